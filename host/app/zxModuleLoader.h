@@ -1,0 +1,24 @@
+// Loads the cycle module the way the host does and finds its exports by name.
+#pragma once
+
+#include <string>
+
+class zxModuleLoader {
+public:
+    zxModuleLoader() = default;
+    ~zxModuleLoader();
+    zxModuleLoader(const zxModuleLoader&) = delete;
+    zxModuleLoader& operator=(const zxModuleLoader&) = delete;
+
+    // False, with error() telling why, when the library cannot be opened.
+    bool open(const std::string& path);
+    void close();
+    bool isOpen() const { return mpHandle != nullptr; }
+    // The address of an exported function, or null when the module does not export the name.
+    void* symbol(const char* name) const;
+    const std::string& error() const { return msError; }
+
+private:
+    void* mpHandle = nullptr;
+    std::string msError;
+};

@@ -1,0 +1,37 @@
+// The host's string class: an owned, null-terminated text.
+#pragma once
+
+#include "vqPlatform.h"
+
+#include <string>
+
+class VQ_SDK vqCString {
+public:
+    vqCString() = default;
+    vqCString(const char* text) : ms(text ? text : "") {}
+    vqCString(std::string text) : ms(std::move(text)) {}
+
+    vqCString& operator=(const char* text) {
+        vqCString tmp(text);
+        *this = tmp;
+        return *this;
+    }
+
+    const char* c_str() const { return ms.c_str(); }
+    operator const char*() const { return ms.c_str(); }
+    const std::string& str() const { return ms; }
+    std::size_t length() const { return ms.size(); }
+    bool isEmpty() const { return ms.empty(); }
+
+    vqCString& operator+=(const vqCString& other) {
+        ms += other.ms;
+        return *this;
+    }
+    friend vqCString operator+(vqCString a, const vqCString& b) { return a += b; }
+    friend bool operator==(const vqCString& a, const vqCString& b) { return a.ms == b.ms; }
+    friend bool operator!=(const vqCString& a, const vqCString& b) { return a.ms != b.ms; }
+    friend bool operator<(const vqCString& a, const vqCString& b) { return a.ms < b.ms; }
+
+private:
+    std::string ms;
+};

@@ -1,0 +1,1 @@
+// The machining-model library of the host stand-in.

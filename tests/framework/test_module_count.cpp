@@ -1,0 +1,38 @@
+// The live-object count and the module's export table.
+#include "zxExports.h"
+#include "zxModuleLoader.h"
+
+#include <gtest/gtest.h>
+
+TEST(LiveObjectCount, LockAndUnlockReturnTheNewCount) {
+    EXPECT_TRUE(canUnload());
+    EXPECT_EQ(lockModule(), 1);
+    EXPECT_FALSE(canUnload());
+    EXPECT_EQ(lockModule(), 2);
+    EXPECT_EQ(unlockModule(), 1);
+    EXPECT_EQ(unlockModule(), 0);
+    EXPECT_TRUE(canUnload());
+}
+
+TEST(LiveObjectCount, HasNoLowerBound) {
+    EXPECT_EQ(unlockModule(), -1);
+    EXPECT_FALSE(canUnload());
+    EXPECT_EQ(lockModule(), 0);
+    EXPECT_TRUE(canUnload());
+}
+
+TEST(ModuleLoad, CountFunctionsResolveByName) {
+    zxModuleLoader module;
+    ASSERT_TRUE(module.open(ZX_MODULE_PATH)) << module.error();
+    using CountFn = int (*)();
+    using CanUnloadFn = bool (*)();
+    auto lock = reinterpret_cast<CountFn>(module.symbol("lockModule"));
+    auto unlock = reinterpret_cast<CountFn>(module.symbol("unlockModule"));
+    auto can = reinterpret_cast<CanUnloadFn>(module.symbol("canUnload"));
+    ASSERT_TRUE(lock && unlock && can);
+    // The loaded module has a count of its own, 0 at load.
+    EXPECT_TRUE(can());
+    EXPECT_EQ(lock(), 1);
+    EXPECT_FALSE(can());
+    EXPECT_EQ(unlock(), 0);
+}
