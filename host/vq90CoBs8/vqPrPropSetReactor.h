@@ -1,0 +1,82 @@
+// Observers of a property set: reactors, their message maps, and reactors with components.
+#pragma once
+
+#include "vqPlatform.h"
+
+#include <vector>
+
+class vqCPrPropertySet;
+class vqPrProperty;
+class vqPrPropSetReactor;
+
+// A handler of a message map: a member of the reactor's class taking the property's name (or the
+// text form of its address). Classes derived from the reactor cast their members to this type.
+using vqPrPropHandler = void (vqPrPropSetReactor::*)(const char*);
+
+// One entry: the notification kind, the property name or address text, the handler. A map's
+// entry array ends with an entry of kind 0, no property and no handler.
+struct VQPROP_MSGMAP_ENTRY {
+    int nKind;
+    const char* pszProp;
+    vqPrPropHandler pfnHandler;
+};
+
+// A class's message map: the getter of its base class's map (null for none) and its entries.
+struct VQPROP_MSGMAP {
+    const VQPROP_MSGMAP* (*pfnGetBaseMap)();
+    const VQPROP_MSGMAP_ENTRY* pEntries;
+};
+
+// Receives the notifications of the sets it is attached to. The slot order of the virtual
+// operations follows the host's reactor; the property set's implementation decides which kinds
+// each notification dispatches through the message map (see vqCPrPropertySet).
+class VQ_SDK vqPrPropSetReactor {
+public:
+    vqPrPropSetReactor();
+    vqPrPropSetReactor(const vqPrPropSetReactor&) = delete;
+    vqPrPropSetReactor& operator=(const vqPrPropSetReactor&) = delete;
+    virtual ~vqPrPropSetReactor();
+
+    virtual bool queryInterface(const char* name, void** out);
+    virtual void propertySetDeleted(vqCPrPropertySet* set);
+    virtual void propertyWillBeChanged(const char* name, vqCPrPropertySet* set);
+    virtual void propertyAdded(const char* name, vqCPrPropertySet* set);
+    virtual void propertyWillBeErased(const char* name, vqCPrPropertySet* set);
+    virtual void propertyWillBeRemoved(const char* name, vqCPrPropertySet* set);
+    virtual void propertyRemoved(const char* name, vqCPrPropertySet* set);
+    virtual void propertyRemovedForMove(const char* name, vqCPrPropertySet* set);
+    virtual void propertyAddedAfterMove(const char* name, vqCPrPropertySet* set);
+    virtual void propertyChanged(const char* name, vqCPrPropertySet* set);
+    virtual bool propertyMessage(unsigned kind, const char* name, vqCPrPropertySet* set);
+    virtual void propertyFlagsWillBeChanged(const char* name, vqCPrPropertySet* set);
+    virtual void propertyFlagsChanged(const char* name, vqCPrPropertySet* set);
+    virtual void propertyRestrictionsWillBeChanged(const char* name, vqCPrPropertySet* set);
+    virtual void propertyRestrictionsChanged(const char* name, vqCPrPropertySet* set);
+    virtual void propertyCloned(const char* name, vqPrProperty* property, vqCPrPropertySet* set);
+    virtual void propertyRequested(const char* name, vqCPrPropertySet* set);
+    virtual const VQPROP_MSGMAP* GetMessageMap() const;
+
+    // The map of this base class: no base map and no entries.
+    static const VQPROP_MSGMAP* sGetMessageMap();
+
+    // Runs every entry of kind `kind` naming `name`, in map order, the base class's map first.
+    // A handler's exception passes on to the caller.
+    virtual void dispatch(int kind, const char* name, vqCPrPropertySet* set);
+};
+
+// A reactor that forwards every notification to its components after serving its own map.
+class VQ_SDK vqPrPropSetReactorWithComponents : public vqPrPropSetReactor {
+public:
+    vqPrPropSetReactorWithComponents();
+    ~vqPrPropSetReactorWithComponents() override;
+
+    void addReactorComponent(vqPrPropSetReactor* component);
+    void removeReactorComponent(vqPrPropSetReactor* component);
+    // The registered components, in registration order.
+    const std::vector<vqPrPropSetReactor*>& reactorComponents() const { return mComponents; }
+
+    void dispatch(int kind, const char* name, vqCPrPropertySet* set) override;
+
+private:
+    std::vector<vqPrPropSetReactor*> mComponents;
+};
