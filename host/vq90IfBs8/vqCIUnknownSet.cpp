@@ -1,0 +1,48 @@
+// Ordered sets of host objects held with one reference each.
+#include "vqCIUnknownSet.h"
+
+vqCIUnknownSet::vqCIUnknownSet(const vqCIUnknownSet& source) : mObjects(source.mObjects) {
+    for (vqIUnknown* object : mObjects)
+        object->addRef();
+}
+
+vqCIUnknownSet& vqCIUnknownSet::operator=(const vqCIUnknownSet& source) {
+    if (this == &source) return *this;
+    std::vector<vqIUnknown*> taken(source.mObjects);
+    for (vqIUnknown* object : taken)
+        object->addRef();
+    mObjects.swap(taken);
+    // Released last, so that an object held by both sets stays alive throughout.
+    for (vqIUnknown* object : taken)
+        object->relRef();
+    return *this;
+}
+
+vqCIUnknownSet::~vqCIUnknownSet() {
+    clear();
+}
+
+bool vqCIUnknownSet::add(vqIUnknown* object) {
+    if (!object) return false;
+    mObjects.push_back(object);
+    object->addRef();
+    return true;
+}
+
+vqIUnknown* vqCIUnknownSet::object(int index) const {
+    if (index < 0 || index >= count()) return nullptr;
+    return mObjects[static_cast<std::size_t>(index)];
+}
+
+void vqCIUnknownSet::clear() {
+    std::vector<vqIUnknown*> released;
+    released.swap(mObjects);
+    for (vqIUnknown* object : released)
+        object->relRef();
+}
+
+vqCContourSet::vqCContourSet(const vqCContourSet& source) = default;
+vqCContourSet::~vqCContourSet() = default;
+
+vqCSurfaceSet::vqCSurfaceSet(const vqCSurfaceSet& source) = default;
+vqCSurfaceSet::~vqCSurfaceSet() = default;
