@@ -28,13 +28,19 @@ bool vqPrPropSetReactor::queryInterface(const char*, void** out) {
 }
 void vqPrPropSetReactor::propertySetDeleted(vqCPrPropertySet*) {}
 void vqPrPropSetReactor::propertyWillBeChanged(const char*, vqCPrPropertySet*) {}
-void vqPrPropSetReactor::propertyAdded(const char* name, vqCPrPropertySet* set) { dispatch(3, name, set); }
+void vqPrPropSetReactor::propertyAdded(const char* name, vqCPrPropertySet* set) {
+    dispatch(3, name, set);
+}
 void vqPrPropSetReactor::propertyWillBeErased(const char*, vqCPrPropertySet*) {}
 void vqPrPropSetReactor::propertyWillBeRemoved(const char*, vqCPrPropertySet*) {}
-void vqPrPropSetReactor::propertyRemoved(const char* name, vqCPrPropertySet* set) { dispatch(4, name, set); }
+void vqPrPropSetReactor::propertyRemoved(const char* name, vqCPrPropertySet* set) {
+    dispatch(4, name, set);
+}
 void vqPrPropSetReactor::propertyRemovedForMove(const char*, vqCPrPropertySet*) {}
 void vqPrPropSetReactor::propertyAddedAfterMove(const char*, vqCPrPropertySet*) {}
-void vqPrPropSetReactor::propertyChanged(const char* name, vqCPrPropertySet* set) { dispatch(2, name, set); }
+void vqPrPropSetReactor::propertyChanged(const char* name, vqCPrPropertySet* set) {
+    dispatch(2, name, set);
+}
 bool vqPrPropSetReactor::propertyMessage(unsigned kind, const char* name, vqCPrPropertySet* set) {
     dispatch(static_cast<int>(kind), name, set);
     return true;
@@ -42,11 +48,17 @@ bool vqPrPropSetReactor::propertyMessage(unsigned kind, const char* name, vqCPrP
 void vqPrPropSetReactor::propertyFlagsWillBeChanged(const char*, vqCPrPropertySet*) {}
 void vqPrPropSetReactor::propertyFlagsChanged(const char*, vqCPrPropertySet*) {}
 void vqPrPropSetReactor::propertyRestrictionsWillBeChanged(const char*, vqCPrPropertySet*) {}
-void vqPrPropSetReactor::propertyRestrictionsChanged(const char*, vqCPrPropertySet*) {}
+void vqPrPropSetReactor::propertyRestrictionsChanged(const char* name, vqCPrPropertySet* set) {
+    dispatch(12, name, set);
+}
 void vqPrPropSetReactor::propertyCloned(const char*, vqPrProperty*, vqCPrPropertySet*) {}
 void vqPrPropSetReactor::propertyRequested(const char*, vqCPrPropertySet*) {}
-const VQPROP_MSGMAP* vqPrPropSetReactor::GetMessageMap() const { return &kBaseMap; }
-const VQPROP_MSGMAP* vqPrPropSetReactor::sGetMessageMap() { return &kBaseMap; }
+const VQPROP_MSGMAP* vqPrPropSetReactor::GetMessageMap() const {
+    return &kBaseMap;
+}
+const VQPROP_MSGMAP* vqPrPropSetReactor::sGetMessageMap() {
+    return &kBaseMap;
+}
 
 void vqPrPropSetReactor::dispatch(int kind, const char* name, vqCPrPropertySet*) {
     runMap(*this, GetMessageMap(), kind, name);
@@ -69,6 +81,7 @@ void vqPrPropSetReactorWithComponents::dispatch(int kind, const char* name, vqCP
     // A component may detach while notified: walk a copy.
     const std::vector<vqPrPropSetReactor*> components = mComponents;
     for (vqPrPropSetReactor* c : components) {
-        if (std::find(mComponents.begin(), mComponents.end(), c) != mComponents.end()) c->dispatch(kind, name, set);
+        if (std::find(mComponents.begin(), mComponents.end(), c) != mComponents.end())
+            c->dispatch(kind, name, set);
     }
 }

@@ -28,8 +28,12 @@ struct VQPROP_MSGMAP {
 };
 
 // Receives the notifications of the sets it is attached to. The slot order of the virtual
-// operations follows the host's reactor; the property set's implementation decides which kinds
-// each notification dispatches through the message map (see vqCPrPropertySet).
+// operations follows the host's reactor. The base class dispatches these slots through the message
+// map, by kind: propertyChanged 2, propertyAdded 3, propertyRemoved 4, propertyRestrictionsChanged
+// 12, propertyMessage its own kind (5 for a referenced set about to be erased, 10 and any other
+// kind that vqCPrPropertySet::sendMessage delivers). The other slots dispatch nothing. When the
+// property set calls these slots, and what an exception out of them does, is told at
+// vqCPrPropertySet.
 class VQ_SDK vqPrPropSetReactor {
 public:
     vqPrPropSetReactor();
@@ -60,7 +64,8 @@ public:
     static const VQPROP_MSGMAP* sGetMessageMap();
 
     // Runs every entry of kind `kind` naming `name`, in map order, the base class's map first.
-    // A handler's exception passes on to the caller.
+    // Entries without a property or handler are skipped. A handler's exception passes on to the
+    // caller, so the remaining entries do not run.
     virtual void dispatch(int kind, const char* name, vqCPrPropertySet* set);
 };
 
@@ -80,3 +85,42 @@ public:
 private:
     std::vector<vqPrPropSetReactor*> mComponents;
 };
+
+// Building a message map at compile time, in a class derived from vqPrPropSetReactor:
+//
+//   class vqCMyJob : public vqCCycleJobDefImp {
+//       VQPROP_DECLARE_MESSAGE_MAP()
+//       void onTypeChanged(const char* name);
+//   };
+//   VQPROP_BEGIN_MESSAGE_MAP(vqCMyJob, vqCCycleJobDefImp)
+//       VQPROP_ENTRY(2, "Type", onTypeChanged)
+//       VQPROP_ENTRY(2, kToolDiameter.text(), onTypeChanged)
+//   VQPROP_END_MESSAGE_MAP()
+//
+// The map chains to the base class's map and ends with the zero entry. The entries are built at the
+// first call of the map getter, so property names that are address texts of static addresses are
+// complete by then.
+#define VQPROP_DECLARE_MESSAGE_MAP()                                                                         \
+public:                                                                                                      \
+    const VQPROP_MSGMAP* GetMessageMap() const override;                                                     \
+    static const VQPROP_MSGMAP* sGetMessageMap();
+
+#define VQPROP_BEGIN_MESSAGE_MAP(theClass, baseClass)                                                        \
+    const VQPROP_MSGMAP* theClass::GetMessageMap() const {                                                   \
+        return theClass::sGetMessageMap();                                                                   \
+    }                                                                                                        \
+    const VQPROP_MSGMAP* theClass::sGetMessageMap() {                                                        \
+        using vqThisClass = theClass;                                                                        \
+        using vqBaseClass = baseClass;                                                                       \
+        static const VQPROP_MSGMAP_ENTRY entries[] = {
+
+#define VQPROP_ENTRY(kind, property, handler)                                                                \
+    {kind, property, static_cast<vqPrPropHandler>(&vqThisClass::handler)},
+
+#define VQPROP_END_MESSAGE_MAP()                                                                             \
+    { 0, nullptr, nullptr }                                                                                  \
+    }                                                                                                        \
+    ;                                                                                                        \
+    static const VQPROP_MSGMAP map = {&vqBaseClass::sGetMessageMap, entries};                                \
+    return &map;                                                                                             \
+    }

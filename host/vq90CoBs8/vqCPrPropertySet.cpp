@@ -1,0 +1,574 @@
+// The property set: lookup by name and address, value, flag and restriction changes with their
+// notifications and refusals, links between sets, typed input from another set.
+#include "vqCPrPropertySet.h"
+
+#include "vqCGenVal.h"
+#include "vqPrPropSetReactor.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <set>
+
+namespace {
+// How far a name is followed through links, and a notification forwarded to referring sets; it
+// ends circles of references.
+constexpr int kMaxDepth = 16;
+
+std::multiset<std::string>& liveSetNames() {
+    static std::multiset<std::string> names;
+    return names;
+}
+
+bool assignConverted(vqCGenVal& target, const vqCGenVal& source) {
+    try {
+        target.assign(source, true);
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+bool accepts(const vqCValResBase* restriction, const vqCGenVal& value) {
+    if (!restriction) return true;
+    try {
+        return restriction->isValid(value);
+    } catch (...) {
+        return false;
+    }
+}
+
+// The stored value's own comparison; the classes that never compare make every write a change.
+bool equal(const vqCGenVal& next, const vqCGenVal& stored) {
+    try {
+        return next.isEqual(stored);
+    } catch (...) {
+        return false;
+    }
+}
+
+template <class T> bool contains(const std::vector<T>& list, const T& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+template <class T> void erase(std::vector<T>& list, const T& item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end()) list.erase(it);
+}
+} // namespace
+
+vqCString vqPrProperty::generateSessionUniqueName() {
+    static unsigned long counter = 0;
+    for (;;) {
+        std::string name = "vqPS_" + std::to_string(++counter);
+        if (liveSetNames().count(name) == 0) return vqCString(std::move(name));
+    }
+}
+
+vqCPrPropertySet::vqCPrTmpNotifOverwrite::vqCPrTmpNotifOverwrite(vqCPrPropertySet* set)
+    : mpSet(set), mnSaved(set ? set->notificationMode() : 0) {}
+
+vqCPrPropertySet::vqCPrTmpNotifOverwrite::~vqCPrTmpNotifOverwrite() {
+    if (mpSet) mpSet->enableNotifications(mnSaved);
+}
+
+int vqCPrPropertySet::vqCPrTmpNotifOverwrite::enableNotifications(int mode) {
+    return mpSet ? mpSet->enableNotifications(mode) : 0;
+}
+
+vqCPrPropertySet::vqCPrPropertySet(const char* name) : mName(name) {
+    liveSetNames().insert(mName.str());
+}
+
+vqCPrPropertySet::~vqCPrPropertySet() {
+    std::vector<vqPrPropSetReactor*> views;
+    views.swap(mViews);
+    for (vqPrPropSetReactor* view : views) {
+        try {
+            view->propertySetDeleted(this);
+        } catch (...) {
+        }
+    }
+    if (mpParent) {
+        vqCPrPropertySet* parent = mpParent;
+        auto it = std::find_if(parent->mProps.begin(), parent->mProps.end(), [this](const PropPtr& p) {
+            return p->meKind == vqPrProperty::eChild && p->mpTarget == this;
+        });
+        if (it != parent->mProps.end()) {
+            PropPtr link = *it;
+            parent->mProps.erase(it);
+            parent->detach(*link);
+        }
+        mpParent = nullptr;
+    }
+    for (vqPrProperty* link : mReferrers)
+        link->mpTarget = nullptr;
+    mReferrers.clear();
+    for (const PropPtr& p : mProps)
+        detach(*p);
+    mProps.clear();
+    auto& names = liveSetNames();
+    auto it = names.find(mName.str());
+    if (it != names.end()) names.erase(it);
+}
+
+bool vqCPrPropertySet::addView(vqPrPropSetReactor* view) {
+    if (!view || view == mpController || contains(mViews, view)) return false;
+    mViews.push_back(view);
+    return true;
+}
+
+bool vqCPrPropertySet::removeView(vqPrPropSetReactor* view) {
+    if (!contains(mViews, view)) return false;
+    erase(mViews, view);
+    return true;
+}
+
+// Lookup.
+
+vqCPrPropertySet::PropPtr vqCPrPropertySet::findLocal(const std::string& name) const {
+    for (const PropPtr& p : mProps) {
+        if (p->mName.str() == name) return p;
+    }
+    return nullptr;
+}
+
+long vqCPrPropertySet::indexOf(const vqPrProperty* property) const {
+    for (std::size_t i = 0; i < mProps.size(); ++i) {
+        if (mProps[i].get() == property) return static_cast<long>(i);
+    }
+    return -1;
+}
+
+vqCPrPropertySet::Place vqCPrPropertySet::locate(const char* name) const {
+    const Place none{nullptr, std::string()};
+    if (!name || !*name) return none;
+    vqCPrPropertySet* set = const_cast<vqCPrPropertySet*>(this);
+    std::string rest(name);
+    for (int depth = 0; depth <= kMaxDepth; ++depth) {
+        if (rest == "." || set->findLocal(rest)) return {set, rest};
+        const std::size_t slash = rest.find('/');
+        if (slash == std::string::npos) return {set, rest};
+        const PropPtr link = set->findLocal(rest.substr(0, slash));
+        if (!link || !link->isLink() || !link->mpTarget) return none;
+        set = link->mpTarget;
+        rest.erase(0, slash + 1);
+        if (rest.empty()) return none;
+    }
+    return none;
+}
+
+vqPrProperty* vqCPrPropertySet::reach(const char* name) const {
+    const Place place = locate(name);
+    if (!place.set) return nullptr;
+    return place.set->findLocal(place.local).get();
+}
+
+const vqPrProperty* vqCPrPropertySet::property(unsigned index) const {
+    return index < mProps.size() ? mProps[index].get() : nullptr;
+}
+
+const vqPrProperty* vqCPrPropertySet::find(const char* name) const {
+    return reach(name);
+}
+
+bool vqCPrPropertySet::exists(const char* name) const {
+    return reach(name) != nullptr;
+}
+
+// Values.
+
+bool vqCPrPropertySet::getPropValue(const char* name, vqCGenVal& value, propGetCfg*) const {
+    const vqPrProperty* p = reach(name);
+    if (!p || p->isLink() || !p->mpValue) return false;
+    return assignConverted(value, *p->mpValue);
+}
+
+bool vqCPrPropertySet::setPropValue(const char* name, const vqCGenVal& value, bool create) {
+    const Place place = locate(name);
+    if (!place.set || place.local == ".") return false;
+    return place.set->writeValue(place.local, value, create) == eApplied;
+}
+
+vqCPrPropertySet::eOutcome vqCPrPropertySet::writeValue(const std::string& name, const vqCGenVal& value,
+                                                        bool create) {
+    const PropPtr p = findLocal(name);
+    if (!p) {
+        if (!create) return eRefused;
+        auto created = std::make_shared<vqPrProperty>(name.c_str(), value);
+        if (!created->mpValue) return eRefused;
+        return insertProperty(created);
+    }
+    if (p->isLink()) return eRefused;
+    // The new value is made in a copy of the stored one, so that it keeps the stored type and the
+    // restriction judges the value as it would be stored.
+    std::unique_ptr<vqCGenVal> next(p->mpValue ? p->mpValue->clone() : value.clone());
+    if (!next) return eRefused;
+    if (p->mpValue && !assignConverted(*next, value)) return eRefused;
+    if (!accepts(p->mpRestriction, *next)) return eRefused;
+    if (p->mpValue && equal(*next, *p->mpValue)) return eApplied;
+
+    if (!deliver(eWillChange, name)) return eVetoed;
+    if (p->mpOwner != this) return eRefused;
+    std::unique_ptr<vqCGenVal> previous(p->mpValue);
+    p->mpValue = next.release();
+    if (!deliver(eChanged, name)) {
+        // A handler may have removed the property meanwhile; then there is nothing to put back.
+        if (p->mpOwner == this) {
+            std::unique_ptr<vqCGenVal> refused(p->mpValue);
+            p->mpValue = previous.release();
+        }
+        return eVetoed;
+    }
+    record(eUndoValue, name);
+    return eApplied;
+}
+
+// Flags and restrictions.
+
+bool vqCPrPropertySet::getFlags(const char* name, short& flags, propGetCfg*) const {
+    const vqPrProperty* p = reach(name);
+    if (!p) return false;
+    flags = p->mnFlags;
+    return true;
+}
+
+bool vqCPrPropertySet::setFlags(const char* name, short flags) {
+    const Place place = locate(name);
+    if (!place.set) return false;
+    vqCPrPropertySet& set = *place.set;
+    const PropPtr p = set.findLocal(place.local);
+    if (!p) return false;
+    if (p->mnFlags == flags) return true;
+    if (!set.deliver(eFlagsWillChange, place.local)) return false;
+    const short previous = p->mnFlags;
+    p->mnFlags = flags;
+    if (!set.deliver(eFlagsChanged, place.local)) {
+        if (p->mpOwner == &set) p->mnFlags = previous;
+        return false;
+    }
+    set.record(eUndoFlags, place.local);
+    return true;
+}
+
+bool vqCPrPropertySet::getRestrictions(const char* name, const vqCValResBase*& out, propGetCfg*) const {
+    out = nullptr;
+    const vqPrProperty* p = reach(name);
+    if (!p || !p->mpRestriction) return false;
+    out = p->mpRestriction;
+    return true;
+}
+
+bool vqCPrPropertySet::setRestrictions(const char* name, const vqCValResBase& restriction) {
+    const Place place = locate(name);
+    if (!place.set) return false;
+    const PropPtr p = place.set->findLocal(place.local);
+    if (!p || p->isLink()) return false;
+    vqPrProperty replacement(place.local.c_str());
+    replacement.mpRestriction = restriction.clone();
+    if (!replacement.mpRestriction) return false;
+    return place.set->replaceRestriction(p, replacement);
+}
+
+bool vqCPrPropertySet::removeRestrictions(const char* name) {
+    const Place place = locate(name);
+    if (!place.set) return false;
+    const PropPtr p = place.set->findLocal(place.local);
+    if (!p || !p->mpRestriction) return false;
+    vqPrProperty replacement(place.local.c_str());
+    return place.set->replaceRestriction(p, replacement);
+}
+
+// Swaps the restriction of p with the one held by holder, notifying; holder keeps the old one.
+bool vqCPrPropertySet::replaceRestriction(const PropPtr& p, vqPrProperty& holder) {
+    const std::string name = p->mName.str();
+    if (!deliver(eRestrictionsWillChange, name)) return false;
+    if (p->mpOwner != this) return false;
+    std::swap(p->mpRestriction, holder.mpRestriction);
+    if (!deliver(eRestrictionsChanged, name)) {
+        if (p->mpOwner == this) std::swap(p->mpRestriction, holder.mpRestriction);
+        return false;
+    }
+    record(eUndoRestrictions, name);
+    return true;
+}
+
+// Whole properties and links.
+
+bool vqCPrPropertySet::set(const vqPrProperty& property, const char* name, bool copyAttributes) {
+    const Place place = locate(name ? name : property.getName());
+    if (!place.set || place.local == ".") return false;
+    return place.set->storeProperty(place.local, property, copyAttributes) == eApplied;
+}
+
+bool vqCPrPropertySet::setChild(const char* name, vqCPrPropertySet* child) {
+    if (!name || !child) return false;
+    const vqPrProperty link(name, vqPrProperty::eChild, child);
+    return set(link, nullptr, false);
+}
+
+bool vqCPrPropertySet::canAdopt(const vqCPrPropertySet* child, const vqPrProperty* replaced) const {
+    if (!child) return false;
+    for (const vqCPrPropertySet* s = this; s; s = s->mpParent) {
+        if (s == child) return false;
+    }
+    if (!child->mpParent) return true;
+    return replaced && replaced->meKind == vqPrProperty::eChild && replaced->mpTarget == child;
+}
+
+vqCPrPropertySet::eOutcome
+vqCPrPropertySet::storeProperty(const std::string& name, const vqPrProperty& property, bool copyAttributes) {
+    const PropPtr existing = findLocal(name);
+    if (property.meKind == vqPrProperty::eChild && !canAdopt(property.mpTarget, existing.get()))
+        return eRefused;
+    if (!existing) {
+        auto created = std::make_shared<vqPrProperty>(property);
+        created->mName = vqCString(name);
+        return insertProperty(created);
+    }
+    vqPrProperty replacement(property);
+    if (!copyAttributes) {
+        replacement.mnFlags = existing->mnFlags;
+        delete replacement.mpRestriction;
+        replacement.mpRestriction = existing->mpRestriction ? existing->mpRestriction->clone() : nullptr;
+    }
+    if (!replacement.isLink() && replacement.mpValue &&
+        !accepts(replacement.mpRestriction, *replacement.mpValue))
+        return eRefused;
+    // The same link again is no change (a handler of the link may set it while it is notified).
+    if (replacement.isLink() && replacement.meKind == existing->meKind &&
+        replacement.mpTarget == existing->mpTarget && replacement.mnFlags == existing->mnFlags)
+        return eApplied;
+    return replaceContent(existing, replacement);
+}
+
+vqCPrPropertySet::eOutcome vqCPrPropertySet::replaceContent(const PropPtr& p, vqPrProperty& replacement) {
+    const std::string name = p->mName.str();
+    if (!deliver(eWillChange, name)) return eVetoed;
+    if (p->mpOwner != this) return eRefused;
+    detach(*p);
+    p->swapContent(replacement);
+    attach(*p);
+    if (!deliver(eChanged, name)) {
+        if (p->mpOwner == this) {
+            detach(*p);
+            p->swapContent(replacement);
+            attach(*p);
+        }
+        return eVetoed;
+    }
+    record(eUndoValue, name);
+    return eApplied;
+}
+
+vqCPrPropertySet::eOutcome vqCPrPropertySet::insertProperty(const PropPtr& p) {
+    const std::string name = p->mName.str();
+    attach(*p);
+    mProps.push_back(p);
+    if (!deliver(eAdded, name)) {
+        const long index = indexOf(p.get());
+        if (index >= 0) {
+            mProps.erase(mProps.begin() + index);
+            detach(*p);
+        }
+        return eVetoed;
+    }
+    record(eUndoAdded, name);
+    return eApplied;
+}
+
+bool vqCPrPropertySet::getSet(const char* name, vqCPrPropertySet*& out) const {
+    const Place place = locate(name);
+    if (!place.set) return false;
+    if (place.local == ".") {
+        out = place.set;
+        return true;
+    }
+    const PropPtr p = place.set->findLocal(place.local);
+    if (!p || !p->isLink()) return false;
+    out = p->mpTarget;
+    return true;
+}
+
+void vqCPrPropertySet::attach(vqPrProperty& p) {
+    p.mpOwner = this;
+    if (!p.mpTarget) return;
+    if (p.meKind == vqPrProperty::eReference) p.mpTarget->mReferrers.push_back(&p);
+    if (p.meKind == vqPrProperty::eChild) p.mpTarget->mpParent = this;
+}
+
+void vqCPrPropertySet::detach(vqPrProperty& p) {
+    p.mpOwner = nullptr;
+    if (!p.mpTarget) return;
+    if (p.meKind == vqPrProperty::eReference) erase(p.mpTarget->mReferrers, &p);
+    if (p.meKind == vqPrProperty::eChild && p.mpTarget->mpParent == this) p.mpTarget->mpParent = nullptr;
+}
+
+// Removal.
+
+bool vqCPrPropertySet::remove(const char* name) {
+    const Place place = locate(name);
+    if (!place.set || place.local == ".") return false;
+    return place.set->removeLocal(place.local);
+}
+
+bool vqCPrPropertySet::removeLocal(const std::string& name) {
+    const PropPtr p = findLocal(name);
+    if (!p) return false;
+    if (p->meKind == vqPrProperty::eChild && p->mpTarget && !p->mpTarget->announceErase()) return false;
+    if (!deliver(eWillRemove, name)) return false;
+    const long index = indexOf(p.get());
+    // A handler may already have removed it.
+    if (index < 0) return true;
+    mProps.erase(mProps.begin() + index);
+    detach(*p);
+    if (!deliver(eRemoved, name)) {
+        if (!findLocal(name)) {
+            attach(*p);
+            mProps.insert(mProps.begin() + std::min<long>(index, static_cast<long>(mProps.size())), p);
+        }
+        return false;
+    }
+    record(eUndoRemoved, name);
+    return true;
+}
+
+// Asks every set that refers to this one whether it may go (kind 5 under "<reference>/.").
+bool vqCPrPropertySet::announceErase() {
+    const std::vector<vqPrProperty*> referrers = mReferrers;
+    for (vqPrProperty* link : referrers) {
+        if (!contains(mReferrers, link) || !link->mpOwner) continue;
+        if (!link->mpOwner->deliver(eMessage, link->mName.str() + "/.", 5)) return false;
+    }
+    return true;
+}
+
+// Order and typed input.
+
+void vqCPrPropertySet::sortAs(const vqCPrPropertySet* order) {
+    if (!order || order == this) return;
+    std::vector<PropPtr> sorted;
+    sorted.reserve(mProps.size());
+    std::vector<bool> taken(mProps.size(), false);
+    for (const PropPtr& o : order->mProps) {
+        for (std::size_t i = 0; i < mProps.size(); ++i) {
+            if (taken[i] || mProps[i]->mName != o->mName) continue;
+            sorted.push_back(mProps[i]);
+            taken[i] = true;
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < mProps.size(); ++i) {
+        if (!taken[i]) sorted.push_back(mProps[i]);
+    }
+    mProps.swap(sorted);
+}
+
+bool vqCPrPropertySet::simulateInput(const vqCPrPropertySet* input) {
+    if (!input || input == this) return false;
+    const std::vector<PropPtr> items = input->mProps;
+    bool all = true;
+    for (const PropPtr& item : items) {
+        const std::string name = item->mName.str();
+        eOutcome outcome = eRefused;
+        if (item->meKind == vqPrProperty::eReference) outcome = storeProperty(name, *item, false);
+        if (item->meKind == vqPrProperty::eValue && item->mpValue)
+            outcome = writeValue(name, *item->mpValue, true);
+        if (outcome == eVetoed) throw false;
+        if (outcome == eRefused) all = false;
+    }
+    return all;
+}
+
+bool vqCPrPropertySet::sendMessage(unsigned kind, const char* name) {
+    if (!name) return false;
+    return deliver(eMessage, name, kind);
+}
+
+// Undo and notification settings.
+
+bool vqCPrPropertySet::disableUndo(bool disable) {
+    const bool previous = mbUndoDisabled;
+    mbUndoDisabled = disable;
+    return previous;
+}
+
+void vqCPrPropertySet::record(int what, const std::string& name) {
+    if (!mbUndoDisabled) mUndo.push_back({what, vqCString(name)});
+}
+
+int vqCPrPropertySet::enableNotifications(int mode) {
+    const int previous = mnNotifyMode;
+    mnNotifyMode = mode;
+    return previous;
+}
+
+// Notification.
+
+bool vqCPrPropertySet::deliver(eEvent event, const std::string& name, unsigned kind) {
+    try {
+        notify(event, name, kind, 0);
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+void vqCPrPropertySet::notify(eEvent event, const std::string& name, unsigned kind, int depth) {
+    if (mnNotifyMode == 0 || depth > kMaxDepth) return;
+    std::vector<vqPrPropSetReactor*> receivers;
+    if (mpController) receivers.push_back(mpController);
+    receivers.insert(receivers.end(), mViews.begin(), mViews.end());
+    for (vqPrPropSetReactor* r : receivers) {
+        // A receiver may have been detached by an earlier one.
+        if (r != mpController && !contains(mViews, r)) continue;
+        call(*r, event, name.c_str(), kind);
+    }
+    const std::vector<vqPrProperty*> referrers = mReferrers;
+    for (vqPrProperty* link : referrers) {
+        if (!contains(mReferrers, link) || !link->mpOwner) continue;
+        link->mpOwner->notify(event, link->mName.str() + "/" + name, kind, depth + 1);
+    }
+}
+
+void vqCPrPropertySet::call(vqPrPropSetReactor& r, eEvent event, const char* name, unsigned kind) {
+    switch (event) {
+    case eWillChange:
+        r.propertyWillBeChanged(name, this);
+        break;
+    case eChanged:
+        r.propertyChanged(name, this);
+        break;
+    case eAdded:
+        r.propertyAdded(name, this);
+        break;
+    case eWillRemove:
+        r.propertyWillBeRemoved(name, this);
+        break;
+    case eRemoved:
+        r.propertyRemoved(name, this);
+        break;
+    case eFlagsWillChange:
+        r.propertyFlagsWillBeChanged(name, this);
+        break;
+    case eFlagsChanged:
+        r.propertyFlagsChanged(name, this);
+        break;
+    case eRestrictionsWillChange:
+        r.propertyRestrictionsWillBeChanged(name, this);
+        break;
+    case eRestrictionsChanged:
+        r.propertyRestrictionsChanged(name, this);
+        break;
+    case eMessage:
+        if (!r.propertyMessage(kind, name, this)) throw false;
+        break;
+    }
+}
+
+template <>
+bool propGet<vqCPrPropertySet*>(const vqCPrPropertySet* set, const char* name, vqCPrPropertySet*& out,
+                                propGetCfg*) {
+    if (!set) return false;
+    return set->getSet(name, out);
+}
