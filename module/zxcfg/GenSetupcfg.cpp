@@ -1,0 +1,7 @@
+// Builds the general set-up block of the schemas.
+#include "GenSetupcfg.h"
+
+bool buildGenSetup(vqCPrPropertySet* set) {
+    static constexpr zxParamBlock blocks[] = {kGenSetupBlock};
+    return zxBuildSchema(set, zxSchema(blocks), nullptr);
+}

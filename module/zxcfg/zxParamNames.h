@@ -1,0 +1,105 @@
+// Property names shared by the schemas, the typed accessor, the message maps, the parameter-file maps and the
+// handlers.
+#pragma once
+
+// Names are the user names of the parameters, or their parameter-file keys with a leading "*";
+// a leading "*" is spelt kp_ in the constant's name. One text, one constant, across all cycles.
+
+// The job rows that open every schema.
+inline constexpr char kpJOBID[] = "*JOBID";
+inline constexpr char kpName[] = "Name";
+inline constexpr char kpJobType[] = "JobType";
+inline constexpr char kp_COMMENT[] = "*COMMENT";
+inline constexpr char kpJobState[] = "JobState";
+inline constexpr char kpG0Color[] = "G0Color";
+inline constexpr char kpG1Color[] = "G1Color";
+inline constexpr char kpcollColor[] = "collColor";
+inline constexpr char kptAxesColor[] = "tAxesColor";
+inline constexpr char kptAxesSize[] = "tAxesSize";
+inline constexpr char kpcollSize[] = "collSize";
+
+// The general set-up block.
+inline constexpr char kpTFBIncHead[] = "TFBIncHead";
+inline constexpr char kpTFBPointEnable[] = "TFBPointEnable";
+inline constexpr char kpTFBPoint[] = "TFBPoint";
+inline constexpr char kpTFBPointEnable2[] = "TFBPointEnable2";
+inline constexpr char kpTFBPoint2[] = "TFBPoint2";
+
+// The automatic-check block.
+inline constexpr char kpPofAutoCheckPrecision[] = "PofAutoCheckPrecision";
+inline constexpr char kpPofAutoCheckModelPrecision[] = "PofAutoCheckModelPrecision";
+inline constexpr char kpPofAutoCheckTip[] = "PofAutoCheckTip";
+inline constexpr char kpPofAutoCheckTipTol[] = "PofAutoCheckTipTol";
+inline constexpr char kpPofAutoCheckHolder[] = "PofAutoCheckHolder";
+inline constexpr char kpPofAutoCheckStep[] = "PofAutoCheckStep";
+
+// Tool, feeds and coolant.
+inline constexpr char kpType[] = "Type";
+inline constexpr char kpAutoToolUpdate[] = "AutoToolUpdate";
+inline constexpr char kpToolRef[] = "ToolRef";
+inline constexpr char kpconsiderTooltype[] = "considerTooltype";
+inline constexpr char kpSpindleRPM[] = "SpindleRPM";
+inline constexpr char kpFeedrateXY[] = "FeedrateXY";
+inline constexpr char kpFeedrateZ[] = "FeedrateZ";
+inline constexpr char kpCoolant[] = "Coolant";
+inline constexpr char kpCoolant2[] = "Coolant2";
+inline constexpr char kpReducingZAngle[] = "ReducingZAngle";
+inline constexpr char kpReducedFeedrate[] = "ReducedFeedrate";
+inline constexpr char kpUseAddFeeds[] = "UseAddFeeds";
+
+// Strategy, heights, steps and allowances.
+inline constexpr char kp_STEP_STRATEGY[] = "*STEP_STRATEGY";
+inline constexpr char kp_CLIMB[] = "*CLIMB";
+inline constexpr char kpStockmode[] = "Stockmode";
+inline constexpr char kp_INFEED_RADIUS[] = "*INFEED_RADIUS";
+inline constexpr char kp_FILLET_RADIUS[] = "*FILLET_RADIUS";
+inline constexpr char kp_FILLET_CORNERS[] = "*FILLET_CORNERS";
+inline constexpr char kp_OBERFL[] = "*OBERFL";
+inline constexpr char kp_TIEF[] = "*TIEF";
+inline constexpr char kp_SICHEBENE[] = "*SICHEBENE";
+inline constexpr char kp_SICHDIST[] = "*SICHDIST";
+inline constexpr char kpStepfactor[] = "Stepfactor";
+inline constexpr char kp_VERTZUSTEL[] = "*VERTZUSTEL";
+inline constexpr char kp_GUSSAUFMASS[] = "*GUSSAUFMASS";
+inline constexpr char kp_AUFMASS[] = "*AUFMASS";
+inline constexpr char kpAllowNegativeAllowance[] = "AllowNegativeAllowance";
+inline constexpr char kp_STEP_MODE[] = "*STEP_MODE";
+
+// Approach, retract and plunge macros.
+inline constexpr char kp_MACRO_START[] = "*MACRO_START";
+inline constexpr char kp_MACRO_SRAD[] = "*MACRO_SRAD";
+inline constexpr char kp_MACRO_END[] = "*MACRO_END";
+inline constexpr char kp_MACRO_ERAD[] = "*MACRO_ERAD";
+inline constexpr char kp_MACRO_TMODE[] = "*MACRO_TMODE";
+inline constexpr char kp_MACRO_TSWIN[] = "*MACRO_TSWIN";
+inline constexpr char kp_MACRO_TRAD[] = "*MACRO_TRAD";
+inline constexpr char kpMacAppFeed[] = "MacAppFeed";
+inline constexpr char kpMacRetFeed[] = "MacRetFeed";
+
+// Boundary, approximation and safety surfaces.
+inline constexpr char kpBoundary[] = "Boundary";
+inline constexpr char kpBndRes[] = "BndRes";
+inline constexpr char kpBoundaryOffset[] = "BoundaryOffset";
+inline constexpr char kpApproxRes[] = "ApproxRes";
+inline constexpr char kpAddSurfs[] = "AddSurfs";
+inline constexpr char kpSafeSrfRes[] = "SafeSrfRes";
+
+// Holder check.
+inline constexpr char kpHoldercheck[] = "Holdercheck";
+inline constexpr char kpHoldercheckMode[] = "HoldercheckMode";
+inline constexpr char kpHolderClearance[] = "HolderClearance";
+inline constexpr char kpHeadClearance[] = "HeadClearance";
+inline constexpr char kpHCClearanceFactor[] = "HCClearanceFactor";
+
+// Output and frame.
+inline constexpr char kp_GENERATE_ARCS[] = "*GENERATE_ARCS";
+inline constexpr char kp_PRECISION[] = "*PRECISION";
+inline constexpr char kp_SKIP_SMALL_POCKETS[] = "*SKIP_SMALL_POCKETS";
+inline constexpr char kp_SKIP_FACTOR[] = "*SKIP_FACTOR";
+inline constexpr char kpNcStop[] = "NcStop";
+inline constexpr char kpCheckPlane[] = "CheckPlane";
+inline constexpr char kpAllowMultipleFrames[] = "AllowMultipleFrames";
+
+// Properties the lifecycle puts into a job's set besides the schema.
+inline constexpr char kpIntendedModel[] = "IntendedModel";
+inline constexpr char kpHCCollCheckTol[] = "HCCollCheckTol";
