@@ -1,0 +1,82 @@
+// Parameter-file entries: key test and the typed readers, which leave their variables alone when the
+// text does not read; the message object's placeholders.
+#include "vqCCfgEntry.h"
+#include "vqCMessage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CfgEntry, KeysCompareExactly) {
+    const vqCCfgEntry entry("*JOBID", "17");
+    EXPECT_TRUE(entry.hasKey("*JOBID"));
+    EXPECT_FALSE(entry.hasKey("*jobid"));
+    EXPECT_FALSE(entry.hasKey("*JOBID "));
+    EXPECT_FALSE(entry.hasKey(nullptr));
+    EXPECT_STREQ(entry.key(), "*JOBID");
+    EXPECT_STREQ(entry.value(), "17");
+}
+
+struct NumberCase {
+    const char* text;
+    bool readsDouble;
+    double asDouble;
+    bool readsInt;
+    long asInt;
+};
+
+class CfgEntryNumbers : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(CfgEntryNumbers, ReadOrLeaveTheVariable) {
+    const NumberCase& c = GetParam();
+    const vqCCfgEntry entry("K", c.text);
+    double d = -99.0;
+    int i = -99;
+    long l = -99;
+    EXPECT_EQ(entry.getValue(d), c.readsDouble);
+    EXPECT_DOUBLE_EQ(d, c.readsDouble ? c.asDouble : -99.0);
+    EXPECT_EQ(entry.getValue(i), c.readsInt);
+    EXPECT_EQ(i, c.readsInt ? int(c.asInt) : -99);
+    EXPECT_EQ(entry.getValue(l), c.readsInt);
+    EXPECT_EQ(l, c.readsInt ? c.asInt : -99L);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CfgEntryNumbers,
+    ::testing::Values(NumberCase{"2.5", true, 2.5, true, 3}, NumberCase{"abc", false, 0, false, 0},
+                      NumberCase{"3", true, 3.0, true, 3}, NumberCase{"2.0", true, 2.0, true, 2},
+                      NumberCase{" -4 ", true, -4.0, true, -4}, NumberCase{"", false, 0, false, 0},
+                      NumberCase{"1 2", false, 0, false, 0}));
+
+TEST(CfgEntry, ThreeNumbersAllOrNone) {
+    double x = 9, y = 9, z = 9;
+    EXPECT_TRUE(vqCCfgEntry("P", "1 2.5 -3").getValue(x, y, z));
+    EXPECT_DOUBLE_EQ(x, 1);
+    EXPECT_DOUBLE_EQ(y, 2.5);
+    EXPECT_DOUBLE_EQ(z, -3);
+    EXPECT_TRUE(vqCCfgEntry("P", "4, 5, 6").getValue(x, y, z));
+    EXPECT_DOUBLE_EQ(z, 6);
+    for (const char* bad : {"1 2", "1 2 3 4", "1,,2 3", "1 x 3", ",1 2 3", "1 2 3,", ""}) {
+        EXPECT_FALSE(vqCCfgEntry("P", bad).getValue(x, y, z)) << bad;
+        EXPECT_DOUBLE_EQ(x, 4) << bad;
+    }
+    vqCString text;
+    EXPECT_TRUE(vqCCfgEntry("P", "any text").getValue(text));
+    EXPECT_EQ(text, vqCString("any text"));
+}
+
+TEST(Message, PlaceholdersTakeNumbersAndTextsByName) {
+    vqCMessage m("Key", "[A] and [B], [A] again");
+    EXPECT_TRUE(m.insertParameter(7L, "A"));
+    EXPECT_TRUE(m.insertParameter("[A]", "B"));
+    EXPECT_FALSE(m.insertParameter(1, "C"));
+    EXPECT_FALSE(m.insertParameter(nullptr, "A"));
+    EXPECT_FALSE(m.insertParameter(1, nullptr));
+    EXPECT_STREQ(static_cast<const char*>(m), "7 and [A], 7 again")
+        << "an inserted text is not searched again";
+    EXPECT_STREQ(m.key(), "Key");
+    vqCMessage empty(nullptr, nullptr);
+    EXPECT_STREQ(empty.text(), "");
+}
+
+} // namespace
