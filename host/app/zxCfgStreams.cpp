@@ -1,0 +1,447 @@
+// Parameter-file streams of the in-memory host: the text format, the writer and
+// the reader.
+#include "zxCfgStreams.h"
+
+#include "vqCCfgEntry.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <iterator>
+#include <sstream>
+
+namespace zxCfgFormat {
+
+const char* const kHeader = "#zxcfg 1";
+const char* const kTrailer = "#end";
+
+namespace {
+
+const char kHex[] = "0123456789ABCDEF";
+
+bool isControl(unsigned char c) {
+    return c < 0x20 || c == 0x7F;
+}
+
+void appendEscaped(std::string& out, const std::string& text) {
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            if (!isControl(c)) {
+                out += ch;
+                break;
+            }
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// Undoes appendEscaped on one field; false, with why, on an unknown or cut
+// escape, a raw control character or an escaped NUL (which no text value can
+// hold).
+bool unescape(const std::string& field, std::string& out, std::string& why) {
+    out.clear();
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const char ch = field[i];
+        if (isControl(static_cast<unsigned char>(ch))) {
+            why = "control character";
+            return false;
+        }
+        if (ch != '\\') {
+            out += ch;
+            continue;
+        }
+        if (++i == field.size()) {
+            why = "escape cut short";
+            return false;
+        }
+        switch (field[i]) {
+        case '\\':
+            out += '\\';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 'x': {
+            const int high = i + 1 < field.size() ? hexDigit(field[i + 1]) : -1;
+            const int low = i + 2 < field.size() ? hexDigit(field[i + 2]) : -1;
+            if (high < 0 || low < 0) {
+                why = "bad \\x escape";
+                return false;
+            }
+            if (high == 0 && low == 0) {
+                why = "escaped NUL";
+                return false;
+            }
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+            break;
+        }
+        default:
+            why = "unknown escape";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> splitTabs(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (tab == std::string::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+bool parseEntry(const std::string& line, zxCfgRecord& record, std::string& why) {
+    const std::vector<std::string> fields = splitTabs(line);
+    if (fields.size() < 2) {
+        why = fields[0].empty() ? "empty line" : "entry without a value";
+        return false;
+    }
+    if (fields.size() > 3) {
+        why = "too many fields";
+        return false;
+    }
+    if (fields[0].find('\0') != std::string::npos || !isValidKey(fields[0].c_str())) {
+        why = "bad key";
+        return false;
+    }
+    record.msKey = fields[0];
+    if (!unescape(fields[1], record.msValue, why)) return false;
+    record.msOptions.clear();
+    if (fields.size() == 3) {
+        if (fields[2].empty()) {
+            why = "empty options";
+            return false;
+        }
+        if (!unescape(fields[2], record.msOptions, why)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string numberText(double value) {
+    if (!std::isfinite(value)) return std::string();
+    char buffer[64];
+    // Integral values in plain digits, so that an integer written as a double
+    // reads back as an integer
+    // ("100000", not the shorter "1e+05"). 2^63 keeps every such text within a
+    // 64-bit integer.
+    const bool integral = std::trunc(value) == value && std::fabs(value) < 9223372036854775808.0;
+    const auto result = integral
+                            ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+                            : std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (result.ec != std::errc()) return std::string();
+    return std::string(buffer, result.ptr);
+}
+
+bool isValidKey(const char* key) {
+    if (!key || !*key || *key == '#') return false;
+    for (const char* p = key; *p; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c <= 0x20 || c >= 0x7F) return false;
+    }
+    return true;
+}
+
+std::string line(const zxCfgRecord& record) {
+    std::string out = record.msKey;
+    out += '\t';
+    appendEscaped(out, record.msValue);
+    if (!record.msOptions.empty()) {
+        out += '\t';
+        appendEscaped(out, record.msOptions);
+    }
+    out += '\n';
+    return out;
+}
+
+std::string text(const std::vector<zxCfgRecord>& records) {
+    std::string out = std::string(kHeader) + "\n";
+    for (const zxCfgRecord& record : records)
+        out += line(record);
+    out += std::string(kTrailer) + "\n";
+    return out;
+}
+
+bool parse(const std::string& text, std::vector<zxCfgRecord>& records, std::string& error) {
+    std::size_t number = 1;
+    auto fail = [&](const std::string& why) {
+        error = "line " + std::to_string(number) + ": " + why;
+        return false;
+    };
+    if (text.empty()) return fail("empty");
+    const std::string header = std::string(kHeader) + "\n";
+    if (text.compare(0, header.size(), header) != 0)
+        return fail("not a parameter file (no \"#zxcfg 1\" header)");
+    std::vector<zxCfgRecord> parsed;
+    std::size_t start = header.size();
+    bool ended = false;
+    while (start < text.size()) {
+        ++number;
+        if (ended) return fail("text after the end line");
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) return fail("cut short (no end of line)");
+        const std::string current = text.substr(start, end - start);
+        start = end + 1;
+        if (current == kTrailer) {
+            ended = true;
+            continue;
+        }
+        zxCfgRecord record;
+        std::string why;
+        if (!parseEntry(current, record, why)) return fail(why);
+        parsed.push_back(std::move(record));
+    }
+    if (!ended) {
+        ++number;
+        return fail("cut short (no \"#end\" line)");
+    }
+    records = std::move(parsed);
+    return true;
+}
+
+} // namespace zxCfgFormat
+
+namespace {
+
+bool nameIs(const char* name, const char* wanted) {
+    return name && std::strcmp(name, wanted) == 0;
+}
+
+bool listed(const std::vector<std::string>& keys, const std::string& key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+} // namespace
+
+// ---- zxCfgOStream ----
+
+zxRef<zxCfgOStream> zxCfgOStream::overMemory() {
+    return zxRef<zxCfgOStream>(new zxCfgOStream);
+}
+
+zxRef<zxCfgOStream> zxCfgOStream::overFile(const std::string& path, std::string* error) {
+    zxRef<zxCfgOStream> stream(new zxCfgOStream);
+    stream->mFile.open(path, std::ios::binary | std::ios::trunc);
+    stream->mbOverFile = true;
+    stream->mFile << zxCfgFormat::kHeader << '\n';
+    stream->mFile.flush();
+    if (!stream->mFile) {
+        if (error) *error = "cannot write " + path;
+        return zxRef<zxCfgOStream>();
+    }
+    return stream;
+}
+
+zxCfgOStream::~zxCfgOStream() {
+    close();
+}
+
+void* zxCfgOStream::queryInterface(const char* name) {
+    if (!nameIs(name, "vqIUnknown") && !nameIs(name, vqICfgOStream1::kName)) return nullptr;
+    _addRef();
+    return static_cast<vqICfgOStream1*>(this);
+}
+
+int zxCfgOStream::writePoint(const char* key, double x, double y, double z, const char* options) {
+    const std::string tx = zxCfgFormat::numberText(x);
+    const std::string ty = zxCfgFormat::numberText(y);
+    const std::string tz = zxCfgFormat::numberText(z);
+    if (tx.empty() || ty.empty() || tz.empty()) return 1;
+    return put(key, tx + " " + ty + " " + tz, options);
+}
+
+int zxCfgOStream::writeDouble(const char* key, double value, const char* options) {
+    std::string text = zxCfgFormat::numberText(value);
+    if (text.empty()) return 1;
+    return put(key, std::move(text), options);
+}
+
+int zxCfgOStream::writeString(const char* key, const char* text, const char* options) {
+    if (!text) return 1;
+    return put(key, text, options);
+}
+
+int zxCfgOStream::put(const char* key, std::string value, const char* options) {
+    if (mbBroken || mbClosed) return 2;
+    if (!zxCfgFormat::isValidKey(key)) return 1;
+    if (listed(mFailKeys, key)) return 2;
+    if (mbCountdown && mnWritesLeft-- == 0) {
+        mbBroken = true;
+        return 2;
+    }
+    zxCfgRecord record{key, std::move(value), options ? options : ""};
+    if (mbOverFile) {
+        mFile << zxCfgFormat::line(record);
+        mFile.flush();
+        if (!mFile) {
+            mbBroken = true;
+            return 2;
+        }
+    }
+    mRecords.push_back(std::move(record));
+    return 0;
+}
+
+std::string zxCfgOStream::text() const {
+    std::string out = std::string(zxCfgFormat::kHeader) + "\n";
+    for (const zxCfgRecord& record : mRecords)
+        out += zxCfgFormat::line(record);
+    if (!mbBroken) out += std::string(zxCfgFormat::kTrailer) + "\n";
+    return out;
+}
+
+int zxCfgOStream::close() {
+    if (!mbClosed && mbOverFile) {
+        if (!mbBroken) mFile << zxCfgFormat::kTrailer << '\n';
+        mFile.close();
+        if (mFile.fail()) mbBroken = true;
+    }
+    mbClosed = true;
+    return mbBroken ? 2 : 0;
+}
+
+void zxCfgOStream::failAfter(std::size_t writes) {
+    mbCountdown = true;
+    mnWritesLeft = writes;
+}
+
+void zxCfgOStream::failOnKey(const std::string& key) {
+    mFailKeys.push_back(key);
+}
+
+void zxCfgOStream::clearFaults() {
+    mbCountdown = false;
+    mFailKeys.clear();
+}
+
+// ---- zxCfgIStream ----
+
+zxCfgIStream::zxCfgIStream(std::vector<zxCfgRecord> records)
+    : mRecords(std::move(records)), mHeld(mRecords.size(), true) {}
+
+zxRef<zxCfgIStream> zxCfgIStream::fromRecords(std::vector<zxCfgRecord> records) {
+    return zxRef<zxCfgIStream>(new zxCfgIStream(std::move(records)));
+}
+
+zxRef<zxCfgIStream> zxCfgIStream::fromText(const std::string& text, std::string* error) {
+    std::vector<zxCfgRecord> records;
+    std::string why;
+    if (!zxCfgFormat::parse(text, records, why)) {
+        if (error) *error = why;
+        return zxRef<zxCfgIStream>();
+    }
+    return fromRecords(std::move(records));
+}
+
+zxRef<zxCfgIStream> zxCfgIStream::fromFile(const std::string& path, std::string* error) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    if (file) content << file.rdbuf();
+    if (!file || file.bad()) {
+        if (error) *error = "cannot read " + path;
+        return zxRef<zxCfgIStream>();
+    }
+    std::string why;
+    zxRef<zxCfgIStream> stream = fromText(content.str(), &why);
+    if (!stream && error) *error = path + ": " + why;
+    return stream;
+}
+
+void* zxCfgIStream::queryInterface(const char* name) {
+    if (!nameIs(name, "vqIUnknown") && !nameIs(name, vqICfgIStream1::kName)) return nullptr;
+    _addRef();
+    return static_cast<vqICfgIStream1*>(this);
+}
+
+int zxCfgIStream::rewind() {
+    mnCursor = 0;
+    mnLast = npos;
+    return 0;
+}
+
+int zxCfgIStream::nextEntry(vqCCfgEntry& entry) {
+    mnLast = npos;
+    if (mbFailed) return eFailed;
+    while (mnCursor < mRecords.size() && !mHeld[mnCursor])
+        ++mnCursor;
+    if (mnCursor == mRecords.size()) return eEnd;
+    const zxCfgRecord& record = mRecords[mnCursor];
+    if (listed(mFailKeys, record.msKey)) return eFailed;
+    if (mbCountdown && mnEntriesLeft-- == 0) {
+        mbFailed = true;
+        return eFailed;
+    }
+    entry.set(record.msKey.c_str(), record.msValue.c_str());
+    mHeld[mnCursor] = false;
+    mnLast = mnCursor++;
+    return eEntry;
+}
+
+int zxCfgIStream::keepEntry() {
+    if (mnLast == npos) return 1;
+    mHeld[mnLast] = true;
+    mnLast = npos;
+    return 0;
+}
+
+std::vector<zxCfgRecord> zxCfgIStream::remaining() const {
+    std::vector<zxCfgRecord> held;
+    for (std::size_t i = 0; i < mRecords.size(); ++i)
+        if (mHeld[i]) held.push_back(mRecords[i]);
+    return held;
+}
+
+const zxCfgRecord* zxCfgIStream::lastTaken() const {
+    return mnLast == npos ? nullptr : &mRecords[mnLast];
+}
+
+void zxCfgIStream::failAfter(std::size_t entries) {
+    mbCountdown = true;
+    mnEntriesLeft = entries;
+}
+
+void zxCfgIStream::failOnKey(const std::string& key) {
+    mFailKeys.push_back(key);
+}
+
+void zxCfgIStream::clearFaults() {
+    mbCountdown = false;
+    mbFailed = false;
+    mFailKeys.clear();
+}

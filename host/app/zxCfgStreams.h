@@ -1,0 +1,165 @@
+// The in-memory host's parameter-file streams, over memory or over a file, in the host's text format.
+#pragma once
+
+#include "vqICfgIStream1.h"
+#include "vqICfgOStream1.h"
+#include "vqIUnknownImp.h"
+#include "zxRef.h"
+
+#include <cstddef>
+#include <fstream>
+#include <string>
+#include <vector>
+
+// The parameter-file format (version 1). Text, one line per entry, every line ended by LF:
+//
+//   #zxcfg 1                    the first line, always
+//   KEY<TAB>VALUE               an entry
+//   KEY<TAB>VALUE<TAB>OPTIONS   an entry with a tag for the calculation (mode 4: "fc", "cfc pofout")
+//   #end                        the last line, always: a file without it was cut short
+//
+// KEY is printable ASCII without blanks, not beginning with '#'. VALUE and OPTIONS are texts in which
+// a backslash, TAB, LF and CR are written as \\, \t, \n and \r, and any other control character as \xHH;
+// bytes from 0x80 up stand as they are. A number is written as its shortest text that reads back as
+// the same double, an integral one below 2^63 in plain digits ("100000", "-0"), so that it reads back
+// as an integer too; a point is its three numbers separated by single blanks ("1 2.5 -3"). The value
+// text carries no type: a reader converts it (vqCCfgEntry::getValue), so a number written as a text
+// reads the same as one written as a number. Duplicate keys are kept, in file order. The entry that
+// nextEntry hands out (vqCCfgEntry) holds the key and the value text; an entry's tag stays with the
+// stream (lastTaken, remaining), since tags only go to the calculation and nothing reads them back.
+//
+// Reading is strict and all or nothing: any line that is not of this form (a missing header or
+// trailer, a line without its TAB, an empty or bad key, an unknown escape, a control character, a
+// line after the trailer, a last line without LF) refuses the whole file, naming the line, before a
+// job sees a single entry. A job's read therefore never runs on half a file, and a refused file leaves
+// the job as it was.
+struct zxCfgRecord {
+    std::string msKey;
+    std::string msValue;
+    std::string msOptions; // empty: the entry carries no tag
+
+    friend bool operator==(const zxCfgRecord& a, const zxCfgRecord& b) {
+        return a.msKey == b.msKey && a.msValue == b.msValue && a.msOptions == b.msOptions;
+    }
+};
+
+namespace zxCfgFormat {
+extern const char* const kHeader;  // "#zxcfg 1"
+extern const char* const kTrailer; // "#end"
+
+// The text of a number as writeDouble writes it; empty for a value that is not finite.
+std::string numberText(double value);
+// Whether key may stand as an entry's key.
+bool isValidKey(const char* key);
+// One entry's line, with its LF.
+std::string line(const zxCfgRecord& record);
+// The whole file: header, the entries' lines, trailer.
+std::string text(const std::vector<zxCfgRecord>& records);
+// Parses a whole file. False, with error as "line N: what is wrong" and records unchanged, when the
+// text is not in the format.
+bool parse(const std::string& text, std::vector<zxCfgRecord>& records, std::string& error);
+} // namespace zxCfgFormat
+
+// A parameter file being written. Over memory it keeps the text; over a file it writes each entry as
+// it comes and the trailer when it is closed (or released), and keeps the text as well.
+//
+// Failures: a refused argument (see vqICfgOStream1) fails that write only. A failed file write, and
+// the faults below, break the stream: that write and every later one answer non-zero, and no trailer
+// is written, so the file reads back as cut short. For tests:
+//   failAfter(n)   the writes after the first n from now fail and break the stream;
+//   failOnKey(k)   every write of the key k fails (and is not written); the stream stays usable.
+class zxCfgOStream : public vqICfgOStream1, public vqIUnknownImp {
+public:
+    static zxRef<zxCfgOStream> overMemory();
+    // Null, with error telling why, when the file cannot be created.
+    static zxRef<zxCfgOStream> overFile(const std::string& path, std::string* error = nullptr);
+
+    bool addRef() override { return _addRef(); }
+    bool relRef() override { return _relRef(); }
+    void* queryInterface(const char* name) override;
+
+    int writePoint(const char* key, double x, double y, double z, const char* options) override;
+    int writeDouble(const char* key, double value, const char* options) override;
+    int writeString(const char* key, const char* text, const char* options) override;
+
+    // The stream as the argument a job's cfgWrite takes.
+    vqIUnknown* unknown() { return static_cast<vqICfgOStream1*>(this); }
+
+    // The entries written so far, in order.
+    const std::vector<zxCfgRecord>& records() const { return mRecords; }
+    // The file's text: header, entries and, unless the stream is broken, the trailer.
+    std::string text() const;
+    bool isBroken() const { return mbBroken; }
+    // Writes the trailer and closes the file; answers 0, or non-zero when the stream is broken or the
+    // file could not be completed. Over memory, and when already closed, it only answers.
+    int close();
+
+    void failAfter(std::size_t writes);
+    void failOnKey(const std::string& key);
+    void clearFaults();
+
+private:
+    zxCfgOStream() = default;
+    ~zxCfgOStream() override;
+
+    int put(const char* key, std::string value, const char* options);
+
+    std::vector<zxCfgRecord> mRecords;
+    std::ofstream mFile;
+    bool mbOverFile = false;
+    bool mbClosed = false;
+    bool mbBroken = false;
+    bool mbCountdown = false;
+    std::size_t mnWritesLeft = 0;
+    std::vector<std::string> mFailKeys;
+};
+
+// A parameter file being read: every entry of the file, parsed and checked when the stream is made.
+//
+// For tests:
+//   failAfter(n)   after n more entries have been taken, nextEntry answers eFailed from then on;
+//   failOnKey(k)   nextEntry answers eFailed instead of handing out an entry with the key k (which
+//                  the stream keeps).
+class zxCfgIStream : public vqICfgIStream1, public vqIUnknownImp {
+public:
+    // Null, with error as "line N: what is wrong", when text is not a parameter file.
+    static zxRef<zxCfgIStream> fromText(const std::string& text, std::string* error = nullptr);
+    // Null, with error naming the file and what is wrong, when it cannot be read or is malformed.
+    static zxRef<zxCfgIStream> fromFile(const std::string& path, std::string* error = nullptr);
+    static zxRef<zxCfgIStream> fromRecords(std::vector<zxCfgRecord> records);
+
+    bool addRef() override { return _addRef(); }
+    bool relRef() override { return _relRef(); }
+    void* queryInterface(const char* name) override;
+
+    int rewind() override;
+    int nextEntry(vqCCfgEntry& entry) override;
+    int keepEntry() override;
+
+    // The stream as the argument a job's cfgRead takes.
+    vqIUnknown* unknown() { return static_cast<vqICfgIStream1*>(this); }
+
+    // The entries the stream still holds (neither consumed nor taken), in file order.
+    std::vector<zxCfgRecord> remaining() const;
+    // The entry the last successful nextEntry took, with its options text; null when there is none.
+    const zxCfgRecord* lastTaken() const;
+
+    void failAfter(std::size_t entries);
+    void failOnKey(const std::string& key);
+    void clearFaults();
+
+private:
+    explicit zxCfgIStream(std::vector<zxCfgRecord> records);
+    ~zxCfgIStream() override = default;
+
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    std::vector<zxCfgRecord> mRecords;
+    std::vector<bool> mHeld; // false once an entry is taken, true again when it is kept
+    std::size_t mnCursor = 0;
+    std::size_t mnLast = npos;
+    bool mbFailed = false;
+    bool mbCountdown = false;
+    std::size_t mnEntriesLeft = 0;
+    std::vector<std::string> mFailKeys;
+};
