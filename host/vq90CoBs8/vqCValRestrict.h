@@ -40,10 +40,15 @@ public:
     vqCValConcrete(Passed end, ...) {
         std::va_list args;
         va_start(args, end);
-        for (;;) {
-            const T value = static_cast<T>(va_arg(args, Passed));
-            if (value == static_cast<T>(end)) break;
-            mValues.append(value);
+        try {
+            for (;;) {
+                const T value = static_cast<T>(va_arg(args, Passed));
+                if (value == static_cast<T>(end)) break;
+                mValues.append(value);
+            }
+        } catch (...) {
+            va_end(args);
+            throw;
         }
         va_end(args);
     }
