@@ -263,6 +263,7 @@ zxRef<zxCfgOStream> zxCfgOStream::overFile(const std::string& path, std::string*
     stream->mFile.flush();
     if (!stream->mFile) {
         if (error) *error = "cannot write " + path;
+        stream->mbBroken = true;
         return zxRef<zxCfgOStream>();
     }
     return stream;
