@@ -19,4 +19,9 @@ bool vqIUnknownImp::_relRef() {
     return true;
 }
 
+void vqIUnknownImp::_relRefKeepAlive() {
+    assert(mnRef > 0 && "reference released below zero");
+    --mnRef;
+}
+
 vqIUnknownImp::~vqIUnknownImp() = default;

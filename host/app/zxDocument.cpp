@@ -1,0 +1,94 @@
+// The in-memory host's document and data sets.
+#include "zxDocument.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+zxRef<zxDataSet> zxDataSet::create() {
+    return zxRef<zxDataSet>(new zxDataSet);
+}
+
+void* zxDataSet::queryInterface(const char* name) {
+    if (!name || (std::strcmp(name, "vqIDataSet1") != 0 && std::strcmp(name, "vqIUnknown") != 0))
+        return nullptr;
+    _addRef();
+    return static_cast<vqIDataSet1*>(this);
+}
+
+template <class T> bool zxDataSet::get(const char* name, T& value) const {
+    if (!name) return false;
+    const auto it = mValues.find(name);
+    if (it == mValues.end()) return false;
+    if (it->second < static_cast<long long>(std::numeric_limits<T>::min()) ||
+        it->second > static_cast<long long>(std::numeric_limits<T>::max()))
+        return false;
+    value = static_cast<T>(it->second);
+    return true;
+}
+
+bool zxDataSet::getInt(const char* name, int& value) {
+    return get(name, value);
+}
+bool zxDataSet::getShort(const char* name, short& value) {
+    return get(name, value);
+}
+bool zxDataSet::getUInt(const char* name, unsigned& value) {
+    return get(name, value);
+}
+
+zxRef<zxDocument> zxDocument::create(unsigned faces) {
+    return zxRef<zxDocument>(new zxDocument(faces));
+}
+
+zxRef<zxDocument> zxDocument::inch(unsigned faces) {
+    zxRef<zxDocument> document = create(faces);
+    document->dataSet("General").set("Inchmode", 1);
+    return document;
+}
+
+zxRef<zxDocument> zxDocument::metric(unsigned faces) {
+    zxRef<zxDocument> document = create(faces);
+    document->dataSet("General").set("Inchmode", 0);
+    return document;
+}
+
+void* zxDocument::queryInterface(const char* name) {
+    mQueries.emplace_back(name ? name : "");
+    void* face = nullptr;
+    if (!name) return nullptr;
+    if (std::strcmp(name, "vqIZentroxModel1") == 0 || std::strcmp(name, "vqIUnknown") == 0)
+        face = static_cast<vqIZentroxModel1*>(this);
+    else if (std::strcmp(name, "vqIAppDocument1") == 0 && (mnFaces & eAppDocument))
+        face = static_cast<vqIAppDocument1*>(this);
+    else if (std::strcmp(name, "vqIZentroxDoc2") == 0 && (mnFaces & eZentroxDoc2))
+        face = static_cast<vqIZentroxDoc2*>(this);
+    if (face) _addRef();
+    return face;
+}
+
+nQarn::ifErrorStatus zxDocument::getDataSet(const char* name, vqIDataSet1** dataSet) {
+    if (!dataSet) return nQarn::ifError;
+    *dataSet = nullptr;
+    const auto it = name ? mDataSets.find(name) : mDataSets.end();
+    if (it == mDataSets.end()) return nQarn::ifError;
+    it->second->addRef();
+    *dataSet = it->second.get();
+    return nQarn::ifOk;
+}
+
+nQarn::ifErrorStatus zxDocument::getPath(int kind, char* buffer, int size) {
+    if (!buffer || size < 1) return nQarn::ifError;
+    const auto it = mPaths.find(kind);
+    if (it == mPaths.end()) return nQarn::ifError;
+    const std::size_t n = std::min<std::size_t>(it->second.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(buffer, it->second.data(), n);
+    buffer[n] = '\0';
+    return nQarn::ifOk;
+}
+
+zxDataSet& zxDocument::dataSet(const std::string& name) {
+    zxRef<zxDataSet>& slot = mDataSets[name];
+    if (!slot) slot = zxDataSet::create();
+    return *slot;
+}

@@ -1,0 +1,83 @@
+// The in-memory host's document, which is also the model a factory is given, and its data sets.
+#pragma once
+
+#include "vqIAppDocument1.h"
+#include "vqIDataSet1.h"
+#include "vqIUnknownImp.h"
+#include "vqIZentroxDoc2.h"
+#include "vqIZentroxModel1.h"
+#include "zxRef.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+// A named data set: integer values by name. A getter answers false, leaving its variable alone, for
+// a name the set does not hold or a value its type cannot carry.
+class zxDataSet : public vqIDataSet1, public vqIUnknownImp {
+public:
+    static zxRef<zxDataSet> create();
+
+    bool addRef() override { return _addRef(); }
+    bool relRef() override { return _relRef(); }
+    void* queryInterface(const char* name) override;
+
+    bool getInt(const char* name, int& value) override;
+    bool getShort(const char* name, short& value) override;
+    bool getUInt(const char* name, unsigned& value) override;
+
+    void set(const std::string& name, long long value) { mValues[name] = value; }
+    void erase(const std::string& name) { mValues.erase(name); }
+
+private:
+    zxDataSet() = default;
+    ~zxDataSet() override = default;
+
+    template <class T> bool get(const char* name, T& value) const;
+
+    std::map<std::string, long long> mValues;
+};
+
+// The model is the document: one object answers "vqIZentroxModel1" (its identity, also for
+// "vqIUnknown"), "vqIAppDocument1" and "vqIZentroxDoc2". A test may take either document face away,
+// as a host whose model is not such a document would answer. Every name asked is recorded.
+//
+// The unit of a document is the integer "Inchmode" of its data set "General": 1 in an inch document,
+// 0 in a metric one. Paths are texts by kind, none until set.
+class zxDocument : public vqIZentroxModel1,
+                   public vqIAppDocument1,
+                   public vqIZentroxDoc2,
+                   public vqIUnknownImp {
+public:
+    enum eFaces : unsigned { eAppDocument = 1, eZentroxDoc2 = 2, eAllFaces = 3 };
+
+    // A document with no data sets.
+    static zxRef<zxDocument> create(unsigned faces = eAllFaces);
+    // A document whose "General" holds "Inchmode" 1 (inch) or 0 (metric).
+    static zxRef<zxDocument> inch(unsigned faces = eAllFaces);
+    static zxRef<zxDocument> metric(unsigned faces = eAllFaces);
+
+    bool addRef() override { return _addRef(); }
+    bool relRef() override { return _relRef(); }
+    void* queryInterface(const char* name) override;
+
+    nQarn::ifErrorStatus getDataSet(const char* name, vqIDataSet1** dataSet) override;
+    nQarn::ifErrorStatus getPath(int kind, char* buffer, int size) override;
+
+    // The data set of that name, made when missing.
+    zxDataSet& dataSet(const std::string& name);
+    void removeDataSet(const std::string& name) { mDataSets.erase(name); }
+    void setPath(int kind, const std::string& path) { mPaths[kind] = path; }
+
+    vqIZentroxModel1* model() { return this; }
+    const std::vector<std::string>& queries() const { return mQueries; }
+
+private:
+    explicit zxDocument(unsigned faces) : mnFaces(faces) {}
+    ~zxDocument() override = default;
+
+    unsigned mnFaces;
+    std::map<std::string, zxRef<zxDataSet>> mDataSets;
+    std::map<int, std::string> mPaths;
+    std::vector<std::string> mQueries;
+};

@@ -1,0 +1,137 @@
+// The host's base of every cycle's job definition: its faces, reference count and reactor.
+#pragma once
+
+#include "vqCPropertySetObjectImp.h"
+#include "vqIExtendibleObject.h"
+#include "vqIUnknownImp.h"
+#include "vqIZentroxModel1.h"
+#include "vqIZxCycleJobDef1.h"
+#include "vqIZxObjMessages1.h"
+#include "vqIfPtr.h"
+#include "vqPrPropSetReactor.h"
+
+#include <cstddef>
+#include <new>
+#include <string>
+#include <vector>
+
+// The object's faces, in order: the primary face (this class's own virtual operations after the
+// reference count's destructor), vqIGenericObject, vqIPropertySetObject, vqIEventSource1,
+// vqIZxCycleJobDef1 (with vqIZxJobDef1 and vqIZxObject1), vqIExtendibleObject, vqIZxObjMessages1
+// and the reactor. addRef and relRef of every face are left to the wrapper that completes the object;
+// the base counts its own answers with _addRef.
+//
+// queryInterface answers, comparing names with regard to case, "vqIZxCycleJobDef1", "vqIZxJobDef1"
+// and "vqIZxObject1" with the vqIZxCycleJobDef1 face, and "vqIGenericObject", "vqIPropertySetObject",
+// "vqIEventSource1", "vqIExtendibleObject" and "vqIZxObjMessages1" with their faces, each with one
+// reference added. It never answers "vqIUnknown": the derived job gives its identity.
+//
+// Ownership (see vqIUnknownImp): the job holds one reference on each feedback object that adopted it
+// and gives them back when it is destroyed, after clearing their job pointers; the first adoption
+// also holds the job itself until init() ends the set-up. init() takes the job's bound set into the
+// job's ownership (the set is deleted with the job) and makes the job's reactor the set's controller.
+//
+// For tests the stand-in tells the job observer (vqJobProbe.h) about construction, destruction,
+// components, queries and feedback objects, and can refuse the memory for new jobs.
+class VQ_SDK vqCCycleJobDefImp : public vqIUnknownImp,
+                                 public vqCPropertySetObjectImp,
+                                 public vqIZxCycleJobDef1,
+                                 public vqIExtendibleObject,
+                                 public vqIZxObjMessages1,
+                                 public vqPrPropSetReactorWithComponents {
+public:
+    // The primary face after its destructor: a new object of the same class with no set (null when
+    // memory runs out); binding to a set with the model; the host's reactions; unbinding.
+    virtual vqCCycleJobDefImp* newInstance() = 0;
+    virtual bool initialize(vqCPrPropertySet* set, vqIfPtr<vqIZentroxModel1> model) = 0;
+    virtual void onTcsChanged();
+    // The base's set-up of a bound job: true.
+    virtual bool init();
+    virtual void resetCfg() = 0;
+
+    void* queryInterface(const char* name) override;
+    // The reactor's form: *out receives the answer of queryInterface(name); true when it answered.
+    bool queryInterface(const char* name, void** out) override;
+
+    // vqIZxObject1, vqIZxJobDef1, vqIZxCycleJobDef1: the base's operations. The stand-in's base knows
+    // no model, document, application, tool, frame or job list of its own yet: those getters answer
+    // null (and 2). getName gives the set's "Name".
+    nQarn::ifErrorStatus getModel(vqIZentroxModel1** model) override;
+    nQarn::ifErrorStatus getAppDocument(vqIAppDocument1** document) override;
+    nQarn::ifErrorStatus getApplication(vqIZentroxApp1** application) override;
+    nQarn::ifErrorStatus getName(char* buffer, int size) override;
+    // One operation for vqIPropertySetObject and vqIZxObject1: the derived job's set.
+    vqCPrPropertySet* getPropertySet() override = 0;
+    vqIfPtr<vqIZxTool1> tool() override;
+    vqIfPtr<vqIZxFrame1> frame() override;
+    vqIfPtr<vqIZxJoblist1> joblist() override;
+    void erase() override;
+    nQarn::ifErrorStatus firstTimeInit(vqIZxJoblist1* joblist) override;
+    // The base's part of the consistency check, which every cycle's check runs first.
+    void consistencyCheck() override;
+
+    // vqIExtendibleObject.
+    nQarn::ifErrorStatus addExtension(const char* name, vqIUnknown* extension) override;
+    nQarn::ifErrorStatus removeExtension(vqIUnknown* extension) override;
+    nQarn::ifErrorStatus removeExtension(const char* name) override;
+    unsigned numExtensions() override;
+    nQarn::ifErrorStatus getExtension(const char* name, vqIUnknown** extension) override;
+    nQarn::ifErrorStatus getExtension(unsigned index, vqIUnknown** extension) override;
+
+    // vqIZxObjMessages1: a list of messages by key; a post answers 0.
+    int objMessage(const char* key, int level, int severity, const char* text, int flags) override;
+    void removeObjMessage(const char* key) override;
+    bool hasObjMessage(const char* key) override;
+    unsigned messageCount() override;
+    bool getObjMessage(unsigned index, int* level, char* key, unsigned keySize, char* text,
+                       unsigned textSize) override;
+    void setObjMessageLevel(int level) override;
+
+    // The reactor's components, as the reactor keeps them, with the observer told of each change.
+    void addReactorComponent(vqPrPropSetReactor* component);
+    void removeReactorComponent(vqPrPropSetReactor* component);
+
+    // A feedback object's init hands itself to the job: the job takes one reference on it and clears
+    // *jobSlot when it goes. False, nothing taken, for a feedback already adopted.
+    bool adoptFeedback(vqIUnknownImp& feedback, vqIZxObject1** jobSlot);
+    std::size_t feedbackCount() const { return mFeedback.size(); }
+    // The set the job owns (taken by init()), or null.
+    vqCPrPropertySet* ownedSet() const { return mpOwnedSet; }
+
+    // Jobs are allocated through the host. The nothrow form answers null when memory runs out (or
+    // when vqFailJobAllocations says so).
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* memory) noexcept;
+    static void operator delete(void* memory, const std::nothrow_t&) noexcept;
+
+protected:
+    vqCCycleJobDefImp();
+    ~vqCCycleJobDefImp() override;
+
+private:
+    struct Extension {
+        std::string msName;
+        vqIUnknown* mpObject;
+    };
+    struct Message {
+        std::string msKey;
+        int mnLevel;
+        int mnSeverity;
+        std::string msText;
+        int mnFlags;
+    };
+    struct Feedback {
+        vqIUnknownImp* mpObject;
+        vqIZxObject1** mppJobSlot;
+    };
+
+    void releaseFeedback() noexcept;
+
+    std::vector<Extension> mExtensions;
+    std::vector<Message> mMessages;
+    int mnMessageLevel = 0;
+    std::vector<Feedback> mFeedback;
+    bool mbSetUpHold = false;
+    vqCPrPropertySet* mpOwnedSet = nullptr;
+};

@@ -1,0 +1,47 @@
+// The bases of the job controls: a control bound to a job's property set.
+#pragma once
+
+#include "vqJobProbe.h"
+#include "vqPlatform.h"
+
+class vqCPrPropertySet;
+
+// Holds the set it works on (not owned) and the flag it was built with, whose meaning is the
+// control's. The constructor, destructor and setData are inline: the cycle module carries them.
+// The stand-in tells the job observer (vqJobProbe.h) when a control is built and when it goes;
+// an observer's throw at construction makes the control's constructor throw.
+class VQ_SDK vqCPropertySetUtil {
+public:
+    vqCPropertySetUtil(vqCPrPropertySet* set, bool flag) : mpSet(set), mbFlag(flag) {
+        vqNotifyJob(vqEJobEvent::ControlConstructed, this);
+    }
+    vqCPropertySetUtil(const vqCPropertySetUtil&) = delete;
+    vqCPropertySetUtil& operator=(const vqCPropertySetUtil&) = delete;
+    // Clears the set pointer; the set itself stays.
+    virtual ~vqCPropertySetUtil() {
+        mpSet = nullptr;
+        vqNotifyJobQuietly(vqEJobEvent::ControlDestroyed, this);
+    }
+    virtual void setData(vqCPrPropertySet* set) { mpSet = set; }
+
+    vqCPrPropertySet* propertySet() const { return mpSet; }
+    bool flag() const { return mbFlag; }
+
+protected:
+    vqCPrPropertySet* mpSet;
+    bool mbFlag;
+};
+
+// A control that reads resolutions from its set.
+class VQ_SDK vqCJobDataUtil : public vqCPropertySetUtil {
+public:
+    vqCJobDataUtil(vqCPrPropertySet* set, bool flag) : vqCPropertySetUtil(set, flag) {}
+    ~vqCJobDataUtil() override = default;
+
+    // The resolution the named parameter stands for, into out: true. False, out unchanged, when the
+    // control has no set or the set does not give the parameter as a number.
+    bool getBoundaryResolution(double& out, const char* name);
+    bool getContourResolution(double& out, const char* name);
+    bool getProfileResolution(double& out, const char* name);
+    bool getSurfaceResolution(double& out, const char* name);
+};

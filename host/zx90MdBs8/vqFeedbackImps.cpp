@@ -1,0 +1,149 @@
+// The stand-in's feedback classes.
+#include "vqFeedbackImps.h"
+
+#include "vqCCycleJobDefImp.h"
+#include "vqTextCompare.h"
+
+namespace {
+// Answers name with the face the table gives ("vqIUnknown" with the first), one reference added
+// to the object's count; null for any other name.
+struct vqCFbFace {
+    const char* pszName;
+    void* pFace;
+};
+
+template <std::size_t N> void* answer(const vqCFbFace (&faces)[N], vqIUnknownImp& count, const char* name) {
+    if (!name) return nullptr;
+    for (const vqCFbFace& f : faces) {
+        if (stringCompare(f.pszName, name) != 0 && stringCompare("vqIUnknown", name) != 0) continue;
+        count._addRef();
+        return f.pFace;
+    }
+    return nullptr;
+}
+
+bool answerInto(void* face, void** out, vqIUnknownImp& count) {
+    if (out) {
+        *out = face;
+    } else if (face) {
+        count._relRef();
+    }
+    return face != nullptr;
+}
+} // namespace
+
+bool vqCFbState::bind(const vqIfPtr<vqIZxObject1>& job, vqIUnknownImp& self) {
+    if (mpJob || job.isNull()) return false;
+    vqCCycleJobDefImp* base = dynamic_cast<vqCCycleJobDefImp*>(job.typed());
+    if (!base) return false;
+    mpJob = job.typed();
+    if (base->adoptFeedback(self, &mpJob)) return true;
+    mpJob = nullptr;
+    return false;
+}
+
+void vqCNamedFbNames::set(const char* a, const char* b, const char* c) {
+    ms[0] = a ? a : "";
+    ms[1] = b ? b : "";
+    ms[2] = c ? c : "";
+}
+
+const char* vqCNamedFbNames::at(int index) const {
+    return index >= 0 && index < 3 ? ms[index].c_str() : "";
+}
+
+bool vqCStdFbImp::init(vqIfPtr<vqIZxObject1> job) {
+    return mState.bind(job, *this);
+}
+
+void* vqCStdFbImp::queryInterface(const char* name) {
+    const vqCFbFace faces[] = {{"vqINamedFeedback1", static_cast<vqINamedFeedback1*>(this)},
+                               {"vqIFeedback1", static_cast<vqIFeedback1*>(this)},
+                               {"vqIToolFeedback", static_cast<vqIToolFeedback*>(this)}};
+    return answer(faces, *this, name);
+}
+
+bool vqCStdFbImp::queryInterface(const char* name, void** out) {
+    return answerInto(queryInterface(name), out, *this);
+}
+
+bool vqCContoursetFbImp::init(vqIfPtr<vqIZxObject1> job, const char* name, const char* contoursName,
+                              const char* positionsName, int color) {
+    if (!mState.bind(job, *this)) return false;
+    mNames.set(name, contoursName, positionsName);
+    mnColor = color;
+    return true;
+}
+
+void* vqCContoursetFbImp::queryInterface(const char* name) {
+    const vqCFbFace faces[] = {{"vqINamedFeedback1", static_cast<vqINamedFeedback1*>(this)},
+                               {"vqIFeedback1", static_cast<vqIFeedback1*>(this)}};
+    return answer(faces, *this, name);
+}
+
+bool vqCContoursetFbImp::queryInterface(const char* name, void** out) {
+    return answerInto(queryInterface(name), out, *this);
+}
+
+bool vqCSurfaceSetFbImp::init(vqIfPtr<vqIZxObject1> job, const char* name, const char* surfacesName) {
+    if (!mState.bind(job, *this)) return false;
+    mNames.set(name, surfacesName);
+    return true;
+}
+
+void* vqCSurfaceSetFbImp::queryInterface(const char* name) {
+    const vqCFbFace faces[] = {{"vqINamedFeedback1", static_cast<vqINamedFeedback1*>(this)},
+                               {"vqIFeedback1", static_cast<vqIFeedback1*>(this)}};
+    return answer(faces, *this, name);
+}
+
+bool vqCSurfaceSetFbImp::queryInterface(const char* name, void** out) {
+    return answerInto(queryInterface(name), out, *this);
+}
+
+bool vqCSurfaceSetIsoFbImp::init(vqIfPtr<vqIZxObject1> job, const char* name) {
+    if (!mState.bind(job, *this)) return false;
+    mNames.set(name);
+    return true;
+}
+
+void* vqCSurfaceSetIsoFbImp::queryInterface(const char* name) {
+    const vqCFbFace faces[] = {{"vqINamedFeedback1", static_cast<vqINamedFeedback1*>(this)},
+                               {"vqIFeedback1", static_cast<vqIFeedback1*>(this)}};
+    return answer(faces, *this, name);
+}
+
+bool vqCSurfaceSetIsoFbImp::queryInterface(const char* name, void** out) {
+    return answerInto(queryInterface(name), out, *this);
+}
+
+bool vqCPlungePointFbImp::init(vqIfPtr<vqIZxObject1> job, const char* name, const char* pointName) {
+    if (!mState.bind(job, *this)) return false;
+    mNames.set(name, pointName);
+    return true;
+}
+
+void* vqCPlungePointFbImp::queryInterface(const char* name) {
+    const vqCFbFace faces[] = {{"vqINamedFeedback1", static_cast<vqINamedFeedback1*>(this)},
+                               {"vqIFeedback1", static_cast<vqIFeedback1*>(this)}};
+    return answer(faces, *this, name);
+}
+
+bool vqCPlungePointFbImp::queryInterface(const char* name, void** out) {
+    return answerInto(queryInterface(name), out, *this);
+}
+
+bool vqCSyncLineFeedbackImp::init(const char* name, vqIfPtr<vqIZxObject1> job) {
+    if (!mState.bind(job, *this)) return false;
+    msName = name ? name : "";
+    return true;
+}
+
+void* vqCSyncLineFeedbackImp::queryInterface(const char* name) {
+    const vqCFbFace faces[] = {{"vqIFeedback1", static_cast<vqIFeedback1*>(this)}};
+    return answer(faces, *this, name);
+}
+
+bool vqCSyncLineFeedbackImp::queryInterface(const char* name, void** out) {
+    return answerInto(queryInterface(name), out, *this);
+}

@@ -1,0 +1,212 @@
+// The host's feedback classes, which draw a job's geometry in the host's views.
+#pragma once
+
+#include "vqIFeedback1.h"
+#include "vqIUnknownImp.h"
+#include "vqIZxObject1.h"
+#include "vqIfPtr.h"
+#include "vqPrPropSetReactor.h"
+
+#include <string>
+
+// Each class is completed by the cycle module's wrapper (vqIfImp), which gives addRef and relRef of
+// every feedback face to the object's one count. Ownership follows vqIUnknownImp: init hands the
+// object to the job it shows, which takes one reference on it and holds it until the job goes; the
+// object keeps the job by a plain pointer (null again once the job has gone). init answers false,
+// taking nothing, for a null job, an object that is no job of this host, or a second init.
+//
+// The stand-in draws nothing: the vqIFeedback1 operations keep their state (active, shown, the
+// nesting of permanent showing) for the host's views and tests to read.
+class VQ_SDK vqCFbState {
+public:
+    vqCFbState() = default;
+    vqCFbState(const vqCFbState&) = delete;
+    vqCFbState& operator=(const vqCFbState&) = delete;
+
+    // Hands self to the job behind job; false as described above.
+    bool bind(const vqIfPtr<vqIZxObject1>& job, vqIUnknownImp& self);
+    vqIZxObject1* job() const { return mpJob; }
+
+    void activate(bool active) { mbActive = active; }
+    bool isActive() const { return mbActive; }
+    void showFeedback(bool show) { mbShown = show; }
+    bool isShown() const { return mbShown; }
+    void showFeedbackPermanent(bool show) { mnPermanent += show ? 1 : (mnPermanent > 0 ? -1 : 0); }
+    int permanentCount() const { return mnPermanent; }
+
+private:
+    vqIZxObject1* mpJob = nullptr;
+    bool mbActive = false;
+    bool mbShown = false;
+    int mnPermanent = 0;
+};
+
+// The feedback faces' own operations, forwarded to the state (inside a class with member mState).
+#define VQ_FEEDBACK1_STATE                                                                                   \
+    void activate(bool active) override {                                                                    \
+        mState.activate(active);                                                                             \
+    }                                                                                                        \
+    bool isActive() override {                                                                               \
+        return mState.isActive();                                                                            \
+    }                                                                                                        \
+    void showFeedback(bool show) override {                                                                  \
+        mState.showFeedback(show);                                                                           \
+    }                                                                                                        \
+    bool isShown() override {                                                                                \
+        return mState.isShown();                                                                             \
+    }                                                                                                        \
+    void showFeedbackPermanent(bool show) override {                                                         \
+        mState.showFeedbackPermanent(show);                                                                  \
+    }                                                                                                        \
+    int permanentCount() override {                                                                          \
+        return mState.permanentCount();                                                                      \
+    }                                                                                                        \
+    /* The job shown, or null before init and after the job has gone. */                                     \
+    vqIZxObject1* job() const {                                                                              \
+        return mState.job();                                                                                 \
+    }
+
+// A named feedback: the names of the job properties it shows (the first is name()).
+class VQ_SDK vqCNamedFbNames {
+public:
+    void set(const char* a, const char* b = nullptr, const char* c = nullptr);
+    const char* at(int index) const;
+
+private:
+    std::string ms[3];
+};
+
+// The standard feedback of every job: the tool at its position.
+class VQ_SDK vqCStdFbImp : public vqPrPropSetReactor,
+                           public vqIUnknownImp,
+                           public vqINamedFeedback1,
+                           public vqIToolFeedback {
+public:
+    bool init(vqIfPtr<vqIZxObject1> job);
+
+    void* queryInterface(const char* name) override;
+    bool queryInterface(const char* name, void** out) override;
+    VQ_FEEDBACK1_STATE
+    const char* name() override { return ""; }
+    void showHeadAndHolder(bool show) override { mbHeadAndHolder = show; }
+    bool isHeadAndHolderShown() const { return mbHeadAndHolder; }
+
+protected:
+    vqCStdFbImp() = default;
+    ~vqCStdFbImp() override = default;
+
+private:
+    vqCFbState mState;
+    bool mbHeadAndHolder = false;
+};
+
+// The feedback of a contour set: the contours and the tool positions along them.
+class VQ_SDK vqCContoursetFbImp : public vqPrPropSetReactor, public vqIUnknownImp, public vqINamedFeedback1 {
+public:
+    bool init(vqIfPtr<vqIZxObject1> job, const char* name, const char* contoursName,
+              const char* positionsName, int color);
+
+    void* queryInterface(const char* name) override;
+    bool queryInterface(const char* name, void** out) override;
+    VQ_FEEDBACK1_STATE
+    const char* name() override { return mNames.at(0); }
+    const char* propertyName(int index) const { return mNames.at(index); }
+    int color() const { return mnColor; }
+
+protected:
+    vqCContoursetFbImp() = default;
+    ~vqCContoursetFbImp() override = default;
+
+private:
+    vqCFbState mState;
+    vqCNamedFbNames mNames;
+    int mnColor = 0;
+};
+
+// The feedback of a surface set.
+class VQ_SDK vqCSurfaceSetFbImp : public vqPrPropSetReactor, public vqIUnknownImp, public vqINamedFeedback1 {
+public:
+    bool init(vqIfPtr<vqIZxObject1> job, const char* name, const char* surfacesName);
+
+    void* queryInterface(const char* name) override;
+    bool queryInterface(const char* name, void** out) override;
+    VQ_FEEDBACK1_STATE
+    const char* name() override { return mNames.at(0); }
+    const char* propertyName(int index) const { return mNames.at(index); }
+
+protected:
+    vqCSurfaceSetFbImp() = default;
+    ~vqCSurfaceSetFbImp() override = default;
+
+private:
+    vqCFbState mState;
+    vqCNamedFbNames mNames;
+};
+
+// The iso lines of a surface set.
+class VQ_SDK vqCSurfaceSetIsoFbImp : public vqPrPropSetReactor,
+                                     public vqIUnknownImp,
+                                     public vqINamedFeedback1 {
+public:
+    bool init(vqIfPtr<vqIZxObject1> job, const char* name);
+
+    void* queryInterface(const char* name) override;
+    bool queryInterface(const char* name, void** out) override;
+    VQ_FEEDBACK1_STATE
+    const char* name() override { return mNames.at(0); }
+
+protected:
+    vqCSurfaceSetIsoFbImp() = default;
+    ~vqCSurfaceSetIsoFbImp() override = default;
+
+private:
+    vqCFbState mState;
+    vqCNamedFbNames mNames;
+};
+
+// The feedback of a plunge point.
+class VQ_SDK vqCPlungePointFbImp : public vqPrPropSetReactor, public vqIUnknownImp, public vqINamedFeedback1 {
+public:
+    bool init(vqIfPtr<vqIZxObject1> job, const char* name, const char* pointName);
+
+    void* queryInterface(const char* name) override;
+    bool queryInterface(const char* name, void** out) override;
+    VQ_FEEDBACK1_STATE
+    const char* name() override { return mNames.at(0); }
+    const char* propertyName(int index) const { return mNames.at(index); }
+
+protected:
+    vqCPlungePointFbImp() = default;
+    ~vqCPlungePointFbImp() override = default;
+
+private:
+    vqCFbState mState;
+    vqCNamedFbNames mNames;
+};
+
+// The feedback of synchronisation lines. Its init takes the name first, then the job.
+class VQ_SDK vqCSyncLineFeedbackImp : public vqPrPropSetReactor, public vqIUnknownImp, public vqIFeedback1 {
+public:
+    bool init(const char* name, vqIfPtr<vqIZxObject1> job);
+
+    void* queryInterface(const char* name) override;
+    bool queryInterface(const char* name, void** out) override;
+    VQ_FEEDBACK1_STATE
+    const char* propertyName() const { return msName.c_str(); }
+
+protected:
+    vqCSyncLineFeedbackImp() = default;
+    ~vqCSyncLineFeedbackImp() override = default;
+
+private:
+    vqCFbState mState;
+    std::string msName;
+};
+
+// The base of a feedback implementation that draws for a facade (the profile feedbacks of the
+// profile cycles). It carries its own reference count; the drawing and its queue are the host's.
+class VQ_SDK vqCFbImpImp : public vqIUnknownImp {
+protected:
+    vqCFbImpImp() = default;
+    ~vqCFbImpImp() override = default;
+};

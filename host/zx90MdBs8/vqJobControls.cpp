@@ -1,0 +1,123 @@
+// The host parts of the job controls.
+//
+// The controls' parameter-file and stored blocks are empty in the stand-in: a write or save writes
+// nothing and answers 0, a read or restore reads nothing and answers 0, so each restore reads
+// exactly what its save wrote. The resolution getters give no value yet (the stand-in's property
+// set gives the controls no parameters to derive them from).
+#include "vqCJobApproxCtrl.h"
+#include "vqCJobMillSrfsCtrl.h"
+#include "vqCJobSafetySrfsCtrl.h"
+#include "vqCPropertySetUtil.h"
+#include "vqCRoughingPlungeMacroCtrl.h"
+
+#include <cstring>
+
+bool vqCJobDataUtil::getBoundaryResolution(double&, const char*) {
+    return false;
+}
+bool vqCJobDataUtil::getContourResolution(double&, const char*) {
+    return false;
+}
+bool vqCJobDataUtil::getProfileResolution(double&, const char*) {
+    return false;
+}
+bool vqCJobDataUtil::getSurfaceResolution(double&, const char*) {
+    return false;
+}
+
+void vqCJobApproxCtrl::setData(vqCPrPropertySet* set) {
+    mpSet = set;
+}
+const VQPROP_MSGMAP* vqCJobApproxCtrl::GetMessageMap() const {
+    return vqPrPropSetReactor::sGetMessageMap();
+}
+void vqCJobApproxCtrl::setFlags(int flags) {
+    mnFlags = flags;
+}
+void vqCJobApproxCtrl::onApproxChanged() {
+    ++mnApproxChanged;
+}
+
+void vqCJobApproxCtrl::pathsChanged(const char* path) {
+    maLastPath[0] = '\0';
+    if (!path) return;
+    std::strncpy(maLastPath, path, sizeof maLastPath - 1);
+    maLastPath[sizeof maLastPath - 1] = '\0';
+}
+
+const char* vqCJobApproxCtrl::lastPath() const {
+    return maLastPath;
+}
+
+nQarn::ifErrorStatus vqCJobApproxCtrl::cfgWriteApprox(vqIUnknown* stream, int, vqLongArg, eApr) {
+    return stream ? nQarn::ifOk : nQarn::ifError;
+}
+nQarn::ifErrorStatus vqCJobApproxCtrl::cfgWriteApprox(vqIUnknown* stream, int, vqLongArg, const char*) {
+    return stream ? nQarn::ifOk : nQarn::ifError;
+}
+nQarn::ifErrorStatus vqCJobApproxCtrl::cfgReadApprox(vqIUnknown* stream, int, vqLongArg, const char*) {
+    return stream ? nQarn::ifOk : nQarn::ifError;
+}
+nQarn::ifErrorStatus vqCJobApproxCtrl::saveApprox(const char*, vqIDbOStream1* stream) {
+    return stream ? nQarn::ifOk : nQarn::ifError;
+}
+nQarn::ifErrorStatus vqCJobApproxCtrl::restoreApprox(const char*, vqIDbIStream1* stream) {
+    return stream ? nQarn::ifOk : nQarn::ifError;
+}
+void vqCJobApproxCtrl::convertV8ApproxToMArea(const char*, const char*) {}
+
+const VQPROP_MSGMAP* vqCJobSafetySrfsCtrl::GetMessageMap() const {
+    return vqPrPropSetReactor::sGetMessageMap();
+}
+void vqCJobSafetySrfsCtrl::onSurfacesChanged() {
+    ++mnSurfacesChanged;
+}
+nQarn::ifErrorStatus vqCJobSafetySrfsCtrl::cfgWriteSafeSrfs(vqIUnknown* stream, int, vqLongArg, long) {
+    return stream ? nQarn::ifOk : nQarn::ifError;
+}
+nQarn::ifErrorStatus vqCJobSafetySrfsCtrl::cfgReadSafeSrfs(vqIUnknown* stream, int, vqLongArg) {
+    return stream ? nQarn::ifOk : nQarn::ifError;
+}
+nQarn::ifErrorStatus vqCJobSafetySrfsCtrl::saveSafeSrfs(vqIDbOStream1* stream) {
+    return stream ? nQarn::ifOk : nQarn::ifError;
+}
+nQarn::ifErrorStatus vqCJobSafetySrfsCtrl::restoreSafeSrfs(vqIDbIStream1* stream) {
+    return stream ? nQarn::ifOk : nQarn::ifError;
+}
+
+vqCJobMillSrfsCtrl::vqCJobMillSrfsCtrl(vqCPrPropertySet* set) : vqCJobDataUtil(set, true) {}
+vqCJobMillSrfsCtrl::~vqCJobMillSrfsCtrl() = default;
+void vqCJobMillSrfsCtrl::setData(vqCPrPropertySet* set) {
+    mpSet = set;
+}
+void vqCJobMillSrfsCtrl::consistencyCheck() {
+    ++mnChecks;
+}
+nQarn::ifErrorStatus vqCJobMillSrfsCtrl::cfgWriteMillSurfs(vqIUnknown* stream, int, vqLongArg) {
+    return stream ? nQarn::ifOk : nQarn::ifError;
+}
+nQarn::ifErrorStatus vqCJobMillSrfsCtrl::cfgReadMillSurfs(vqIUnknown* stream, int, vqLongArg) {
+    return stream ? nQarn::ifOk : nQarn::ifError;
+}
+nQarn::ifErrorStatus vqCJobMillSrfsCtrl::saveMillSurfs(vqIDbOStream1* stream) {
+    return stream ? nQarn::ifOk : nQarn::ifError;
+}
+nQarn::ifErrorStatus vqCJobMillSrfsCtrl::saveMillSurfs(vqIDbOStream1* stream, int) {
+    return stream ? nQarn::ifOk : nQarn::ifError;
+}
+nQarn::ifErrorStatus vqCJobMillSrfsCtrl::restoreMillSurfs(vqIDbIStream1* stream, bool) {
+    return stream ? nQarn::ifOk : nQarn::ifError;
+}
+nQarn::ifErrorStatus vqCJobMillSrfsCtrl::restoreMillSurfs(vqIDbIStream1* stream, int) {
+    return stream ? nQarn::ifOk : nQarn::ifError;
+}
+short vqCJobMillSrfsCtrl::pofStatusCheck(vqCPofStatusHelp&) {
+    return 0;
+}
+
+vqCRoughingPlungeMacroCtrl::vqCRoughingPlungeMacroCtrl(vqCPrPropertySet* set, bool flag)
+    : vqCJobDataUtil(set, flag) {}
+vqCRoughingPlungeMacroCtrl::~vqCRoughingPlungeMacroCtrl() = default;
+void vqCRoughingPlungeMacroCtrl::setData(vqCPrPropertySet* set) {
+    mpSet = set;
+}

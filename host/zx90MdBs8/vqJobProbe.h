@@ -1,0 +1,41 @@
+// A test seam of the stand-in: what the job base and the job controls do, in order, told to one
+// observer, which may make a step fail; and an injected shortage of memory for new jobs.
+#pragma once
+
+#include "vqPlatform.h"
+
+enum class vqEJobEvent {
+    BaseConstructed,    // object: the job base (vqCCycleJobDefImp*), as the base's constructor ends
+    BaseDestroyed,      // object: the job base, as the base's destructor begins
+    ControlConstructed, // object: the control's vqCPropertySetUtil part, as it is built
+    ControlDestroyed,   // object: the control's vqCPropertySetUtil part, as it goes
+    ComponentAdded,     // object: the component (vqPrPropSetReactor*); owner: the job base
+    ComponentRemoved,   // the same, on removal
+    QueryInterface,     // owner: the job base; name: the name asked, before the base answers
+    FeedbackAdopted,    // object: the feedback's vqIUnknownImp; owner: the job base
+    FeedbackReleased,   // the same, when the job lets it go
+};
+
+struct vqCJobEvent {
+    vqEJobEvent eKind;
+    const void* pObject;
+    const void* pOwner;
+    const char* pszName;
+};
+
+// The observer sees every event in order. It may throw from the events of constructors and of
+// queryInterface: the step then fails with that exception, as if the host's code had thrown. What
+// it throws from the events of destructors and releases is dropped.
+using vqJobObserverFn = void (*)(const vqCJobEvent& event, void* context);
+
+// Installs the observer (null removes it); one at a time.
+VQ_SDK void vqSetJobObserver(vqJobObserverFn observer, void* context);
+// Tells the observer; its exception passes on.
+VQ_SDK void vqNotifyJob(vqEJobEvent kind, const void* object, const void* owner = nullptr,
+                        const char* name = nullptr);
+// Tells the observer from a place that must not throw.
+VQ_SDK void vqNotifyJobQuietly(vqEJobEvent kind, const void* object, const void* owner = nullptr) noexcept;
+
+// The next n allocations of job objects (vqCCycleJobDefImp and what derives from it) answer no
+// memory; 0 ends the shortage.
+VQ_SDK void vqFailJobAllocations(int n);

@@ -1,0 +1,4 @@
+// The Cast cycle's job definition.
+#include "castDef.h"
+
+vqCCastDefImp::~vqCCastDefImp() = default;

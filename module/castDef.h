@@ -1,0 +1,28 @@
+// The Cast cycle's job definition.
+#pragma once
+
+#include "zxCycleJobDef.h"
+
+class vqCCastDefImp : public zxCycleJobDef {
+public:
+    // In the factory unit.
+    const char* jobTypeId() override;
+    const char* cfgFileName() override;
+
+    // The job controls, in member order, each built with no set.
+    vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};
+    vqCJobSafetySrfsCtrl mSafetySrfsCtrl{nullptr, "AddSurfs", true};
+    vqCRoughingPlungeMacroCtrl mPlungeMacroCtrl{nullptr, true};
+
+    // The controls registered with the job's reactor, in registration order.
+    static constexpr zxControlReactor<vqCCastDefImp> kRegisteredControls[] = {
+        ZX_CONTROL(vqCCastDefImp, mModelApproxCtrl), ZX_CONTROL(vqCCastDefImp, mSafetySrfsCtrl),
+        ZX_CONTROL(vqCCastDefImp, mPlungeMacroCtrl)};
+
+protected:
+    vqCCastDefImp() = default;
+    ~vqCCastDefImp() override;
+
+private:
+    zxControlRegistration<vqCCastDefImp> mRegistration{*this};
+};

@@ -1,0 +1,4 @@
+// The Curv cycle's job definition.
+#include "curvDef.h"
+
+vqCCurvDefImp::~vqCCurvDefImp() = default;

@@ -1,0 +1,30 @@
+// The Curv cycle's job definition.
+#pragma once
+
+#include "zxCycleJobDef.h"
+
+class vqCCurvDefImp : public zxCycleJobDef {
+public:
+    // In the factory unit.
+    const char* jobTypeId() override;
+    const char* cfgFileName() override;
+
+    // The job controls, in member order, each built with no set.
+    vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};
+    vqCJobApproxCtrl mClipStockApproxCtrl{nullptr, nullptr, "MillAreaRefClipStock", nullptr, true};
+    vqCJobSafetySrfsCtrl mSafetySrfsCtrl{nullptr, "AddSurfs", true};
+    vqCJobMillSrfsCtrl mMillSrfsCtrl{nullptr};
+
+    // The controls registered with the job's reactor, in registration order.
+    // The safety surfaces are registered first, the others after them in member order.
+    static constexpr zxControlReactor<vqCCurvDefImp> kRegisteredControls[] = {
+        ZX_CONTROL(vqCCurvDefImp, mSafetySrfsCtrl), ZX_CONTROL(vqCCurvDefImp, mModelApproxCtrl),
+        ZX_CONTROL(vqCCurvDefImp, mClipStockApproxCtrl), ZX_CONTROL(vqCCurvDefImp, mMillSrfsCtrl)};
+
+protected:
+    vqCCurvDefImp() = default;
+    ~vqCCurvDefImp() override;
+
+private:
+    zxControlRegistration<vqCCurvDefImp> mRegistration{*this};
+};

@@ -1,0 +1,4 @@
+// The Iso cycle's job definition.
+#include "isoDef.h"
+
+vqCIsoDefImp::~vqCIsoDefImp() = default;

@@ -1,0 +1,28 @@
+// The Iso cycle's job definition.
+#pragma once
+
+#include "zxCycleJobDef.h"
+
+class vqCIsoDefImp : public zxCycleJobDef {
+public:
+    // In the factory unit.
+    const char* jobTypeId() override;
+    const char* cfgFileName() override;
+
+    // The job controls, in member order, each built with no set.
+    vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};
+    vqCJobSafetySrfsCtrl mSafetySrfsCtrl{nullptr, "AddSurfs", true};
+    vqCJobMillSrfsCtrl mMillSrfsCtrl{nullptr};
+
+    // The controls registered with the job's reactor, in registration order.
+    static constexpr zxControlReactor<vqCIsoDefImp> kRegisteredControls[] = {
+        ZX_CONTROL(vqCIsoDefImp, mModelApproxCtrl), ZX_CONTROL(vqCIsoDefImp, mSafetySrfsCtrl),
+        ZX_CONTROL(vqCIsoDefImp, mMillSrfsCtrl)};
+
+protected:
+    vqCIsoDefImp() = default;
+    ~vqCIsoDefImp() override;
+
+private:
+    zxControlRegistration<vqCIsoDefImp> mRegistration{*this};
+};

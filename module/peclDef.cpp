@@ -1,0 +1,4 @@
+// The Pecl cycle's job definition.
+#include "peclDef.h"
+
+vqCPeclDefImp::~vqCPeclDefImp() = default;

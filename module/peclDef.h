@@ -1,0 +1,26 @@
+// The Pecl cycle's job definition.
+#pragma once
+
+#include "zxCycleJobDef.h"
+
+class vqCPeclDefImp : public zxCycleJobDef {
+public:
+    // In the factory unit.
+    const char* jobTypeId() override;
+    const char* cfgFileName() override;
+
+    // The job controls, in member order, each built with no set.
+    vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};
+    vqCJobSafetySrfsCtrl mSafetySrfsCtrl{nullptr, "AddSurfs", true};
+
+    // The controls registered with the job's reactor, in registration order.
+    static constexpr zxControlReactor<vqCPeclDefImp> kRegisteredControls[] = {
+        ZX_CONTROL(vqCPeclDefImp, mModelApproxCtrl), ZX_CONTROL(vqCPeclDefImp, mSafetySrfsCtrl)};
+
+protected:
+    vqCPeclDefImp() = default;
+    ~vqCPeclDefImp() override;
+
+private:
+    zxControlRegistration<vqCPeclDefImp> mRegistration{*this};
+};

@@ -1,0 +1,4 @@
+// The Plun cycle's job definition.
+#include "plunCtrl.h"
+
+vqCPlunDefImp::~vqCPlunDefImp() = default;

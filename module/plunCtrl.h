@@ -1,0 +1,26 @@
+// The Plun cycle's job definition.
+#pragma once
+
+#include "zxCycleJobDef.h"
+
+class vqCPlunDefImp : public zxCycleJobDef {
+public:
+    // In the factory unit.
+    const char* jobTypeId() override;
+    const char* cfgFileName() override;
+
+    // The job controls, in member order, each built with no set.
+    vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};
+    vqCJobSafetySrfsCtrl mSafetySrfsCtrl{nullptr, "AddSurfs", true};
+
+    // The controls registered with the job's reactor, in registration order.
+    static constexpr zxControlReactor<vqCPlunDefImp> kRegisteredControls[] = {
+        ZX_CONTROL(vqCPlunDefImp, mModelApproxCtrl), ZX_CONTROL(vqCPlunDefImp, mSafetySrfsCtrl)};
+
+protected:
+    vqCPlunDefImp() = default;
+    ~vqCPlunDefImp() override;
+
+private:
+    zxControlRegistration<vqCPlunDefImp> mRegistration{*this};
+};

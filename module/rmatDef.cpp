@@ -1,0 +1,4 @@
+// The Rmat cycle's job definition.
+#include "rmatDef.h"
+
+vqCRmatDefImp::~vqCRmatDefImp() = default;

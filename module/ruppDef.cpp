@@ -1,0 +1,4 @@
+// The Rupp cycle's job definition.
+#include "ruppDef.h"
+
+vqCRuppDefImp::~vqCRuppDefImp() = default;

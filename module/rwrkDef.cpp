@@ -1,0 +1,4 @@
+// The Rwrk cycle's job definition.
+#include "rwrkDef.h"
+
+vqCRwrkDefImp::~vqCRwrkDefImp() = default;

@@ -1,0 +1,29 @@
+// The Rwrk cycle's job definition.
+#pragma once
+
+#include "zxCycleJobDef.h"
+
+class vqCRwrkDefImp : public zxCycleJobDef {
+public:
+    // In the factory unit.
+    const char* jobTypeId() override;
+    const char* cfgFileName() override;
+
+    // The job controls, in member order, each built with no set.
+    vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};
+    vqCJobApproxCtrl mClipStockApproxCtrl{nullptr, nullptr, "MillAreaRefClipStock", nullptr, true};
+    vqCJobSafetySrfsCtrl mSafetySrfsCtrl{nullptr, "AddSurfs", true};
+    vqCJobMillSrfsCtrl mMillSrfsCtrl{nullptr};
+
+    // The controls registered with the job's reactor, in registration order.
+    static constexpr zxControlReactor<vqCRwrkDefImp> kRegisteredControls[] = {
+        ZX_CONTROL(vqCRwrkDefImp, mModelApproxCtrl), ZX_CONTROL(vqCRwrkDefImp, mClipStockApproxCtrl),
+        ZX_CONTROL(vqCRwrkDefImp, mSafetySrfsCtrl), ZX_CONTROL(vqCRwrkDefImp, mMillSrfsCtrl)};
+
+protected:
+    vqCRwrkDefImp() = default;
+    ~vqCRwrkDefImp() override;
+
+private:
+    zxControlRegistration<vqCRwrkDefImp> mRegistration{*this};
+};

@@ -1,0 +1,4 @@
+// The Scal cycle's job definition.
+#include "scalDef.h"
+
+vqCScalDefImp::~vqCScalDefImp() = default;

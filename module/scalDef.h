@@ -1,0 +1,26 @@
+// The Scal cycle's job definition.
+#pragma once
+
+#include "zxCycleJobDef.h"
+
+class vqCScalDefImp : public zxCycleJobDef {
+public:
+    // In the factory unit.
+    const char* jobTypeId() override;
+    const char* cfgFileName() override;
+
+    // The job controls, in member order, each built with no set.
+    vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};
+    vqCJobSafetySrfsCtrl mSafetySrfsCtrl{nullptr, "AddSurfs", true};
+
+    // The controls registered with the job's reactor, in registration order.
+    static constexpr zxControlReactor<vqCScalDefImp> kRegisteredControls[] = {
+        ZX_CONTROL(vqCScalDefImp, mModelApproxCtrl), ZX_CONTROL(vqCScalDefImp, mSafetySrfsCtrl)};
+
+protected:
+    vqCScalDefImp() = default;
+    ~vqCScalDefImp() override;
+
+private:
+    zxControlRegistration<vqCScalDefImp> mRegistration{*this};
+};

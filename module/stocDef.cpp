@@ -1,0 +1,4 @@
+// The Stoc cycle's job definition.
+#include "stocDef.h"
+
+vqCStocDefImp::~vqCStocDefImp() = default;

@@ -1,0 +1,29 @@
+// The Stoc cycle's job definition.
+#pragma once
+
+#include "zxCycleJobDef.h"
+
+class vqCStocDefImp : public zxCycleJobDef {
+public:
+    // In the factory unit.
+    const char* jobTypeId() override;
+    const char* cfgFileName() override;
+
+    // The job controls, in member order, each built with no set.
+    vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};
+    vqCJobApproxCtrl mStockApproxCtrl{nullptr, "3DFModeStock", "MillAreaRefStock", "StockApprox", true};
+    vqCJobSafetySrfsCtrl mSafetySrfsCtrl{nullptr, "AddSurfs", true};
+    vqCRoughingPlungeMacroCtrl mPlungeMacroCtrl{nullptr, true};
+
+    // The controls registered with the job's reactor, in registration order.
+    static constexpr zxControlReactor<vqCStocDefImp> kRegisteredControls[] = {
+        ZX_CONTROL(vqCStocDefImp, mModelApproxCtrl), ZX_CONTROL(vqCStocDefImp, mStockApproxCtrl),
+        ZX_CONTROL(vqCStocDefImp, mSafetySrfsCtrl), ZX_CONTROL(vqCStocDefImp, mPlungeMacroCtrl)};
+
+protected:
+    vqCStocDefImp() = default;
+    ~vqCStocDefImp() override;
+
+private:
+    zxControlRegistration<vqCStocDefImp> mRegistration{*this};
+};

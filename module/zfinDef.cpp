@@ -1,0 +1,4 @@
+// The Zfin cycle's job definition.
+#include "zfinDef.h"
+
+vqCZfinDefImp::~vqCZfinDefImp() = default;

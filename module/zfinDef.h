@@ -1,0 +1,30 @@
+// The Zfin cycle's job definition.
+#pragma once
+
+#include "zxCycleJobDef.h"
+
+class vqCZfinDefImp : public zxCycleJobDef {
+public:
+    // In the factory unit.
+    const char* jobTypeId() override;
+    const char* cfgFileName() override;
+
+    // The job controls, in member order, each built with no set.
+    vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};
+    vqCJobSafetySrfsCtrl mSafetySrfsCtrl{nullptr, "AddSurfs", true};
+    vqCJobMillSrfsCtrl mMillSrfsCtrl{nullptr};
+    vqCJobApproxCtrl mStockApproxCtrl{nullptr, "3DFModeStock", "MillAreaRefClipStock", "StockApprox", true};
+
+    // The controls registered with the job's reactor, in registration order.
+    // The stock approximation control is not registered.
+    static constexpr zxControlReactor<vqCZfinDefImp> kRegisteredControls[] = {
+        ZX_CONTROL(vqCZfinDefImp, mModelApproxCtrl), ZX_CONTROL(vqCZfinDefImp, mSafetySrfsCtrl),
+        ZX_CONTROL(vqCZfinDefImp, mMillSrfsCtrl)};
+
+protected:
+    vqCZfinDefImp() = default;
+    ~vqCZfinDefImp() override;
+
+private:
+    zxControlRegistration<vqCZfinDefImp> mRegistration{*this};
+};

@@ -1,0 +1,4 @@
+// The Zres cycle's job definition.
+#include "zresDef.h"
+
+vqCZresDefImp::~vqCZresDefImp() = default;

@@ -1,0 +1,28 @@
+// The Zres cycle's job definition.
+#pragma once
+
+#include "zxCycleJobDef.h"
+
+class vqCZresDefImp : public zxCycleJobDef {
+public:
+    // In the factory unit.
+    const char* jobTypeId() override;
+    const char* cfgFileName() override;
+
+    // The job controls, in member order, each built with no set.
+    vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};
+    vqCJobSafetySrfsCtrl mSafetySrfsCtrl{nullptr, "AddSurfs", true};
+    vqCRoughingPlungeMacroCtrl mPlungeMacroCtrl{nullptr, true};
+
+    // The controls registered with the job's reactor, in registration order.
+    static constexpr zxControlReactor<vqCZresDefImp> kRegisteredControls[] = {
+        ZX_CONTROL(vqCZresDefImp, mModelApproxCtrl), ZX_CONTROL(vqCZresDefImp, mSafetySrfsCtrl),
+        ZX_CONTROL(vqCZresDefImp, mPlungeMacroCtrl)};
+
+protected:
+    vqCZresDefImp() = default;
+    ~vqCZresDefImp() override;
+
+private:
+    zxControlRegistration<vqCZresDefImp> mRegistration{*this};
+};
