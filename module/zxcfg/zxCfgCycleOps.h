@@ -6,4 +6,6 @@
 // X(shape, operation, property, type), under the name ZX_CFG_<TYPE>_OPS, includes that header here
 // and appends the list to ZX_CFG_CYCLE_OPS. An operation that a second cycle needs moves to the
 // shared list, so that every name exists once.
-#define ZX_CFG_CYCLE_OPS(X)
+#include "CastCfgOps.h"
+
+#define ZX_CFG_CYCLE_OPS(X) ZX_CFG_CAST_OPS(X)
