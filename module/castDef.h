@@ -19,6 +19,13 @@ public:
         ZX_CONTROL(vqCCastDefImp, mModelApproxCtrl), ZX_CONTROL(vqCCastDefImp, mSafetySrfsCtrl),
         ZX_CONTROL(vqCCastDefImp, mPlungeMacroCtrl)};
 
+    // The controls in member order, as initialize binds them and the checks reach them.
+    static constexpr zxBoundControl kBoundControls[] = {
+        ZX_BIND(vqCCastDefImp, mModelApproxCtrl, zxApproxControl, 0),
+        ZX_BIND(vqCCastDefImp, mSafetySrfsCtrl, zxSafetySurfacesControl, 0),
+        ZX_BIND(vqCCastDefImp, mPlungeMacroCtrl, zxPlainControl, 0)};
+    const zxLifecycleSpec& lifecycleSpec() const override;
+
 protected:
     vqCCastDefImp() = default;
     ~vqCCastDefImp() override;

@@ -21,6 +21,14 @@ public:
         ZX_CONTROL(vqCCurvDefImp, mSafetySrfsCtrl), ZX_CONTROL(vqCCurvDefImp, mModelApproxCtrl),
         ZX_CONTROL(vqCCurvDefImp, mClipStockApproxCtrl), ZX_CONTROL(vqCCurvDefImp, mMillSrfsCtrl)};
 
+    // The controls in member order, as initialize binds them and the checks reach them.
+    static constexpr zxBoundControl kBoundControls[] = {
+        ZX_BIND(vqCCurvDefImp, mModelApproxCtrl, zxApproxControl, 0),
+        ZX_BIND(vqCCurvDefImp, mClipStockApproxCtrl, zxApproxControl, zxSetFlags1),
+        ZX_BIND(vqCCurvDefImp, mSafetySrfsCtrl, zxSafetySurfacesControl, 0),
+        ZX_BIND(vqCCurvDefImp, mMillSrfsCtrl, zxMillSurfacesControl, 0)};
+    const zxLifecycleSpec& lifecycleSpec() const override;
+
 protected:
     vqCCurvDefImp() = default;
     ~vqCCurvDefImp() override;

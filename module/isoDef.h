@@ -19,6 +19,13 @@ public:
         ZX_CONTROL(vqCIsoDefImp, mModelApproxCtrl), ZX_CONTROL(vqCIsoDefImp, mSafetySrfsCtrl),
         ZX_CONTROL(vqCIsoDefImp, mMillSrfsCtrl)};
 
+    // The controls in member order, as initialize binds them and the checks reach them.
+    static constexpr zxBoundControl kBoundControls[] = {
+        ZX_BIND(vqCIsoDefImp, mModelApproxCtrl, zxApproxControl, 0),
+        ZX_BIND(vqCIsoDefImp, mSafetySrfsCtrl, zxSafetySurfacesControl, 0),
+        ZX_BIND(vqCIsoDefImp, mMillSrfsCtrl, zxMillSurfacesControl, 0)};
+    const zxLifecycleSpec& lifecycleSpec() const override;
+
 protected:
     vqCIsoDefImp() = default;
     ~vqCIsoDefImp() override;

@@ -17,6 +17,12 @@ public:
     static constexpr zxControlReactor<vqCPeclDefImp> kRegisteredControls[] = {
         ZX_CONTROL(vqCPeclDefImp, mModelApproxCtrl), ZX_CONTROL(vqCPeclDefImp, mSafetySrfsCtrl)};
 
+    // The controls in member order, as initialize binds them and the checks reach them.
+    static constexpr zxBoundControl kBoundControls[] = {
+        ZX_BIND(vqCPeclDefImp, mModelApproxCtrl, zxApproxControl, 0),
+        ZX_BIND(vqCPeclDefImp, mSafetySrfsCtrl, zxSafetySurfacesControl, 0)};
+    const zxLifecycleSpec& lifecycleSpec() const override;
+
 protected:
     vqCPeclDefImp() = default;
     ~vqCPeclDefImp() override;

@@ -17,6 +17,12 @@ public:
     static constexpr zxControlReactor<vqCPlunDefImp> kRegisteredControls[] = {
         ZX_CONTROL(vqCPlunDefImp, mModelApproxCtrl), ZX_CONTROL(vqCPlunDefImp, mSafetySrfsCtrl)};
 
+    // The controls in member order, as initialize binds them and the checks reach them.
+    static constexpr zxBoundControl kBoundControls[] = {
+        ZX_BIND(vqCPlunDefImp, mModelApproxCtrl, zxApproxControl, 0),
+        ZX_BIND(vqCPlunDefImp, mSafetySrfsCtrl, zxSafetySurfacesControl, 0)};
+    const zxLifecycleSpec& lifecycleSpec() const override;
+
 protected:
     vqCPlunDefImp() = default;
     ~vqCPlunDefImp() override;

@@ -17,6 +17,12 @@ public:
     static constexpr zxControlReactor<vqCRmatDefImp> kRegisteredControls[] = {
         ZX_CONTROL(vqCRmatDefImp, mModelApproxCtrl), ZX_CONTROL(vqCRmatDefImp, mSafetySrfsCtrl)};
 
+    // The controls in member order, as initialize binds them and the checks reach them.
+    static constexpr zxBoundControl kBoundControls[] = {
+        ZX_BIND(vqCRmatDefImp, mModelApproxCtrl, zxApproxControl, 0),
+        ZX_BIND(vqCRmatDefImp, mSafetySrfsCtrl, zxSafetySurfacesControl, 0)};
+    const zxLifecycleSpec& lifecycleSpec() const override;
+
 protected:
     vqCRmatDefImp() = default;
     ~vqCRmatDefImp() override;

@@ -19,6 +19,13 @@ public:
         ZX_CONTROL(vqCRuppDefImp, mModelApproxCtrl), ZX_CONTROL(vqCRuppDefImp, mSafetySrfsCtrl),
         ZX_CONTROL(vqCRuppDefImp, mPlungeMacroCtrl)};
 
+    // The controls in member order, as initialize binds them and the checks reach them.
+    static constexpr zxBoundControl kBoundControls[] = {
+        ZX_BIND(vqCRuppDefImp, mModelApproxCtrl, zxApproxControl, 0),
+        ZX_BIND(vqCRuppDefImp, mSafetySrfsCtrl, zxSafetySurfacesControl, 0),
+        ZX_BIND(vqCRuppDefImp, mPlungeMacroCtrl, zxPlainControl, 0)};
+    const zxLifecycleSpec& lifecycleSpec() const override;
+
 protected:
     vqCRuppDefImp() = default;
     ~vqCRuppDefImp() override;

@@ -20,6 +20,14 @@ public:
         ZX_CONTROL(vqCRwrkDefImp, mModelApproxCtrl), ZX_CONTROL(vqCRwrkDefImp, mClipStockApproxCtrl),
         ZX_CONTROL(vqCRwrkDefImp, mSafetySrfsCtrl), ZX_CONTROL(vqCRwrkDefImp, mMillSrfsCtrl)};
 
+    // The controls in member order, as initialize binds them and the checks reach them.
+    static constexpr zxBoundControl kBoundControls[] = {
+        ZX_BIND(vqCRwrkDefImp, mModelApproxCtrl, zxApproxControl, 0),
+        ZX_BIND(vqCRwrkDefImp, mClipStockApproxCtrl, zxApproxControl, zxSetFlags1),
+        ZX_BIND(vqCRwrkDefImp, mSafetySrfsCtrl, zxSafetySurfacesControl, 0),
+        ZX_BIND(vqCRwrkDefImp, mMillSrfsCtrl, zxMillSurfacesControl, 0)};
+    const zxLifecycleSpec& lifecycleSpec() const override;
+
 protected:
     vqCRwrkDefImp() = default;
     ~vqCRwrkDefImp() override;

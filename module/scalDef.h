@@ -17,6 +17,12 @@ public:
     static constexpr zxControlReactor<vqCScalDefImp> kRegisteredControls[] = {
         ZX_CONTROL(vqCScalDefImp, mModelApproxCtrl), ZX_CONTROL(vqCScalDefImp, mSafetySrfsCtrl)};
 
+    // The controls in member order, as initialize binds them and the checks reach them.
+    static constexpr zxBoundControl kBoundControls[] = {
+        ZX_BIND(vqCScalDefImp, mModelApproxCtrl, zxApproxControl, 0),
+        ZX_BIND(vqCScalDefImp, mSafetySrfsCtrl, zxSafetySurfacesControl, 0)};
+    const zxLifecycleSpec& lifecycleSpec() const override;
+
 protected:
     vqCScalDefImp() = default;
     ~vqCScalDefImp() override;

@@ -20,6 +20,14 @@ public:
         ZX_CONTROL(vqCStocDefImp, mModelApproxCtrl), ZX_CONTROL(vqCStocDefImp, mStockApproxCtrl),
         ZX_CONTROL(vqCStocDefImp, mSafetySrfsCtrl), ZX_CONTROL(vqCStocDefImp, mPlungeMacroCtrl)};
 
+    // The controls in member order, as initialize binds them and the checks reach them.
+    static constexpr zxBoundControl kBoundControls[] = {
+        ZX_BIND(vqCStocDefImp, mModelApproxCtrl, zxApproxControl, 0),
+        ZX_BIND(vqCStocDefImp, mStockApproxCtrl, zxApproxControl, 0),
+        ZX_BIND(vqCStocDefImp, mSafetySrfsCtrl, zxSafetySurfacesControl, 0),
+        ZX_BIND(vqCStocDefImp, mPlungeMacroCtrl, zxPlainControl, 0)};
+    const zxLifecycleSpec& lifecycleSpec() const override;
+
 protected:
     vqCStocDefImp() = default;
     ~vqCStocDefImp() override;

@@ -21,6 +21,14 @@ public:
         ZX_CONTROL(vqCZfinDefImp, mModelApproxCtrl), ZX_CONTROL(vqCZfinDefImp, mSafetySrfsCtrl),
         ZX_CONTROL(vqCZfinDefImp, mMillSrfsCtrl)};
 
+    // The controls in member order, as initialize binds them and the checks reach them.
+    static constexpr zxBoundControl kBoundControls[] = {
+        ZX_BIND(vqCZfinDefImp, mModelApproxCtrl, zxApproxControl, 0),
+        ZX_BIND(vqCZfinDefImp, mSafetySrfsCtrl, zxSafetySurfacesControl, 0),
+        ZX_BIND(vqCZfinDefImp, mMillSrfsCtrl, zxMillSurfacesControl, 0),
+        ZX_BIND(vqCZfinDefImp, mStockApproxCtrl, zxApproxControl, zxSetFlags1 | zxNotChecked)};
+    const zxLifecycleSpec& lifecycleSpec() const override;
+
 protected:
     vqCZfinDefImp() = default;
     ~vqCZfinDefImp() override;

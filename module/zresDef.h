@@ -19,6 +19,13 @@ public:
         ZX_CONTROL(vqCZresDefImp, mModelApproxCtrl), ZX_CONTROL(vqCZresDefImp, mSafetySrfsCtrl),
         ZX_CONTROL(vqCZresDefImp, mPlungeMacroCtrl)};
 
+    // The controls in member order, as initialize binds them and the checks reach them.
+    static constexpr zxBoundControl kBoundControls[] = {
+        ZX_BIND(vqCZresDefImp, mModelApproxCtrl, zxApproxControl, 0),
+        ZX_BIND(vqCZresDefImp, mSafetySrfsCtrl, zxSafetySurfacesControl, 0),
+        ZX_BIND(vqCZresDefImp, mPlungeMacroCtrl, zxPlainControl, 0)};
+    const zxLifecycleSpec& lifecycleSpec() const override;
+
 protected:
     vqCZresDefImp() = default;
     ~vqCZresDefImp() override;

@@ -35,22 +35,8 @@ void* zxCycleJobDef::queryInterface(const char* name) {
     return nullptr;
 }
 
-vqCCycleJobDefImp* zxCycleJobDef::newInstance() {
-    return nullptr;
-}
-bool zxCycleJobDef::initialize(vqCPrPropertySet*, vqIfPtr<vqIZentroxModel1>) {
-    return false;
-}
-void zxCycleJobDef::resetCfg() {}
-bool zxCycleJobDef::createWithDefaults(vqIfPtr<vqIZentroxModel1>) {
-    return false;
-}
-vqCPrPropertySet* zxCycleJobDef::getPropertySet() {
-    return nullptr;
-}
-void zxCycleJobDef::consistencyCheck() {
-    vqCCycleJobDefImp::consistencyCheck();
-}
+// newInstance, initialize, resetCfg, createWithDefaults, getPropertySet, consistencyCheck and
+// pathsChanged are the shared lifecycle's (zxJobLifecycle.cpp).
 
 nQarn::ifErrorStatus zxCycleJobDef::pofStatusCheck(short*, _pofStatCfg*) {
     return nQarn::ifError;
@@ -70,4 +56,3 @@ nQarn::ifErrorStatus zxCycleJobDef::save(vqIDbOStream1*) {
 nQarn::ifErrorStatus zxCycleJobDef::restore(vqIDbIStream1*) {
     return nQarn::ifError;
 }
-void zxCycleJobDef::pathsChanged() {}

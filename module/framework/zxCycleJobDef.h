@@ -2,6 +2,7 @@
 // queryInterface, the loading mode and the registration of the job controls.
 #pragma once
 
+#include "vqCCfgAccessor.h"
 #include "vqCCycleJobDefImp.h"
 #include "vqCJobApproxCtrl.h"
 #include "vqCJobMillSrfsCtrl.h"
@@ -14,6 +15,7 @@
 #include "vqIZxPathDepObj.h"
 #include "vqIfPtr.h"
 #include "zxExports.h"
+#include "zxJobLifecycle.h"
 
 #include <cstddef>
 
@@ -40,12 +42,14 @@ public:
     // Primary face.
     vqCCycleJobDefImp* newInstance() override;
     bool initialize(vqCPrPropertySet* set, vqIfPtr<vqIZentroxModel1> model) override;
+    // Unbinds cfg (the set itself is not touched); one operation for all twelve cycles.
     void resetCfg() override;
 
-    // The first set-up of a job made by a factory: false.
+    // The first set-up of a job made by a factory: a new set with the cycle's schema (and
+    // "HCCollCheckTol" 0.01 in an inch document), bound by initialize; false on any failure.
     bool createWithDefaults(vqIfPtr<vqIZentroxModel1> model);
 
-    // vqIPropertySetObject and vqIZxObject1: the bound set; null while none is bound.
+    // vqIPropertySetObject and vqIZxObject1: cfg's set; null while none is bound.
     vqCPrPropertySet* getPropertySet() override;
     void consistencyCheck() override;
 
@@ -57,12 +61,35 @@ public:
     nQarn::ifErrorStatus restore(vqIDbIStream1* stream) override;
     void pathsChanged() override;
 
+    // The typed accessor of the job's parameters, over no set until initialize binds one.
+    vqCCfgAccessor cfg;
     // The loading mode: 0, the mode of a running parameter-file read, or 6 while restore runs.
     int mnLoadingMode = 0;
+
+    // What the cycle states about its life (zxJobLifecycle.h); defined by ZX_LIFECYCLE in its unit.
+    virtual const zxLifecycleSpec& lifecycleSpec() const = 0;
 
 protected:
     zxCycleJobDef() = default;
     ~zxCycleJobDef() override = default;
+
+    // A cycle's own steps in the shared lifecycle; each does nothing unless the cycle says otherwise.
+    // In an inch document, before "HCCollCheckTol" is written into the new set.
+    virtual void onInchDocument(vqCPrPropertySet* set);
+    // In initialize, after the standard feedback object: the cycle's further feedback objects.
+    virtual void createCycleFeedback();
+    // In initialize, after the base's init and while "IntendedModel" is still in the set.
+    virtual void checkAfterInit();
+    // In consistencyCheck, after the base's check and before the controls, and after the controls.
+    virtual void checkBeforeControls();
+    virtual void checkAfterControls();
+
+    // The job's vqIZxObject1 face with one reference, as the feedback objects' init takes it.
+    vqIfPtr<vqIZxObject1> jobFace();
+
+private:
+    void bindControls(vqCPrPropertySet* set);
+    void createFeedback();
 };
 
 // A cycle's table of controls registered with the job's reactor, in registration order: one entry

@@ -1,4 +1,5 @@
 // The twelve factories: type ids, what a built job answers, the failure table, and the count.
+#include "vqAllocProbe.h"
 #include "vqAssert.h"
 #include "vqJobProbe.h"
 #include "zxCycleTable.h"
@@ -36,7 +37,9 @@ TEST_P(Factory, BuildsAJobThatLivesUntilItsLastReferenceGoes) {
     EXPECT_EQ(zxLiveObjects(), 1);
     EXPECT_FALSE(canUnload());
     EXPECT_EQ(document->refCount(), modelRefs);
-    EXPECT_TRUE(document->queries().empty()) << "the factory asks the model nothing";
+    // The factory itself asks the model nothing; the job's first set-up asks it for its document.
+    for (const std::string& name : document->queries())
+        EXPECT_TRUE(name == "vqIAppDocument1" || name == "vqIZentroxDoc2") << name;
     EXPECT_TRUE(vqAssertLog().empty());
 
     zxCycleJobDef* def = zxJobOf(job);
@@ -167,7 +170,11 @@ TEST_P(Factory, AThrowingQueryDestroysTheBuiltJob) {
 TEST_P(Factory, HandsOutAJobWhoseFirstSetUpFailed) {
     const zxCycleRow& row = GetParam();
     vqIUnknown* job = nullptr;
-    ASSERT_TRUE(row.pfnFactory(row.pszId, nullptr, &job));
+    // No value can be stored, so the new set has no "JobType" and initialize refuses it.
+    vqGenValFailAllocations(1 << 20);
+    const bool built = row.pfnFactory(row.pszId, nullptr, &job);
+    vqGenValFailAllocations(0);
+    ASSERT_TRUE(built);
     EXPECT_EQ(zxJobOf(job)->getPropertySet(), nullptr);
     EXPECT_EQ(zxLiveObjects(), 1);
     job->relRef();

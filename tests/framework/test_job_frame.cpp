@@ -116,8 +116,9 @@ TEST_P(JobFrame, BuildsRegistersRemovesAndDestroysInOrder) {
         EXPECT_EQ(e.nLive, 1);
     const auto& components = job->reactorComponents();
     EXPECT_EQ(std::vector<const void*>(components.begin(), components.end()), registered);
+    // Built with no set; the factory's first set-up has bound each to the job's set since.
     for (const vqCPropertySetUtil* control : controls.members)
-        EXPECT_EQ(control->propertySet(), nullptr);
+        EXPECT_EQ(control->propertySet(), job->getPropertySet());
 
     recorder.clear();
     job.release();
@@ -129,8 +130,9 @@ TEST_P(JobFrame, BuildsRegistersRemovesAndDestroysInOrder) {
     for (const auto& e : recorder.of(vqEJobEvent::ControlDestroyed))
         EXPECT_EQ(e.nLive, 0);
     EXPECT_GT(recorder.first(vqEJobEvent::ControlDestroyed), recorder.first(vqEJobEvent::ComponentRemoved));
-    ASSERT_FALSE(recorder.entries().empty());
-    EXPECT_EQ(recorder.entries().back().eKind, vqEJobEvent::BaseDestroyed);
+    // The base goes after every control (and then lets its feedback objects go).
+    EXPECT_GE(recorder.first(vqEJobEvent::BaseDestroyed),
+              recorder.first(vqEJobEvent::ControlDestroyed) + static_cast<long>(members.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cycles, JobFrame, testing::ValuesIn(kCycles),
