@@ -100,6 +100,11 @@ void vqCCycleJobDefImp::onTcsChanged() {}
 
 bool vqCCycleJobDefImp::init() {
     vqCPrPropertySet* set = getPropertySet();
+    const bool hasModel = set && set->exists("IntendedModel");
+    vqNotifyJob(vqEJobEvent::BaseInit, nullptr, this, hasModel ? "IntendedModel" : nullptr);
+    vqTIfPtr<vqIfPtr<vqIZentroxModel1>> intended;
+    if (hasModel && set->getPropValueAs("IntendedModel", intended))
+        mpModel = static_cast<vqIZentroxModel1*>(intended.pointer().get());
     if (set && !mpOwnedSet) mpOwnedSet = set;
     if (set && !set->controller()) set->setController(this);
     if (mbSetUpHold) {
@@ -131,18 +136,24 @@ bool vqCCycleJobDefImp::queryInterface(const char* name, void** out) {
 }
 
 nQarn::ifErrorStatus vqCCycleJobDefImp::getModel(vqIZentroxModel1** model) {
-    if (model) *model = nullptr;
-    return nQarn::ifError;
+    if (!model) return nQarn::ifError;
+    *model = mpModel;
+    if (!mpModel) return nQarn::ifError;
+    mpModel->addRef();
+    return nQarn::ifOk;
 }
 
 nQarn::ifErrorStatus vqCCycleJobDefImp::getAppDocument(vqIAppDocument1** document) {
-    if (document) *document = nullptr;
-    return nQarn::ifError;
+    if (!document) return nQarn::ifError;
+    *document = mpModel ? static_cast<vqIAppDocument1*>(mpModel->queryInterface("vqIAppDocument1")) : nullptr;
+    return *document ? nQarn::ifOk : nQarn::ifError;
 }
 
 nQarn::ifErrorStatus vqCCycleJobDefImp::getApplication(vqIZentroxApp1** application) {
-    if (application) *application = nullptr;
-    return nQarn::ifError;
+    if (!application) return nQarn::ifError;
+    *application =
+        mpModel ? static_cast<vqIZentroxApp1*>(mpModel->queryInterface("vqIZentroxApp1")) : nullptr;
+    return *application ? nQarn::ifOk : nQarn::ifError;
 }
 
 nQarn::ifErrorStatus vqCCycleJobDefImp::getName(char* buffer, int size) {
@@ -166,10 +177,13 @@ vqIfPtr<vqIZxJoblist1> vqCCycleJobDefImp::joblist() {
     return vqIfPtr<vqIZxJoblist1>();
 }
 void vqCCycleJobDefImp::erase() {}
-nQarn::ifErrorStatus vqCCycleJobDefImp::firstTimeInit(vqIZxJoblist1*) {
+nQarn::ifErrorStatus vqCCycleJobDefImp::firstTimeInit(vqIZxJoblist1* joblist) {
+    vqNotifyJob(vqEJobEvent::FirstTimeInit, joblist, this);
     return nQarn::ifOk;
 }
-void vqCCycleJobDefImp::consistencyCheck() {}
+void vqCCycleJobDefImp::consistencyCheck() {
+    vqNotifyJob(vqEJobEvent::BaseConsistencyCheck, nullptr, this);
+}
 
 nQarn::ifErrorStatus vqCCycleJobDefImp::addExtension(const char* name, vqIUnknown* extension) {
     if (!name || !extension) return nQarn::ifError;

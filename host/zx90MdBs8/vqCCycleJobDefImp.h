@@ -45,7 +45,9 @@ public:
     virtual vqCCycleJobDefImp* newInstance() = 0;
     virtual bool initialize(vqCPrPropertySet* set, vqIfPtr<vqIZentroxModel1> model) = 0;
     virtual void onTcsChanged();
-    // The base's set-up of a bound job: true.
+    // The base's set-up of a bound job: it tells the job observer (whose throw passes on), learns the
+    // job's model from the set's "IntendedModel" when the set holds it, takes the set and becomes its
+    // controller (see above), ends the set-up hold and answers true.
     virtual bool init();
     virtual void resetCfg() = 0;
 
@@ -53,9 +55,13 @@ public:
     // The reactor's form: *out receives the answer of queryInterface(name); true when it answered.
     bool queryInterface(const char* name, void** out) override;
 
-    // vqIZxObject1, vqIZxJobDef1, vqIZxCycleJobDef1: the base's operations. The stand-in's base knows
-    // no model, document, application, tool, frame or job list of its own yet: those getters answer
-    // null (and 2). getName gives the set's "Name".
+    // vqIZxObject1, vqIZxJobDef1, vqIZxCycleJobDef1: the base's operations. The job knows its model
+    // from init on (the set's "IntendedModel" while init runs) and answers its document faces
+    // through it: getModel the model, getAppDocument its "vqIAppDocument1", getApplication its
+    // "vqIZentroxApp1", each counted for the caller; before that, or when the model does not answer,
+    // null and 2. The base keeps the model without a reference of its own: the document owns its
+    // jobs and outlives them, so a job must not be used after its document has gone. The stand-in
+    // knows no tool, frame or job list of its own yet. getName gives the set's "Name".
     nQarn::ifErrorStatus getModel(vqIZentroxModel1** model) override;
     nQarn::ifErrorStatus getAppDocument(vqIAppDocument1** document) override;
     nQarn::ifErrorStatus getApplication(vqIZentroxApp1** application) override;
@@ -66,8 +72,11 @@ public:
     vqIfPtr<vqIZxFrame1> frame() override;
     vqIfPtr<vqIZxJoblist1> joblist() override;
     void erase() override;
+    // The set-up of a job newly placed in a job list: the stand-in tells the job observer and
+    // answers 0.
     nQarn::ifErrorStatus firstTimeInit(vqIZxJoblist1* joblist) override;
-    // The base's part of the consistency check, which every cycle's check runs first.
+    // The base's part of the consistency check, which every cycle's check runs first: the stand-in
+    // tells the job observer (whose throw passes on to the caller, as the host's check may throw).
     void consistencyCheck() override;
 
     // vqIExtendibleObject.
@@ -134,4 +143,5 @@ private:
     std::vector<Feedback> mFeedback;
     bool mbSetUpHold = false;
     vqCPrPropertySet* mpOwnedSet = nullptr;
+    vqIZentroxModel1* mpModel = nullptr; // not counted, see getModel
 };

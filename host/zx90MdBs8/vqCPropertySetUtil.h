@@ -22,7 +22,10 @@ public:
         mpSet = nullptr;
         vqNotifyJobQuietly(vqEJobEvent::ControlDestroyed, this);
     }
-    virtual void setData(vqCPrPropertySet* set) { mpSet = set; }
+    virtual void setData(vqCPrPropertySet* set) {
+        vqNotifyJob(vqEJobEvent::ControlBound, this, set);
+        mpSet = set;
+    }
 
     vqCPrPropertySet* propertySet() const { return mpSet; }
     bool flag() const { return mbFlag; }

@@ -9,6 +9,7 @@
 #include "vqCJobSafetySrfsCtrl.h"
 #include "vqCPropertySetUtil.h"
 #include "vqCRoughingPlungeMacroCtrl.h"
+#include "vqJobProbe.h"
 
 #include <cstring>
 
@@ -26,6 +27,7 @@ bool vqCJobDataUtil::getSurfaceResolution(double&, const char*) {
 }
 
 void vqCJobApproxCtrl::setData(vqCPrPropertySet* set) {
+    vqNotifyJob(vqEJobEvent::ControlBound, static_cast<vqCPropertySetUtil*>(this), set);
     mpSet = set;
 }
 const VQPROP_MSGMAP* vqCJobApproxCtrl::GetMessageMap() const {
@@ -35,6 +37,7 @@ void vqCJobApproxCtrl::setFlags(int flags) {
     mnFlags = flags;
 }
 void vqCJobApproxCtrl::onApproxChanged() {
+    vqNotifyJob(vqEJobEvent::ApproxChecked, static_cast<vqCPropertySetUtil*>(this));
     ++mnApproxChanged;
 }
 
@@ -70,6 +73,7 @@ const VQPROP_MSGMAP* vqCJobSafetySrfsCtrl::GetMessageMap() const {
     return vqPrPropSetReactor::sGetMessageMap();
 }
 void vqCJobSafetySrfsCtrl::onSurfacesChanged() {
+    vqNotifyJob(vqEJobEvent::SurfacesChecked, static_cast<vqCPropertySetUtil*>(this));
     ++mnSurfacesChanged;
 }
 nQarn::ifErrorStatus vqCJobSafetySrfsCtrl::cfgWriteSafeSrfs(vqIUnknown* stream, int, vqLongArg, long) {
@@ -88,9 +92,11 @@ nQarn::ifErrorStatus vqCJobSafetySrfsCtrl::restoreSafeSrfs(vqIDbIStream1* stream
 vqCJobMillSrfsCtrl::vqCJobMillSrfsCtrl(vqCPrPropertySet* set) : vqCJobDataUtil(set, true) {}
 vqCJobMillSrfsCtrl::~vqCJobMillSrfsCtrl() = default;
 void vqCJobMillSrfsCtrl::setData(vqCPrPropertySet* set) {
+    vqNotifyJob(vqEJobEvent::ControlBound, static_cast<vqCPropertySetUtil*>(this), set);
     mpSet = set;
 }
 void vqCJobMillSrfsCtrl::consistencyCheck() {
+    vqNotifyJob(vqEJobEvent::MillSurfacesChecked, static_cast<vqCPropertySetUtil*>(this));
     ++mnChecks;
 }
 nQarn::ifErrorStatus vqCJobMillSrfsCtrl::cfgWriteMillSurfs(vqIUnknown* stream, int, vqLongArg) {
@@ -119,5 +125,6 @@ vqCRoughingPlungeMacroCtrl::vqCRoughingPlungeMacroCtrl(vqCPrPropertySet* set, bo
     : vqCJobDataUtil(set, flag) {}
 vqCRoughingPlungeMacroCtrl::~vqCRoughingPlungeMacroCtrl() = default;
 void vqCRoughingPlungeMacroCtrl::setData(vqCPrPropertySet* set) {
+    vqNotifyJob(vqEJobEvent::ControlBound, static_cast<vqCPropertySetUtil*>(this), set);
     mpSet = set;
 }

@@ -5,15 +5,22 @@
 #include "vqPlatform.h"
 
 enum class vqEJobEvent {
-    BaseConstructed,    // object: the job base (vqCCycleJobDefImp*), as the base's constructor ends
-    BaseDestroyed,      // object: the job base, as the base's destructor begins
-    ControlConstructed, // object: the control's vqCPropertySetUtil part, as it is built
-    ControlDestroyed,   // object: the control's vqCPropertySetUtil part, as it goes
-    ComponentAdded,     // object: the component (vqPrPropSetReactor*); owner: the job base
-    ComponentRemoved,   // the same, on removal
-    QueryInterface,     // owner: the job base; name: the name asked, before the base answers
-    FeedbackAdopted,    // object: the feedback's vqIUnknownImp; owner: the job base
-    FeedbackReleased,   // the same, when the job lets it go
+    BaseConstructed,      // object: the job base (vqCCycleJobDefImp*), as the base's constructor ends
+    BaseDestroyed,        // object: the job base, as the base's destructor begins
+    ControlConstructed,   // object: the control's vqCPropertySetUtil part, as it is built
+    ControlDestroyed,     // object: the control's vqCPropertySetUtil part, as it goes
+    ComponentAdded,       // object: the component (vqPrPropSetReactor*); owner: the job base
+    ComponentRemoved,     // the same, on removal
+    QueryInterface,       // owner: the job base; name: the name asked, before the base answers
+    FeedbackAdopted,      // object: the feedback's vqIUnknownImp; owner: the job base
+    FeedbackReleased,     // the same, when the job lets it go
+    ControlBound,         // object: the control's vqCPropertySetUtil part; owner: the set (setData)
+    BaseInit,             // owner: the job base; name: "IntendedModel" while its set holds it, else null
+    BaseConsistencyCheck, // owner: the job base, as the base's part of the check runs
+    ApproxChecked,        // object: an approximation control's vqCPropertySetUtil part (onApproxChanged)
+    SurfacesChecked,      // object: the safety-surface control's part (onSurfacesChanged)
+    MillSurfacesChecked,  // object: the milling-surface control's part (its consistencyCheck)
+    FirstTimeInit,        // object: the job list given; owner: the job base
 };
 
 struct vqCJobEvent {
@@ -23,8 +30,9 @@ struct vqCJobEvent {
     const char* pszName;
 };
 
-// The observer sees every event in order. It may throw from the events of constructors and of
-// queryInterface: the step then fails with that exception, as if the host's code had thrown. What
+// The observer sees every event in order. It may throw from the events of constructors, of
+// queryInterface, of setData, of the base's init, firstTimeInit and consistency check and of the
+// controls' checks: the step then fails with that exception, as if the host's code had thrown. What
 // it throws from the events of destructors and releases is dropped.
 using vqJobObserverFn = void (*)(const vqCJobEvent& event, void* context);
 
