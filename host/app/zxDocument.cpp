@@ -63,6 +63,8 @@ void* zxDocument::queryInterface(const char* name) {
         face = static_cast<vqIAppDocument1*>(this);
     else if (std::strcmp(name, "vqIZentroxDoc2") == 0 && (mnFaces & eZentroxDoc2))
         face = static_cast<vqIZentroxDoc2*>(this);
+    else if (std::strcmp(name, "vqIZentroxApp1") == 0 && (mnFaces & eApplication))
+        return mApplication->queryInterface(name);
     if (face) _addRef();
     return face;
 }

@@ -6,6 +6,8 @@
 #include "vqIUnknownImp.h"
 #include "vqIZentroxDoc2.h"
 #include "vqIZentroxModel1.h"
+#include "zxApplication.h"
+#include "zxJobList.h"
 #include "zxRef.h"
 
 #include <map>
@@ -41,6 +43,11 @@ private:
 // The model is the document: one object answers "vqIZentroxModel1" (its identity, also for
 // "vqIUnknown"), "vqIAppDocument1" and "vqIZentroxDoc2". A test may take either document face away,
 // as a host whose model is not such a document would answer. Every name asked is recorded.
+// "vqIZentroxApp1" is answered with the face of the document's application (another object), so
+// that a job reaches its application through its model.
+//
+// The document holds its application and its job list; the jobs keep the document without a
+// reference, so the document must outlive every job made for it (the jobs in its list go with it).
 //
 // The unit of a document is the integer "Inchmode" of its data set "General": 1 in an inch document,
 // 0 in a metric one. Paths are texts by kind, none until set.
@@ -49,7 +56,7 @@ class zxDocument : public vqIZentroxModel1,
                    public vqIZentroxDoc2,
                    public vqIUnknownImp {
 public:
-    enum eFaces : unsigned { eAppDocument = 1, eZentroxDoc2 = 2, eAllFaces = 3 };
+    enum eFaces : unsigned { eAppDocument = 1, eZentroxDoc2 = 2, eApplication = 4, eAllFaces = 7 };
 
     // A document with no data sets.
     static zxRef<zxDocument> create(unsigned faces = eAllFaces);
@@ -70,14 +77,19 @@ public:
     void setPath(int kind, const std::string& path) { mPaths[kind] = path; }
 
     vqIZentroxModel1* model() { return this; }
+    zxApplication& application() { return *mApplication; }
+    zxJobList& jobList() { return *mJobList; }
     const std::vector<std::string>& queries() const { return mQueries; }
 
 private:
-    explicit zxDocument(unsigned faces) : mnFaces(faces) {}
+    explicit zxDocument(unsigned faces)
+        : mnFaces(faces), mApplication(zxApplication::create()), mJobList(zxJobList::create()) {}
     ~zxDocument() override = default;
 
     unsigned mnFaces;
     std::map<std::string, zxRef<zxDataSet>> mDataSets;
     std::map<int, std::string> mPaths;
     std::vector<std::string> mQueries;
+    zxRef<zxApplication> mApplication;
+    zxRef<zxJobList> mJobList;
 };

@@ -1,14 +1,86 @@
 // The command-line front of the host stand-in: loads the cycle module and drives it.
+#include "vqAssert.h"
+#include "vqCPrPropertySet.h"
+#include "vqIPropertySetObject.h"
+#include "vqIUnknown.h"
+#include "vqIZentroxModel1.h"
+#include "zxDocument.h"
+#include "zxJobPrinter.h"
 #include "zxModuleLoader.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace {
 int usage() {
-    std::fprintf(stderr, "usage: zxhost [--module PATH] exports\n");
+    std::fprintf(stderr, "usage: zxhost [--module PATH] exports\n"
+                         "       zxhost [--module PATH] new TYPE [--inch]\n");
     return 64;
+}
+
+using zxFactory = bool(VQ_STDCALL*)(const char*, vqIZentroxModel1*, vqIUnknown**);
+
+const char* const kTypeIds[] = {"Cast", "Curv", "Iso",  "Pecl", "Plun", "Rmat",
+                                "Rupp", "Rwrk", "Scal", "Stoc", "Zfin", "Zres"};
+
+// The type id that names the factory, found without regard to case as the factories compare; null
+// for none.
+const char* canonicalTypeId(const std::string& type) {
+    for (const char* id : kTypeIds) {
+        if (type.size() != std::strlen(id)) continue;
+        bool same = true;
+        for (std::size_t k = 0; k < type.size() && same; ++k)
+            same = std::tolower(static_cast<unsigned char>(type[k])) ==
+                   std::tolower(static_cast<unsigned char>(id[k]));
+        if (same) return id;
+    }
+    return nullptr;
+}
+
+void reportAssertions() {
+    for (const std::string& text : vqAssertLog())
+        std::fprintf(stderr, "zxhost: the module reported: %s\n", text.c_str());
+}
+
+// Builds a job of the type through its factory, in a new inch or metric document, and prints its
+// parameters in creation order.
+int newJob(const zxModuleLoader& module, const std::string& type, bool inch) {
+    const char* id = canonicalTypeId(type);
+    if (!id) {
+        std::fprintf(stderr, "zxhost: unknown job type %s\n", type.c_str());
+        return 64;
+    }
+    const std::string factoryName = std::string("vqZxNew") + id + "Def";
+    auto factory = reinterpret_cast<zxFactory>(module.symbol(factoryName.c_str()));
+    if (!factory) {
+        std::fprintf(stderr, "zxhost: the module does not export %s\n", factoryName.c_str());
+        return 1;
+    }
+    zxRef<zxDocument> document = inch ? zxDocument::inch() : zxDocument::metric();
+    vqIUnknown* job = nullptr;
+    const bool built = factory(type.c_str(), document->model(), &job);
+    reportAssertions();
+    if (!built || !job) {
+        std::fprintf(stderr, "zxhost: %s refused to build a %s job\n", factoryName.c_str(), type.c_str());
+        return 1;
+    }
+    auto* object = static_cast<vqIPropertySetObject*>(job->queryInterface("vqIPropertySetObject"));
+    vqCPrPropertySet* set = object ? object->getPropertySet() : nullptr;
+    int result = 0;
+    if (set) {
+        std::printf("%s job in %s document: %u properties\n", id, inch ? "an inch" : "a metric",
+                    set->count());
+        std::fputs(zxDescribeParameters(*set).c_str(), stdout);
+    } else {
+        reportAssertions();
+        std::fprintf(stderr, "zxhost: the %s job has no property set\n", id);
+        result = 1;
+    }
+    if (object) object->relRef();
+    job->relRef();
+    return result;
 }
 
 const char* const kExports[] = {"canUnload",      "lockModule",     "unlockModule",   "vqZxNewCastDef",
@@ -41,5 +113,7 @@ int main(int argc, char** argv) {
         }
         return missing == 0 ? 0 : 1;
     }
+    if (command == "new" && (argc - i == 2 || (argc - i == 3 && std::strcmp(argv[i + 2], "--inch") == 0)))
+        return newJob(module, argv[i + 1], argc - i == 3);
     return usage();
 }

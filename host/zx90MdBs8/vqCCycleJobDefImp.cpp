@@ -99,6 +99,11 @@ void vqCCycleJobDefImp::releaseFeedback() noexcept {
 void vqCCycleJobDefImp::onTcsChanged() {}
 
 bool vqCCycleJobDefImp::init() {
+    // The set-up hold ends first, so that a step below that throws cannot keep the job alive.
+    if (mbSetUpHold) {
+        mbSetUpHold = false;
+        _relRefKeepAlive();
+    }
     vqCPrPropertySet* set = getPropertySet();
     const bool hasModel = set && set->exists("IntendedModel");
     vqNotifyJob(vqEJobEvent::BaseInit, nullptr, this, hasModel ? "IntendedModel" : nullptr);
@@ -107,10 +112,6 @@ bool vqCCycleJobDefImp::init() {
         mpModel = static_cast<vqIZentroxModel1*>(intended.pointer().get());
     if (set && !mpOwnedSet) mpOwnedSet = set;
     if (set && !set->controller()) set->setController(this);
-    if (mbSetUpHold) {
-        mbSetUpHold = false;
-        _relRefKeepAlive();
-    }
     return true;
 }
 

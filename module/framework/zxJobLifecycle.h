@@ -162,9 +162,11 @@ class zxTempProperty {
 public:
     template <class T>
     zxTempProperty(vqCPrPropertySet* set, const char* name, const T& value) : mpSet(set), mpszName(name) {
+        const bool existed = set && set->exists(name);
         mbWritten = propSet(set, name, value);
-        // A write that failed part-way may still have created the property; remove it all the same.
-        if (!mbWritten) mbWritten = set && set->exists(name);
+        // A refused write that still created the property (a receiver refused it afterwards) is
+        // removed too; a property that was there before and was not written stays.
+        if (!mbWritten) mbWritten = !existed && set && set->exists(name);
     }
     zxTempProperty(const zxTempProperty&) = delete;
     zxTempProperty& operator=(const zxTempProperty&) = delete;

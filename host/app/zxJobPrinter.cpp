@@ -1,0 +1,131 @@
+// Text forms of a job's parameters.
+#include "zxJobPrinter.h"
+
+#include "vqCGeMatrix.h"
+#include "vqCGePoint.h"
+#include "vqCGeVector.h"
+#include "vqCGenValue.h"
+#include "vqCIUnknownSet.h"
+#include "vqCPointData.h"
+#include "vqCPrPropertySet.h"
+#include "vqCString.h"
+#include "vqCValRestrict.h"
+#include "vqPrProperty.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+std::string numberText(double d) {
+    vqCString text;
+    if (convert(text, d)) return text.str();
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.17g", d);
+    return buffer;
+}
+
+template <class T> std::string integerText(const T& v) {
+    return std::to_string(v);
+}
+
+std::string pointText(const vqCGePoint& p) {
+    return "(" + numberText(p.x()) + ", " + numberText(p.y()) + ", " + numberText(p.z()) + ")";
+}
+
+std::string setText(const vqCIUnknownSet& set) {
+    return std::to_string(set.count()) + (set.count() == 1 ? " object" : " objects");
+}
+
+template <class T> bool is(const vqCGenVal& v) {
+    return exactGenValue<T>(v) != nullptr;
+}
+
+template <class T> std::string listText(const vqCValConcrete<T>& list) {
+    std::string s = "{";
+    for (std::uint32_t i = 0; i < list.values().count(); ++i)
+        s += (i ? ", " : "") + std::to_string(list.values().at(i));
+    return s + "}";
+}
+
+std::string pad(const std::string& s, std::size_t width) {
+    return s.size() >= width ? s + " " : s + std::string(width - s.size(), ' ');
+}
+
+std::string flagText(short flags) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "0x%X", static_cast<unsigned>(static_cast<unsigned short>(flags)));
+    return buffer;
+}
+
+} // namespace
+
+std::string zxValueTypeName(const vqCGenVal& v) {
+    if (is<long>(v)) return "long";
+    if (is<unsigned long>(v)) return "ulong";
+    if (is<int>(v)) return "int";
+    if (is<unsigned int>(v)) return "uint";
+    if (is<short>(v)) return "short";
+    if (is<bool>(v)) return "bool";
+    if (is<double>(v)) return "double";
+    if (is<vqCString>(v)) return "string";
+    if (is<vqCGePoint>(v)) return "point";
+    if (is<vqCGeVector>(v)) return "vector";
+    if (is<vqCGeMatrix>(v)) return "matrix";
+    if (is<vqCContourSet>(v)) return "contours";
+    if (is<vqCSurfaceSet>(v)) return "surfaces";
+    if (is<vqCPointData>(v)) return "pointdata";
+    return "other";
+}
+
+std::string zxValueText(const vqCGenVal& v) {
+    if (auto* p = exactGenValue<long>(v)) return integerText(*p);
+    if (auto* p = exactGenValue<unsigned long>(v)) return integerText(*p);
+    if (auto* p = exactGenValue<int>(v)) return integerText(*p);
+    if (auto* p = exactGenValue<unsigned int>(v)) return integerText(*p);
+    if (auto* p = exactGenValue<short>(v)) return integerText(*p);
+    if (auto* p = exactGenValue<bool>(v)) return *p ? "true" : "false";
+    if (auto* p = exactGenValue<double>(v)) return numberText(*p);
+    if (auto* p = exactGenValue<vqCString>(v)) return "\"" + p->str() + "\"";
+    if (auto* p = exactGenValue<vqCGePoint>(v)) return pointText(*p);
+    if (auto* p = exactGenValue<vqCContourSet>(v)) return setText(*p);
+    if (auto* p = exactGenValue<vqCSurfaceSet>(v)) return setText(*p);
+    if (auto* p = exactGenValue<vqCPointData>(v)) return p->mbFlag ? pointText(p->mPoint) : "none";
+    return "-";
+}
+
+std::string zxAllowedText(const vqCValResBase* r) {
+    if (!r) return "none";
+    if (auto* b = dynamic_cast<const vqCValBigger<double>*>(r)) return "> " + numberText(b->bound());
+    if (auto* b = dynamic_cast<const vqCValBiggerOrEq<double>*>(r)) return ">= " + numberText(b->bound());
+    if (auto* b = dynamic_cast<const vqCValSmaller<double>*>(r)) return "< " + numberText(b->bound());
+    if (auto* a = dynamic_cast<const vqCAnd*>(r))
+        return zxAllowedText(a->first()) + " and " + zxAllowedText(a->second());
+    if (auto* l = dynamic_cast<const vqCValConcrete<short>*>(r)) return listText(*l);
+    if (auto* l = dynamic_cast<const vqCValConcrete<int>*>(r)) return listText(*l);
+    if (auto* l = dynamic_cast<const vqCValConcrete<unsigned int>*>(r)) return listText(*l);
+    return "(restricted)";
+}
+
+std::string zxDescribeParameters(const vqCPrPropertySet& set) {
+    std::ostringstream out;
+    out << pad("no", 4) << pad("name", 28) << pad("type", 10) << pad("value", 26) << pad("flags", 7)
+        << "allowed\n";
+    for (unsigned i = 0; i < set.count(); ++i) {
+        const vqPrProperty& p = *set.property(i);
+        std::string type, value;
+        if (p.isLink()) {
+            type = p.kind() == vqPrProperty::eChild ? "child" : "reference";
+            value = p.target() ? p.target()->getName() : "-";
+        } else if (p.value()) {
+            type = zxValueTypeName(*p.value());
+            value = zxValueText(*p.value());
+        } else {
+            type = "-";
+            value = "-";
+        }
+        out << pad(std::to_string(i + 1), 4) << pad(p.getName(), 28) << pad(type, 10) << pad(value, 26)
+            << pad(flagText(p.getFlags()), 7) << zxAllowedText(p.restrictions()) << "\n";
+    }
+    return out.str();
+}

@@ -1,0 +1,25 @@
+// Text forms of a job's parameters, as the command-line host prints them.
+#pragma once
+
+#include <string>
+
+class vqCGenVal;
+class vqCPrPropertySet;
+class vqCValResBase;
+class vqPrProperty;
+
+// The value type of a stored value: "long", "ulong", "int", "uint", "short", "bool", "double",
+// "string", "point", "vector", "matrix", "contours", "surfaces", "pointdata", or "other".
+std::string zxValueTypeName(const vqCGenVal& value);
+// The value as text: numbers as the shortest text that reads back, bool as true or false, strings in
+// double quotes, a point as (x, y, z), a set as its count ("2 objects"), point data as "none" or its
+// point.
+std::string zxValueText(const vqCGenVal& value);
+// The restriction in the words the schemas use: "none", "{0, 1, 2}" in list order, "> 0", ">= 0",
+// "< 90", "> -1e-06 and < 90".
+std::string zxAllowedText(const vqCValResBase* restriction);
+// One line per property of the set, in its order, after a heading line:
+//   no  name  type  value  flags  allowed
+// columns separated by blanks and padded; flags in hex ("0x21"); a link shows "reference" or "child"
+// as its type and the linked set's name as its value.
+std::string zxDescribeParameters(const vqCPrPropertySet& set);
