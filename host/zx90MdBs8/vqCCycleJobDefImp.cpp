@@ -100,6 +100,7 @@ void vqCCycleJobDefImp::onTcsChanged() {}
 
 bool vqCCycleJobDefImp::init() {
     // The set-up hold ends first, so that a step below that throws cannot keep the job alive.
+    mbSetUpDone = true;
     if (mbSetUpHold) {
         mbSetUpHold = false;
         _relRefKeepAlive();
@@ -295,7 +296,7 @@ bool vqCCycleJobDefImp::adoptFeedback(vqIUnknownImp& feedback, vqIZxObject1** jo
     }
     mFeedback.push_back(Feedback{&feedback, jobSlot});
     feedback._addRef();
-    if (!mbSetUpHold) {
+    if (!mbSetUpHold && !mbSetUpDone) {
         mbSetUpHold = true;
         _addRef();
     }

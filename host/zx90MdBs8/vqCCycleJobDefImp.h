@@ -27,9 +27,10 @@
 // reference added. It never answers "vqIUnknown": the derived job gives its identity.
 //
 // Ownership (see vqIUnknownImp): the job holds one reference on each feedback object that adopted it
-// and gives them back when it is destroyed, after clearing their job pointers; the first adoption
-// also holds the job itself until init() ends the set-up. init() takes the job's bound set into the
-// job's ownership (the set is deleted with the job) and makes the job's reactor the set's controller.
+// and gives them back when it is destroyed, after clearing their job pointers. The first adoption
+// before the job's first init() also holds the job itself until that init() ends the set-up. init()
+// takes the job's bound set into the job's ownership (the set is deleted with the job) and makes the
+// job's reactor the set's controller.
 //
 // For tests the stand-in tells the job observer (vqJobProbe.h) about construction, destruction,
 // components, queries and feedback objects, and can refuse the memory for new jobs.
@@ -142,6 +143,7 @@ private:
     int mnMessageLevel = 0;
     std::vector<Feedback> mFeedback;
     bool mbSetUpHold = false;
+    bool mbSetUpDone = false; // the base's init has run
     vqCPrPropertySet* mpOwnedSet = nullptr;
     vqIZentroxModel1* mpModel = nullptr; // not counted, see getModel
 };
