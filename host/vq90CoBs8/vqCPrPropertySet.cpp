@@ -265,7 +265,12 @@ bool vqCPrPropertySet::setRestrictions(const char* name, const vqCValResBase& re
     const PropPtr p = place.set->findLocal(place.local);
     if (!p || p->isLink()) return false;
     vqPrProperty replacement(place.local.c_str());
-    replacement.mpRestriction = restriction.clone();
+    // Copying a list can throw when memory runs short; the set answers false and keeps the old one.
+    try {
+        replacement.mpRestriction = restriction.clone();
+    } catch (...) {
+        return false;
+    }
     if (!replacement.mpRestriction) return false;
     return place.set->replaceRestriction(p, replacement);
 }
