@@ -1,4 +1,4 @@
-// The life of every cycle's job definition as one piece of shared code: what a cycle states about
+// The life of every cycle's job definition as shared code: what a cycle states about
 // its set-up (type id, schema, bound controls, options), and the scope helpers of its operations.
 #pragma once
 
