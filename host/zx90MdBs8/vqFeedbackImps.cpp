@@ -2,7 +2,10 @@
 #include "vqFeedbackImps.h"
 
 #include "vqCCycleJobDefImp.h"
+#include "vqJobProbe.h"
 #include "vqTextCompare.h"
+
+#include <cstdlib>
 
 namespace {
 // Answers name with the face the table gives ("vqIUnknown" with the first), one reference added
@@ -146,4 +149,28 @@ void* vqCSyncLineFeedbackImp::queryInterface(const char* name) {
 
 bool vqCSyncLineFeedbackImp::queryInterface(const char* name, void** out) {
     return answerInto(queryInterface(name), out, *this);
+}
+
+// The shortage vqFailFeedbackAllocations arms.
+extern int gnFeedbackAllocationsToFail;
+
+void* vqCFbImpImp::operator new(std::size_t size) {
+    void* memory = operator new(size, std::nothrow);
+    if (!memory) throw std::bad_alloc();
+    return memory;
+}
+
+void* vqCFbImpImp::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (gnFeedbackAllocationsToFail > 0) {
+        --gnFeedbackAllocationsToFail;
+        return nullptr;
+    }
+    return std::malloc(size);
+}
+
+void vqCFbImpImp::operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void vqCFbImpImp::operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
 }

@@ -7,6 +7,8 @@
 #include "vqIfPtr.h"
 #include "vqPrPropSetReactor.h"
 
+#include <cstddef>
+#include <new>
 #include <string>
 
 // Each class is completed by the cycle module's wrapper (vqIfImp), which gives addRef and relRef of
@@ -204,9 +206,28 @@ private:
 };
 
 // The base of a feedback implementation that draws for a facade (the profile feedbacks of the
-// profile cycles). It carries its own reference count; the drawing and its queue are the host's.
+// profile cycles). It carries its own reference count, which its facade holds; the drawing and its
+// queue are the host's, and the stand-in keeps the vqIFeedback1 state for the facade to forward to.
+// Implementations are allocated through the host; the nothrow form answers null when memory runs
+// out (or when vqFailFeedbackAllocations says so).
 class VQ_SDK vqCFbImpImp : public vqIUnknownImp {
+public:
+    void activate(bool active) { mState.activate(active); }
+    bool isActive() const { return mState.isActive(); }
+    void showFeedback(bool show) { mState.showFeedback(show); }
+    bool isShown() const { return mState.isShown(); }
+    void showFeedbackPermanent(bool show) { mState.showFeedbackPermanent(show); }
+    int permanentCount() const { return mState.permanentCount(); }
+
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* memory) noexcept;
+    static void operator delete(void* memory, const std::nothrow_t&) noexcept;
+
 protected:
     vqCFbImpImp() = default;
     ~vqCFbImpImp() override = default;
+
+private:
+    vqCFbState mState;
 };

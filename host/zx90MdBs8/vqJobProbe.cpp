@@ -7,6 +7,7 @@ void* gpContext = nullptr;
 } // namespace
 
 int gnJobAllocationsToFail = 0;
+int gnFeedbackAllocationsToFail = 0;
 
 void vqSetJobObserver(vqJobObserverFn observer, void* context) {
     gpfnObserver = observer;
@@ -26,4 +27,8 @@ void vqNotifyJobQuietly(vqEJobEvent kind, const void* object, const void* owner)
 
 void vqFailJobAllocations(int n) {
     gnJobAllocationsToFail = n > 0 ? n : 0;
+}
+
+void vqFailFeedbackAllocations(int n) {
+    gnFeedbackAllocationsToFail = n > 0 ? n : 0;
 }

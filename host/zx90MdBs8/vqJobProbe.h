@@ -47,3 +47,5 @@ VQ_SDK void vqNotifyJobQuietly(vqEJobEvent kind, const void* object, const void*
 // The next n allocations of job objects (vqCCycleJobDefImp and what derives from it) answer no
 // memory; 0 ends the shortage.
 VQ_SDK void vqFailJobAllocations(int n);
+// The same for the implementations of feedback facades (vqCFbImpImp and what derives from it).
+VQ_SDK void vqFailFeedbackAllocations(int n);
