@@ -24,9 +24,8 @@
 // as members in member order and, last of all, a zxControlRegistration; it is only ever built inside
 // vqIfImp, which supplies addRef and relRef of all twelve faces.
 //
-// Every operation that a cycle's Parts give it is declared here with the answer of a job that has
-// no part of its own for it yet: the failure value of the operation, or nothing at all. A cycle
-// overrides what it has.
+// Every operation a cycle has is declared here with the answer of a job that has no part of its own
+// for it: the failure value of the operation, or nothing at all. A cycle overrides what it has.
 class zxCycleJobDef : public vqCCycleJobDefImp,
                       public vqIPofStatusCheck1,
                       public vqICfgIO1,

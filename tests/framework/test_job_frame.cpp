@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Cycles, JobFrame, testing::ValuesIn(kCycles),
                              return std::string(info.param.pszId);
                          });
 
-// The controls are built with the Parts' arguments.
+// The controls are built with their cycles' parameter names and the flag true.
 TEST(JobControls, AreBuiltWithTheirNamesAndNoSet) {
     Job cast(kCycles[0]);
     auto& c = *static_cast<vqCCastDefImp*>(cast.get());
