@@ -1,6 +1,7 @@
 // The Cast cycle's job definition.
 #pragma once
 
+#include "zxCfgIO.h"
 #include "zxCycleJobDef.h"
 
 class vqCCastDefImp : public zxCycleJobDef {
@@ -8,6 +9,14 @@ public:
     // In the factory unit.
     const char* jobTypeId() override;
     const char* cfgFileName() override;
+    // The parameter file and the status check (castCfgIO.cpp).
+    nQarn::ifErrorStatus cfgWrite(vqIUnknown* stream, int mode, vqLongArg arg) override;
+    nQarn::ifErrorStatus cfgRead(vqIUnknown* stream, int mode, vqLongArg arg) override;
+    nQarn::ifErrorStatus pofStatusCheck(short* status, _pofStatCfg* settings) override;
+    // Cast's parameter-file map: 69 rows, then the end row.
+    static const _tcfgMapEntry kCfgMap[];
+    // The values of Cast's computed keys for a write in a mode or for the status check.
+    zxCfgValues computedKeys(const zxKeyUse& use);
 
     // The job controls, in member order, each built with no set.
     vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "vqCPropertySetObjectImp.h"
+#include "vqCfgBlocks.h"
+#include "vqICfgIStream1.h"
+#include "vqICfgOStream1.h"
 #include "vqIExtendibleObject.h"
 #include "vqIUnknownImp.h"
 #include "vqIZentroxModel1.h"
@@ -13,6 +16,7 @@
 #include <cstddef>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The object's faces, in order: the primary face (this class's own virtual operations after the
@@ -114,6 +118,66 @@ public:
     static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
     static void operator delete(void* memory) noexcept;
     static void operator delete(void* memory, const std::nothrow_t&) noexcept;
+
+    // Parameter-file blocks (vqCCycleJobDefImp_cfg.cpp). Each answers 0 on success and 2 on failure;
+    // a failed stream write or read fails the block. Writers take the job's own parameters; readers
+    // consume the entries of their keys (rewinding first, giving every other entry back) and put the
+    // values into the given set (the cycle's temporary set), never into the job's own; the tool,
+    // frame, boundary and contour readers only consume, as the stand-in's document has no tools,
+    // frames or contours to import. Each reader consumes exactly what its writer writes, whatever the
+    // mode. Every block names itself to the test hooks of vqCfgBlocks.h. The keys are the stand-in's:
+    //   tool "*TOOL_DIAMETER" (the "Tool/Diameter" number, 0 without a tool); frame "*FRAME" ("1"
+    //   when the job refers to a frame, else "0"); boundary set "*BOUNDARY_COUNT" (the contours of
+    //   "Boundary"); contour set "*CONTOURSET" (its property name, a blank, its count); user tool
+    //   reference "*USERTOOL_REF"; tool system "*TOOLSYS_TCS" (the job's "UseTcs", 0 without it);
+    //   extensions one "*EXTENSION" per extension, by name.
+    // The mapped writer writes the map's rows of the mode (vqCfgRowInMode) in map order, each as its
+    // value's entry (vqCfgItemOf); rows whose parameter the job lacks or cannot write are left out.
+    // The mapped reader gives each row of the mode the next unconsumed entry of its key (so duplicate
+    // keys fill duplicate rows in file order) and puts it into the set in the type of the job's own
+    // parameter; an entry whose text does not convert fails the read.
+    // The pass-through store: cfgReadUnknownParams consumes every entry still held and keeps them, in
+    // order, in place of what it kept before, all but the entries of the base's own block keys above,
+    // which every write writes afresh; cfgWriteUnknownParams writes them back as texts.
+    nQarn::ifErrorStatus cfgWriteUnknownParams(vqICfgOStream1* stream, int mode, vqLongArg arg);
+    nQarn::ifErrorStatus cfgWriteToolParams(vqICfgOStream1* stream, int mode, vqLongArg arg);
+    nQarn::ifErrorStatus cfgWriteFrameParams(vqICfgOStream1* stream, int mode, vqLongArg arg);
+    nQarn::ifErrorStatus cfgWriteBoundarySet(vqICfgOStream1* stream, int mode, vqLongArg arg);
+    // The flags select parts of the contour data for the calculation; the stand-in records them only.
+    // property names the job's contour set, key (or, when null, name) the entry's owner.
+    nQarn::ifErrorStatus cfgWriteContourSet(vqICfgOStream1* stream, int mode, vqLongArg arg, bool flag1,
+                                            bool flag2, bool flag3, bool flag4, bool flag5, const char* name,
+                                            const char* property, const char* key);
+    nQarn::ifErrorStatus cfgWriteUserToolReference(vqICfgOStream1* stream, int mode, vqLongArg arg);
+    nQarn::ifErrorStatus cfgWriteMappedParams(vqICfgOStream1* stream, int mode, vqLongArg arg,
+                                              const _tcfgMapEntry* map);
+    nQarn::ifErrorStatus cfgWriteToolSysParams(vqICfgOStream1* stream, int mode, vqLongArg arg);
+    nQarn::ifErrorStatus cfgWriteExtensionParams(vqICfgOStream1* stream, int mode, vqLongArg arg);
+    nQarn::ifErrorStatus cfgReadToolParams(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode, vqLongArg arg);
+    nQarn::ifErrorStatus cfgReadFrameParams(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode, vqLongArg arg);
+    nQarn::ifErrorStatus cfgReadBoundarySet(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode, vqLongArg arg);
+    nQarn::ifErrorStatus cfgReadContourSet(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode, vqLongArg arg);
+    nQarn::ifErrorStatus cfgReadMappedParams(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode, vqLongArg arg,
+                                             const _tcfgMapEntry* map);
+    nQarn::ifErrorStatus cfgReadToolSysParams(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode,
+                                              vqLongArg arg);
+    nQarn::ifErrorStatus cfgReadExtensionParams(vqICfgIStream1* stream, int mode, vqLongArg arg);
+    nQarn::ifErrorStatus cfgReadUnknownParams(vqICfgIStream1* stream, int mode, vqLongArg arg);
+    nQarn::ifErrorStatus cfgReadUserToolReference(vqICfgIStream1* stream, int mode, vqLongArg arg);
+    // Converts a frame stored the old way into the job's frame; the stand-in's jobs hold none, so it
+    // only answers 0 (and can be made to fail like the blocks, as "convertV6TcsToFrame").
+    nQarn::ifErrorStatus convertV6TcsToFrame();
+    // The entries each writer writes now, for the status helper's comparison; mode 3 where a block
+    // depends on the mode. False, out empty, when the job has no set.
+    bool cfgBlockItems(const char* block, std::vector<vqCCfgItem>& out);
+    // The pass-through parameters (key, value text) in file order.
+    const std::vector<std::pair<std::string, std::string>>& unknownParams() const { return mUnknownParams; }
+    void setUnknownParams(std::vector<std::pair<std::string, std::string>> params) {
+        mUnknownParams = std::move(params);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> mUnknownParams;
 
 protected:
     vqCCycleJobDefImp();

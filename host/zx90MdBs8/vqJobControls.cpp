@@ -1,9 +1,11 @@
 // The host parts of the job controls.
 //
-// The controls' parameter-file and stored blocks are empty in the stand-in: a write or save writes
-// nothing and answers 0, a read or restore reads nothing and answers 0, so each restore reads
-// exactly what its save wrote. The resolution getters give no value yet (the stand-in's property
-// set gives the controls no parameters to derive them from).
+// The approximation and safety-surface controls' stored blocks are in vqJobControls_store.cpp. The
+// milling-surface control's are empty in the stand-in: a save writes nothing and answers 0, a
+// restore reads nothing and answers 0, so each restore reads exactly what its save wrote. Their
+// parameter-file blocks and the milling-surface check are in vqJobControls_cfg.cpp. The resolution
+// getters give no value yet (the stand-in's property set gives the controls no parameters to derive
+// them from).
 #include "vqCJobApproxCtrl.h"
 #include "vqCJobMillSrfsCtrl.h"
 #include "vqCJobSafetySrfsCtrl.h"
@@ -52,15 +54,6 @@ const char* vqCJobApproxCtrl::lastPath() const {
     return maLastPath;
 }
 
-nQarn::ifErrorStatus vqCJobApproxCtrl::cfgWriteApprox(vqIUnknown* stream, int, vqLongArg, eApr) {
-    return stream ? nQarn::ifOk : nQarn::ifError;
-}
-nQarn::ifErrorStatus vqCJobApproxCtrl::cfgWriteApprox(vqIUnknown* stream, int, vqLongArg, const char*) {
-    return stream ? nQarn::ifOk : nQarn::ifError;
-}
-nQarn::ifErrorStatus vqCJobApproxCtrl::cfgReadApprox(vqIUnknown* stream, int, vqLongArg, const char*) {
-    return stream ? nQarn::ifOk : nQarn::ifError;
-}
 nQarn::ifErrorStatus vqCJobApproxCtrl::saveApprox(const char*, vqIDbOStream1* stream) {
     return stream ? nQarn::ifOk : nQarn::ifError;
 }
@@ -75,12 +68,6 @@ const VQPROP_MSGMAP* vqCJobSafetySrfsCtrl::GetMessageMap() const {
 void vqCJobSafetySrfsCtrl::onSurfacesChanged() {
     vqNotifyJob(vqEJobEvent::SurfacesChecked, static_cast<vqCPropertySetUtil*>(this));
     ++mnSurfacesChanged;
-}
-nQarn::ifErrorStatus vqCJobSafetySrfsCtrl::cfgWriteSafeSrfs(vqIUnknown* stream, int, vqLongArg, long) {
-    return stream ? nQarn::ifOk : nQarn::ifError;
-}
-nQarn::ifErrorStatus vqCJobSafetySrfsCtrl::cfgReadSafeSrfs(vqIUnknown* stream, int, vqLongArg) {
-    return stream ? nQarn::ifOk : nQarn::ifError;
 }
 nQarn::ifErrorStatus vqCJobSafetySrfsCtrl::saveSafeSrfs(vqIDbOStream1* stream) {
     return stream ? nQarn::ifOk : nQarn::ifError;
@@ -99,12 +86,6 @@ void vqCJobMillSrfsCtrl::consistencyCheck() {
     vqNotifyJob(vqEJobEvent::MillSurfacesChecked, static_cast<vqCPropertySetUtil*>(this));
     ++mnChecks;
 }
-nQarn::ifErrorStatus vqCJobMillSrfsCtrl::cfgWriteMillSurfs(vqIUnknown* stream, int, vqLongArg) {
-    return stream ? nQarn::ifOk : nQarn::ifError;
-}
-nQarn::ifErrorStatus vqCJobMillSrfsCtrl::cfgReadMillSurfs(vqIUnknown* stream, int, vqLongArg) {
-    return stream ? nQarn::ifOk : nQarn::ifError;
-}
 nQarn::ifErrorStatus vqCJobMillSrfsCtrl::saveMillSurfs(vqIDbOStream1* stream) {
     return stream ? nQarn::ifOk : nQarn::ifError;
 }
@@ -116,9 +97,6 @@ nQarn::ifErrorStatus vqCJobMillSrfsCtrl::restoreMillSurfs(vqIDbIStream1* stream,
 }
 nQarn::ifErrorStatus vqCJobMillSrfsCtrl::restoreMillSurfs(vqIDbIStream1* stream, int) {
     return stream ? nQarn::ifOk : nQarn::ifError;
-}
-short vqCJobMillSrfsCtrl::pofStatusCheck(vqCPofStatusHelp&) {
-    return 0;
 }
 
 vqCRoughingPlungeMacroCtrl::vqCRoughingPlungeMacroCtrl(vqCPrPropertySet* set, bool flag)

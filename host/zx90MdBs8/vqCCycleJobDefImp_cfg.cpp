@@ -1,0 +1,236 @@
+// The job base's parameter-file blocks: pass-through, tool, frame, boundary and contour sets, user
+// tool reference, mapped and tool-system parameters, extensions.
+#include "vqCCfgEntry.h"
+#include "vqCCycleJobDefImp.h"
+#include "vqCIUnknownSet.h"
+#include "vqCPrPropValueAs.h"
+#include "vqCPrPropertySet.h"
+#include "vqIfGenValue.h"
+#include "vqPrProperty.h"
+
+#include <optional>
+
+namespace {
+
+constexpr const char kToolKey[] = "*TOOL_DIAMETER";
+constexpr const char kFrameKey[] = "*FRAME";
+constexpr const char kBoundaryKey[] = "*BOUNDARY_COUNT";
+constexpr const char kContourSetKey[] = "*CONTOURSET";
+constexpr const char kUserToolKey[] = "*USERTOOL_REF";
+constexpr const char kToolSysKey[] = "*TOOLSYS_TCS";
+constexpr const char kExtensionKey[] = "*EXTENSION";
+constexpr const char kToolDiameter[] = "Tool/Diameter";
+constexpr const char kFrameRef[] = "FrameRef";
+constexpr const char kBoundary[] = "Boundary";
+constexpr const char kUseTcs[] = "UseTcs";
+
+int writeItems(vqICfgOStream1& stream, const std::vector<vqCCfgItem>& items) {
+    for (const vqCCfgItem& item : items)
+        if (item.writeTo(stream) != 0) return nQarn::ifError;
+    return nQarn::ifOk;
+}
+
+// One key pass: take(entry) answers 1 to consume the entry, 0 to give it back, -1 to fail. A stream
+// that cannot give its next entry or take one back fails the pass.
+template <class Take> int keyPass(vqICfgIStream1& stream, Take take) {
+    if (stream.rewind() != 0) return nQarn::ifError;
+    vqCCfgEntry entry;
+    for (;;) {
+        const int next = stream.nextEntry(entry);
+        if (next == vqICfgIStream1::eEnd) return nQarn::ifOk;
+        if (next != vqICfgIStream1::eEntry) return nQarn::ifError;
+        const int taken = take(entry);
+        if (taken < 0) return nQarn::ifError;
+        if (taken == 0 && stream.keepEntry() != 0) return nQarn::ifError;
+    }
+}
+
+// The keys of the base's own blocks, which it writes afresh at every write: a file read in a mode
+// whose readers leave them (the tool, frame and boundary blocks outside mode 5) must not make them
+// pass-through parameters too, or the next write would carry them twice.
+bool isOwnBlockKey(const vqCCfgEntry& entry) {
+    for (const char* key :
+         {kToolKey, kFrameKey, kBoundaryKey, kContourSetKey, kUserToolKey, kToolSysKey, kExtensionKey})
+        if (entry.hasKey(key)) return true;
+    return false;
+}
+
+int consumeKey(vqICfgIStream1& stream, const char* key) {
+    return keyPass(stream, [key](const vqCCfgEntry& entry) { return entry.hasKey(key) ? 1 : 0; });
+}
+
+// The number of contours in the set's contour-set parameter; 0 when it has none.
+int contourCount(const vqCPrPropertySet& set, const char* name) {
+    const vqPrProperty* property = name ? set.find(name) : nullptr;
+    if (!property || !property->value()) return 0;
+    const vqCContourSet* contours = exactGenValue<vqCContourSet>(*property->value());
+    return contours ? contours->count() : 0;
+}
+
+double numberOr(const vqCPrPropertySet& set, const char* name, double fallback) {
+    double value = fallback;
+    return set.getPropValueAs(name, value) ? value : fallback;
+}
+
+} // namespace
+
+bool vqCCycleJobDefImp::cfgBlockItems(const char* block, std::vector<vqCCfgItem>& out) {
+    out.clear();
+    vqCPrPropertySet* set = getPropertySet();
+    if (!set || !block) return false;
+    const std::string name = block;
+    if (name == "cfgWriteToolParams") {
+        out.push_back(vqCCfgItem::number(kToolKey, numberOr(*set, kToolDiameter, 0.0)));
+    } else if (name == "cfgWriteFrameParams") {
+        vqCPrPropertySet* frame = nullptr;
+        const bool hasFrame = set->getSet(kFrameRef, frame) && frame;
+        out.push_back(vqCCfgItem::text(kFrameKey, hasFrame ? "1" : "0"));
+    } else if (name == "cfgWriteBoundarySet") {
+        out.push_back(vqCCfgItem::number(kBoundaryKey, contourCount(*set, kBoundary)));
+    } else if (name == "cfgWriteUserToolReference") {
+        out.push_back(vqCCfgItem::text(kUserToolKey, "0"));
+    } else if (name == "cfgWriteToolSysParams") {
+        out.push_back(vqCCfgItem::number(kToolSysKey, numberOr(*set, kUseTcs, 0.0)));
+    } else if (name == "cfgWriteExtensionParams") {
+        for (const Extension& e : mExtensions)
+            out.push_back(vqCCfgItem::text(kExtensionKey, e.msName));
+    } else if (name == "cfgWriteUnknownParams") {
+        for (const auto& param : mUnknownParams)
+            out.push_back(vqCCfgItem::text(param.first.c_str(), param.second));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// ---- Writers ----
+
+#define VQ_CFG_WRITER(block)                                                                                 \
+    nQarn::ifErrorStatus vqCCycleJobDefImp::block(vqICfgOStream1* stream, int, vqLongArg) {                  \
+        if (vqCfgBlockFails(#block) || !stream) return nQarn::ifError;                                       \
+        std::vector<vqCCfgItem> items;                                                                       \
+        if (!cfgBlockItems(#block, items)) return nQarn::ifError;                                            \
+        return writeItems(*stream, items);                                                                   \
+    }
+
+VQ_CFG_WRITER(cfgWriteUnknownParams)
+VQ_CFG_WRITER(cfgWriteToolParams)
+VQ_CFG_WRITER(cfgWriteFrameParams)
+VQ_CFG_WRITER(cfgWriteBoundarySet)
+VQ_CFG_WRITER(cfgWriteUserToolReference)
+VQ_CFG_WRITER(cfgWriteToolSysParams)
+VQ_CFG_WRITER(cfgWriteExtensionParams)
+
+#undef VQ_CFG_WRITER
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::cfgWriteContourSet(vqICfgOStream1* stream, int, vqLongArg, bool, bool,
+                                                           bool, bool, bool, const char*,
+                                                           const char* property, const char*) {
+    if (vqCfgBlockFails("cfgWriteContourSet") || !stream) return nQarn::ifError;
+    vqCPrPropertySet* set = getPropertySet();
+    if (!set) return nQarn::ifError;
+    const std::string owner = property ? property : "";
+    const std::string text = owner + " " + std::to_string(contourCount(*set, property));
+    return stream->writeString(kContourSetKey, text.c_str(), nullptr) == 0 ? nQarn::ifOk : nQarn::ifError;
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::cfgWriteMappedParams(vqICfgOStream1* stream, int mode, vqLongArg,
+                                                             const _tcfgMapEntry* map) {
+    if (vqCfgBlockFails("cfgWriteMappedParams") || !stream || !map) return nQarn::ifError;
+    vqCPrPropertySet* set = getPropertySet();
+    if (!set) return nQarn::ifError;
+    for (const _tcfgMapEntry* row = map; row->property; ++row) {
+        if (!row->cfgKey || !vqCfgRowInMode(*row, mode)) continue;
+        vqCCfgItem item;
+        if (!vqCfgItemOf(*set, row->property, row->cfgKey, item)) continue;
+        if (item.writeTo(*stream) != 0) return nQarn::ifError;
+    }
+    return nQarn::ifOk;
+}
+
+// ---- Readers ----
+
+// The stand-in's document holds no tools, frames or contours to import, so these readers take their
+// entries out of the stream and put nothing into the set.
+#define VQ_CFG_CONSUMER(block, key)                                                                          \
+    nQarn::ifErrorStatus vqCCycleJobDefImp::block(vqICfgIStream1* stream, vqCPrPropertySet* set, int,        \
+                                                  vqLongArg) {                                               \
+        if (vqCfgBlockFails(#block) || !stream || !set) return nQarn::ifError;                               \
+        return consumeKey(*stream, key);                                                                     \
+    }
+
+VQ_CFG_CONSUMER(cfgReadToolParams, kToolKey)
+VQ_CFG_CONSUMER(cfgReadFrameParams, kFrameKey)
+VQ_CFG_CONSUMER(cfgReadBoundarySet, kBoundaryKey)
+VQ_CFG_CONSUMER(cfgReadContourSet, kContourSetKey)
+
+#undef VQ_CFG_CONSUMER
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadToolSysParams(vqICfgIStream1* stream, vqCPrPropertySet* set,
+                                                             int, vqLongArg) {
+    if (vqCfgBlockFails("cfgReadToolSysParams") || !stream || !set) return nQarn::ifError;
+    vqCPrPropertySet* own = getPropertySet();
+    if (!own) return nQarn::ifError;
+    const vqPrProperty* useTcs = own->find(kUseTcs);
+    std::optional<vqCCfgEntry> last;
+    const int result = keyPass(*stream, [&last](const vqCCfgEntry& entry) {
+        if (!entry.hasKey(kToolSysKey)) return 0;
+        last = entry;
+        return 1;
+    });
+    if (result != nQarn::ifOk || !last || !useTcs || !useTcs->value()) return result;
+    return vqCfgPutValue(*set, kUseTcs, useTcs->value(), *last) ? nQarn::ifOk : nQarn::ifError;
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadMappedParams(vqICfgIStream1* stream, vqCPrPropertySet* set,
+                                                            int mode, vqLongArg, const _tcfgMapEntry* map) {
+    if (vqCfgBlockFails("cfgReadMappedParams") || !stream || !set || !map) return nQarn::ifError;
+    vqCPrPropertySet* own = getPropertySet();
+    if (!own) return nQarn::ifError;
+    std::vector<const _tcfgMapEntry*> rows;
+    for (const _tcfgMapEntry* row = map; row->property; ++row)
+        if (row->cfgKey && vqCfgRowInMode(*row, mode)) rows.push_back(row);
+    std::vector<std::optional<vqCCfgEntry>> taken(rows.size());
+    const int result = keyPass(*stream, [&](const vqCCfgEntry& entry) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (taken[i] || !entry.hasKey(rows[i]->cfgKey)) continue;
+            taken[i] = entry;
+            return 1;
+        }
+        return 0;
+    });
+    if (result != nQarn::ifOk) return result;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!taken[i]) continue;
+        const vqPrProperty* prototype = own->find(rows[i]->property);
+        const vqCGenVal* value = prototype && !prototype->isLink() ? prototype->value() : nullptr;
+        if (!vqCfgPutValue(*set, rows[i]->property, value, *taken[i])) return nQarn::ifError;
+    }
+    return nQarn::ifOk;
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadExtensionParams(vqICfgIStream1* stream, int, vqLongArg) {
+    if (vqCfgBlockFails("cfgReadExtensionParams") || !stream) return nQarn::ifError;
+    return consumeKey(*stream, kExtensionKey);
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadUserToolReference(vqICfgIStream1* stream, int, vqLongArg) {
+    if (vqCfgBlockFails("cfgReadUserToolReference") || !stream) return nQarn::ifError;
+    return consumeKey(*stream, kUserToolKey);
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadUnknownParams(vqICfgIStream1* stream, int, vqLongArg) {
+    if (vqCfgBlockFails("cfgReadUnknownParams") || !stream) return nQarn::ifError;
+    std::vector<std::pair<std::string, std::string>> kept;
+    const int result = keyPass(*stream, [&kept](const vqCCfgEntry& entry) {
+        if (!isOwnBlockKey(entry)) kept.emplace_back(entry.key(), entry.value());
+        return 1;
+    });
+    if (result != nQarn::ifOk) return result;
+    mUnknownParams = std::move(kept);
+    return nQarn::ifOk;
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::convertV6TcsToFrame() {
+    return vqCfgBlockFails("convertV6TcsToFrame") ? nQarn::ifError : nQarn::ifOk;
+}

@@ -1,0 +1,211 @@
+// The status helper: records what it is asked and compares it with the last calculation.
+#include "vqCPofStatusHelp.h"
+
+#include "vqCCfgWriteHelp.h"
+#include "vqCCycleJobDefImp.h"
+#include "vqCGenValue.h"
+#include "vqCJobApproxCtrl.h"
+#include "vqCJobSafetySrfsCtrl.h"
+#include "vqCPrPropValueAs.h"
+#include "vqCPrPropertySet.h"
+#include "vqIZxCycleJobDef1.h"
+#include "vqJobControlsCfg.h"
+
+#include <algorithm>
+
+namespace {
+// The mode whose file a calculation reads.
+constexpr int kCalculationMode = 3;
+constexpr const char kJobId[] = "*JOBID";
+} // namespace
+
+vqCPofStatusHelp::vqCPofStatusHelp(vqIZxCycleJobDef1* job, _pofStatCfg* settings)
+    : mpJob(job), mpSettings(settings) {
+    if (!mpSettings) {
+        mpOwnSettings = std::make_unique<_pofStatCfg>();
+        mpSettings = mpOwnSettings.get();
+    }
+    mUsed.assign(mpSettings->mCalculated.size(), false);
+    record("construct", nullptr, job);
+}
+
+vqCPofStatusHelp::~vqCPofStatusHelp() = default;
+
+vqCPofCheckCall& vqCPofStatusHelp::record(const char* operation, const char* key, const void* object) {
+    vqCPofCheckCall call;
+    call.msOperation = operation;
+    call.msKey = key ? key : "";
+    call.mpObject = object;
+    mpSettings->mCalls.push_back(std::move(call));
+    return mpSettings->mCalls.back();
+}
+
+void vqCPofStatusHelp::compare(const vqCCfgItem& item) {
+    const auto& calculated = mpSettings->mCalculated;
+    for (std::size_t i = 0; i < calculated.size(); ++i) {
+        if (mUsed[i] || calculated[i].first != item.msKey) continue;
+        mUsed[i] = true;
+        if (item.matches(calculated[i].second)) return;
+        break;
+    }
+    mpSettings->mChanged.push_back(item.msKey);
+    mnStatus = std::max<short>(mnStatus, eChanged);
+}
+
+void vqCPofStatusHelp::compareAll(const std::vector<vqCCfgItem>& items) {
+    for (const vqCCfgItem& item : items)
+        compare(item);
+}
+
+short vqCPofStatusHelp::doGeneralChecks() {
+    record("doGeneralChecks");
+    if (!mpSettings->mbCalculated)
+        mnStatus = eNotCalculated;
+    else if (mpSettings->mnGeneralStatus != 0)
+        mnStatus = mpSettings->mnGeneralStatus;
+    return mnStatus;
+}
+
+// The job base's own entries of a block, as its writer would write them now.
+short vqCPofStatusHelp::checkBlock(const char* operation, const char* block) {
+    record(operation);
+    auto* base = dynamic_cast<vqCCycleJobDefImp*>(mpJob);
+    std::vector<vqCCfgItem> items;
+    if (base && base->cfgBlockItems(block, items)) compareAll(items);
+    return mnStatus;
+}
+
+short vqCPofStatusHelp::checkFrame() {
+    return checkBlock("checkFrame", "cfgWriteFrameParams");
+}
+
+short vqCPofStatusHelp::checkUnits() {
+    record("checkUnits");
+    return mnStatus;
+}
+
+short vqCPofStatusHelp::checkJoblist() {
+    record("checkJoblist");
+    return mnStatus;
+}
+
+short vqCPofStatusHelp::checkTool() {
+    return checkBlock("checkTool", "cfgWriteToolParams");
+}
+
+short vqCPofStatusHelp::checkBoundaries() {
+    return checkBlock("checkBoundaries", "cfgWriteBoundarySet");
+}
+
+short vqCPofStatusHelp::checkUnknownParams() {
+    return checkBlock("checkUnknownParams", "cfgWriteUnknownParams");
+}
+
+short vqCPofStatusHelp::checkMappedParams(const _tcfgMapEntry* map) {
+    record("checkMappedParams", nullptr, map);
+    const vqCPrPropertySet* set = mpJob ? mpJob->getPropertySet() : nullptr;
+    if (!set || !map) return mnStatus;
+    for (const _tcfgMapEntry* row = map; row->property; ++row) {
+        vqCCfgItem item;
+        if (!row->cfgKey || !vqCfgRowInMode(*row, kCalculationMode)) continue;
+        if (vqCfgItemOf(*set, row->property, row->cfgKey, item)) compare(item);
+    }
+    return mnStatus;
+}
+
+short vqCPofStatusHelp::checkCfgParam(const char* key, const char* text, int level) {
+    vqCPofCheckCall& call = record("checkCfgParam", key);
+    call.msText = text ? text : "";
+    call.mnLevel = level;
+    compare(vqCCfgItem::text(key, call.msText));
+    return mnStatus;
+}
+
+short vqCPofStatusHelp::checkCfgParam(const char* key, double value, int level) {
+    vqCPofCheckCall& call = record("checkCfgParam", key);
+    call.mnNumbers = 1;
+    call.mdValue[0] = value;
+    call.mnLevel = level;
+    compare(vqCCfgItem::number(key, value));
+    return mnStatus;
+}
+
+short vqCPofStatusHelp::checkCfgParam(const char* key, double x, double y, double z, int level) {
+    vqCPofCheckCall& call = record("checkCfgParam", key);
+    call.mnNumbers = 3;
+    call.mdValue[0] = x;
+    call.mdValue[1] = y;
+    call.mdValue[2] = z;
+    call.mnLevel = level;
+    compare(vqCCfgItem::point(key, x, y, z));
+    return mnStatus;
+}
+
+short vqCPofStatusHelp::checkApprox(const char* key, vqCJobApproxCtrl* control) {
+    record("checkApprox", key, control);
+    if (!control || !key) return mnStatus;
+    compareAll(vqApproxItems(*control, key));
+    compare(vqApproxKindItem(*control, vqCJobApproxCtrl::eAprKind1));
+    compare(vqApproxKindItem(*control, vqCJobApproxCtrl::eAprKind2));
+    return mnStatus;
+}
+
+short vqCPofStatusHelp::checkSafetySurfs(vqCJobSafetySrfsCtrl* control) {
+    record("checkSafetySurfs", nullptr, control);
+    if (!control) return mnStatus;
+    long jobId = 0;
+    const vqCPrPropertySet* set = control->propertySet();
+    if (set) set->getPropValueAs(kJobId, jobId);
+    compareAll(vqSafetySurfacesItems(*control, jobId));
+    return mnStatus;
+}
+
+short vqCPofStatusHelp::checkContours(const char* key, const vqCContourSet& contours, double resolution,
+                                      int flags) {
+    vqCPofCheckCall& call = record("checkContours", key, &contours);
+    call.mnNumbers = 1;
+    call.mdValue[0] = resolution;
+    call.mnLevel = flags;
+    compareAll(vqContoursInfoItems(key, contours, resolution));
+    return mnStatus;
+}
+
+short vqCPofStatusHelp::checkSyncPoints(const char* prefix, const vqCContourSet& lines) {
+    record("checkSyncPoints", prefix, &lines);
+    compareAll(vqSyncPointsItems(prefix, lines));
+    return mnStatus;
+}
+
+short vqCPofStatusHelp::checkSurfaceSetAsTrimNurbs(const char* key, const vqCSurfaceSet& surfaces,
+                                                   double resolution) {
+    vqCPofCheckCall& call = record("checkSurfaceSetAsTrimNurbs", key, &surfaces);
+    call.mnNumbers = 1;
+    call.mdValue[0] = resolution;
+    compareAll(vqTrimNurbsItems(key, surfaces, resolution));
+    return mnStatus;
+}
+
+short vqCPofStatusHelp::checkPofInfo(const char* key, vqIZxCycleJobDef1* job, int level) {
+    vqCPofCheckCall& call = record("checkPofInfo", key, job);
+    call.msText = job ? "1" : "0";
+    call.mnLevel = level;
+    compare(vqCCfgItem::text(key, call.msText));
+    return mnStatus;
+}
+
+void vqCPofStatusHelp::setStatus(short status) {
+    vqCPofCheckCall& call = record("setStatus");
+    call.mnNumbers = 1;
+    call.mdValue[0] = status;
+    mnStatus = status;
+}
+
+bool vqCPofStatusHelp::continueChecking() {
+    record("continueChecking");
+    return mpSettings->mbContinue;
+}
+
+short vqCPofStatusHelp::currentPofStatus() {
+    record("currentPofStatus");
+    return mnStatus;
+}
