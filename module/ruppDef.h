@@ -30,6 +30,8 @@ protected:
     vqCRuppDefImp() = default;
     ~vqCRuppDefImp() override;
 
+    void createCycleFeedback() override;
+
 private:
     zxControlRegistration<vqCRuppDefImp> mRegistration{*this};
 };

@@ -85,6 +85,9 @@ protected:
 
     // The job's vqIZxObject1 face with one reference, as the feedback objects' init takes it.
     vqIfPtr<vqIZxObject1> jobFace();
+    // The plunge-point feedback of the cycles with a plunge point (Rupp, Zfin), over their
+    // "Plungepoint"; its init's answer is not tested and the job keeps no pointer to it.
+    void createPlungePointFeedback();
 
 private:
     void bindControls(vqCPrPropertySet* set);

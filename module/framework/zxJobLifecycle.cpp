@@ -129,6 +129,11 @@ void zxCycleJobDef::createFeedback() {
     createCycleFeedback();
 }
 
+void zxCycleJobDef::createPlungePointFeedback() {
+    zxCreateFeedback<vqCPlungePointFbImp>(
+        [this](vqCPlungePointFbImp& fb) { return fb.init(jobFace(), kpPlungepoint, kpPlungepoint); });
+}
+
 vqIfPtr<vqIZxObject1> zxCycleJobDef::jobFace() {
     return vqIfPtr<vqIZxObject1>(static_cast<vqIZxObject1*>(this));
 }

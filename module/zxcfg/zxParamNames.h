@@ -103,3 +103,27 @@ inline constexpr char kpAllowMultipleFrames[] = "AllowMultipleFrames";
 // Properties the lifecycle puts into a job's set besides the schema.
 inline constexpr char kpIntendedModel[] = "IntendedModel";
 inline constexpr char kpHCCollCheckTol[] = "HCCollCheckTol";
+
+// Machining direction, finish pass, planes and plunge point of the roughing cycles.
+inline constexpr char kp_BEARBEITRICHT[] = "*BEARBEITRICHT";
+inline constexpr char kp_CLEAR_ANGLE[] = "*CLEAR_ANGLE";
+inline constexpr char kp_FINISH_PASS[] = "*FINISH_PASS";
+inline constexpr char kpHorizontalOffset[] = "HorizontalOffset";
+inline constexpr char kp_ZUST_EILGANG[] = "*ZUST_EILGANG";
+inline constexpr char kp_PLANES_ONLY[] = "*PLANES_ONLY";
+inline constexpr char kpPlaneFactor[] = "PlaneFactor";
+inline constexpr char kpPlungepoint[] = "Plungepoint";
+inline constexpr char kp_BOUND_MODE[] = "*BOUND_MODE";
+inline constexpr char kp_MULTI_POLY[] = "*MULTI_POLY";
+// The big-stepover switch that a parameter-file read creates; no schema has it.
+inline constexpr char kpBigStepOutIn[] = "BigStepOutIn";
+
+// Trochoidal full cuts.
+inline constexpr char kpAllowTrochoide[] = "AllowTrochoide";
+inline constexpr char kpFullcutStrategy[] = "FullcutStrategy";
+inline constexpr char kpTrochoideMaxRadius[] = "TrochoideMaxRadius";
+inline constexpr char kpTrochoideMinRadius[] = "TrochoideMinRadius";
+inline constexpr char kpTrochoideMaxStep[] = "TrochoideMaxStep";
+inline constexpr char kpTrochoideMinStep[] = "TrochoideMinStep";
+inline constexpr char kpTrochoideRadiusFactor[] = "TrochoideRadiusFactor";
+inline constexpr char kpTrochoideStepFactor[] = "TrochoideStepFactor";

@@ -259,7 +259,9 @@ TEST_P(Lifecycle, InitializeRunsItsStepsInOrder) {
     EXPECT_EQ(steps.objects(vqEJobEvent::ControlBound),
               std::vector<const void*>(members.begin(), members.end()));
     std::vector<vqEJobEvent> expected(members.size(), vqEJobEvent::ControlBound);
-    expected.push_back(vqEJobEvent::FeedbackAdopted);
+    // The standard feedback, and in the cycles with a plunge point their plunge-point feedback.
+    const std::size_t feedback = std::string(GetParam().pszId) == "Rupp" ? 2 : 1;
+    expected.insert(expected.end(), feedback, vqEJobEvent::FeedbackAdopted);
     expected.push_back(vqEJobEvent::BaseInit);
     EXPECT_EQ(steps.kinds({vqEJobEvent::ControlBound, vqEJobEvent::FeedbackAdopted, vqEJobEvent::BaseInit}),
               expected);

@@ -1,0 +1,123 @@
+// Rupp's parameter schema on a bare property set: every row against the expected table, the allowed
+// values probed just inside and just outside, and the two static stepover ranges.
+#include "../zxSchemaExpect.h"
+#include "ruppSchemaExpected.h"
+
+#include "vqCPrPropValueAs.h"
+#include "vqCPrPropertySet.h"
+#include "vqCValRestrict.h"
+#include "zxPropAccess.h"
+#include "zxcfg/RuppCfg.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RuppSchema, BareSetHoldsEveryRowInOrder) {
+    const std::vector<zxExpectedRow> rows = zxParseExpected(kRuppExpected);
+    ASSERT_EQ(rows.size(), 94u);
+    vqCPrPropertySet set("bare");
+    ASSERT_TRUE(buildRuppSchema(&set));
+    ASSERT_EQ(set.count(), 94u);
+    for (unsigned i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].nNo, static_cast<int>(i + 1));
+        zxExpectParam(set, i, rows[i]);
+    }
+    EXPECT_FALSE(set.exists("BigStepOutIn")) << "only a parameter-file read creates it";
+}
+
+TEST(RuppSchema, NullSetFailsAndCreatesNothing) {
+    EXPECT_FALSE(buildRuppSchema(nullptr));
+}
+
+// A value written into a freshly built set, and whether the set must take it.
+struct Probe {
+    const char* name;
+    char type; // 'd' double, 's' short
+    double value;
+    bool accepted;
+};
+
+void PrintTo(const Probe& p, std::ostream* os) {
+    *os << p.name << " = " << p.value << (p.accepted ? " accepted" : " refused");
+}
+
+bool write(vqCPrPropertySet& set, const Probe& p) {
+    if (p.type == 'd') return propSet(&set, p.name, p.value);
+    return propSet(&set, p.name, static_cast<short>(p.value));
+}
+
+class RuppRestriction : public testing::TestWithParam<Probe> {};
+
+TEST_P(RuppRestriction, TakesOnlyAllowedValues) {
+    const Probe& p = GetParam();
+    vqCPrPropertySet set("bare");
+    ASSERT_TRUE(buildRuppSchema(&set));
+    double before = 0;
+    ASSERT_TRUE(propGet(&set, p.name, before));
+    EXPECT_EQ(write(set, p), p.accepted);
+    double stored = 0;
+    ASSERT_TRUE(propGet(&set, p.name, stored));
+    EXPECT_EQ(stored, p.accepted ? p.value : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Probes, RuppRestriction,
+    testing::Values(Probe{"Stepfactor", 'd', 0.5, true}, Probe{"Stepfactor", 'd', 0.999, true},
+                    Probe{"Stepfactor", 'd', 0.0, false}, Probe{"Stepfactor", 'd', 1.0, false},
+                    Probe{"PlaneFactor", 'd', 0.0, true}, Probe{"PlaneFactor", 'd', -0.0000001, false},
+                    Probe{"*MACRO_ERAD", 'd', 0.0, true}, Probe{"*MACRO_ERAD", 'd', -0.0000005, true},
+                    Probe{"*MACRO_ERAD", 'd', -0.000002, false}, Probe{"*FINISH_PASS", 's', 3, true},
+                    Probe{"*FINISH_PASS", 's', 2, false}, Probe{"*STEP_MODE", 's', 3, true},
+                    Probe{"*STEP_MODE", 's', 1, false}, Probe{"*BOUND_MODE", 's', 3, true},
+                    Probe{"*BOUND_MODE", 's', 1, false}, Probe{"*VERTZUSTEL", 'd', 0.000002, true},
+                    Probe{"*VERTZUSTEL", 'd', 0.000001, false}, Probe{"*PRECISION", 'd', 0.000002, true},
+                    Probe{"*PRECISION", 'd', 0.000001, false},
+                    Probe{"TrochoideRadiusFactor", 'd', 1.25, true},
+                    Probe{"TrochoideRadiusFactor", 'd', 1.0, false}, Probe{"*CLEAR_ANGLE", 'd', 359.9, true},
+                    Probe{"*CLEAR_ANGLE", 'd', 360.0, false}, Probe{"FullcutStrategy", 's', 1, true},
+                    Probe{"FullcutStrategy", 's', 2, false}, Probe{"*BEARBEITRICHT", 's', 3, true},
+                    Probe{"*BEARBEITRICHT", 's', 0, false}, Probe{"HorizontalOffset", 'd', -7.5, true},
+                    Probe{"AllowMultipleFrames", 's', 7, true}, Probe{"ToolRef", 's', 0, false}));
+
+// A value under one of the static ranges, attached to "Stepfactor" the way the change rules do.
+struct RangeProbe {
+    bool outsideIn; // stepfactorOutsideInRange, else stepfactorRange
+    double value;
+    bool accepted;
+};
+
+void PrintTo(const RangeProbe& p, std::ostream* os) {
+    *os << (p.outsideIn ? "outside-in " : "full ") << p.value << (p.accepted ? " accepted" : " refused");
+}
+
+class RuppStepfactorRange : public testing::TestWithParam<RangeProbe> {};
+
+TEST_P(RuppStepfactorRange, BoundsAreExact) {
+    const RangeProbe& p = GetParam();
+    vqCPrPropertySet set("bare");
+    ASSERT_TRUE(buildRuppSchema(&set));
+    ASSERT_TRUE(propSet(&set, "Stepfactor", 0.25));
+    set.setRestrictions("Stepfactor",
+                        p.outsideIn ? zxRupp::stepfactorOutsideInRange : zxRupp::stepfactorRange);
+    EXPECT_EQ(propSet(&set, "Stepfactor", p.value), p.accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RuppStepfactorRange,
+                         testing::Values(RangeProbe{true, 0.5, true}, RangeProbe{true, 0.5000005, true},
+                                         RangeProbe{true, 0.500001, false}, RangeProbe{true, 0.0, false},
+                                         RangeProbe{true, 1.0, false}, RangeProbe{false, 0.999, true},
+                                         RangeProbe{false, 0.500001, true}, RangeProbe{false, 1.0, false},
+                                         RangeProbe{false, 0.0, false}));
+
+// The set keeps its own copy: a range attached to one job's set serves unchanged in the next.
+TEST(RuppStepfactorRange, SharedRangesOutliveTheSetsTheyWereGivenTo) {
+    for (int i = 0; i < 2; ++i) {
+        vqCPrPropertySet set("bare");
+        ASSERT_TRUE(buildRuppSchema(&set));
+        set.setRestrictions("Stepfactor", zxRupp::stepfactorOutsideInRange);
+        EXPECT_FALSE(propSet(&set, "Stepfactor", 0.6));
+    }
+}
+
+} // namespace
