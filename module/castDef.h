@@ -18,6 +18,11 @@ public:
     // The values of Cast's computed keys for a write in a mode or for the status check.
     zxCfgValues computedKeys(const zxKeyUse& use);
 
+    // The stored form (castStore.cpp): "Jobdef@Cast", version 4.
+    const char* persistentClassName() override;
+    nQarn::ifErrorStatus save(vqIDbOStream1* stream) override;
+    nQarn::ifErrorStatus restore(vqIDbIStream1* stream) override;
+
     // The job controls, in member order, each built with no set.
     vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};
     vqCJobSafetySrfsCtrl mSafetySrfsCtrl{nullptr, "AddSurfs", true};

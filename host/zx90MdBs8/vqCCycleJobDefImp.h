@@ -19,6 +19,9 @@
 #include <utility>
 #include <vector>
 
+class vqIDbIStream1;
+class vqIDbOStream1;
+
 // The object's faces, in order: the primary face (this class's own virtual operations after the
 // reference count's destructor), vqIGenericObject, vqIPropertySetObject, vqIEventSource1,
 // vqIZxCycleJobDef1 (with vqIZxJobDef1 and vqIZxObject1), vqIExtendibleObject, vqIZxObjMessages1
@@ -118,6 +121,26 @@ public:
     static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
     static void operator delete(void* memory) noexcept;
     static void operator delete(void* memory, const std::nothrow_t&) noexcept;
+
+    // Stored blocks (vqCCycleJobDefImp_store.cpp; layout in vqStoredBlocks.h). Each answers 0 on
+    // success and 2 on failure, and each restore block reads exactly what the save block of the same
+    // name wrote. A restore block reads its items whole and checks them before it changes the job,
+    // so a malformed or cut block leaves the job as it was. restoreVersion sets version only on
+    // success and refuses 0.
+    nQarn::ifErrorStatus saveVersion(vqIDbOStream1* stream, unsigned long version);
+    nQarn::ifErrorStatus saveStandardCfgParams(vqIDbOStream1* stream);
+    nQarn::ifErrorStatus saveFrameRef(vqIDbOStream1* stream);
+    nQarn::ifErrorStatus saveToolRef(vqIDbOStream1* stream);
+    nQarn::ifErrorStatus saveBoundaryset(vqIDbOStream1* stream);
+    nQarn::ifErrorStatus saveGeneralParams(vqIDbOStream1* stream);
+    nQarn::ifErrorStatus saveExtensionParams(vqIDbOStream1* stream);
+    nQarn::ifErrorStatus restoreVersion(vqIDbIStream1* stream, unsigned long& version);
+    nQarn::ifErrorStatus restoreStandardCfgParams(vqIDbIStream1* stream);
+    nQarn::ifErrorStatus restoreFrameRef(vqIDbIStream1* stream);
+    nQarn::ifErrorStatus restoreToolRef(vqIDbIStream1* stream);
+    nQarn::ifErrorStatus restoreBoundaryset(vqIDbIStream1* stream);
+    nQarn::ifErrorStatus restoreGeneralParams(vqIDbIStream1* stream);
+    nQarn::ifErrorStatus restoreExtensionParams(vqIDbIStream1* stream);
 
     // Parameter-file blocks (vqCCycleJobDefImp_cfg.cpp). Each answers 0 on success and 2 on failure;
     // a failed stream write or read fails the block. Writers take the job's own parameters; readers

@@ -54,26 +54,12 @@ const char* vqCJobApproxCtrl::lastPath() const {
     return maLastPath;
 }
 
-nQarn::ifErrorStatus vqCJobApproxCtrl::saveApprox(const char*, vqIDbOStream1* stream) {
-    return stream ? nQarn::ifOk : nQarn::ifError;
-}
-nQarn::ifErrorStatus vqCJobApproxCtrl::restoreApprox(const char*, vqIDbIStream1* stream) {
-    return stream ? nQarn::ifOk : nQarn::ifError;
-}
-void vqCJobApproxCtrl::convertV8ApproxToMArea(const char*, const char*) {}
-
 const VQPROP_MSGMAP* vqCJobSafetySrfsCtrl::GetMessageMap() const {
     return vqPrPropSetReactor::sGetMessageMap();
 }
 void vqCJobSafetySrfsCtrl::onSurfacesChanged() {
     vqNotifyJob(vqEJobEvent::SurfacesChecked, static_cast<vqCPropertySetUtil*>(this));
     ++mnSurfacesChanged;
-}
-nQarn::ifErrorStatus vqCJobSafetySrfsCtrl::saveSafeSrfs(vqIDbOStream1* stream) {
-    return stream ? nQarn::ifOk : nQarn::ifError;
-}
-nQarn::ifErrorStatus vqCJobSafetySrfsCtrl::restoreSafeSrfs(vqIDbIStream1* stream) {
-    return stream ? nQarn::ifOk : nQarn::ifError;
 }
 
 vqCJobMillSrfsCtrl::vqCJobMillSrfsCtrl(vqCPrPropertySet* set) : vqCJobDataUtil(set, true) {}

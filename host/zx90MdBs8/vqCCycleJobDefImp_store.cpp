@@ -1,0 +1,252 @@
+// The job base's stored blocks: version, standard parameters, frame and tool references, boundary
+// set, general and extension parameters (layout in vqStoredBlocks.h).
+#include "vqCCycleJobDefImp.h"
+#include "vqCIUnknownSet.h"
+#include "vqCPrPropertySet.h"
+#include "vqIDbIStream1.h"
+#include "vqIDbOStream1.h"
+#include "vqPrProperty.h"
+#include "vqStoredBlocks.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+constexpr const char kStandardTag[] = "StdCfgParams";
+constexpr const char kFrameTag[] = "FrameRef";
+constexpr const char kToolTag[] = "ToolRef";
+constexpr const char kBoundaryTag[] = "Boundaryset";
+constexpr const char kGeneralTag[] = "GeneralParams";
+constexpr const char kExtensionTag[] = "ExtensionParams";
+constexpr const char kFrameRef[] = "FrameRef";
+constexpr const char kTool[] = "Tool";
+constexpr const char kBoundary[] = "Boundary";
+
+// The general set-up: the tool feedback's head and points, which the standard feedback shows.
+const char* const kGeneralParams[] = {"TFBIncHead", "TFBPointEnable", "TFBPoint", "TFBPointEnable2",
+                                      "TFBPoint2"};
+
+bool isGeneral(const char* name) {
+    return std::any_of(std::begin(kGeneralParams), std::end(kGeneralParams),
+                       [name](const char* general) { return std::strcmp(general, name) == 0; });
+}
+
+nQarn::ifErrorStatus status(bool ok) {
+    return ok ? nQarn::ifOk : nQarn::ifError;
+}
+
+// The set's storable parameters, general ones or the others, in set order.
+std::vector<const vqPrProperty*> storedParams(const vqCPrPropertySet& set, bool general) {
+    std::vector<const vqPrProperty*> out;
+    for (unsigned i = 0; i < set.count(); ++i) {
+        const vqPrProperty* property = set.property(i);
+        if (vqHasStoredForm(*property) && isGeneral(property->getName()) == general &&
+            std::strcmp(property->getName(), "IntendedModel") != 0 &&
+            std::strcmp(property->getName(), "RestoreFromVersion") != 0)
+            out.push_back(property);
+    }
+    return out;
+}
+
+// A parameter-list block: read whole, checked, then applied.
+bool restoreParams(vqCStoredReader& in, vqCPrPropertySet& set, vqCStoredParams& params, bool generalOnly) {
+    if (!vqReadStoredParams(in, params)) return false;
+    if (generalOnly && !std::all_of(params.begin(), params.end(),
+                                    [](const vqCStoredParam& p) { return isGeneral(p.msName.c_str()); }))
+        return false;
+    return vqCheckStoredParams(set, params);
+}
+
+} // namespace
+
+// Every block: the hook, a stream and a set, and nothing that escapes.
+#define VQ_STORED_BLOCK(block, stream)                                                                       \
+    vqCPrPropertySet* set = getPropertySet();                                                                \
+    if (vqStoredBlockFails(#block, set) || !(stream) || !set) return nQarn::ifError;
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::saveVersion(vqIDbOStream1* stream, unsigned long version) {
+    VQ_STORED_BLOCK(saveVersion, stream)
+    return status(version > 0 && stream->writeCount(version) == 0);
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::restoreVersion(vqIDbIStream1* stream, unsigned long& version) {
+    VQ_STORED_BLOCK(restoreVersion, stream)
+    unsigned long stored = 0;
+    if (stream->readCount(stored) != 0 || stored == 0) return nQarn::ifError;
+    version = stored;
+    return nQarn::ifOk;
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::saveStandardCfgParams(vqIDbOStream1* stream) {
+    VQ_STORED_BLOCK(saveStandardCfgParams, stream)
+    try {
+        vqCStoredWriter out(*stream);
+        out.text(kStandardTag);
+        vqWriteStoredParams(out, storedParams(*set, false));
+        out.count(mUnknownParams.size());
+        for (const auto& param : mUnknownParams) {
+            out.text(param.first);
+            out.text(param.second);
+        }
+        return status(out.ok());
+    } catch (...) {
+        return nQarn::ifError;
+    }
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::restoreStandardCfgParams(vqIDbIStream1* stream) {
+    VQ_STORED_BLOCK(restoreStandardCfgParams, stream)
+    try {
+        vqCStoredReader in(*stream);
+        vqCStoredParams params;
+        unsigned long n = 0;
+        if (!in.tag(kStandardTag) || !restoreParams(in, *set, params, false) || !in.count(n))
+            return nQarn::ifError;
+        std::vector<std::pair<std::string, std::string>> passThrough;
+        for (unsigned long i = 0; i < n; ++i) {
+            std::string key, value;
+            if (!in.text(key) || !in.text(value)) return nQarn::ifError;
+            passThrough.emplace_back(std::move(key), std::move(value));
+        }
+        if (!vqApplyStoredParams(*set, params)) return nQarn::ifError;
+        mUnknownParams = std::move(passThrough);
+        return nQarn::ifOk;
+    } catch (...) {
+        return nQarn::ifError;
+    }
+}
+
+// The frame and tool references are links of the job's set to the sets of those objects.
+#define VQ_LINK_BLOCKS(Block, blockTag, linkName)                                                            \
+    nQarn::ifErrorStatus vqCCycleJobDefImp::save##Block(vqIDbOStream1* stream) {                             \
+        VQ_STORED_BLOCK(save##Block, stream)                                                                 \
+        try {                                                                                                \
+            vqCStoredWriter out(*stream);                                                                    \
+            out.text(blockTag);                                                                              \
+            vqWriteStoredLink(out, *set, linkName);                                                          \
+            return status(out.ok());                                                                         \
+        } catch (...) {                                                                                      \
+            return nQarn::ifError;                                                                           \
+        }                                                                                                    \
+    }                                                                                                        \
+    nQarn::ifErrorStatus vqCCycleJobDefImp::restore##Block(vqIDbIStream1* stream) {                          \
+        VQ_STORED_BLOCK(restore##Block, stream)                                                              \
+        try {                                                                                                \
+            vqCStoredReader in(*stream);                                                                     \
+            vqCStoredLink link;                                                                              \
+            return status(in.tag(blockTag) && vqReadStoredLink(in, link) &&                                  \
+                          vqApplyStoredLink(*set, linkName, link));                                          \
+        } catch (...) {                                                                                      \
+            return nQarn::ifError;                                                                           \
+        }                                                                                                    \
+    }
+
+VQ_LINK_BLOCKS(FrameRef, kFrameTag, kFrameRef)
+VQ_LINK_BLOCKS(ToolRef, kToolTag, kTool)
+
+#undef VQ_LINK_BLOCKS
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::saveBoundaryset(vqIDbOStream1* stream) {
+    VQ_STORED_BLOCK(saveBoundaryset, stream)
+    try {
+        vqCStoredWriter out(*stream);
+        out.text(kBoundaryTag);
+        return status(vqWriteStoredObjects<vqCContourSet>(out, *set, kBoundary));
+    } catch (...) {
+        return nQarn::ifError;
+    }
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::restoreBoundaryset(vqIDbIStream1* stream) {
+    VQ_STORED_BLOCK(restoreBoundaryset, stream)
+    try {
+        vqCStoredReader in(*stream);
+        vqCContourSet contours;
+        short flags = 0;
+        return status(in.tag(kBoundaryTag) && vqReadStoredObjects(in, contours, flags) &&
+                      vqApplyStoredObjects(*set, kBoundary, contours, flags));
+    } catch (...) {
+        return nQarn::ifError;
+    }
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::saveGeneralParams(vqIDbOStream1* stream) {
+    VQ_STORED_BLOCK(saveGeneralParams, stream)
+    try {
+        vqCStoredWriter out(*stream);
+        out.text(kGeneralTag);
+        vqWriteStoredParams(out, storedParams(*set, true));
+        return status(out.ok());
+    } catch (...) {
+        return nQarn::ifError;
+    }
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::restoreGeneralParams(vqIDbIStream1* stream) {
+    VQ_STORED_BLOCK(restoreGeneralParams, stream)
+    try {
+        vqCStoredReader in(*stream);
+        vqCStoredParams params;
+        return status(in.tag(kGeneralTag) && restoreParams(in, *set, params, true) &&
+                      vqApplyStoredParams(*set, params));
+    } catch (...) {
+        return nQarn::ifError;
+    }
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::saveExtensionParams(vqIDbOStream1* stream) {
+    VQ_STORED_BLOCK(saveExtensionParams, stream)
+    try {
+        vqCStoredWriter out(*stream);
+        out.text(kExtensionTag);
+        out.count(mExtensions.size());
+        for (const Extension& e : mExtensions) {
+            out.text(e.msName);
+            out.reference(e.mpObject);
+        }
+        return status(out.ok());
+    } catch (...) {
+        return nQarn::ifError;
+    }
+}
+
+// An extension of a stored name takes the place of the job's own of that name; the job's other
+// extensions stay.
+nQarn::ifErrorStatus vqCCycleJobDefImp::restoreExtensionParams(vqIDbIStream1* stream) {
+    VQ_STORED_BLOCK(restoreExtensionParams, stream)
+    struct Stored {
+        std::string msName;
+        vqIUnknown* mpObject;
+    };
+    std::vector<Stored> stored;
+    auto releaseAll = [&stored] {
+        for (Stored& s : stored)
+            s.mpObject->relRef();
+        stored.clear();
+    };
+    try {
+        vqCStoredReader in(*stream);
+        unsigned long n = 0;
+        bool ok = in.tag(kExtensionTag) && in.count(n);
+        for (unsigned long i = 0; ok && i < n; ++i) {
+            std::string name;
+            vqIUnknown* object = nullptr;
+            ok = in.text(name) && in.reference(&object);
+            if (object) stored.push_back({std::move(name), object});
+            ok = ok && object && !stored.back().msName.empty();
+        }
+        for (const Stored& s : stored) {
+            if (!ok) break;
+            removeExtension(s.msName.c_str());
+            ok = addExtension(s.msName.c_str(), s.mpObject) == nQarn::ifOk;
+        }
+        releaseAll();
+        return status(ok);
+    } catch (...) {
+        releaseAll();
+        return nQarn::ifError;
+    }
+}

@@ -1,0 +1,631 @@
+// The pieces of the stored blocks: items, parameters with their values, flags and restrictions,
+// links and object sets; and the test hooks of the blocks.
+#include "vqStoredBlocks.h"
+
+#include "vqCGePoint.h"
+#include "vqCGeVector.h"
+#include "vqCGenValue.h"
+#include "vqCIUnknownSet.h"
+#include "vqCPointData.h"
+#include "vqCPrPropValueAs.h"
+#include "vqCPrPropertySet.h"
+#include "vqCValRestrict.h"
+#include "vqIDbIStream1.h"
+#include "vqIDbOStream1.h"
+#include "vqIPropertySetObject.h"
+#include "vqIfGenValue.h"
+#include "vqPrPropSetReactor.h"
+#include "vqPrProperty.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+namespace {
+
+// ---- Hooks ----
+
+struct Hooks {
+    bool mbRecording = false;
+    std::vector<std::string> mCalls;
+    std::vector<std::string> mFaults;
+    vqStoredBlockWatcher mpfnWatcher = nullptr;
+    void* mpContext = nullptr;
+};
+
+Hooks& hooks() {
+    static Hooks instance;
+    return instance;
+}
+
+// ---- Texts of values ----
+
+template <class T> std::string numberText(T value) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+// The whole text as a T, in the form numberText writes and no other.
+template <class T> bool numberFrom(const std::string& text, T& out) {
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    if (numberText(value) != text) return false;
+    out = value;
+    return true;
+}
+
+std::string coordinatesText(double x, double y, double z) {
+    return numberText(x) + " " + numberText(y) + " " + numberText(z);
+}
+
+// Splits at single blanks into exactly n fields.
+bool fields(const std::string& text, std::size_t n, std::vector<std::string>& out) {
+    out.clear();
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t blank = text.find(' ', start);
+        out.push_back(text.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
+        if (blank == std::string::npos) break;
+        start = blank + 1;
+    }
+    return out.size() == n;
+}
+
+bool coordinatesFrom(const std::vector<std::string>& parts, std::size_t first, double xyz[3]) {
+    for (std::size_t i = 0; i < 3; ++i)
+        if (!numberFrom(parts[first + i], xyz[i])) return false;
+    return true;
+}
+
+// One stored type: its name, its text and its reading back.
+template <class T> struct Stored;
+
+template <class T> struct StoredNumber {
+    static std::string text(const T& value) { return numberText(value); }
+    static bool from(const std::string& text, T& out) { return numberFrom(text, out); }
+};
+
+template <> struct Stored<short> : StoredNumber<short> { static constexpr const char* kName = "short"; };
+template <> struct Stored<int> : StoredNumber<int> { static constexpr const char* kName = "int"; };
+template <> struct Stored<unsigned int> : StoredNumber<unsigned int> {
+    static constexpr const char* kName = "uint";
+};
+template <> struct Stored<long> : StoredNumber<long> { static constexpr const char* kName = "long"; };
+template <> struct Stored<unsigned long> : StoredNumber<unsigned long> {
+    static constexpr const char* kName = "ulong";
+};
+template <> struct Stored<double> : StoredNumber<double> { static constexpr const char* kName = "double"; };
+
+template <> struct Stored<bool> {
+    static constexpr const char* kName = "bool";
+    static std::string text(bool value) { return value ? "1" : "0"; }
+    static bool from(const std::string& text, bool& out) {
+        if (text != "1" && text != "0") return false;
+        out = text == "1";
+        return true;
+    }
+};
+
+template <> struct Stored<vqCString> {
+    static constexpr const char* kName = "text";
+    static std::string text(const vqCString& value) { return value.str(); }
+    static bool from(const std::string& text, vqCString& out) {
+        out = vqCString(text);
+        return true;
+    }
+};
+
+template <> struct Stored<vqCGePoint> {
+    static constexpr const char* kName = "point";
+    static std::string text(const vqCGePoint& p) { return coordinatesText(p.x(), p.y(), p.z()); }
+    static bool from(const std::string& text, vqCGePoint& out) {
+        std::vector<std::string> parts;
+        double xyz[3];
+        if (!fields(text, 3, parts) || !coordinatesFrom(parts, 0, xyz)) return false;
+        out.set(xyz[0], xyz[1], xyz[2]);
+        return true;
+    }
+};
+
+template <> struct Stored<vqCGeVector> {
+    static constexpr const char* kName = "vector";
+    static std::string text(const vqCGeVector& v) { return coordinatesText(v.x(), v.y(), v.z()); }
+    static bool from(const std::string& text, vqCGeVector& out) {
+        std::vector<std::string> parts;
+        double xyz[3];
+        if (!fields(text, 3, parts) || !coordinatesFrom(parts, 0, xyz)) return false;
+        out.set(xyz[0], xyz[1], xyz[2]);
+        return true;
+    }
+};
+
+template <> struct Stored<vqCPointData> {
+    static constexpr const char* kName = "pointdata";
+    static std::string text(const vqCPointData& d) {
+        return Stored<bool>::text(d.mbFlag) + " " + Stored<vqCGePoint>::text(d.mPoint);
+    }
+    static bool from(const std::string& text, vqCPointData& out) {
+        std::vector<std::string> parts;
+        bool flag = false;
+        double xyz[3];
+        if (!fields(text, 4, parts) || !Stored<bool>::from(parts[0], flag) || !coordinatesFrom(parts, 1, xyz))
+            return false;
+        out = vqCPointData(flag, vqCGePoint(xyz[0], xyz[1], xyz[2]));
+        return true;
+    }
+};
+
+// The value a property set would hold after a write of value: the clone of the writers' const-reference
+// value over T, so a restored property is of the same class as one the schema made.
+template <class T> vqCGenVal* placeConstRef(const T& value, void* buffer) {
+    if constexpr (std::is_same_v<T, vqCGeVector>)
+        return placeGenValueConstRef(value, buffer);
+    else
+        return newGenValueConstRef(value, buffer);
+}
+
+template <class T> std::unique_ptr<vqCGenVal> storedValue(const T& value) {
+    vqCGenValTemp temp;
+    vqCGenVal* placed = temp.set(placeConstRef(value, temp.place()));
+    return std::unique_ptr<vqCGenVal>(placed ? placed->clone() : nullptr);
+}
+
+template <class... T> struct TypeList {};
+using ValueTypes = TypeList<bool, short, int, unsigned int, long, unsigned long, double, vqCString,
+                            vqCGePoint, vqCGeVector, vqCPointData>;
+
+template <class... T> bool valueText(const vqCGenVal&, std::string&, std::string&, TypeList<>) {
+    return false;
+}
+template <class T, class... Rest>
+bool valueText(const vqCGenVal& value, std::string& type, std::string& text, TypeList<T, Rest...>) {
+    if (const T* held = exactGenValue<T>(value)) {
+        type = Stored<T>::kName;
+        text = Stored<T>::text(*held);
+        return true;
+    }
+    return valueText(value, type, text, TypeList<Rest...>());
+}
+
+inline std::unique_ptr<vqCGenVal> valueFrom(const std::string&, const std::string&, TypeList<>) {
+    return nullptr;
+}
+template <class T, class... Rest>
+std::unique_ptr<vqCGenVal> valueFrom(const std::string& type, const std::string& text, TypeList<T, Rest...>) {
+    if (type != Stored<T>::kName) return valueFrom(type, text, TypeList<Rest...>());
+    T value{};
+    if (!Stored<T>::from(text, value)) return nullptr;
+    return storedValue(value);
+}
+
+// ---- Restrictions ----
+
+constexpr int kMaxRestrictionDepth = 4;
+
+using ListTypes = TypeList<short, int, unsigned int>;
+using BoundTypes = TypeList<short, int, unsigned int, double>;
+
+template <class... T> bool writeList(vqCStoredWriter&, const vqCValResBase&, TypeList<>) {
+    return false;
+}
+template <class T, class... Rest>
+bool writeList(vqCStoredWriter& out, const vqCValResBase& restriction, TypeList<T, Rest...>) {
+    const auto* list = dynamic_cast<const vqCValConcrete<T>*>(&restriction);
+    if (!list) return writeList(out, restriction, TypeList<Rest...>());
+    out.text("list");
+    out.text(Stored<T>::kName);
+    out.count(list->values().count());
+    for (std::uint32_t i = 0; i < list->values().count(); ++i)
+        out.text(Stored<T>::text(list->values().at(i)));
+    return true;
+}
+
+template <template <class> class Bound, class... T>
+bool writeBound(vqCStoredWriter&, const vqCValResBase&, const char*, TypeList<>) {
+    return false;
+}
+template <template <class> class Bound, class T, class... Rest>
+bool writeBound(vqCStoredWriter& out, const vqCValResBase& restriction, const char* kind,
+                TypeList<T, Rest...>) {
+    const auto* bound = dynamic_cast<const Bound<T>*>(&restriction);
+    if (!bound) return writeBound<Bound>(out, restriction, kind, TypeList<Rest...>());
+    out.text(kind);
+    out.text(Stored<T>::kName);
+    out.text(Stored<T>::text(bound->bound()));
+    return true;
+}
+
+void writeRestriction(vqCStoredWriter& out, const vqCValResBase* restriction, int depth = 0) {
+    if (!restriction) return out.text("none");
+    if (writeList(out, *restriction, ListTypes())) return;
+    if (writeBound<vqCValBigger>(out, *restriction, "gt", BoundTypes())) return;
+    if (writeBound<vqCValBiggerOrEq>(out, *restriction, "ge", BoundTypes())) return;
+    if (writeBound<vqCValSmaller>(out, *restriction, "lt", BoundTypes())) return;
+    const auto* both = dynamic_cast<const vqCAnd*>(restriction);
+    if (both && both->first() && both->second() && depth < kMaxRestrictionDepth) {
+        out.text("and");
+        writeRestriction(out, both->first(), depth + 1);
+        return writeRestriction(out, both->second(), depth + 1);
+    }
+    out.text("keep");
+}
+
+using RestrictionPtr = std::unique_ptr<vqCValResBase>;
+
+template <class... T> RestrictionPtr readList(vqCStoredReader&, const std::string&, TypeList<>) {
+    return nullptr;
+}
+template <class T, class... Rest>
+RestrictionPtr readList(vqCStoredReader& in, const std::string& type, TypeList<T, Rest...>) {
+    if (type != Stored<T>::kName) return readList(in, type, TypeList<Rest...>());
+    unsigned long n = 0;
+    if (!in.count(n)) return nullptr;
+    std::unique_ptr<vqCValConcrete<T>> list(new vqCValConcrete<T>(std::initializer_list<T>{}));
+    if (!list) return nullptr;
+    for (unsigned long i = 0; i < n; ++i) {
+        std::string text;
+        T value{};
+        if (!in.text(text) || !Stored<T>::from(text, value)) return nullptr;
+        // The list keeps one entry per value; a repeated value adds nothing.
+        if (!list->isValidValue(value)) list->add(value);
+    }
+    return list;
+}
+
+template <template <class> class Bound, class... T>
+RestrictionPtr readBound(const std::string&, const std::string&, TypeList<>) {
+    return nullptr;
+}
+template <template <class> class Bound, class T, class... Rest>
+RestrictionPtr readBound(const std::string& type, const std::string& text, TypeList<T, Rest...>) {
+    if (type != Stored<T>::kName) return readBound<Bound>(type, text, TypeList<Rest...>());
+    T bound{};
+    if (!Stored<T>::from(text, bound)) return nullptr;
+    return RestrictionPtr(new Bound<T>(bound));
+}
+
+// The restriction into param; false on anything malformed.
+bool readRestriction(vqCStoredReader& in, vqCStoredParam::eRestriction& kind, RestrictionPtr& out,
+                     int depth = 0) {
+    std::string name;
+    if (!in.text(name)) return false;
+    kind = vqCStoredParam::eSet;
+    if (name == "none" || name == "keep") {
+        kind = name == "none" ? vqCStoredParam::eNone : vqCStoredParam::eKeep;
+        return depth == 0 || in.fail();
+    }
+    std::string type, text;
+    if (name == "list") {
+        out = in.text(type) ? readList(in, type, ListTypes()) : nullptr;
+    } else if (name == "gt" || name == "ge" || name == "lt") {
+        if (!in.text(type) || !in.text(text)) return false;
+        if (name == "gt") out = readBound<vqCValBigger>(type, text, BoundTypes());
+        if (name == "ge") out = readBound<vqCValBiggerOrEq>(type, text, BoundTypes());
+        if (name == "lt") out = readBound<vqCValSmaller>(type, text, BoundTypes());
+    } else if (name == "and" && depth < kMaxRestrictionDepth) {
+        vqCStoredParam::eRestriction partKind;
+        RestrictionPtr first, second;
+        if (!readRestriction(in, partKind, first, depth + 1) ||
+            !readRestriction(in, partKind, second, depth + 1))
+            return false;
+        out.reset(new vqCAnd(*first, *second));
+    }
+    return out != nullptr || in.fail();
+}
+
+// ---- Parameters ----
+
+const char* const kTemporaries[] = {"IntendedModel", "RestoreFromVersion"};
+constexpr const char kJobType[] = "JobType";
+
+bool isTemporary(const std::string& name) {
+    return std::any_of(std::begin(kTemporaries), std::end(kTemporaries),
+                       [&name](const char* t) { return name == t; });
+}
+
+// A name a block may write: not empty, no address, no temporary.
+bool isPlainName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && !isTemporary(name);
+}
+
+const vqCValResBase* effectiveRestriction(const vqCPrPropertySet& set, const vqCStoredParam& param) {
+    if (param.meRestriction == vqCStoredParam::eSet) return param.mpRestriction.get();
+    if (param.meRestriction == vqCStoredParam::eNone) return nullptr;
+    const vqPrProperty* own = set.find(param.msName.c_str());
+    return own ? own->restrictions() : nullptr;
+}
+
+// Whether the set would take the value: the type its own property has, the restriction it will have.
+bool takes(const vqCPrPropertySet& set, const vqCStoredParam& param) {
+    const vqPrProperty* own = set.find(param.msName.c_str());
+    if (own && own->isLink()) return false;
+    std::unique_ptr<vqCGenVal> converted;
+    if (own && own->value()) {
+        converted.reset(own->value()->clone());
+        if (!converted) return false;
+        try {
+            converted->assign(*param.mpValue, true);
+        } catch (...) {
+            return false;
+        }
+    }
+    const vqCValResBase* restriction = effectiveRestriction(set, param);
+    return !restriction || restriction->isValid(converted ? *converted : *param.mpValue);
+}
+
+bool sameJobType(const vqCPrPropertySet& set, const vqCStoredParam& param) {
+    if (param.msName != kJobType) return true;
+    const vqPrProperty* own = set.find(kJobType);
+    if (!own || !own->value()) return true;
+    const vqCString* ownType = exactGenValue<vqCString>(*own->value());
+    const vqCString* storedType = exactGenValue<vqCString>(*param.mpValue);
+    return ownType && storedType && *ownType == *storedType;
+}
+
+bool applyRestriction(vqCPrPropertySet& set, const vqCStoredParam& param) {
+    const char* name = param.msName.c_str();
+    if (param.meRestriction == vqCStoredParam::eSet) return set.setRestrictions(name, *param.mpRestriction);
+    if (param.meRestriction == vqCStoredParam::eKeep) return true;
+    const vqPrProperty* own = set.find(name);
+    return !own || !own->restrictions() || set.removeRestrictions(name);
+}
+
+// ---- Object sets ----
+
+template <class Set> const Set* objectsOf(const vqCPrPropertySet& set, const char* name, bool& malformed) {
+    malformed = false;
+    const vqPrProperty* property = name ? set.find(name) : nullptr;
+    if (!property) return nullptr;
+    const Set* objects = property->value() ? exactGenValue<Set>(*property->value()) : nullptr;
+    malformed = objects == nullptr;
+    return objects;
+}
+
+} // namespace
+
+// ---- Hooks ----
+
+void vqRecordStoredBlocks(bool on) {
+    hooks().mbRecording = on;
+}
+const std::vector<std::string>& vqStoredBlockCalls() {
+    return hooks().mCalls;
+}
+void vqClearStoredBlockCalls() {
+    hooks().mCalls.clear();
+}
+void vqFailStoredBlock(const char* block) {
+    if (block) hooks().mFaults.emplace_back(block);
+}
+void vqClearStoredBlockFaults() {
+    hooks().mFaults.clear();
+}
+void vqWatchStoredBlocks(vqStoredBlockWatcher watcher, void* context) {
+    hooks().mpfnWatcher = watcher;
+    hooks().mpContext = context;
+}
+
+bool vqStoredBlockFails(const char* block, vqCPrPropertySet* set) {
+    Hooks& h = hooks();
+    const std::string name = block ? block : "";
+    if (h.mbRecording) h.mCalls.push_back(name);
+    if (h.mpfnWatcher) h.mpfnWatcher(name.c_str(), set, h.mpContext);
+    return std::find(h.mFaults.begin(), h.mFaults.end(), name) != h.mFaults.end();
+}
+
+// ---- Items ----
+
+void vqCStoredWriter::text(const std::string& value) {
+    if (mbOk) mbOk = mStream.writeString(value.c_str()) == 0;
+}
+void vqCStoredWriter::count(unsigned long value) {
+    if (mbOk) mbOk = mStream.writeCount(value) == 0;
+}
+void vqCStoredWriter::reference(vqIUnknown* object) {
+    if (mbOk) mbOk = mStream.writeObjectRef(object) == 0;
+}
+
+bool vqCStoredReader::text(std::string& out) {
+    vqCString value;
+    if (mbOk) mbOk = mStream.readString(value) == 0;
+    if (mbOk) out = value.str();
+    return mbOk;
+}
+bool vqCStoredReader::count(unsigned long& out) {
+    unsigned long value = 0;
+    if (mbOk) mbOk = mStream.readCount(value) == 0;
+    if (mbOk) out = value;
+    return mbOk;
+}
+bool vqCStoredReader::tag(const char* expected) {
+    std::string value;
+    if (text(value) && (!expected || value != expected)) mbOk = false;
+    return mbOk;
+}
+bool vqCStoredReader::reference(vqIUnknown** out) {
+    *out = nullptr;
+    if (mbOk) mbOk = mStream.readObjectRef(out) == 0;
+    if (!mbOk && *out) {
+        (*out)->relRef();
+        *out = nullptr;
+    }
+    return mbOk;
+}
+
+// ---- Parameters ----
+
+vqCStoredParam::vqCStoredParam() = default;
+vqCStoredParam::vqCStoredParam(vqCStoredParam&&) noexcept = default;
+vqCStoredParam& vqCStoredParam::operator=(vqCStoredParam&&) noexcept = default;
+vqCStoredParam::~vqCStoredParam() = default;
+
+bool vqHasStoredForm(const vqPrProperty& property) {
+    std::string type, text;
+    return !property.isLink() && property.value() && valueText(*property.value(), type, text, ValueTypes());
+}
+
+void vqWriteStoredParam(vqCStoredWriter& out, const vqPrProperty& property) {
+    std::string type, text;
+    if (property.isLink() || !property.value() || !valueText(*property.value(), type, text, ValueTypes()))
+        return out.fail();
+    out.text(property.getName());
+    out.text(type);
+    out.text(text);
+    out.count(static_cast<unsigned short>(property.getFlags()));
+    writeRestriction(out, property.restrictions());
+}
+
+bool vqReadStoredParam(vqCStoredReader& in, vqCStoredParam& param) {
+    std::string type, text;
+    unsigned long flags = 0;
+    if (!in.text(param.msName) || !in.text(type) || !in.text(text) || !in.count(flags)) return false;
+    if (!isPlainName(param.msName) || flags > std::numeric_limits<unsigned short>::max()) return in.fail();
+    param.mnFlags = static_cast<short>(static_cast<unsigned short>(flags));
+    param.mpValue = valueFrom(type, text, ValueTypes());
+    if (!param.mpValue) return in.fail();
+    return readRestriction(in, param.meRestriction, param.mpRestriction);
+}
+
+void vqWriteStoredParams(vqCStoredWriter& out, const std::vector<const vqPrProperty*>& properties) {
+    out.count(properties.size());
+    for (const vqPrProperty* property : properties)
+        vqWriteStoredParam(out, *property);
+}
+
+bool vqReadStoredParams(vqCStoredReader& in, vqCStoredParams& params) {
+    unsigned long n = 0;
+    if (!in.count(n)) return false;
+    params.clear();
+    // Entries are taken one by one: a count larger than the stream ends at the first missing item.
+    for (unsigned long i = 0; i < n; ++i) {
+        vqCStoredParam param;
+        if (!vqReadStoredParam(in, param)) return false;
+        params.push_back(std::move(param));
+    }
+    return true;
+}
+
+bool vqCheckStoredParams(const vqCPrPropertySet& set, const vqCStoredParams& params) {
+    return std::all_of(params.begin(), params.end(), [&set](const vqCStoredParam& param) {
+        return isPlainName(param.msName) && param.mpValue && sameJobType(set, param) && takes(set, param);
+    });
+}
+
+bool vqApplyStoredParams(vqCPrPropertySet& set, const vqCStoredParams& params) {
+    for (const vqCStoredParam& param : params)
+        if (set.exists(param.msName.c_str()) && !applyRestriction(set, param)) return false;
+    for (const vqCStoredParam& param : params)
+        if (!set.setPropValue(param.msName.c_str(), *param.mpValue, true)) return false;
+    // The rules that the writes ran may have changed flags and restrictions; the stored ones stand.
+    for (const vqCStoredParam& param : params) {
+        if (!set.setFlags(param.msName.c_str(), param.mnFlags)) return false;
+        if (!applyRestriction(set, param)) return false;
+    }
+    return true;
+}
+
+// ---- Links ----
+
+vqCStoredLink::~vqCStoredLink() {
+    if (mpObject) mpObject->relRef();
+}
+
+void vqWriteStoredLink(vqCStoredWriter& out, const vqCPrPropertySet& set, const char* name) {
+    const vqPrProperty* link = name ? set.find(name) : nullptr;
+    if (!link || link->kind() != vqPrProperty::eReference) return out.count(0);
+    vqIUnknown* object = nullptr;
+    if (vqCPrPropertySet* target = link->target()) {
+        vqPrPropSetReactor* owner = target->controller();
+        void* identity = nullptr;
+        if (!owner || !owner->queryInterface("vqIUnknown", &identity) || !identity) return out.fail();
+        object = static_cast<vqIUnknown*>(identity);
+    }
+    out.count(1);
+    out.reference(object);
+    out.count(static_cast<unsigned short>(link->getFlags()));
+    if (object) object->relRef();
+}
+
+bool vqReadStoredLink(vqCStoredReader& in, vqCStoredLink& link) {
+    unsigned long present = 0, flags = 0;
+    if (!in.count(present)) return false;
+    if (present > 1) return in.fail();
+    link.mbPresent = present == 1;
+    if (!link.mbPresent) return true;
+    if (!in.reference(&link.mpObject) || !in.count(flags)) return false;
+    if (flags > std::numeric_limits<unsigned short>::max()) return in.fail();
+    link.mnFlags = static_cast<short>(static_cast<unsigned short>(flags));
+    if (!link.mpObject) return true;
+    auto* object =
+        static_cast<vqIPropertySetObject*>(link.mpObject->queryInterface(vqIPropertySetObject::kName));
+    if (!object) return in.fail();
+    link.mpTarget = object->getPropertySet();
+    object->relRef();
+    return link.mpTarget ? true : in.fail();
+}
+
+bool vqApplyStoredLink(vqCPrPropertySet& set, const char* name, const vqCStoredLink& link) {
+    const vqPrProperty* own = set.find(name);
+    if (!link.mbPresent) return !own || !own->isLink() || set.remove(name);
+    if (own && own->kind() != vqPrProperty::eReference) return false;
+    if (!set.set(vqPrPropRef(name, &set, link.mpTarget), name, false)) return false;
+    return set.setFlags(name, link.mnFlags);
+}
+
+// ---- Object sets ----
+
+template <class Set>
+bool vqWriteStoredObjects(vqCStoredWriter& out, const vqCPrPropertySet& set, const char* name) {
+    bool malformed = false;
+    const Set* objects = objectsOf<Set>(set, name, malformed);
+    if (malformed) return false;
+    short flags = 0;
+    set.getFlags(name, flags);
+    out.count(objects ? static_cast<unsigned short>(flags) : 0);
+    const int n = objects ? objects->count() : 0;
+    out.count(static_cast<unsigned long>(n));
+    for (int i = 0; i < n; ++i)
+        out.reference(objects->object(i));
+    return out.ok();
+}
+
+template <class Set> bool vqReadStoredObjects(vqCStoredReader& in, Set& objects, short& flags) {
+    unsigned long storedFlags = 0, n = 0;
+    if (!in.count(storedFlags) || !in.count(n)) return false;
+    if (storedFlags > std::numeric_limits<unsigned short>::max()) return in.fail();
+    flags = static_cast<short>(static_cast<unsigned short>(storedFlags));
+    objects.clear();
+    for (unsigned long i = 0; i < n; ++i) {
+        vqIUnknown* object = nullptr;
+        if (!in.reference(&object)) return false;
+        if (!object) return in.fail();
+        const bool added = objects.add(object);
+        object->relRef();
+        if (!added) return in.fail();
+    }
+    return true;
+}
+
+template <class Set>
+bool vqApplyStoredObjects(vqCPrPropertySet& set, const char* name, const Set& objects, short flags) {
+    const vqPrProperty* own = set.find(name);
+    if (!own && objects.isEmpty() && flags == 0) return true;
+    if (own && (own->isLink() || !own->value() || !exactGenValue<Set>(*own->value()))) return false;
+    if (!set.setPropValueAs(name, objects, true)) return false;
+    return set.setFlags(name, flags);
+}
+
+template VQ_SDK bool vqWriteStoredObjects<vqCContourSet>(vqCStoredWriter&, const vqCPrPropertySet&,
+                                                         const char*);
+template VQ_SDK bool vqWriteStoredObjects<vqCSurfaceSet>(vqCStoredWriter&, const vqCPrPropertySet&,
+                                                         const char*);
+template VQ_SDK bool vqReadStoredObjects<vqCContourSet>(vqCStoredReader&, vqCContourSet&, short&);
+template VQ_SDK bool vqReadStoredObjects<vqCSurfaceSet>(vqCStoredReader&, vqCSurfaceSet&, short&);
+template VQ_SDK bool vqApplyStoredObjects<vqCContourSet>(vqCPrPropertySet&, const char*, const vqCContourSet&,
+                                                         short);
+template VQ_SDK bool vqApplyStoredObjects<vqCSurfaceSet>(vqCPrPropertySet&, const char*, const vqCSurfaceSet&,
+                                                         short);

@@ -1,0 +1,161 @@
+// The machining-model library's stored blocks: their layout in a document stream, the pieces the job
+// base and the job controls build them from, and the hooks through which tests watch and break them.
+#pragma once
+
+#include "vqPlatform.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class vqCGenVal;
+class vqCPrPropertySet;
+class vqCValResBase;
+class vqIDbIStream1;
+class vqIDbOStream1;
+class vqIUnknown;
+class vqPrProperty;
+
+// Layout of the stand-in's blocks, item by item through vqIDbOStream1 (string, count, reference):
+//
+//   version            count v (1 or more)
+//   standard params    "StdCfgParams", count n, n parameters, count m, m pass-through entries
+//                      (string key, string value): every value parameter of the job's set whose value
+//                      has a stored form, in set order, but the general ones and the temporaries
+//                      "IntendedModel" and "RestoreFromVersion"
+//   frame reference    "FrameRef", link "FrameRef"
+//   tool reference     "ToolRef", link "Tool"
+//   boundary set       "Boundaryset", object set "Boundary" (contours)
+//   general params     "GeneralParams", count n, n parameters: those of "TFBIncHead",
+//                      "TFBPointEnable", "TFBPoint", "TFBPointEnable2", "TFBPoint2" the set holds
+//   extension params   "ExtensionParams", count n, n times (string name, reference)
+//   approximation      the control's tag ("MODEL", "STOCK"), link of its milling-area parameter
+//   safety surfaces    "SafeSrfs", object set of its surfaces parameter (surfaces)
+//
+//   parameter          string name, string type, string value, count flags, restriction
+//   type and value     "bool" 1 or 0; "short", "int", "uint", "long", "ulong" decimal; "double" the
+//                      shortest text that reads back exactly ("inf", "nan" included); "text" as it is;
+//                      "point", "vector" three doubles and "pointdata" 1 or 0 and three doubles, each
+//                      separated by one blank. A value must be in exactly this form.
+//   restriction        string kind: "none" (no restriction), "keep" (one this library cannot store:
+//                      the job keeps its own), "list" type count k and k values, "gt", "ge" or "lt"
+//                      type and bound, "and" two restrictions. Lists are over short, int and uint,
+//                      bounds over short, int, uint and double.
+//   link               count 0 (no such link), or count 1, reference (null: a link to no set) and
+//                      count flags. A linked set is referred to by the object that controls it.
+//   object set         count flags, count n, n references (none null)
+//
+// Reading is strict and whole: a block first reads all of its items, checks them against the job's
+// set (names, types the set's parameters can take, values their restrictions allow, a stored
+// "JobType" equal to the job's own, no name holding "/"), and changes the job only when all is well.
+// Applying a parameter list sets the stored restrictions, then writes the values through the set (so
+// the change rules run as for any other change), then sets the stored flags and restrictions again;
+// a refused write ends the block with failure there. Values of other types (contour and surface sets
+// go in their own blocks) have no stored form and are left out.
+
+// ---- Test hooks ----
+// Every stored block and conversion names itself ("saveToolRef", "restoreApprox",
+// "convertV8ApproxToMArea", ...) as it begins: while recording is on the names are kept in call
+// order, a watcher sees the name with the job's set, and a block named with vqFailStoredBlock
+// answers 2 at once, reading or writing nothing (a conversion then does nothing).
+VQ_SDK void vqRecordStoredBlocks(bool on);
+VQ_SDK const std::vector<std::string>& vqStoredBlockCalls();
+VQ_SDK void vqClearStoredBlockCalls();
+VQ_SDK void vqFailStoredBlock(const char* block);
+VQ_SDK void vqClearStoredBlockFaults();
+using vqStoredBlockWatcher = void (*)(const char* block, vqCPrPropertySet* set, void* context);
+// One watcher at a time; null removes it.
+VQ_SDK void vqWatchStoredBlocks(vqStoredBlockWatcher watcher, void* context);
+// Called by each block as it begins: records, tells the watcher, answers whether to fail.
+VQ_SDK bool vqStoredBlockFails(const char* block, vqCPrPropertySet* set);
+
+// ---- Pieces of the blocks ----
+
+// Writes items in order and stops at the first one the stream refuses.
+class VQ_SDK vqCStoredWriter {
+public:
+    explicit vqCStoredWriter(vqIDbOStream1& stream) : mStream(stream) {}
+    void text(const std::string& value);
+    void count(unsigned long value);
+    void reference(vqIUnknown* object);
+    void fail() { mbOk = false; }
+    bool ok() const { return mbOk; }
+
+private:
+    vqIDbOStream1& mStream;
+    bool mbOk = true;
+};
+
+// Reads items in order; every read after a failed one fails too.
+class VQ_SDK vqCStoredReader {
+public:
+    explicit vqCStoredReader(vqIDbIStream1& stream) : mStream(stream) {}
+    bool text(std::string& out);
+    bool count(unsigned long& out);
+    // The next text, which must be `expected`.
+    bool tag(const char* expected);
+    // A counted reference for the caller (null for a null reference) into *out.
+    bool reference(vqIUnknown** out);
+    bool fail() { return mbOk = false; }
+    bool ok() const { return mbOk; }
+
+private:
+    vqIDbIStream1& mStream;
+    bool mbOk = true;
+};
+
+// One parameter as a block stores it.
+struct VQ_SDK vqCStoredParam {
+    enum eRestriction { eKeep, eNone, eSet };
+
+    std::string msName;
+    std::unique_ptr<vqCGenVal> mpValue;
+    short mnFlags = 0;
+    eRestriction meRestriction = eKeep;
+    std::unique_ptr<vqCValResBase> mpRestriction;
+
+    vqCStoredParam();
+    vqCStoredParam(vqCStoredParam&&) noexcept;
+    vqCStoredParam& operator=(vqCStoredParam&&) noexcept;
+    ~vqCStoredParam();
+};
+using vqCStoredParams = std::vector<vqCStoredParam>;
+
+// Whether the property is a value property whose value has a stored form.
+VQ_SDK bool vqHasStoredForm(const vqPrProperty& property);
+VQ_SDK void vqWriteStoredParam(vqCStoredWriter& out, const vqPrProperty& property);
+VQ_SDK bool vqReadStoredParam(vqCStoredReader& in, vqCStoredParam& param);
+// A count, then that many parameters.
+VQ_SDK void vqWriteStoredParams(vqCStoredWriter& out, const std::vector<const vqPrProperty*>& properties);
+VQ_SDK bool vqReadStoredParams(vqCStoredReader& in, vqCStoredParams& params);
+// The checks of the layout's comment, before anything is applied.
+VQ_SDK bool vqCheckStoredParams(const vqCPrPropertySet& set, const vqCStoredParams& params);
+VQ_SDK bool vqApplyStoredParams(vqCPrPropertySet& set, const vqCStoredParams& params);
+
+// A link of the set as it is stored, read, and put into a set.
+struct VQ_SDK vqCStoredLink {
+    bool mbPresent = false;
+    vqIUnknown* mpObject = nullptr; // counted
+    vqCPrPropertySet* mpTarget = nullptr;
+    short mnFlags = 0;
+
+    vqCStoredLink() = default;
+    vqCStoredLink(const vqCStoredLink&) = delete;
+    vqCStoredLink& operator=(const vqCStoredLink&) = delete;
+    ~vqCStoredLink();
+};
+// A name that is null or not a link of the set stores "no such link". A link whose set no object
+// controls cannot be referred to and fails the writer.
+VQ_SDK void vqWriteStoredLink(vqCStoredWriter& out, const vqCPrPropertySet& set, const char* name);
+// Also finds the set of the referred object (its vqIPropertySetObject); an object without one fails.
+VQ_SDK bool vqReadStoredLink(vqCStoredReader& in, vqCStoredLink& link);
+// "No such link" removes a link of that name; otherwise the set refers to the target, with the flags.
+VQ_SDK bool vqApplyStoredLink(vqCPrPropertySet& set, const char* name, const vqCStoredLink& link);
+
+// An object set (vqCContourSet or vqCSurfaceSet, as Set says) held by a parameter of the set.
+template <class Set>
+bool vqWriteStoredObjects(vqCStoredWriter& out, const vqCPrPropertySet& set, const char* name);
+template <class Set> bool vqReadStoredObjects(vqCStoredReader& in, Set& objects, short& flags);
+// An empty set with flags 0 leaves a job without the parameter as it is.
+template <class Set>
+bool vqApplyStoredObjects(vqCPrPropertySet& set, const char* name, const Set& objects, short flags);

@@ -1,0 +1,67 @@
+// Save and restore of every cycle's stored form, driven by the cycle's table of blocks.
+#include "zxStoredForm.h"
+
+#include "zxAssert.h"
+#include "zxCycleJobDef.h"
+#include "zxJobLifecycle.h"
+
+#include <optional>
+
+namespace {
+
+constexpr char kRestoreFromVersion[] = "RestoreFromVersion";
+constexpr int kRestoreLoadingMode = 6;
+
+bool fails(nQarn::ifErrorStatus status, bool tested) {
+    return tested && status != nQarn::ifOk;
+}
+
+bool readsBlocks(zxCycleJobDef& job, const zxStoredForm& form, vqIDbIStream1* stream, unsigned long version) {
+    for (const zxStoredBlock& block : form) {
+        if (version < block.nSince) continue;
+        if (fails(block.pfnRestore(job, stream), !(block.nOptions & zxRestoreUntested))) return false;
+    }
+    for (std::size_t i = 0; i < form.nConversions; ++i) {
+        const zxStoredConversion& conversion = form.pConversions[i];
+        if (conversion.nBelow != 0 && version >= conversion.nBelow) continue;
+        if (conversion.pfnConvert(job) != nQarn::ifOk) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+nQarn::ifErrorStatus zxSaveStoredForm(zxCycleJobDef& job, const zxStoredForm& form, vqIDbOStream1* stream) {
+    try {
+        zxAssert(stream != nullptr, "pOS", form.pszSource, __LINE__);
+        if (!job.cfg.mpProp) return nQarn::ifError;
+        if (job.saveVersion(stream, form.nVersion) != nQarn::ifOk) return nQarn::ifError;
+        for (const zxStoredBlock& block : form)
+            if (fails(block.pfnSave(job, stream), !(block.nOptions & zxSaveUntested))) return nQarn::ifError;
+        return nQarn::ifOk;
+    } catch (...) {
+        return nQarn::ifError;
+    }
+}
+
+nQarn::ifErrorStatus zxRestoreStoredForm(zxCycleJobDef& job, const zxStoredForm& form,
+                                         vqIDbIStream1* stream) {
+    // Declared before the loading mode's scope so that it goes after the mode is 0 again.
+    std::optional<zxTempProperty> restoreFromVersion;
+    try {
+        zxLoadingModeScope loading(job.mnLoadingMode, kRestoreLoadingMode);
+        // Without a stream or a set there is nothing to read from or into; the host would be handed
+        // a null pointer.
+        if (!stream || !job.cfg.mpProp) return nQarn::ifError;
+        unsigned long version = 0;
+        if (job.restoreVersion(stream, version) != nQarn::ifOk) return nQarn::ifError;
+        restoreFromVersion.emplace(job.cfg.mpProp, kRestoreFromVersion, version);
+        return readsBlocks(job, form, stream, version) ? nQarn::ifOk : nQarn::ifError;
+    } catch (...) {
+        return nQarn::ifError;
+    }
+}
+
+nQarn::ifErrorStatus zxConvertFrame(zxCycleJobDef& job) {
+    return job.convertV6TcsToFrame();
+}

@@ -1,0 +1,286 @@
+// The pieces of the machining library's stored blocks: parameters of every stored type with their
+// flags and restrictions, links, and the approximation control's block and old-setting conversion.
+#include "vqCGePoint.h"
+#include "vqCGeVector.h"
+#include "vqCJobApproxCtrl.h"
+#include "vqCPointData.h"
+#include "vqCPrPropValueAs.h"
+#include "vqCPrPropertySet.h"
+#include "vqCValRestrict.h"
+#include "vqIfGenValue.h"
+#include "vqPrProperty.h"
+#include "vqStoredBlocks.h"
+#include "zxDbStreams.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+template <class T> void put(vqCPrPropertySet& set, const char* name, const T& value) {
+    ASSERT_TRUE(set.setPropValueAs(name, value)) << name;
+}
+template <> void put(vqCPrPropertySet& set, const char* name, const vqCGeVector& value) {
+    vqCGenValTemp temp;
+    ASSERT_TRUE(set.setPropValue(name, *temp.set(placeGenValueConstRef(value, temp.place())))) << name;
+}
+
+// The items a parameter list of the set's properties writes.
+std::string storedParams(const vqCPrPropertySet& set) {
+    zxRef<zxDbOStream> out = zxDbOStream::overMemory();
+    vqCStoredWriter writer(*out);
+    std::vector<const vqPrProperty*> properties;
+    for (unsigned i = 0; i < set.count(); ++i)
+        properties.push_back(set.property(i));
+    vqWriteStoredParams(writer, properties);
+    EXPECT_TRUE(writer.ok());
+    return out->bytes();
+}
+
+// Reads a parameter list, checks it against the set and applies it: true when all three pass.
+bool restoreParams(const std::string& bytes, vqCPrPropertySet& set) {
+    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes);
+    vqCStoredReader reader(*in);
+    vqCStoredParams params;
+    return vqReadStoredParams(reader, params) && vqCheckStoredParams(set, params) &&
+           vqApplyStoredParams(set, params);
+}
+
+// The texts of the items in the bytes.
+std::vector<std::string> texts(const std::string& bytes) {
+    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes);
+    std::vector<std::string> out;
+    vqCDbItem item;
+    while (in->readItem(item) == 0)
+        out.push_back(item.msText.str());
+    return out;
+}
+
+// One stored parameter's items, built by hand.
+std::string oneParam(const std::vector<std::string>& items) {
+    zxRef<zxDbOStream> out = zxDbOStream::overMemory();
+    out->writeCount(1);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (i == 3)
+            out->writeCount(std::stoul(items[i]));
+        else
+            out->writeString(items[i].c_str());
+    return out->bytes();
+}
+
+TEST(StoredParams, EveryStoredTypeComesBackAsTheSameClassInItsOwnForm) {
+    vqCPrPropertySet saved("saved");
+    put(saved, "b", true);
+    put(saved, "s", short(-3));
+    put(saved, "i", -70000);
+    put(saved, "u", 4000000000u);
+    put(saved, "l", -5L);
+    put(saved, "ul", 7UL);
+    put(saved, "d", 0.1);
+    put(saved, "inf", std::numeric_limits<double>::infinity());
+    put(saved, "t", vqCString("two words"));
+    put(saved, "p", vqCGePoint(1.5, -2, 1e-7));
+    put(saved, "v", vqCGeVector(0, 0, 1));
+    put(saved, "pd", vqCPointData(true, vqCGePoint(1, 2, 3)));
+    saved.setFlags("d", static_cast<short>(0xA1));
+    const std::string bytes = storedParams(saved);
+
+    const std::vector<std::string> items = texts(bytes);
+    const std::vector<std::string> expected = {
+        "12",    "b",         "bool",    "1",      "0",          "none",  "s",
+        "short", "-3",        "0",       "none",   "i",          "int",   "-70000",
+        "0",     "none",      "u",       "uint",   "4000000000", "0",     "none",
+        "l",     "long",      "-5",      "0",      "none",       "ul",    "ulong",
+        "7",     "0",         "none",    "d",      "double",     "0.1",   "161",
+        "none",  "inf",       "double",  "inf",    "0",          "none",  "t",
+        "text",  "two words", "0",       "none",   "p",          "point", "1.5 -2 1e-07",
+        "0",     "none",      "v",       "vector", "0 0 1",      "0",     "none",
+        "pd",    "pointdata", "1 1 2 3", "0",      "none"};
+    EXPECT_EQ(items, expected);
+
+    vqCPrPropertySet restored("restored");
+    ASSERT_TRUE(restoreParams(bytes, restored));
+    EXPECT_EQ(storedParams(restored), bytes);
+    for (unsigned i = 0; i < saved.count(); ++i) {
+        const vqCGenVal* a = saved.property(i)->value();
+        const vqCGenVal* b = restored.property(i)->value();
+        EXPECT_EQ(typeid(*a), typeid(*b)) << saved.property(i)->getName();
+    }
+}
+
+TEST(StoredParams, ValuesOutsideTheirOneFormAreRefused) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"short", "+1"},    {"short", "01"},     {"short", "70000"},     {"uint", "-1"}, {"int", " 1"},
+        {"double", "0.10"}, {"double", "1e0"},   {"double", ".5"},       {"bool", "2"},  {"point", "1  2 3"},
+        {"point", "1 2"},   {"vector", "1,2,3"}, {"pointdata", "1 2 3"}, {"long", ""},   {"thing", "1"}};
+    for (const auto& c : cases) {
+        vqCPrPropertySet set("job");
+        EXPECT_FALSE(restoreParams(oneParam({"x", c.first, c.second, "0", "none"}), set))
+            << c.first << " " << c.second;
+        EXPECT_EQ(set.count(), 0u) << c.first << " " << c.second;
+    }
+}
+
+TEST(StoredParams, NamesThatReachFurtherOrAreTemporaryAreRefused) {
+    for (const char* name : {"", "Tool/Diameter", "IntendedModel", "RestoreFromVersion"}) {
+        vqCPrPropertySet set("job");
+        EXPECT_FALSE(restoreParams(oneParam({name, "double", "1", "0", "none"}), set)) << name;
+    }
+}
+
+// A restriction of a class the library does not know.
+class EvenOnly : public vqCValRestrict<int> {
+public:
+    bool isValidValue(const int& value) const override { return value % 2 == 0; }
+    vqCValResBase* clone() const override { return new EvenOnly(*this); }
+};
+
+TEST(StoredParams, RestrictionsOfEveryKindComeBackAndUnknownOnesStayTheJobsOwn) {
+    vqCPrPropertySet saved("saved");
+    put(saved, "list", short(2));
+    saved.setRestrictions("list", vqCValConcrete<short>({short(2), short(1), short(5)}));
+    put(saved, "uints", 1u);
+    saved.setRestrictions("uints", vqCValConcrete<unsigned int>({1u, 255u}));
+    put(saved, "above", 1.0);
+    saved.setRestrictions("above", vqCValBigger<double>(-1e-6));
+    put(saved, "atLeast", 3);
+    saved.setRestrictions("atLeast", vqCValBiggerOrEq<int>(3));
+    put(saved, "between", 0.5);
+    saved.setRestrictions("between", vqCAnd(vqCValBigger<double>(0), vqCValSmaller<double>(1)));
+    put(saved, "even", 4);
+    saved.setRestrictions("even", EvenOnly());
+    put(saved, "free", 9.0);
+    const std::string bytes = storedParams(saved);
+
+    vqCPrPropertySet restored("restored");
+    put(restored, "even", 8);
+    restored.setRestrictions("even", vqCValBigger<int>(0));
+    put(restored, "free", 1.0);
+    restored.setRestrictions("free", vqCValSmaller<double>(2));
+    ASSERT_TRUE(restoreParams(bytes, restored));
+
+    auto allows = [&restored](const char* name, const vqCGenVal& value) {
+        const vqCValResBase* r = nullptr;
+        return !restored.getRestrictions(name, r) || r->isValid(value);
+    };
+    EXPECT_TRUE(allows("list", vqCGenValue<short>(5)));
+    EXPECT_FALSE(allows("list", vqCGenValue<short>(3)));
+    EXPECT_TRUE(allows("uints", vqCGenValue<unsigned int>(255u)));
+    EXPECT_FALSE(allows("above", vqCGenValue<double>(-1)));
+    EXPECT_TRUE(allows("atLeast", vqCGenValue<int>(3)));
+    EXPECT_FALSE(allows("between", vqCGenValue<double>(1)));
+    EXPECT_TRUE(allows("between", vqCGenValue<double>(0.75)));
+    // "keep": the job's own restriction (> 0) stays, so 3 passes where the saved one refused it.
+    EXPECT_TRUE(allows("even", vqCGenValue<int>(3)));
+    // "none": the job's own restriction goes with the stored job's lack of one.
+    const vqCValResBase* none = nullptr;
+    EXPECT_FALSE(restored.getRestrictions("free", none));
+    double free = 0;
+    EXPECT_TRUE(restored.getPropValueAs("free", free));
+    EXPECT_EQ(free, 9.0);
+}
+
+TEST(StoredLinks, ALinkToNoSetComesBackAndAMissingOneRemovesTheJobsOwn) {
+    vqCPrPropertySet saved("saved");
+    ASSERT_TRUE(saved.set(vqPrPropRef("Tool", &saved, nullptr)));
+    saved.setFlags("Tool", 0x22);
+    zxRef<zxDbOStream> out = zxDbOStream::overMemory();
+    vqCStoredWriter writer(*out);
+    vqWriteStoredLink(writer, saved, "Tool");
+    vqWriteStoredLink(writer, saved, "FrameRef");
+    ASSERT_TRUE(writer.ok());
+
+    vqCPrPropertySet other("other");
+    vqCPrPropertySet restored("restored");
+    ASSERT_TRUE(restored.set(vqPrPropRef("FrameRef", &restored, &other)));
+    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(out->bytes());
+    vqCStoredReader reader(*in);
+    vqCStoredLink tool, frame;
+    ASSERT_TRUE(vqReadStoredLink(reader, tool) && vqReadStoredLink(reader, frame));
+    ASSERT_TRUE(vqApplyStoredLink(restored, "Tool", tool));
+    ASSERT_TRUE(vqApplyStoredLink(restored, "FrameRef", frame));
+    const vqPrProperty* link = restored.find("Tool");
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->kind(), vqPrProperty::eReference);
+    EXPECT_EQ(link->target(), nullptr);
+    EXPECT_EQ(link->getFlags(), 0x22);
+    EXPECT_FALSE(restored.exists("FrameRef"));
+}
+
+TEST(StoredLinks, ALinkToASetThatNoObjectControlsCannotBeStored) {
+    vqCPrPropertySet tool("tool");
+    vqCPrPropertySet job("job");
+    ASSERT_TRUE(job.set(vqPrPropRef("Tool", &job, &tool)));
+    zxRef<zxDbOStream> out = zxDbOStream::overMemory();
+    vqCStoredWriter writer(*out);
+    vqWriteStoredLink(writer, job, "Tool");
+    EXPECT_FALSE(writer.ok());
+}
+
+class ApproxControl : public testing::Test {
+protected:
+    ~ApproxControl() override {
+        vqClearStoredBlockFaults();
+        mControl.setData(nullptr);
+    }
+    vqCPrPropertySet mSet{"job"};
+    // The stock arrangement: its own names differ from the old keys.
+    vqCJobApproxCtrl mControl{nullptr, "3DFModeStock", "MillAreaRefStock", "StockApprox", true};
+};
+
+TEST_F(ApproxControl, AnOldSettingMovesToTheControlsOwnNames) {
+    mControl.setData(&mSet);
+    put(mSet, "*3DFMODE_STOCK", short(2));
+    put(mSet, "*STOCK_3DF", vqCString("0.05"));
+    mControl.convertV8ApproxToMArea("*3DFMODE_STOCK", "*STOCK_3DF");
+    short mode = 0;
+    vqCString approx;
+    EXPECT_TRUE(mSet.getPropValueAs("3DFModeStock", mode));
+    EXPECT_EQ(mode, 2);
+    EXPECT_TRUE(mSet.getPropValueAs("StockApprox", approx));
+    EXPECT_EQ(approx, vqCString("0.05"));
+    EXPECT_FALSE(mSet.exists("*3DFMODE_STOCK"));
+    EXPECT_FALSE(mSet.exists("*STOCK_3DF"));
+}
+
+TEST_F(ApproxControl, ASettingUnderTheOwnNamesOrNoneAtAllStaysAsItIs) {
+    vqCJobApproxCtrl model(&mSet, "*3DFMODE", "MillAreaRef", "*APPROX", true);
+    put(mSet, "*3DFMODE", short(1));
+    model.convertV8ApproxToMArea("*3DFMODE", "*APPROX");
+    EXPECT_TRUE(mSet.exists("*3DFMODE"));
+    EXPECT_FALSE(mSet.exists("*APPROX"));
+    mControl.convertV8ApproxToMArea("*3DFMODE_STOCK", "*STOCK_3DF"); // no set: nothing
+    mControl.setData(&mSet);
+    put(mSet, "*3DFMODE_STOCK", short(2));
+    vqFailStoredBlock("convertV8ApproxToMArea");
+    mControl.convertV8ApproxToMArea("*3DFMODE_STOCK", "*STOCK_3DF");
+    EXPECT_TRUE(mSet.exists("*3DFMODE_STOCK"));
+    EXPECT_FALSE(mSet.exists("3DFModeStock"));
+    model.setData(nullptr);
+}
+
+TEST_F(ApproxControl, TheBlockCarriesItsTagAndItsMillingAreaLink) {
+    mControl.setData(&mSet);
+    ASSERT_TRUE(mSet.set(vqPrPropRef("MillAreaRefStock", &mSet, nullptr)));
+    zxRef<zxDbOStream> out = zxDbOStream::overMemory();
+    ASSERT_EQ(mControl.saveApprox("STOCK", out->stream()), 0);
+    EXPECT_EQ(texts(out->bytes()), (std::vector<std::string>{"STOCK", "1", "0", "0"}));
+
+    vqCPrPropertySet other("other");
+    vqCJobApproxCtrl reader(&other, "3DFModeStock", "MillAreaRefStock", "StockApprox", true);
+    EXPECT_EQ(reader.restoreApprox("MODEL", zxDbIStream::fromBytes(out->bytes())->stream()), 2);
+    EXPECT_FALSE(other.exists("MillAreaRefStock"));
+    EXPECT_EQ(reader.restoreApprox("STOCK", zxDbIStream::fromBytes(out->bytes())->stream()), 0);
+    EXPECT_TRUE(other.exists("MillAreaRefStock"));
+    // A control without a milling-area parameter takes no stored link.
+    vqCJobApproxCtrl clip(&other, nullptr, nullptr, nullptr, true);
+    EXPECT_EQ(clip.restoreApprox("STOCK", zxDbIStream::fromBytes(out->bytes())->stream()), 2);
+    reader.setData(nullptr);
+    clip.setData(nullptr);
+}
+
+} // namespace
