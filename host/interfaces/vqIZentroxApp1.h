@@ -1,9 +1,10 @@
 // The host application, as a job reaches it.
 #pragma once
 
-#include "vqIUnknown.h"
+#include "vqIApplication1.h"
 
-class VQ_SDK vqIZentroxApp1 : public vqIUnknown {
+// A job's application is handed on to the message lookup as its vqIApplication1 face, an upcast.
+class VQ_SDK vqIZentroxApp1 : public vqIApplication1 {
 public:
     static constexpr const char* kName = "vqIZentroxApp1";
 

@@ -14,7 +14,7 @@ void runMap(vqPrPropSetReactor& reactor, const VQPROP_MSGMAP* map, int kind, con
     if (map->pfnGetBaseMap) runMap(reactor, map->pfnGetBaseMap(), kind, name);
     for (const VQPROP_MSGMAP_ENTRY* e = map->pEntries; e && e->nKind != 0; ++e) {
         if (e->nKind != kind || !e->pszProp || !e->pfnHandler || !name) continue;
-        if (std::strcmp(e->pszProp, name) == 0) (reactor.*(e->pfnHandler))(name);
+        if (std::strcmp(e->pszProp, name) == 0) e->pfnHandler(reactor, name);
     }
 }
 } // namespace

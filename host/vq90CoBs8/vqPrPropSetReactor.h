@@ -10,8 +10,15 @@ class vqPrProperty;
 class vqPrPropSetReactor;
 
 // A handler of a message map: a member of the reactor's class taking the property's name (or the
-// text form of its address). Classes derived from the reactor cast their members to this type.
-using vqPrPropHandler = void (vqPrPropSetReactor::*)(const char*);
+// text form of its address). The entry stores a thunk per member, which casts the reactor to the
+// class and calls the member: a pointer to a member of a class with several bases does not travel
+// safely as a pointer to a member of one of those bases.
+using vqPrPropHandler = void (*)(vqPrPropSetReactor& reactor, const char* name);
+
+// The thunk of Class::*member; VQPROP_ENTRY names it, so one member has one thunk.
+template <class Class, auto member> void vqPrPropThunk(vqPrPropSetReactor& reactor, const char* name) {
+    (static_cast<Class&>(reactor).*member)(name);
+}
 
 // One entry: the notification kind, the property name or address text, the handler. A map's
 // entry array ends with an entry of kind 0, no property and no handler.
@@ -115,7 +122,7 @@ public:                                                                         
         static const VQPROP_MSGMAP_ENTRY entries[] = {
 
 #define VQPROP_ENTRY(kind, property, handler)                                                                \
-    {kind, property, static_cast<vqPrPropHandler>(&vqThisClass::handler)},
+    {kind, property, &vqPrPropThunk<vqThisClass, &vqThisClass::handler>},
 
 #define VQPROP_END_MESSAGE_MAP()                                                                             \
     { 0, nullptr, nullptr }                                                                                  \

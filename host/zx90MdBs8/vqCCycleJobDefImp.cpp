@@ -238,48 +238,6 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::getExtension(unsigned index, vqIUnknown*
     return nQarn::ifOk;
 }
 
-int vqCCycleJobDefImp::objMessage(const char* key, int level, int severity, const char* text, int flags) {
-    const std::string k = key ? key : "";
-    const std::string t = text ? text : "";
-    for (Message& m : mMessages) {
-        if (m.msKey != k) continue;
-        m = Message{k, level, severity, t, flags};
-        return 0;
-    }
-    mMessages.push_back(Message{k, level, severity, t, flags});
-    return 0;
-}
-
-void vqCCycleJobDefImp::removeObjMessage(const char* key) {
-    const std::string k = key ? key : "";
-    mMessages.erase(
-        std::remove_if(mMessages.begin(), mMessages.end(), [&k](const Message& m) { return m.msKey == k; }),
-        mMessages.end());
-}
-
-bool vqCCycleJobDefImp::hasObjMessage(const char* key) {
-    const std::string k = key ? key : "";
-    return std::any_of(mMessages.begin(), mMessages.end(), [&k](const Message& m) { return m.msKey == k; });
-}
-
-unsigned vqCCycleJobDefImp::messageCount() {
-    return static_cast<unsigned>(mMessages.size());
-}
-
-bool vqCCycleJobDefImp::getObjMessage(unsigned index, int* level, char* key, unsigned keySize, char* text,
-                                      unsigned textSize) {
-    if (index >= mMessages.size()) return false;
-    const Message& m = mMessages[index];
-    if (level) *level = m.mnLevel;
-    copyText(m.msKey, key, keySize);
-    copyText(m.msText, text, textSize);
-    return true;
-}
-
-void vqCCycleJobDefImp::setObjMessageLevel(int level) {
-    mnMessageLevel = level;
-}
-
 void vqCCycleJobDefImp::addReactorComponent(vqPrPropSetReactor* component) {
     vqNotifyJob(vqEJobEvent::ComponentAdded, component, this);
     vqPrPropSetReactorWithComponents::addReactorComponent(component);

@@ -1,6 +1,7 @@
 // The host's base of every cycle's job definition: its faces, reference count and reactor.
 #pragma once
 
+#include "vqCJobMessageList.h"
 #include "vqCPropertySetObjectImp.h"
 #include "vqCfgBlocks.h"
 #include "vqICfgIStream1.h"
@@ -95,7 +96,8 @@ public:
     nQarn::ifErrorStatus getExtension(const char* name, vqIUnknown** extension) override;
     nQarn::ifErrorStatus getExtension(unsigned index, vqIUnknown** extension) override;
 
-    // vqIZxObjMessages1: a list of messages by key; a post answers 0.
+    // vqIZxObjMessages1 over the job's message list (vqCJobMessageList.h): one message per key, a
+    // question answered by the scripted user, every post and removal recorded.
     int objMessage(const char* key, int level, int severity, const char* text, int flags) override;
     void removeObjMessage(const char* key) override;
     bool hasObjMessage(const char* key) override;
@@ -112,6 +114,8 @@ public:
     // *jobSlot when it goes. False, nothing taken, for a feedback already adopted.
     bool adoptFeedback(vqIUnknownImp& feedback, vqIZxObject1** jobSlot);
     std::size_t feedbackCount() const { return mFeedback.size(); }
+    // The job's message list, as vqIZxObjMessages1 shows it.
+    vqCJobMessageList& messageList() { return mMessages; }
     // The set the job owns (taken by init()), or null.
     vqCPrPropertySet* ownedSet() const { return mpOwnedSet; }
 
@@ -211,13 +215,6 @@ private:
         std::string msName;
         vqIUnknown* mpObject;
     };
-    struct Message {
-        std::string msKey;
-        int mnLevel;
-        int mnSeverity;
-        std::string msText;
-        int mnFlags;
-    };
     struct Feedback {
         vqIUnknownImp* mpObject;
         vqIZxObject1** mppJobSlot;
@@ -226,8 +223,7 @@ private:
     void releaseFeedback() noexcept;
 
     std::vector<Extension> mExtensions;
-    std::vector<Message> mMessages;
-    int mnMessageLevel = 0;
+    vqCJobMessageList mMessages;
     std::vector<Feedback> mFeedback;
     bool mbSetUpHold = false;
     bool mbSetUpDone = false; // the base's init has run

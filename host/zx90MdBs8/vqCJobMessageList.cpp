@@ -1,0 +1,117 @@
+// The stand-in's job message list and its scripted user.
+#include "vqCJobMessageList.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+
+namespace {
+// An answer scripted for a key, or for any key under the empty text.
+struct Script {
+    std::map<std::string, std::deque<int>> queued;
+    std::map<std::string, int> standing;
+};
+
+Script& script() {
+    static Script s;
+    return s;
+}
+
+const std::string kAnyKey;
+
+std::string keyOf(const char* key) {
+    return key ? std::string(key) : std::string();
+}
+
+bool takeQueued(const std::string& key, int& answer) {
+    auto it = script().queued.find(key);
+    if (it == script().queued.end() || it->second.empty()) return false;
+    answer = it->second.front();
+    it->second.pop_front();
+    return true;
+}
+
+bool standing(const std::string& key, int& answer) {
+    auto it = script().standing.find(key);
+    if (it == script().standing.end()) return false;
+    answer = it->second;
+    return true;
+}
+} // namespace
+
+void vqCMessageUser::queueAnswer(const char* key, int answer) {
+    script().queued[keyOf(key)].push_back(answer);
+}
+
+void vqCMessageUser::setStandingAnswer(const char* key, int answer) {
+    script().standing[keyOf(key)] = answer;
+}
+
+void vqCMessageUser::reset() {
+    script().queued.clear();
+    script().standing.clear();
+}
+
+int vqCMessageUser::answer(const char* key) {
+    // A question posted with the empty key is asked like any other; only a real key has its own
+    // script.
+    const std::string k = keyOf(key);
+    int a = eAnswerNone;
+    if (!k.empty() && takeQueued(k, a)) return a;
+    if (takeQueued(kAnyKey, a)) return a;
+    if (!k.empty() && standing(k, a)) return a;
+    if (standing(kAnyKey, a)) return a;
+    return eAnswerNone;
+}
+
+std::size_t vqCMessageUser::queuedAnswers() {
+    std::size_t n = 0;
+    for (const auto& entry : script().queued)
+        n += entry.second.size();
+    return n;
+}
+
+int vqCJobMessageList::post(const char* key, int level, int severity, const char* text, int flags) {
+    vqCJobMessageEvent event{vqCJobMessageEvent::ePosted, {keyOf(key), level, severity, keyOf(text), flags}};
+    event.mbAsked = vqCMessageUser::asks(flags);
+    event.mnAnswer = event.mbAsked ? vqCMessageUser::answer(key) : int(vqCMessageUser::eAnswerNone);
+    event.mbListed = !(event.mbAsked && event.mnAnswer == vqCMessageUser::eAnswerNo);
+    if (event.mbListed) {
+        auto it = std::find_if(mMessages.begin(), mMessages.end(),
+                               [&event](const vqCJobMessage& m) { return m.msKey == event.mMessage.msKey; });
+        if (it != mMessages.end()) {
+            *it = event.mMessage;
+        } else {
+            mMessages.push_back(event.mMessage);
+        }
+    }
+    const int answer = event.mnAnswer;
+    mRecord.push_back(std::move(event));
+    return answer;
+}
+
+void vqCJobMessageList::remove(const char* key) {
+    const std::string k = keyOf(key);
+    vqCJobMessageEvent event{vqCJobMessageEvent::eRemoved, {k, 0, 0, std::string(), 0}};
+    auto it = std::remove_if(mMessages.begin(), mMessages.end(),
+                             [&k](const vqCJobMessage& m) { return m.msKey == k; });
+    event.mbListed = it != mMessages.end();
+    mMessages.erase(it, mMessages.end());
+    mRecord.push_back(std::move(event));
+}
+
+bool vqCJobMessageList::has(const char* key) const {
+    return find(key) != nullptr;
+}
+
+const vqCJobMessage* vqCJobMessageList::at(std::size_t index) const {
+    return index < mMessages.size() ? &mMessages[index] : nullptr;
+}
+
+const vqCJobMessage* vqCJobMessageList::find(const char* key) const {
+    const std::string k = keyOf(key);
+    for (const vqCJobMessage& m : mMessages) {
+        if (m.msKey == k) return &m;
+    }
+    return nullptr;
+}
