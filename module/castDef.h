@@ -2,7 +2,11 @@
 #pragma once
 
 #include "zxCfgIO.h"
+#include "vqCString.h"
 #include "zxCycleJobDef.h"
+
+class vqIApplication1;
+class zxMessageTable;
 
 class vqCCastDefImp : public zxCycleJobDef {
 public:
@@ -40,6 +44,19 @@ public:
         ZX_BIND(vqCCastDefImp, mPlungeMacroCtrl, zxPlainControl, 0)};
     const zxLifecycleSpec& lifecycleSpec() const override;
 
+    // The change rules (castRules.cpp): each handler takes the name or address text of the property
+    // whose notification arrived; the message map lists them, and they also call each other.
+    void onTypeChanged(const char* name);
+    void onToolChanged(const char* name);
+    void onStockmodeChanged(const char* name);
+    void onAllowanceChanged(const char* name);
+    void onStockHeightChanged(const char* name);
+    void onUseAddFeedsChanged(const char* name);
+    void onMacroTmodeChanged(const char* name);
+    void onPlungeRadiusChanged(const char* name);
+    void onHoldercheckChanged(const char* name);
+    VQPROP_DECLARE_MESSAGE_MAP()
+
 protected:
     vqCCastDefImp() = default;
     ~vqCCastDefImp() override;
@@ -47,3 +64,13 @@ protected:
 private:
     zxControlRegistration<vqCCastDefImp> mRegistration{*this};
 };
+
+// Cast's message table (castRules.cpp): a row's fields by index, null outside 0 to 6, and its text
+// from the catalogue "zxMdCyc.loc" (empty outside the table).
+namespace zxCast {
+const zxMessageTable& messageTable();
+const char* messageKey(int row);
+const char* messageParamNames(int row);
+const char* messageDefaultText(int row);
+vqCString cycleMessage(vqIApplication1* application, int row);
+} // namespace zxCast

@@ -100,6 +100,11 @@ inline constexpr char kpNcStop[] = "NcStop";
 inline constexpr char kpCheckPlane[] = "CheckPlane";
 inline constexpr char kpAllowMultipleFrames[] = "AllowMultipleFrames";
 
+// The referenced tool and the tool's own parameters, reached through it by address.
+inline constexpr char kpTool[] = "Tool";
+inline constexpr char kpDiameter[] = "Diameter";
+inline constexpr char kpCornerRadius[] = "CornerRadius";
+
 // Properties the lifecycle puts into a job's set besides the schema.
 inline constexpr char kpIntendedModel[] = "IntendedModel";
 inline constexpr char kpHCCollCheckTol[] = "HCCollCheckTol";

@@ -1,0 +1,157 @@
+// The Cast cycle's change rules: its message table, its message map and its handlers.
+#include "castDef.h"
+#include "zxHandlerHelp.h"
+#include "zxMessageTable.h"
+#include "zxcfg/zxParamNames.h"
+
+namespace {
+
+// The rows of Cast's message table, by index.
+enum eCastRow {
+    eRowEndMillAllowance,
+    eRowBallMillAllowance,
+    eRowBullNoseAllowance,
+    eRowStockHeight,
+    eRowPlungeRadius,
+    eRowThickShaft,
+    eRowInsideOutsideMacros,
+};
+
+constexpr zxMessageRow kCastMessageRows[] = {
+    {"TEndAlErr", "", "Tooltype is Endmill->\nallowance must be bigger or equal to '0'"},
+    {"TBallAlErr", "", "Tooltype is Ballmill->\nnegative allowances must be smaller than toolradius"},
+    {"TBullAlErr", "",
+     "Tooltype is Bullnose endmill->\nnegative allowances must be smaller than cornerradius"},
+    {"StH2Small", "", "Stockheight must be bigger than allowance"},
+    {"PlungeRadWarn", "", "Plungeradius should be small than tooldiameter"},
+    {"ThckShftNoCalcLen", "", "Tool with thick shaft is used->\nCalculation of toollength not possible"},
+    {"IOMacDis", "", "Planarmode is inside-outside ->\nApproach- and Retractmacro is disabled"},
+};
+
+constexpr zxMessageTable kCastMessages(kCastMessageRows);
+
+constexpr zxAllowanceRows kCastAllowanceRows{eRowEndMillAllowance, eRowBallMillAllowance,
+                                             eRowBullNoseAllowance};
+
+constexpr char kmSthTooSmall[] = "SthTooSmall";
+
+// The allowance check and the stock-height check run each other; these guards, shared by every Cast
+// job, let one change run each of them once.
+bool gbAllowanceCheckRunning = false;
+bool gbStockHeightCheckRunning = false;
+
+// The six approach and retract parameters that the inside-outside planar mode switches off.
+void enableMacros(const vqCCfgAccessor& cfg, bool on) {
+    cfg.setMacroStartEnabled(on);
+    cfg.setMacroSradEnabled(on);
+    cfg.setMacroEndEnabled(on);
+    cfg.setMacroEradEnabled(on);
+    cfg.setMacAppFeedEnabled(on);
+    cfg.setMacRetFeedEnabled(on);
+}
+
+} // namespace
+
+namespace zxCast {
+const zxMessageTable& messageTable() {
+    return kCastMessages;
+}
+const char* messageKey(int row) {
+    return kCastMessages.key(row);
+}
+const char* messageParamNames(int row) {
+    return kCastMessages.paramNames(row);
+}
+const char* messageDefaultText(int row) {
+    return kCastMessages.defaultText(row);
+}
+vqCString cycleMessage(vqIApplication1* application, int row) {
+    return kCastMessages.text(application, row);
+}
+} // namespace zxCast
+
+// clang-format off
+VQPROP_BEGIN_MESSAGE_MAP(vqCCastDefImp, vqCCycleJobDefImp)
+    VQPROP_ENTRY(2, kpType, onTypeChanged)
+    VQPROP_ENTRY(2, kpTool, onToolChanged)
+    VQPROP_ENTRY(3, kpTool, onToolChanged)
+    VQPROP_ENTRY(2, kpStockmode, onStockmodeChanged)
+    VQPROP_ENTRY(2, kp_AUFMASS, onAllowanceChanged)
+    VQPROP_ENTRY(2, kpType, onAllowanceChanged)
+    VQPROP_ENTRY(2, zxToolTypeAddress().text(), onAllowanceChanged)
+    VQPROP_ENTRY(2, zxToolDiameterAddress().text(), onAllowanceChanged)
+    VQPROP_ENTRY(2, zxToolCornerRadiusAddress().text(), onAllowanceChanged)
+    VQPROP_ENTRY(3, kpTool, onAllowanceChanged)
+    VQPROP_ENTRY(2, kpTool, onAllowanceChanged)
+    VQPROP_ENTRY(4, kpTool, onAllowanceChanged)
+    VQPROP_ENTRY(3, kpAllowNegativeAllowance, onAllowanceChanged)
+    VQPROP_ENTRY(2, kpAllowNegativeAllowance, onAllowanceChanged)
+    VQPROP_ENTRY(4, kpAllowNegativeAllowance, onAllowanceChanged)
+    VQPROP_ENTRY(2, kp_GUSSAUFMASS, onStockHeightChanged)
+    VQPROP_ENTRY(2, kpUseAddFeeds, onUseAddFeedsChanged)
+    VQPROP_ENTRY(2, kp_MACRO_TMODE, onMacroTmodeChanged)
+    VQPROP_ENTRY(2, kp_MACRO_TRAD, onPlungeRadiusChanged)
+    VQPROP_ENTRY(2, kpTool, onPlungeRadiusChanged)
+    VQPROP_ENTRY(3, kpTool, onPlungeRadiusChanged)
+    VQPROP_ENTRY(4, kpTool, onPlungeRadiusChanged)
+    VQPROP_ENTRY(2, zxToolDiameterAddress().text(), onPlungeRadiusChanged)
+    VQPROP_ENTRY(2, kpHoldercheck, onHoldercheckChanged)
+VQPROP_END_MESSAGE_MAP()
+// clang-format on
+
+void vqCCastDefImp::onTypeChanged(const char*) {
+    zxTypeRule(cfg);
+}
+
+void vqCCastDefImp::onToolChanged(const char*) {
+    if (zxCopyToolType(cfg)) onTypeChanged(kpType);
+}
+
+void vqCCastDefImp::onStockmodeChanged(const char*) {
+    const zxRuleMessages messages(*this, kCastMessages);
+    enableMacros(cfg, true);
+    messages.remove(kmNoAppRetMacs);
+    if (cfg.getStockmode() != 0) return;
+    enableMacros(cfg, false);
+    messages.note(kmNoAppRetMacs, 5, 0, messages.text(eRowInsideOutsideMacros));
+}
+
+void vqCCastDefImp::onAllowanceChanged(const char*) {
+    zxReentryGuard guard(gbAllowanceCheckRunning);
+    if (!guard.entered()) return;
+    const zxRuleMessages messages(*this, kCastMessages);
+    const zxAllowanceCheck check(cfg, messages);
+    onStockHeightChanged(kp_GUSSAUFMASS);
+    guard.release();
+    check.judge(kCastAllowanceRows);
+}
+
+void vqCCastDefImp::onStockHeightChanged(const char*) {
+    zxReentryGuard guard(gbStockHeightCheckRunning);
+    if (!guard.entered()) return;
+    const zxRuleMessages messages(*this, kCastMessages);
+    const zxFinding finding(messages, kmSthTooSmall);
+    cfg.setGussAufmassErrorMark(false);
+    cfg.setAllowanceErrorMark(false);
+    onAllowanceChanged(kp_AUFMASS);
+    guard.release();
+    if (!(cfg.getAllowance() >= cfg.getGussAufmass())) return;
+    finding.raise(2, 3, messages.text(eRowStockHeight));
+    cfg.setGussAufmassErrorMark(true);
+    cfg.setAllowanceErrorMark(true);
+}
+
+void vqCCastDefImp::onUseAddFeedsChanged(const char*) {}
+
+void vqCCastDefImp::onMacroTmodeChanged(const char*) {
+    zxMacroTmodeRule(cfg);
+    onPlungeRadiusChanged(kp_MACRO_TRAD);
+}
+
+void vqCCastDefImp::onPlungeRadiusChanged(const char*) {
+    zxPlungeRadiusRule(zxRuleMessages(*this, kCastMessages));
+}
+
+void vqCCastDefImp::onHoldercheckChanged(const char*) {
+    zxHoldercheckRule(cfg, zxRuleMessages(*this, kCastMessages));
+}

@@ -1,0 +1,192 @@
+// What the cycles' change handlers share: posting and asking job messages, findings, static guards,
+// short-list restrictions, the tool's addresses, and the rule families that several cycles repeat.
+#pragma once
+
+#include "vqCCfgAccessor.h"
+#include "vqCPropAddress.h"
+#include "vqCString.h"
+#include "vqIZentroxApp1.h"
+#include "vqIfPtr.h"
+#include "zxMessageTable.h"
+
+#include <initializer_list>
+
+class vqCCycleJobDefImp;
+
+// Flags and answers of job messages as the handlers use them. A question may refuse the edit: its
+// answer 4 makes the handler throw false out of the change notification. A note asks nothing.
+enum : int {
+    zxMsgNote = 0,
+    zxMsgQuestion = 0x8014,
+    zxAnswerRefused = 4,
+    zxLevelShownBefore = 6, // the level of a finding posted again while it was listed
+};
+
+// Job-message keys that several cycles post or remove.
+inline constexpr char kmAlTooSmall[] = "AlTooSmall";
+inline constexpr char kmAllowNegAls[] = "AllowNegAls";
+inline constexpr char kmNoAppRetMacs[] = "NoAppRetMacs";
+inline constexpr char kmPlungeRadiusWrong[] = "PlungeRadiusWrong";
+inline constexpr char kmNoCalclen[] = "NoCalclen";
+// The fixed text of the note "AllowNegAls", not from the catalogue.
+inline constexpr char kcAllowNegAlsText[] = "Special parameter *ALLOW_NEG_ALLOWANCES used";
+
+// Throws false when the answer is the refusing one.
+inline void zxRefuseOn(int answer) {
+    if (answer == zxAnswerRefused) throw false;
+}
+
+// The job's message list and its cycle's message table, as one handler run uses them. Every text is
+// looked up with the application the job gives at that moment (null is passed on as it is: the
+// catalogue lookup then gives the default text).
+class zxRuleMessages {
+public:
+    zxRuleMessages(vqCCycleJobDefImp& job, const zxMessageTable& table) : mJob(job), mTable(table) {}
+
+    bool has(const char* key) const;
+    void remove(const char* key) const;
+
+    // The job's application, counted for the holder; null when the job has none.
+    vqIfPtr<vqIZentroxApp1> application() const;
+    vqCString text(int row) const;
+    vqCString textWithValue(int row, const vqCString& value) const;
+
+    // Posts the message and answers the user's answer, untested.
+    int post(const char* key, int level, int severity, const char* text, int flags) const;
+    // A note: flags 0, the answer ignored.
+    void note(const char* key, int level, int severity, const char* text) const;
+    // A question: flags 0x8014; the answer 4 throws false.
+    void ask(const char* key, int level, int severity, const char* text) const;
+
+private:
+    vqCCycleJobDefImp& mJob;
+    const zxMessageTable& mTable;
+};
+
+// A checked condition with its message. Built before the check: it notes whether the message is
+// listed and removes it. raise() posts it as a question (the answer 4 throws false); when it had been
+// listed before, it is posted again with level 6 and flags 0 and asks nothing.
+class zxFinding {
+public:
+    zxFinding(const zxRuleMessages& messages, const char* key);
+
+    bool wasListed() const { return mbWasListed; }
+    void raise(int level, int severity, const char* text) const;
+
+private:
+    const zxRuleMessages& mMessages;
+    const char* mpszKey;
+    bool mbWasListed;
+};
+
+// A handler's static re-entrancy guard: entered when the flag was clear, which it then sets; the flag
+// is cleared again by release() or, at the latest, when the guard goes, however the nested call ends.
+// A guard that found the flag set does nothing at all.
+class zxReentryGuard {
+public:
+    explicit zxReentryGuard(bool& running) : mrRunning(running), mbEntered(!running), mbHeld(!running) {
+        mrRunning = true;
+    }
+    ~zxReentryGuard() { release(); }
+    zxReentryGuard(const zxReentryGuard&) = delete;
+    zxReentryGuard& operator=(const zxReentryGuard&) = delete;
+
+    bool entered() const { return mbEntered; }
+    void release() {
+        if (!mbHeld) return;
+        mbHeld = false;
+        mrRunning = false;
+    }
+
+private:
+    bool& mrRunning;
+    bool mbEntered;
+    bool mbHeld;
+};
+
+// A short list of allowed values, as the rules attach them.
+struct zxShortList {
+    short anValues[6];
+    int nCount;
+};
+
+// Restricts the parameter to exactly these values (a vqCValConcrete<short>); the set's answer is not
+// tested. Without a set the accessor's failure applies.
+void zxRestrictShorts(const vqCCfgAccessor& cfg, const char* name, const zxShortList& values);
+void zxRestrictShorts(const vqCCfgAccessor& cfg, const char* name, std::initializer_list<short> values);
+
+// The addresses of the referenced tool's "Type", "Diameter" and "CornerRadius", built on first use
+// (so before any message map that names them).
+const vqCPropAddress& zxToolTypeAddress();
+const vqCPropAddress& zxToolDiameterAddress();
+const vqCPropAddress& zxToolCornerRadiusAddress();
+
+// The rule families that Cast, Rupp and Stoc share; each cycle's handler calls them.
+
+// onTypeChanged: "considerTooltype" enabled exactly when "Type" is 3.
+void zxTypeRule(const vqCCfgAccessor& cfg);
+// onToolChanged before it runs onTypeChanged: the tool's "Type" (the job's current one when the tool
+// has none that reads) is written into the job's "Type", the write's answer untested. False, nothing
+// done, when "Tool" refers to no tool.
+bool zxCopyToolType(const vqCCfgAccessor& cfg);
+// onMacroTmodeChanged before it runs onPlungeRadiusChanged: "*MACRO_TMODE" 1 disables "*MACRO_TSWIN"
+// and "*MACRO_TRAD", 2 enables both, 3 enables "*MACRO_TSWIN" only; other values change neither.
+void zxMacroTmodeRule(const vqCCfgAccessor& cfg);
+// onPlungeRadiusChanged: removes "PlungeRadiusWrong".
+void zxPlungeRadiusRule(const zxRuleMessages& messages);
+
+// The allowed "HoldercheckMode" values with "Holdercheck" 2 (narrow) and otherwise (wide), and
+// whether a disabled "Holdercheck" counts as 0.
+struct zxHoldercheckModes {
+    zxShortList narrow;
+    zxShortList wide;
+    bool bDisabledIsOff;
+};
+inline constexpr zxHoldercheckModes kHoldercheckModes{{{0, 2}, 2}, {{0, 2, 4}, 3}, false};
+
+// onHoldercheckChanged: removes "NoCalclen"; "Holdercheck" 0 disables "HoldercheckMode",
+// "HCClearanceFactor", "HolderClearance" and "HeadClearance"; otherwise "HoldercheckMode" is enabled,
+// with 2 it goes from 4 to 0 and takes the narrow list, else the wide one; "HCClearanceFactor" is
+// enabled, and both clearances exactly for 1.
+void zxHoldercheckRule(const vqCCfgAccessor& cfg, const zxRuleMessages& messages,
+                       const zxHoldercheckModes& modes = kHoldercheckModes);
+
+// The table rows of "AlTooSmall" by tool type.
+struct zxAllowanceRows {
+    int nEndMill;
+    int nBallMill;
+    int nBullNose;
+};
+
+// The allowance check of "*AUFMASS" against the tool, in two halves around what a cycle adds between
+// them. Construction: notes whether "AlTooSmall" is listed, removes "AlTooSmall" and "AllowNegAls",
+// clears the error and warning marks of "*AUFMASS", and takes level 2 and severity 3, or 4 and 2 when
+// "AllowNegativeAllowance" is not 0. judge(): only for a negative allowance, by the job's "Type" read
+// as short (no check when it cannot be read): an end mill (2) always finds, a ball mill (1) when
+// |A| > "Tool/Diameter" / 2, a bull-nose end mill (3) when |A| > "Tool/CornerRadius" (no check when
+// the tool's value cannot be read). A finding is the question "AlTooSmall" (level 6, flags 0 when
+// it was listed); when not refused, "AllowNegativeAllowance" not 0 posts the note "AllowNegAls" and
+// sets the warning mark of "*AUFMASS", else its error mark. Parameters read through cfg throw false
+// when they cannot be read.
+class zxAllowanceCheck {
+public:
+    zxAllowanceCheck(const vqCCfgAccessor& cfg, const zxRuleMessages& messages);
+
+    // Judges "*AUFMASS".
+    void judge(const zxAllowanceRows& rows) const;
+    // Judges the given allowance (a cycle that adds to "*AUFMASS").
+    void judge(const zxAllowanceRows& rows, double allowance) const;
+
+    int level() const { return mnLevel; }
+    int severity() const { return mnSeverity; }
+
+private:
+    int findingRow(const zxAllowanceRows& rows, double allowance) const;
+
+    const vqCCfgAccessor& mCfg;
+    const zxRuleMessages& mMessages;
+    zxFinding mFinding;
+    bool mbNegativeAllowed = false;
+    int mnLevel = 2;
+    int mnSeverity = 3;
+};
