@@ -7,16 +7,19 @@
 #include "zxDocument.h"
 #include "zxJobPrinter.h"
 #include "zxModuleLoader.h"
+#include "zxhostEdit.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 int usage() {
     std::fprintf(stderr, "usage: zxhost [--module PATH] exports\n"
-                         "       zxhost [--module PATH] new TYPE [--inch]\n");
+                         "       zxhost [--module PATH] new TYPE [--inch] [--set NAME=VALUE]... "
+                         "[--answer [KEY=]yes|no|N]...\n");
     return 64;
 }
 
@@ -45,8 +48,8 @@ void reportAssertions() {
 }
 
 // Builds a job of the type through its factory, in a new inch or metric document, and prints its
-// parameters in creation order.
-int newJob(const zxModuleLoader& module, const std::string& type, bool inch) {
+// parameters in creation order; then the edits of the plan, if any.
+int newJob(const zxModuleLoader& module, const std::string& type, bool inch, const zxHostEditPlan& edits) {
     const char* id = canonicalTypeId(type);
     if (!id) {
         std::fprintf(stderr, "zxhost: unknown job type %s\n", type.c_str());
@@ -73,6 +76,7 @@ int newJob(const zxModuleLoader& module, const std::string& type, bool inch) {
         std::printf("%s job in %s document: %u properties\n", id, inch ? "an inch" : "a metric",
                     set->count());
         std::fputs(zxDescribeParameters(*set).c_str(), stdout);
+        if (!edits.empty()) result = zxApplyEdits(job, edits, stdout);
     } else {
         reportAssertions();
         std::fprintf(stderr, "zxhost: the %s job has no property set\n", id);
@@ -113,7 +117,22 @@ int main(int argc, char** argv) {
         }
         return missing == 0 ? 0 : 1;
     }
-    if (command == "new" && (argc - i == 2 || (argc - i == 3 && std::strcmp(argv[i + 2], "--inch") == 0)))
-        return newJob(module, argv[i + 1], argc - i == 3);
+    if (command == "new" && argc - i >= 2) {
+        const std::vector<std::string> args(argv + i + 2, argv + argc);
+        bool inch = false;
+        zxHostEditPlan edits;
+        for (std::size_t k = 0; k < args.size();) {
+            std::string error;
+            const int used = zxTakeEditOption(args, k, edits, error);
+            if (used < 0) {
+                std::fprintf(stderr, "zxhost: %s\n", error.c_str());
+                return 64;
+            }
+            if (used == 0 && args[k] != "--inch") return usage();
+            inch = inch || used == 0;
+            k += used == 0 ? 1 : static_cast<std::size_t>(used);
+        }
+        return newJob(module, argv[i + 1], inch, edits);
+    }
     return usage();
 }

@@ -1,0 +1,137 @@
+// The command-line host's edits: options read into a plan, edits typed into a Cast job in order with
+// the answers scripted, and the printout of what each edit changed.
+#include "vqCJobMessageList.h"
+#include "vqCPrPropValueAs.h"
+#include "vqCPrPropertySet.h"
+#include "vqIPropertySetObject.h"
+#include "zxDocument.h"
+#include "zxExports.h"
+#include "zxhostEdit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+zxHostEditPlan planOf(const std::vector<std::string>& args) {
+    zxHostEditPlan plan;
+    for (std::size_t i = 0; i < args.size();) {
+        std::string error;
+        const int used = zxTakeEditOption(args, i, plan, error);
+        EXPECT_GT(used, 0) << args[i] << ": " << error;
+        if (used <= 0) break;
+        i += static_cast<std::size_t>(used);
+    }
+    return plan;
+}
+
+// Runs the plan on a new Cast job and answers the printout; the job's set is looked at by check
+// before the job goes.
+template <class Check> std::string run(const zxHostEditPlan& plan, int expectedResult, Check check) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    vqIUnknown* job = nullptr;
+    EXPECT_TRUE(vqZxNewCastDef("Cast", document->model(), &job));
+    std::FILE* out = std::tmpfile();
+    EXPECT_EQ(zxApplyEdits(job, plan, out), expectedResult);
+    std::string text;
+    std::rewind(out);
+    for (int c = std::fgetc(out); c != EOF; c = std::fgetc(out))
+        text += static_cast<char>(c);
+    std::fclose(out);
+    auto* object = static_cast<vqIPropertySetObject*>(job->queryInterface("vqIPropertySetObject"));
+    check(*object->getPropertySet());
+    object->relRef();
+    job->relRef();
+    return text;
+}
+
+TEST(ZxhostEdit, OptionsAreReadIntoEditsAndAnswers) {
+    const zxHostEditPlan plan = planOf(
+        {"--set", "Stepfactor=0.8", "--answer", "no", "--set", "*AUFMASS=-1", "--answer", "SthTooSmall=7"});
+    ASSERT_EQ(plan.mEdits.size(), 2u);
+    EXPECT_EQ(plan.mEdits[0].msName, "Stepfactor");
+    EXPECT_EQ(plan.mEdits[0].msValue, "0.8");
+    EXPECT_EQ(plan.mEdits[1].msName, "*AUFMASS");
+    ASSERT_EQ(plan.mAnswers.size(), 2u);
+    EXPECT_EQ(plan.mAnswers[0].msKey, "");
+    EXPECT_EQ(plan.mAnswers[0].mnAnswer, 4);
+    EXPECT_EQ(plan.mAnswers[1].msKey, "SthTooSmall");
+    EXPECT_EQ(plan.mAnswers[1].mnAnswer, 7);
+
+    zxHostEditPlan bad;
+    std::string error;
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"--set"},
+                                                                                      {"--set", "Stepfactor"},
+                                                                                      {"--set", "=1"},
+                                                                                      {"--answer", "maybe"},
+                                                                                      {"--answer", "=no"}}) {
+        EXPECT_EQ(zxTakeEditOption(args, 0, bad, error), -1) << args.back();
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_EQ(zxTakeEditOption({"--inch"}, 0, bad, error), 0);
+    EXPECT_TRUE(bad.empty());
+}
+
+TEST(ZxhostEdit, EditsRunInOrderAsTypedInputAndTheRefusingAnswerRefusesTheOneThatAsks) {
+    const std::string out = run(planOf({"--set", "Stepfactor=0.8", "--set", "*AUFMASS=10", "--set",
+                                        "Holdercheck=2", "--answer", "no"}),
+                                0, [](const vqCPrPropertySet& set) {
+                                    double v = 0;
+                                    ASSERT_TRUE(set.getPropValueAs("Stepfactor", v));
+                                    EXPECT_EQ(v, 0.8);
+                                    ASSERT_TRUE(set.getPropValueAs("*AUFMASS", v));
+                                    EXPECT_EQ(v, 0.0);
+                                });
+    EXPECT_NE(out.find("set Stepfactor=0.8: accepted\n  changed  Stepfactor: value 0.5 -> 0.8\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(
+        out.find("set *AUFMASS=10: refused\n  message  asked SthTooSmall level 2 severity 3 flags 0x8014 "
+                 "answered 4: \"Stockheight must be bigger than allowance\"\n"),
+        std::string::npos)
+        << out;
+    EXPECT_NE(out.find("  changed  HoldercheckMode: flags 0x21 -> 0x20 allowed {0, 2, 4} -> {0, 2}\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("job messages: 0\n"), std::string::npos) << out;
+    EXPECT_EQ(vqCMessageUser::queuedAnswers(), 0u);
+    vqCJobMessageList list;
+    EXPECT_EQ(list.post("Q", 2, 3, "", 0x8014), 0) << "the answers are forgotten after the edits";
+}
+
+TEST(ZxhostEdit, AnAnswerForOneKeyGoesBeforeTheAnswerForEveryKey) {
+    const std::string out =
+        run(planOf({"--set", "*AUFMASS=10", "--answer", "no", "--answer", "SthTooSmall=yes"}), 0,
+            [](const vqCPrPropertySet& set) {
+                double v = 0;
+                ASSERT_TRUE(set.getPropValueAs("*AUFMASS", v));
+                EXPECT_EQ(v, 10.0);
+            });
+    EXPECT_NE(out.find("set *AUFMASS=10: accepted\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("job messages: 1\n  SthTooSmall level 2 severity 3 flags 0x8014: "
+                       "\"Stockheight must be bigger than allowance\"\n"),
+              std::string::npos)
+        << out;
+}
+
+TEST(ZxhostEdit, EditsThatCannotBeAppliedAreReportedAndFailTheRun) {
+    const std::string out = run(planOf({"--set", "Nope=1", "--set", "Stepfactor=2", "--set", "Stepfactor=abc",
+                                        "--set", "Tool/Diameter=3", "--set", "Stockmode=1"}),
+                                1, [](const vqCPrPropertySet& set) {
+                                    EXPECT_FALSE(set.exists("Nope"));
+                                    EXPECT_FALSE(set.exists("Tool/Diameter"));
+                                    short mode = 0;
+                                    ASSERT_TRUE(set.getPropValueAs("Stockmode", mode));
+                                    EXPECT_EQ(mode, 1) << "the later edits still run";
+                                });
+    EXPECT_NE(out.find("set Nope=1: no such parameter\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("set Stepfactor=2: not accepted\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("set Stepfactor=abc: not accepted\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("set Tool/Diameter=3: no such parameter\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("set Stockmode=1: accepted\n"), std::string::npos) << out;
+}
+
+} // namespace
