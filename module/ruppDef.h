@@ -9,6 +9,11 @@ public:
     const char* jobTypeId() override;
     const char* cfgFileName() override;
 
+    // The stored form (ruppStore.cpp): "Jobdef@Rupp", version 4.
+    const char* persistentClassName() override;
+    nQarn::ifErrorStatus save(vqIDbOStream1* stream) override;
+    nQarn::ifErrorStatus restore(vqIDbIStream1* stream) override;
+
     // The job controls, in member order, each built with no set.
     vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};
     vqCJobSafetySrfsCtrl mSafetySrfsCtrl{nullptr, "AddSurfs", true};

@@ -130,6 +130,31 @@ nQarn::ifErrorStatus zxConvertApproxOf(zxCycleJobDef& job);
             &zxConvertApproxOf<Job, decltype(Job::member), &Job::member, modeKey, approxKey>, 0              \
     }
 
+// The blocks and conversions of the surface cycles whose stored form has nothing beyond the common
+// blocks (Cast, Rupp; version 4), for a job class with the members mModelApproxCtrl and
+// mSafetySrfsCtrl. In stream order; the general parameters came with version 4, after the extension
+// parameters (version 3), but stand before them. Both conversions run after every restore.
+inline constexpr char kzxModelApproxTag[] = "MODEL";
+inline constexpr char kzxApproxModeKey[] = "*3DFMODE";
+inline constexpr char kzxApproxKey[] = "*APPROX";
+
+template <class Job> struct zxCommonStoredForm {
+    static constexpr zxStoredBlock kBlocks[] = {
+        ZX_BASE_BLOCK(StandardCfgParams, 1),
+        ZX_BASE_BLOCK(FrameRef, 1),
+        ZX_BASE_BLOCK(ToolRef, 1),
+        ZX_BASE_BLOCK(Boundaryset, 1),
+        ZX_APPROX_BLOCK(Job, mModelApproxCtrl, kzxModelApproxTag, 2),
+        ZX_SAFETY_BLOCK(Job, mSafetySrfsCtrl, 2),
+        ZX_BASE_BLOCK(GeneralParams, 4),
+        ZX_BASE_BLOCK(ExtensionParams, 3),
+    };
+    static constexpr zxStoredConversion kConversions[] = {
+        ZX_FRAME_CONVERSION,
+        ZX_APPROX_CONVERSION(Job, mModelApproxCtrl, kzxApproxModeKey, kzxApproxKey),
+    };
+};
+
 // Defines the three vqIPersistent1 operations of Job, which declares them, over its stored form.
 #define ZX_STORED_FORM(Job, form)                                                                            \
     const char* Job::persistentClassName() {                                                                 \
