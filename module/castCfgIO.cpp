@@ -123,13 +123,13 @@ nQarn::ifErrorStatus vqCCastDefImp::cfgRead(vqIUnknown* stream, int mode, vqLong
         r.mapped(kCfgMap);
         r.toolSystem();
         r.stockmode(false);
-        r.dropRecomputed(kRecomputedKeys);
         r.allowNegativeAllowance();
         r.handOver();
         r.approx(mModelApproxCtrl, kApproxKey);
         r.safetySurfaces(mSafetySrfsCtrl);
         r.convertFrame();
         r.extensions();
+        r.dropOwnKeys(kCfgMap, kRecomputedKeys);
         r.unknown();
     });
 }

@@ -52,6 +52,10 @@ bool takeInto(const zxPassKey& key, const vqCCfgEntry& entry) {
         return entry.getValue(*static_cast<long*>(key.mpValue));
     case zxPassKey::eDouble:
         return entry.getValue(*static_cast<double*>(key.mpValue));
+    case zxPassKey::ePoint: {
+        double* point = static_cast<double*>(key.mpValue);
+        return entry.getValue(point[0], point[1], point[2]);
+    }
     case zxPassKey::eDrop:
         break;
     }
@@ -243,7 +247,17 @@ void zxCfgReader::stockmode(bool withFourthRow) {
     if (zxDecodeStockKeys(mode, movement, withFourthRow, stockmode)) mTmpCfg.setStockmode(stockmode);
 }
 
-void zxCfgReader::dropRecomputed(const char* const* keys) {
+void zxCfgReader::dropOwnKeys(const _tcfgMapEntry* map, const char* const* recomputed) {
+    keyPassWith(mIn, [map, recomputed](const vqCCfgEntry& entry) {
+        for (const _tcfgMapEntry* row = map; row && row->property; ++row)
+            if (entry.hasKey(row->cfgKey)) return true;
+        for (const char* const* key = recomputed; key && *key; ++key)
+            if (entry.hasKey(*key)) return true;
+        return false;
+    });
+}
+
+void zxCfgReader::drop(const char* const* keys) {
     zxDropKeys(mIn, keys);
 }
 

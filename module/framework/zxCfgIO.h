@@ -63,10 +63,13 @@ void zxAllowNegativeKey(zxCycleJobDef& job, const zxKeyUse& use, zxCfgValues& ou
 // One key of a key pass: the variable its entry's value is converted into (the caller presets the
 // fallback; a text that does not convert leaves it), whether the key was seen, or only consumed.
 struct zxPassKey {
-    enum eKind { eInt, eLong, eDouble, eDrop };
+    enum eKind { eInt, eLong, eDouble, ePoint, eDrop };
     zxPassKey(const char* key, int& value, bool* seen = nullptr) : zxPassKey(key, eInt, &value, seen) {}
     zxPassKey(const char* key, long& value, bool* seen = nullptr) : zxPassKey(key, eLong, &value, seen) {}
     zxPassKey(const char* key, double& value, bool* seen = nullptr) : zxPassKey(key, eDouble, &value, seen) {}
+    // Three numbers (a point), all or none.
+    zxPassKey(const char* key, double (&point)[3], bool* seen = nullptr)
+        : zxPassKey(key, ePoint, point, seen) {}
     static zxPassKey drop(const char* key) { return zxPassKey(key, eDrop, nullptr, nullptr); }
 
     const char* mpszKey;
@@ -153,9 +156,14 @@ public:
     // "*STOCK_MODE" and "*STOCK_MOVEMENT" (-1 when absent) into "Stockmode" of "TMP", when the pair
     // stands for a stock mode.
     void stockmode(bool withFourthRow);
-    // Consumes keys the cycle's writer works out afresh at every write (a list ended by null), so a
-    // read file never keeps a stale one among the pass-through parameters.
-    void dropRecomputed(const char* const* keys);
+    // Consumes what is left of the keys the job's own writer writes: every key of the map, whatever
+    // the mode, and the keys the cycle works out afresh at every write (a list ended by null). The
+    // pass-through parameters go ahead of the job's own entries in the full file, so such a key kept
+    // among them would shadow the job's value at the next read (a mapped key of another mode, a
+    // second entry of a mapped key, a computed key that no pass reads back).
+    void dropOwnKeys(const _tcfgMapEntry* map, const char* const* recomputed);
+    // Consumes the keys of a list ended by null, wherever the cycle needs it.
+    void drop(const char* const* keys);
     // "*ALLOW_NEG_ALLOWANCES" (0 when absent) sets the job's own "AllowNegativeAllowance" to 1 or 0.
     void allowNegativeAllowance();
     // Orders "TMP" like the job's set and applies it as typed input; a refused change throws false.

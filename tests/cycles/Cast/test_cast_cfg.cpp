@@ -556,7 +556,7 @@ TEST_F(CastCfgFailure, AControlReaderFailureKeepsTheDirectNegativeAllowance) {
 
 // Malformed content that the strict stream still hands over: a value that is no number fails the
 // read before anything reaches the job; an unknown key passes through; duplicates fill in file
-// order (the last stock key wins its pass).
+// order.
 TEST_F(CastCfgFailure, MalformedEntriesFailOrPassThroughLeavingTheJobIntact) {
     auto job = newJob();
     EXPECT_EQ(
@@ -570,8 +570,30 @@ TEST_F(CastCfgFailure, MalformedEntriesFailOrPassThroughLeavingTheJobIntact) {
     EXPECT_EQ(job.read({}, 3), 0);
     EXPECT_EQ(job.read({{"*AUFMASS", "0.5", ""}, {"*AUFMASS", "0.6", ""}}, 3), 0);
     EXPECT_EQ(job.value<double>("*AUFMASS"), 0.5);
-    const std::vector<std::pair<std::string, std::string>> expected = {{"*AUFMASS", "0.6"}};
+}
+
+// Keys the job writes itself never become pass-through parameters, whatever the mode read: kept,
+// they would stand ahead of the job's own entries in the next full file and shadow its values.
+TEST_F(CastRead, KeysTheJobWritesItselfAreNeverPassedThrough) {
+    auto job = newJob();
+    EXPECT_EQ(job.read({{"*STEP_FACTOR", "0.3", ""},
+                        {"*AUFMASS", "0.5", ""},
+                        {"*AUFMASS", "0.6", ""},
+                        {"*HORIZUSTEL", "99", ""},
+                        {"*OWN", "1", ""}},
+                       0),
+              0);
+    const std::vector<std::pair<std::string, std::string>> expected = {{"*OWN", "1"}};
     EXPECT_EQ(job->unknownParams(), expected);
+    EXPECT_EQ(job.value<double>("Stepfactor"), 0.5);
+    const std::vector<zxCfgRecord> file = job.write(3);
+    EXPECT_EQ(zxCountOf(file, "*STEP_FACTOR"), 1);
+    EXPECT_EQ(zxCountOf(file, "*AUFMASS"), 1);
+    EXPECT_EQ(zxCountOf(file, "*HORIZUSTEL"), 1);
+    auto again = newJob();
+    EXPECT_EQ(again.read(file, 3), 0);
+    EXPECT_EQ(again.value<double>("*AUFMASS"), 0.5);
+    EXPECT_EQ(again.write(3), file);
 }
 
 TEST_F(CastCfgFailure, AStreamThatFailsMidReadAnswersTwo) {

@@ -1,0 +1,73 @@
+// Fuzz target: a Cast job's parameter-file reader fed arbitrary bytes, then its writer.
+#include "castDef.h"
+#include "vqAssert.h"
+#include "vqCPrPropValueAs.h"
+#include "zxCfgStreams.h"
+#include "zxExports.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The bytes as entries even when they are no parameter file: every line up to its first TAB is a
+// key, the rest its value, so the job's reader also meets keys and values the strict stream refuses.
+std::vector<zxCfgRecord> lenientRecords(const std::string& text) {
+    std::vector<zxCfgRecord> records;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        const std::size_t tab = line.find('\t');
+        records.push_back({line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1), ""});
+        start = end + 1;
+    }
+    return records;
+}
+
+vqCCastDefImp* newCastJob() {
+    vqIUnknown* unknown = nullptr;
+    if (!vqZxNewCastDef("Cast", nullptr, &unknown) || !unknown) __builtin_trap();
+    return static_cast<vqCCastDefImp*>(static_cast<vqIPofStatusCheck1*>(unknown));
+}
+
+void release(vqCCastDefImp* job) {
+    static_cast<vqIPofStatusCheck1*>(job)->relRef();
+}
+
+int liveObjects() {
+    const int count = lockModule() - 1;
+    unlockModule();
+    return count;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    zxRef<zxCfgIStream> strict = zxCfgIStream::fromText(text);
+    zxRef<zxCfgIStream> in = strict ? strict : zxCfgIStream::fromRecords(lenientRecords(text));
+    // The mode and a restore from an old version follow from the input, so every path is reached.
+    const int mode = static_cast<int>(size % 7);
+    vqCCastDefImp* job = newCastJob();
+    if ((size / 7) % 3 == 1) job->cfg.mpProp->setPropValueAs("RestoreFromVersion", 2ul);
+    const int status = job->cfgRead(in->unknown(), mode, 0);
+    if (status != 0 && job->mnLoadingMode != 0) __builtin_trap();
+    zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
+    const int written = job->cfgWrite(out->unknown(), 3, 0);
+    // What a job read from a well-formed file and wrote again, a fresh job reads in turn.
+    if (strict && status == 0) {
+        if (written != 0) __builtin_trap();
+        vqCCastDefImp* again = newCastJob();
+        zxRef<zxCfgIStream> back = zxCfgIStream::fromText(out->text());
+        if (!back || again->cfgRead(back->unknown(), 3, 0) != 0) __builtin_trap();
+        release(again);
+    }
+    release(job);
+    if (liveObjects() != 0) __builtin_trap();
+    vqAssertLogClear();
+    return 0;
+}

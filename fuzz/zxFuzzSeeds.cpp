@@ -1,0 +1,48 @@
+// Writes the seed corpus of the parameter-file fuzz target: Cast jobs' files in every mode, as the
+// module's writer makes them. Usage: zx_fuzz_seeds DIR
+#include "castDef.h"
+#include "vqCPrPropValueAs.h"
+#include "zxCfgStreams.h"
+#include "zxExports.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// One job with its defaults and one edited away from them, with a pass-through entry of its own.
+bool writeSeeds(const std::string& directory, bool edited) {
+    vqIUnknown* unknown = nullptr;
+    if (!vqZxNewCastDef("Cast", nullptr, &unknown) || !unknown) return false;
+    auto* job = static_cast<vqCCastDefImp*>(static_cast<vqIPofStatusCheck1*>(unknown));
+    if (edited) {
+        job->cfg.setStockmode(2);
+        job->cfg.setStepfactor(0.35);
+        job->cfg.setAllowNegativeAllowance(1);
+        job->cfg.mpProp->setPropValueAs("*COMMENT", vqCString("edited\tjob"));
+        job->setUnknownParams({{"*ENABLE_FORMULAS", "0"}, {"*AUFMASS_F", "x"}});
+    }
+    bool ok = true;
+    for (int mode = 0; mode <= 6; ++mode) {
+        const std::string path =
+            directory + "/cast_" + (edited ? "edited" : "default") + "_mode" + std::to_string(mode) + ".cfg";
+        zxRef<zxCfgOStream> out = zxCfgOStream::overFile(path);
+        ok = out && job->cfgWrite(out->unknown(), mode, 0) == 0 && out->close() == 0 && ok;
+    }
+    static_cast<vqIPofStatusCheck1*>(job)->relRef();
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zx_fuzz_seeds DIR\n");
+        return 64;
+    }
+    if (!writeSeeds(argv[1], false) || !writeSeeds(argv[1], true)) {
+        std::fprintf(stderr, "zx_fuzz_seeds: cannot write the seeds into %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
