@@ -8,6 +8,7 @@
 #include "zxJobPrinter.h"
 #include "zxModuleLoader.h"
 #include "zxhostEdit.h"
+#include "zxhostStore.h"
 
 #include <cctype>
 #include <cstdio>
@@ -19,7 +20,8 @@ namespace {
 int usage() {
     std::fprintf(stderr, "usage: zxhost [--module PATH] exports\n"
                          "       zxhost [--module PATH] new TYPE [--inch] [--set NAME=VALUE]... "
-                         "[--answer [KEY=]yes|no|N]...\n");
+                         "[--answer [KEY=]yes|no|N]... [--save FILE]\n"
+                         "       zxhost [--module PATH] load FILE\n");
     return 64;
 }
 
@@ -49,7 +51,8 @@ void reportAssertions() {
 
 // Builds a job of the type through its factory, in a new inch or metric document, and prints its
 // parameters in creation order; then the edits of the plan, if any.
-int newJob(const zxModuleLoader& module, const std::string& type, bool inch, const zxHostEditPlan& edits) {
+int newJob(const zxModuleLoader& module, const std::string& type, bool inch, const zxHostEditPlan& edits,
+           const zxHostStorePlan& store) {
     const char* id = canonicalTypeId(type);
     if (!id) {
         std::fprintf(stderr, "zxhost: unknown job type %s\n", type.c_str());
@@ -77,6 +80,8 @@ int newJob(const zxModuleLoader& module, const std::string& type, bool inch, con
                     set->count());
         std::fputs(zxDescribeParameters(*set).c_str(), stdout);
         if (!edits.empty()) result = zxApplyEdits(job, edits, stdout);
+        if (result == 0 && !store.msSavePath.empty())
+            result = zxSaveJobDocument(job, inch, store.msSavePath, stdout, stderr);
     } else {
         reportAssertions();
         std::fprintf(stderr, "zxhost: the %s job has no property set\n", id);
@@ -121,9 +126,11 @@ int main(int argc, char** argv) {
         const std::vector<std::string> args(argv + i + 2, argv + argc);
         bool inch = false;
         zxHostEditPlan edits;
+        zxHostStorePlan store;
         for (std::size_t k = 0; k < args.size();) {
             std::string error;
-            const int used = zxTakeEditOption(args, k, edits, error);
+            int used = zxTakeEditOption(args, k, edits, error);
+            if (used == 0) used = zxTakeStoreOption(args, k, store, error);
             if (used < 0) {
                 std::fprintf(stderr, "zxhost: %s\n", error.c_str());
                 return 64;
@@ -132,7 +139,8 @@ int main(int argc, char** argv) {
             inch = inch || used == 0;
             k += used == 0 ? 1 : static_cast<std::size_t>(used);
         }
-        return newJob(module, argv[i + 1], inch, edits);
+        return newJob(module, argv[i + 1], inch, edits, store);
     }
+    if (command == "load" && argc - i == 2) return zxLoadJobDocument(module, argv[i + 1], stdout, stderr);
     return usage();
 }

@@ -1,0 +1,149 @@
+// The command-line host's document files: saving a job into one and restoring a job from one.
+#include "zxhostStore.h"
+
+#include "vqCPrPropertySet.h"
+#include "vqIPersistent1.h"
+#include "vqIPropertySetObject.h"
+#include "vqIUnknown.h"
+#include "vqIZentroxModel1.h"
+#include "zxDbStreams.h"
+#include "zxDocument.h"
+#include "zxJobPrinter.h"
+#include "zxModuleLoader.h"
+
+#include <cctype>
+#include <memory>
+
+namespace {
+
+constexpr const char kClassPrefix[] = "Jobdef@";
+constexpr std::uint32_t kJobId = 1;
+
+using zxFactory = bool(VQ_STDCALL*)(const char*, vqIZentroxModel1*, vqIUnknown**);
+
+// A face of an object with the reference its query took, given back when it goes.
+template <class I> class Face {
+public:
+    explicit Face(vqIUnknown* object)
+        : mp(object ? static_cast<I*>(object->queryInterface(I::kName)) : nullptr) {}
+    ~Face() {
+        if (mp) mp->relRef();
+    }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    I* operator->() const { return mp; }
+    explicit operator bool() const { return mp != nullptr; }
+
+private:
+    I* mp;
+};
+
+// The type id a class tag names: the letters after "Jobdef@"; empty for any other tag.
+std::string typeIdOf(const std::string& tag) {
+    const std::string prefix = kClassPrefix;
+    if (tag.compare(0, prefix.size(), prefix) != 0 || tag.size() == prefix.size()) return std::string();
+    const std::string id = tag.substr(prefix.size());
+    for (char c : id)
+        if (!std::isalpha(static_cast<unsigned char>(c))) return std::string();
+    return id;
+}
+
+// The job's restore from the stream, then the printout of what it holds.
+int restoreInto(vqIUnknown* job, const std::string& tag, zxDbIStream& in, bool inch, const std::string& path,
+                std::FILE* out, std::FILE* err) {
+    Face<vqIPersistent1> persistent(job);
+    Face<vqIPropertySetObject> object(job);
+    if (!persistent || !object || tag != persistent->persistentClassName()) {
+        std::fprintf(err, "zxhost: %s holds a %s, which the job made for it does not store\n", path.c_str(),
+                     tag.c_str());
+        return 1;
+    }
+    if (persistent->restore(in.stream()) != 0) {
+        std::fprintf(err, "zxhost: the job could not restore itself from %s\n", path.c_str());
+        return 1;
+    }
+    vqCPrPropertySet* set = object->getPropertySet();
+    if (!set) {
+        std::fprintf(err, "zxhost: the restored job has no property set\n");
+        return 1;
+    }
+    std::fprintf(out, "%s restored from %s into %s document: %u properties\n", tag.c_str(), path.c_str(),
+                 inch ? "an inch" : "a metric", set->count());
+    std::fputs(zxDescribeParameters(*set).c_str(), out);
+    return 0;
+}
+
+} // namespace
+
+int zxTakeStoreOption(const std::vector<std::string>& args, std::size_t i, zxHostStorePlan& plan,
+                      std::string& error) {
+    if (args[i] != "--save") return 0;
+    if (i + 1 >= args.size() || args[i + 1].empty()) {
+        error = "--save needs a file";
+        return -1;
+    }
+    plan.msSavePath = args[i + 1];
+    return 2;
+}
+
+int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::FILE* out, std::FILE* err) {
+    Face<vqIPersistent1> persistent(job);
+    if (!persistent) {
+        std::fprintf(err, "zxhost: the job has no stored form\n");
+        return 1;
+    }
+    std::string error;
+    zxRef<zxDbOStream> stream = zxDbOStream::overFile(path, std::make_shared<zxObjectRegistry>(), &error);
+    if (!stream) {
+        std::fprintf(err, "zxhost: %s\n", error.c_str());
+        return 1;
+    }
+    const char* tag = persistent->persistentClassName();
+    if (stream->writeCount(inch ? 1 : 0) != 0 || stream->writeObject(kJobId, tag) != 0) {
+        std::fprintf(err, "zxhost: cannot write %s\n", path.c_str());
+        return 1;
+    }
+    if (persistent->save(stream->stream()) != 0) {
+        std::fprintf(err, "zxhost: the job could not save itself into %s\n", path.c_str());
+        return 1;
+    }
+    if (stream->close() != 0) {
+        std::fprintf(err, "zxhost: cannot write %s\n", path.c_str());
+        return 1;
+    }
+    std::fprintf(out, "saved as %s into %s\n", tag, path.c_str());
+    return 0;
+}
+
+int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std::FILE* out, std::FILE* err) {
+    std::string error;
+    zxRef<zxDbIStream> in = zxDbIStream::fromFile(path, std::make_shared<zxObjectRegistry>(), &error);
+    if (!in) {
+        std::fprintf(err, "zxhost: %s\n", error.c_str());
+        return 1;
+    }
+    unsigned long unit = 0;
+    std::uint32_t id = 0;
+    vqCString tag;
+    if (in->readCount(unit) != 0 || unit > 1 || in->readObject(id, tag) != 0 || typeIdOf(tag.str()).empty()) {
+        std::fprintf(err, "zxhost: %s is no job document\n", path.c_str());
+        return 1;
+    }
+    const std::string type = typeIdOf(tag.str());
+    const std::string factoryName = "vqZxNew" + type + "Def";
+    auto factory = reinterpret_cast<zxFactory>(module.symbol(factoryName.c_str()));
+    if (!factory) {
+        std::fprintf(err, "zxhost: the module makes no %s job (no %s)\n", type.c_str(), factoryName.c_str());
+        return 1;
+    }
+    const bool inch = unit == 1;
+    zxRef<zxDocument> document = inch ? zxDocument::inch() : zxDocument::metric();
+    vqIUnknown* job = nullptr;
+    if (!factory(type.c_str(), document->model(), &job) || !job) {
+        std::fprintf(err, "zxhost: %s refused to build a %s job\n", factoryName.c_str(), type.c_str());
+        return 1;
+    }
+    const int result = restoreInto(job, tag.str(), *in, inch, path, out, err);
+    job->relRef();
+    return result;
+}

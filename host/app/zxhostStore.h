@@ -1,0 +1,35 @@
+// The command-line host's document files: a job saved into one, and a job restored from one.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class vqIUnknown;
+class zxModuleLoader;
+
+// A document file holds one job, in the document streams' format (zxDbStreams.h):
+//   count unit     1 for an inch document, 0 for a metric one
+//   object         id 1 and the job's class tag ("Jobdef@Cast")
+//   the job's stored form, as its vqIPersistent1::save writes it
+//
+// What the command line asks of a new job besides its edits:
+//   --save FILE    once the edits have run, the job saved into the document file FILE.
+struct zxHostStorePlan {
+    std::string msSavePath;
+};
+
+// Takes the option at args[i] (and its argument) into the plan when it is --save and answers how many
+// arguments it used: 0 for another option, -1 (with error set) for a malformed one.
+int zxTakeStoreOption(const std::vector<std::string>& args, std::size_t i, zxHostStorePlan& plan,
+                      std::string& error);
+
+// Saves the job into the file and says so on out: 0; 1 with the reason on err when the job has no
+// stored form, its save fails or the file cannot be written.
+int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::FILE* out, std::FILE* err);
+
+// Reads the document file: makes a job of the type its class tag names through the module's factory,
+// in a new document of the stored unit, has it restore itself and prints its parameters on out. 0; 1
+// with the reason on err when the file cannot be read, is no job document, names no type the module
+// makes or the job's restore fails.
+int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std::FILE* out, std::FILE* err);

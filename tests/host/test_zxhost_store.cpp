@@ -1,0 +1,129 @@
+// The command-line host's document files: a Cast job saved into one and restored from it by the loaded
+// module, and the files it refuses.
+#include "castDef.h"
+#include "vqCPrPropValueAs.h"
+#include "zxDbStreams.h"
+#include "zxDocument.h"
+#include "zxExports.h"
+#include "zxModuleLoader.h"
+#include "zxhostStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string readAll(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, n);
+    return text;
+}
+
+class HostDocuments : public testing::Test {
+protected:
+    // One file per test: ctest runs the tests side by side.
+    HostDocuments()
+        : mPath(testing::TempDir() + "zxhost_store_" +
+                testing::UnitTest::GetInstance()->current_test_info()->name() + ".zxdb") {
+        EXPECT_TRUE(mModule.open(ZX_MODULE_PATH)) << mModule.error();
+    }
+    ~HostDocuments() override {
+        std::fclose(mOut);
+        std::fclose(mErr);
+        std::remove(mPath.c_str());
+    }
+
+    // A Cast job of this binary's own module, saved into the file.
+    int saveCast(bool inch, double stepfactor) {
+        zxRef<zxDocument> document = inch ? zxDocument::inch() : zxDocument::metric();
+        vqIUnknown* job = nullptr;
+        EXPECT_TRUE(vqZxNewCastDef("Cast", document->model(), &job));
+        auto* cast = static_cast<vqCCastDefImp*>(static_cast<vqIPofStatusCheck1*>(job));
+        EXPECT_TRUE(cast->cfg.mpProp->setPropValueAs("Stepfactor", stepfactor));
+        const int result = zxSaveJobDocument(job, inch, mPath, mOut, mErr);
+        job->relRef();
+        return result;
+    }
+    void writeFile(const std::string& bytes) { std::ofstream(mPath, std::ios::binary) << bytes; }
+    std::string fileBytes() const {
+        std::ifstream in(mPath, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    int load() { return zxLoadJobDocument(mModule, mPath, mOut, mErr); }
+
+    std::string mPath;
+    zxModuleLoader mModule;
+    std::FILE* mOut = std::tmpfile();
+    std::FILE* mErr = std::tmpfile();
+};
+
+TEST_F(HostDocuments, AJobSavedIntoAFileIsRestoredByTheLoadedModuleAndPrinted) {
+    ASSERT_EQ(saveCast(true, 0.3), 0);
+    EXPECT_EQ(readAll(mOut), "saved as Jobdef@Cast into " + mPath + "\n");
+    std::fclose(mOut);
+    mOut = std::tmpfile();
+
+    ASSERT_EQ(load(), 0) << readAll(mErr);
+    const std::string printed = readAll(mOut);
+    EXPECT_EQ(
+        printed.rfind("Jobdef@Cast restored from " + mPath + " into an inch document: 78 properties\n", 0),
+        0u)
+        << printed;
+    EXPECT_NE(printed.find("Stepfactor                  double    0.3 "), std::string::npos) << printed;
+    EXPECT_NE(printed.find("HCCollCheckTol"), std::string::npos) << printed;
+}
+
+TEST_F(HostDocuments, FilesThatHoldNoRestorableJobAreRefused) {
+    ASSERT_EQ(saveCast(false, 0.3), 0);
+    const std::string whole = fileBytes();
+    auto withTag = [](const char* tag) {
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory();
+        out->writeCount(0);
+        out->writeObject(1, tag);
+        out->writeCount(4);
+        return out->bytes();
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no document", "plain text", "is no job document"},
+        {"no job", withTag("Frame@1"), "is no job document"},
+        {"a type the module does not make", withTag("Jobdef@Xyz"), "the module makes no Xyz job"},
+        {"another spelling of a type", withTag("Jobdef@cast"), "the module makes no cast job"},
+        {"a job cut short", whole.substr(0, whole.size() - 3), "could not restore itself"},
+    };
+    for (const Case& c : cases) {
+        writeFile(c.bytes);
+        std::fclose(mErr);
+        mErr = std::tmpfile();
+        EXPECT_EQ(load(), 1) << c.what;
+        EXPECT_NE(readAll(mErr).find(c.message), std::string::npos) << c.what;
+    }
+    std::remove(mPath.c_str());
+    EXPECT_EQ(load(), 1);
+}
+
+TEST(HostStoreOption, SaveTakesAFile) {
+    zxHostStorePlan plan;
+    std::string error;
+    const std::vector<std::string> args = {"--inch", "--save", "job.zxdb", "--save"};
+    EXPECT_EQ(zxTakeStoreOption(args, 0, plan, error), 0);
+    EXPECT_EQ(zxTakeStoreOption(args, 1, plan, error), 2);
+    EXPECT_EQ(plan.msSavePath, "job.zxdb");
+    EXPECT_EQ(zxTakeStoreOption(args, 3, plan, error), -1);
+    EXPECT_EQ(error, "--save needs a file");
+}
+
+} // namespace
