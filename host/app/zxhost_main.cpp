@@ -7,6 +7,7 @@
 #include "zxDocument.h"
 #include "zxJobPrinter.h"
 #include "zxModuleLoader.h"
+#include "zxhostCfg.h"
 #include "zxhostEdit.h"
 #include "zxhostStore.h"
 
@@ -20,7 +21,7 @@ namespace {
 int usage() {
     std::fprintf(stderr, "usage: zxhost [--module PATH] exports\n"
                          "       zxhost [--module PATH] new TYPE [--inch] [--set NAME=VALUE]... "
-                         "[--answer [KEY=]yes|no|N]... [--save FILE]\n"
+                         "[--answer [KEY=]yes|no|N]... [--read FILE] [--write DIR] [--save FILE]\n"
                          "       zxhost [--module PATH] load FILE\n");
     return 64;
 }
@@ -50,9 +51,10 @@ void reportAssertions() {
 }
 
 // Builds a job of the type through its factory, in a new inch or metric document, and prints its
-// parameters in creation order; then the edits of the plan, if any.
+// parameters in creation order; then the edits of the plan, the parameter-file read and write, and the
+// save, each if asked.
 int newJob(const zxModuleLoader& module, const std::string& type, bool inch, const zxHostEditPlan& edits,
-           const zxHostStorePlan& store) {
+           const zxHostCfgPlan& cfgPlan, const zxHostStorePlan& store) {
     const char* id = canonicalTypeId(type);
     if (!id) {
         std::fprintf(stderr, "zxhost: unknown job type %s\n", type.c_str());
@@ -80,6 +82,7 @@ int newJob(const zxModuleLoader& module, const std::string& type, bool inch, con
                     set->count());
         std::fputs(zxDescribeParameters(*set).c_str(), stdout);
         if (!edits.empty()) result = zxApplyEdits(job, edits, stdout);
+        if (result == 0 && !cfgPlan.empty()) result = zxRunCfgPlan(job, cfgPlan, stdout, stderr);
         if (result == 0 && !store.msSavePath.empty())
             result = zxSaveJobDocument(job, inch, store.msSavePath, stdout, stderr);
     } else {
@@ -126,11 +129,13 @@ int main(int argc, char** argv) {
         const std::vector<std::string> args(argv + i + 2, argv + argc);
         bool inch = false;
         zxHostEditPlan edits;
+        zxHostCfgPlan cfgPlan;
         zxHostStorePlan store;
         for (std::size_t k = 0; k < args.size();) {
             std::string error;
             int used = zxTakeEditOption(args, k, edits, error);
             if (used == 0) used = zxTakeStoreOption(args, k, store, error);
+            if (used == 0) used = zxTakeCfgOption(args, k, cfgPlan, error);
             if (used < 0) {
                 std::fprintf(stderr, "zxhost: %s\n", error.c_str());
                 return 64;
@@ -139,7 +144,7 @@ int main(int argc, char** argv) {
             inch = inch || used == 0;
             k += used == 0 ? 1 : static_cast<std::size_t>(used);
         }
-        return newJob(module, argv[i + 1], inch, edits, store);
+        return newJob(module, argv[i + 1], inch, edits, cfgPlan, store);
     }
     if (command == "load" && argc - i == 2) return zxLoadJobDocument(module, argv[i + 1], stdout, stderr);
     return usage();

@@ -1,0 +1,129 @@
+// The command-line host's parameter-file requests.
+#include "zxhostCfg.h"
+
+#include "vqCCycleJobDefImp.h"
+#include "vqCPrPropertySet.h"
+#include "vqICfgIO1.h"
+#include "vqIPropertySetObject.h"
+#include "vqIfPtr.h"
+#include "vqPrProperty.h"
+#include "zxCfgStreams.h"
+#include "zxJobPrinter.h"
+
+#include <map>
+
+namespace {
+
+constexpr int kCalculationMode = 3;
+
+// Every value property of the set as its text, by name.
+std::map<std::string, std::string> valuesOf(const vqCPrPropertySet& set) {
+    std::map<std::string, std::string> values;
+    for (unsigned i = 0; i < set.count(); ++i) {
+        const vqPrProperty* p = set.property(i);
+        if (p && !p->isLink() && p->value()) values[p->getName()] = zxValueText(*p->value());
+    }
+    return values;
+}
+
+vqCPrPropertySet* setOf(vqIUnknown* job) {
+    vqIfPtr<vqIPropertySetObject> object(job);
+    return object.isNull() ? nullptr : object->getPropertySet();
+}
+
+void printChanges(const vqCPrPropertySet& set, const std::map<std::string, std::string>& before,
+                  std::FILE* out) {
+    int changed = 0;
+    for (unsigned i = 0; i < set.count(); ++i) {
+        const vqPrProperty* p = set.property(i);
+        if (!p || p->isLink() || !p->value()) continue;
+        const std::string now = zxValueText(*p->value());
+        const auto was = before.find(p->getName());
+        if (was != before.end() && was->second == now) continue;
+        ++changed;
+        if (was == before.end())
+            std::fprintf(out, "  %s: %s\n", p->getName(), now.c_str());
+        else
+            std::fprintf(out, "  %s: %s -> %s\n", p->getName(), was->second.c_str(), now.c_str());
+    }
+    std::fprintf(out, "%d parameter%s changed\n", changed, changed == 1 ? "" : "s");
+}
+
+void printPassThrough(vqIUnknown* job, std::FILE* out) {
+    vqIfPtr<vqIZxCycleJobDef1> face(job);
+    auto* base = dynamic_cast<vqCCycleJobDefImp*>(face.typed());
+    if (!base || base->unknownParams().empty()) return;
+    std::fprintf(out, "kept for the next write (%zu):\n", base->unknownParams().size());
+    for (const auto& param : base->unknownParams())
+        std::fprintf(out, "  %s\t%s\n", param.first.c_str(), param.second.c_str());
+}
+
+} // namespace
+
+int zxTakeCfgOption(const std::vector<std::string>& args, std::size_t i, zxHostCfgPlan& plan,
+                    std::string& error) {
+    if (i >= args.size() || (args[i] != "--read" && args[i] != "--write")) return 0;
+    if (i + 1 >= args.size() || args[i + 1].empty()) {
+        error = args[i] + " needs " + (args[i] == "--read" ? "a file" : "a directory");
+        return -1;
+    }
+    (args[i] == "--read" ? plan.msReadFile : plan.msWriteDir) = args[i + 1];
+    return 2;
+}
+
+int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::FILE* err) {
+    vqIfPtr<vqICfgIO1> io(job);
+    vqCPrPropertySet* set = setOf(job);
+    if (io.isNull() || !set) {
+        std::fprintf(err, "zxhost: the job cannot read a parameter file\n");
+        return 1;
+    }
+    std::string error;
+    zxRef<zxCfgIStream> in = zxCfgIStream::fromFile(file, &error);
+    if (!in) {
+        std::fprintf(err, "zxhost: %s\n", error.c_str());
+        return 1;
+    }
+    const std::map<std::string, std::string> before = valuesOf(*set);
+    const int status = io->cfgRead(in->unknown(), kCalculationMode, 0);
+    std::fprintf(out, "read %s: %s\n", file.c_str(), status == 0 ? "accepted" : "refused");
+    printChanges(*set, before, out);
+    if (status != 0) {
+        std::fprintf(err, "zxhost: the job refused %s\n", file.c_str());
+        return 1;
+    }
+    printPassThrough(job, out);
+    return 0;
+}
+
+int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out, std::FILE* err) {
+    vqIfPtr<vqICfgIO1> io(job);
+    if (io.isNull()) {
+        std::fprintf(err, "zxhost: the job cannot write a parameter file\n");
+        return 1;
+    }
+    const std::string path = directory + "/" + io->cfgFileName();
+    std::string error;
+    zxRef<zxCfgOStream> stream = zxCfgOStream::overFile(path, &error);
+    if (!stream) {
+        std::fprintf(err, "zxhost: %s\n", error.c_str());
+        return 1;
+    }
+    const int status =
+        io->cfgWrite(stream->unknown(), kCalculationMode, reinterpret_cast<vqLongArg>(directory.c_str()));
+    const int closed = stream->close();
+    if (status != 0 || closed != 0) {
+        std::fprintf(err, "zxhost: writing %s failed\n", path.c_str());
+        return 1;
+    }
+    std::fprintf(out, "wrote %s: %zu entries, %zu bytes\n", path.c_str(), stream->records().size(),
+                 stream->text().size());
+    return 0;
+}
+
+int zxRunCfgPlan(vqIUnknown* job, const zxHostCfgPlan& plan, std::FILE* out, std::FILE* err) {
+    int result = 0;
+    if (!plan.msReadFile.empty()) result = zxReadJobCfg(job, plan.msReadFile, out, err);
+    if (result == 0 && !plan.msWriteDir.empty()) result = zxWriteJobCfg(job, plan.msWriteDir, out, err);
+    return result;
+}
