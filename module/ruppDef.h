@@ -1,6 +1,7 @@
 // The Rupp cycle's job definition.
 #pragma once
 
+#include "zxCfgIO.h"
 #include "zxCycleJobDef.h"
 
 class vqCRuppDefImp : public zxCycleJobDef {
@@ -8,6 +9,15 @@ public:
     // In the factory unit.
     const char* jobTypeId() override;
     const char* cfgFileName() override;
+
+    // The parameter file and the status check (ruppCfgIO.cpp).
+    nQarn::ifErrorStatus cfgWrite(vqIUnknown* stream, int mode, vqLongArg arg) override;
+    nQarn::ifErrorStatus cfgRead(vqIUnknown* stream, int mode, vqLongArg arg) override;
+    nQarn::ifErrorStatus pofStatusCheck(short* status, _pofStatCfg* settings) override;
+    // Rupp's parameter-file map: 84 rows, then the end row.
+    static const _tcfgMapEntry kCfgMap[];
+    // The values of Rupp's computed keys for a write in a mode or for the status check.
+    zxCfgValues computedKeys(const zxKeyUse& use);
 
     // The stored form (ruppStore.cpp): "Jobdef@Rupp", version 4.
     const char* persistentClassName() override;
@@ -38,5 +48,7 @@ protected:
     void createCycleFeedback() override;
 
 private:
+    void readPlaneFactor(zxCfgReader& reader);
+
     zxControlRegistration<vqCRuppDefImp> mRegistration{*this};
 };
