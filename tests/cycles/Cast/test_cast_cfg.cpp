@@ -429,6 +429,20 @@ TEST_F(CastRead, RefusedValuesAreSkippedAndTheOthersTaken) {
     EXPECT_EQ(job.value<double>("*AUFMASS"), 0.75);
 }
 
+// The file's values reach the job as typed input, so its change rules run: stock keys for stock mode
+// 0 read into a job of stock mode 1 post "NoAppRetMacs" and disable the macros.
+TEST_F(CastRead, ReadValuesRunTheChangeRules) {
+    auto job = newJob();
+    job->cfg.setStockmode(1);
+    ASSERT_FALSE(job->hasObjMessage("NoAppRetMacs"));
+    EXPECT_EQ(job.read({{"*STOCK_MODE", "0", ""}, {"*STOCK_MOVEMENT", "0", ""}}, 3), 0);
+    EXPECT_EQ(job->cfg.getStockmode(), 0);
+    EXPECT_TRUE(job->hasObjMessage("NoAppRetMacs"));
+    short flags = 0;
+    ASSERT_TRUE(job.set().getFlags("*MACRO_START", flags));
+    EXPECT_TRUE(flags & 0x1);
+}
+
 TEST_F(CastRead, LoadingModeIsTheReadsModeWhileTheValuesArrive) {
     struct Watch : vqPrPropSetReactor {
         const int* mode = nullptr;
