@@ -1,9 +1,11 @@
-// Fuzz target: a Cast job's parameter-file reader fed arbitrary bytes, then its writer.
+// Fuzz target: a Cast or Rupp job's parameter-file reader fed arbitrary bytes, then its writer.
 #include "castDef.h"
+#include "ruppDef.h"
 #include "vqAssert.h"
 #include "vqCPrPropValueAs.h"
 #include "zxCfgStreams.h"
 #include "zxExports.h"
+#include "zxJobImporter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,13 +30,16 @@ std::vector<zxCfgRecord> lenientRecords(const std::string& text) {
     return records;
 }
 
-vqCCastDefImp* newCastJob() {
+// A Cast job, or a Rupp job for an input that holds one of Rupp's own keys.
+zxCycleJobDef* newJob(bool rupp) {
     vqIUnknown* unknown = nullptr;
-    if (!vqZxNewCastDef("Cast", nullptr, &unknown) || !unknown) __builtin_trap();
-    return static_cast<vqCCastDefImp*>(static_cast<vqIPofStatusCheck1*>(unknown));
+    const bool made =
+        rupp ? vqZxNewRuppDef("Rupp", nullptr, &unknown) : vqZxNewCastDef("Cast", nullptr, &unknown);
+    if (!made || !unknown) __builtin_trap();
+    return static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
 }
 
-void release(vqCCastDefImp* job) {
+void release(zxCycleJobDef* job) {
     static_cast<vqIPofStatusCheck1*>(job)->relRef();
 }
 
@@ -52,16 +57,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zxRef<zxCfgIStream> in = strict ? strict : zxCfgIStream::fromRecords(lenientRecords(text));
     // The mode and a restore from an old version follow from the input, so every path is reached.
     const int mode = static_cast<int>(size % 7);
-    vqCCastDefImp* job = newCastJob();
+    const bool rupp = text.find("*BEARBEITRICHT") != std::string::npos;
+    zxCycleJobDef* job = newJob(rupp);
     if ((size / 7) % 3 == 1) job->cfg.mpProp->setPropValueAs("RestoreFromVersion", 2ul);
-    const int status = job->cfgRead(in->unknown(), mode, 0);
+    // An import (mode 5) gets an importer that takes the file's geometry or not.
+    zxRef<zxJobImporter> importer = zxJobImporter::create((size / 21) % 2 ? 0x8u : 0x0u);
+    const int status = job->cfgRead(in->unknown(), mode, importer->arg());
     if (status != 0 && job->mnLoadingMode != 0) __builtin_trap();
     zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
     const int written = job->cfgWrite(out->unknown(), 3, 0);
     // What a job read from a well-formed file and wrote again, a fresh job reads in turn.
     if (strict && status == 0) {
         if (written != 0) __builtin_trap();
-        vqCCastDefImp* again = newCastJob();
+        zxCycleJobDef* again = newJob(rupp);
         zxRef<zxCfgIStream> back = zxCfgIStream::fromText(out->text());
         if (!back || again->cfgRead(back->unknown(), 3, 0) != 0) __builtin_trap();
         release(again);

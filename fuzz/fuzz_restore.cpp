@@ -1,5 +1,7 @@
-// Fuzz target: a Cast job's restore fed arbitrary document bytes, then saved and restored again.
+// Fuzz target: a Cast or Rupp job's restore fed arbitrary document bytes, then saved and restored
+// again.
 #include "castDef.h"
+#include "ruppDef.h"
 #include "vqAssert.h"
 #include "vqCPrPropertySet.h"
 #include "vqIPropertySetObject.h"
@@ -52,21 +54,24 @@ std::shared_ptr<zxObjectRegistry> documentObjects() {
     return registry;
 }
 
-vqCCastDefImp* newCastJob() {
+// A Cast job, or a Rupp job for bytes that name Rupp (its stored "JobType").
+zxCycleJobDef* newJob(bool rupp) {
     vqIUnknown* unknown = nullptr;
-    if (!vqZxNewCastDef("Cast", nullptr, &unknown) || !unknown) __builtin_trap();
-    return static_cast<vqCCastDefImp*>(static_cast<vqIPofStatusCheck1*>(unknown));
+    const bool made =
+        rupp ? vqZxNewRuppDef("Rupp", nullptr, &unknown) : vqZxNewCastDef("Cast", nullptr, &unknown);
+    if (!made || !unknown) __builtin_trap();
+    return static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
 }
 
-void release(vqCCastDefImp* job) {
+void release(zxCycleJobDef* job) {
     static_cast<vqIPofStatusCheck1*>(job)->relRef();
 }
 
-bool idle(vqCCastDefImp* job) {
+bool idle(zxCycleJobDef* job) {
     return job->mnLoadingMode == 0 && !job->cfg.mpProp->exists("RestoreFromVersion");
 }
 
-std::string saved(vqCCastDefImp* job, const std::shared_ptr<zxObjectRegistry>& registry) {
+std::string saved(zxCycleJobDef* job, const std::shared_ptr<zxObjectRegistry>& registry) {
     zxRef<zxDbOStream> out = zxDbOStream::overMemory(registry);
     if (job->save(out->stream()) != 0) __builtin_trap();
     return out->bytes();
@@ -83,14 +88,15 @@ int liveObjects() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     {
         const std::shared_ptr<zxObjectRegistry> registry = documentObjects();
-        vqCCastDefImp* job = newCastJob();
-        zxRef<zxDbIStream> in =
-            zxDbIStream::fromBytes(std::string(reinterpret_cast<const char*>(data), size), registry);
+        const std::string bytes(reinterpret_cast<const char*>(data), size);
+        const bool rupp = bytes.find("Rupp") != std::string::npos;
+        zxCycleJobDef* job = newJob(rupp);
+        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, registry);
         const int status = job->restore(in->stream());
         if (!idle(job)) __builtin_trap();
         // Whatever a restore took, the job saves; what it saves, a new job restores to the same bytes.
         const std::string first = saved(job, registry);
-        vqCCastDefImp* again = newCastJob();
+        zxCycleJobDef* again = newJob(rupp);
         zxRef<zxDbIStream> back = zxDbIStream::fromBytes(first, registry);
         if (again->restore(back->stream()) != 0 || !idle(again)) __builtin_trap();
         if (status == 0 && saved(again, registry) != first) __builtin_trap();

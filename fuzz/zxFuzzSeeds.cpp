@@ -1,7 +1,10 @@
-// Writes the seed corpus of the parameter-file fuzz target: Cast jobs' files in every mode, as the
-// module's writer makes them. Usage: zx_fuzz_seeds DIR
+// Writes the seed corpus of the parameter-file fuzz target: Cast and Rupp jobs' files in every mode,
+// as the module's writers make them. Usage: zx_fuzz_seeds DIR
 #include "castDef.h"
+#include "ruppDef.h"
+#include "vqCPointData.h"
 #include "vqCPrPropValueAs.h"
+#include "vqIfGenValue.h"
 #include "zxCfgStreams.h"
 #include "zxExports.h"
 
@@ -33,6 +36,32 @@ bool writeSeeds(const std::string& directory, bool edited) {
     return ok;
 }
 
+// A Rupp job with its defaults, and one in the planar strategy with a plunge point, the planes factor
+// and the big-stepover switch.
+bool writeRuppSeeds(const std::string& directory, bool edited) {
+    vqIUnknown* unknown = nullptr;
+    if (!vqZxNewRuppDef("Rupp", nullptr, &unknown) || !unknown) return false;
+    auto* job = static_cast<vqCRuppDefImp*>(static_cast<vqIPofStatusCheck1*>(unknown));
+    if (edited) {
+        vqCPrPropertySet* set = job->cfg.mpProp;
+        set->setPropValueAs("*BEARBEITRICHT", short(3));
+        set->setPropValueAs("*STEP_MODE", short(3));
+        set->setPropValueAs("BigStepOutIn", short(1));
+        set->setPropValueAs("Plungepoint", vqCPointData(true, vqCGePoint(1.5, -2, 10)));
+        job->cfg.setPlaneFactorEnabled(true);
+        job->cfg.setAllowNegativeAllowance(1);
+    }
+    bool ok = true;
+    for (int mode = 0; mode <= 6; ++mode) {
+        const std::string path =
+            directory + "/rupp_" + (edited ? "edited" : "default") + "_mode" + std::to_string(mode) + ".cfg";
+        zxRef<zxCfgOStream> out = zxCfgOStream::overFile(path);
+        ok = out && job->cfgWrite(out->unknown(), mode, 0) == 0 && out->close() == 0 && ok;
+    }
+    static_cast<vqIPofStatusCheck1*>(job)->relRef();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -40,7 +69,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: zx_fuzz_seeds DIR\n");
         return 64;
     }
-    if (!writeSeeds(argv[1], false) || !writeSeeds(argv[1], true)) {
+    if (!writeSeeds(argv[1], false) || !writeSeeds(argv[1], true) || !writeRuppSeeds(argv[1], false) ||
+        !writeRuppSeeds(argv[1], true)) {
         std::fprintf(stderr, "zx_fuzz_seeds: cannot write the seeds into %s\n", argv[1]);
         return 1;
     }

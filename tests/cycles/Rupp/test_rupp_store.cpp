@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -315,6 +317,35 @@ TEST_F(RuppStore, MalformedStoredJobsAnswerTwoAndChangeNothing) {
         EXPECT_EQ(job.value<double>("Stepfactor"), 0.5) << c.what;
         EXPECT_EQ(job.value<vqCString>("JobType"), vqCString("Rupp")) << c.what;
         EXPECT_FALSE(job.value<vqCPointData>("Plungepoint").mbFlag) << c.what;
+    }
+}
+
+// Writes the Rupp seeds of the restore fuzz target into $ZX_RESTORE_SEEDS: run by hand
+// (--gtest_also_run_disabled_tests) when the stored layout changes. Each names Rupp, which the
+// target takes to restore into a Rupp job.
+TEST_F(RuppStore, DISABLED_WriteRestoreFuzzSeeds) {
+    const char* dir = std::getenv("ZX_RESTORE_SEEDS");
+    ASSERT_NE(dir, nullptr);
+    auto write = [dir](const std::string& name, const std::string& bytes) {
+        std::ofstream(std::string(dir) + "/" + name, std::ios::binary) << bytes;
+    };
+    zxStoredRuppJob job(mDocument->model());
+    write("rupp-v4-new", save(job));
+    EXPECT_TRUE(propSet(&job.set(), "Plungepoint", vqCPointData(true, vqCGePoint(1.5, -2, 10))));
+    EXPECT_TRUE(propSet(&job.set(), "BigStepOutIn", short(1)));
+    write("rupp-v4-edited", save(job));
+    for (unsigned long v = 1; v <= 3; ++v) {
+        zxStoredJobWriter w(nullptr);
+        w.version(v)
+            .standard({{"JobType", "text", "Rupp", 0x2}, {"Plungepoint", "pointdata", "1 4 5 -6"}})
+            .noLink("FrameRef")
+            .noLink("ToolRef");
+        w.objects("Boundaryset", 0, {});
+        if (v >= 2) w.noLink("MODEL").objects("SafeSrfs", 0x20, {});
+        if (v >= 3) w.extensions({});
+        write("rupp-v" + std::to_string(v), w.bytes());
+        zxStoredRuppJob old(mDocument->model());
+        EXPECT_EQ(restore(old, w.bytes()), 0) << "version " << v;
     }
 }
 
