@@ -40,16 +40,6 @@ constexpr char kmSthTooSmall[] = "SthTooSmall";
 bool gbAllowanceCheckRunning = false;
 bool gbStockHeightCheckRunning = false;
 
-// The six approach and retract parameters that the inside-outside planar mode switches off.
-void enableMacros(const vqCCfgAccessor& cfg, bool on) {
-    cfg.setMacroStartEnabled(on);
-    cfg.setMacroSradEnabled(on);
-    cfg.setMacroEndEnabled(on);
-    cfg.setMacroEradEnabled(on);
-    cfg.setMacAppFeedEnabled(on);
-    cfg.setMacRetFeedEnabled(on);
-}
-
 } // namespace
 
 namespace zxCast {
@@ -109,10 +99,10 @@ void vqCCastDefImp::onToolChanged(const char*) {
 
 void vqCCastDefImp::onStockmodeChanged(const char*) {
     const zxRuleMessages messages(*this, kCastMessages);
-    enableMacros(cfg, true);
+    zxEnableMacrosAndFeeds(cfg, true);
     messages.remove(kmNoAppRetMacs);
     if (cfg.getStockmode() != 0) return;
-    enableMacros(cfg, false);
+    zxEnableMacrosAndFeeds(cfg, false);
     messages.note(kmNoAppRetMacs, 5, 0, messages.text(eRowInsideOutsideMacros));
 }
 

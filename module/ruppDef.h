@@ -41,6 +41,24 @@ public:
         ZX_BIND(vqCRuppDefImp, mPlungeMacroCtrl, zxPlainControl, 0)};
     const zxLifecycleSpec& lifecycleSpec() const override;
 
+    // The change rules (ruppRules.cpp): each handler takes the name or address text of the property
+    // whose notification arrived; the message map lists them, and they also call each other.
+    void onTypeChanged(const char* name);
+    void onToolChanged(const char* name);
+    void onMachiningDirectionChanged(const char* name);
+    void onAllowanceChanged(const char* name);
+    void onUseAddFeedsChanged(const char* name);
+    void onMacroTmodeChanged(const char* name);
+    void onBoundModeChanged(const char* name);
+    void onPlungeRadiusChanged(const char* name);
+    void onStockmodeChanged(const char* name);
+    void onStepModeChanged(const char* name);
+    void onFinishPassChanged(const char* name);
+    void onHoldercheckChanged(const char* name);
+    void onAllowTrochoideChanged(const char* name);
+    void onFullcutStrategyChanged(const char* name);
+    VQPROP_DECLARE_MESSAGE_MAP()
+
 protected:
     vqCRuppDefImp() = default;
     ~vqCRuppDefImp() override;
@@ -49,6 +67,7 @@ protected:
 
 private:
     void readPlaneFactor(zxCfgReader& reader);
+    void leaveTrochoidalFullCut();
 
     zxControlRegistration<vqCRuppDefImp> mRegistration{*this};
 };

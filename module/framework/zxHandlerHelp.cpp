@@ -70,6 +70,11 @@ void zxRestrictShorts(const vqCCfgAccessor& cfg, const char* name, std::initiali
     cfg.mpProp->setRestrictions(name, vqCValConcrete<short>(values));
 }
 
+void zxRestrict(const vqCCfgAccessor& cfg, const char* name, const vqCValResBase& restriction) {
+    if (!cfg.mpProp) return cfg.accessFailed();
+    cfg.mpProp->setRestrictions(name, restriction);
+}
+
 const vqCPropAddress& zxToolTypeAddress() {
     static const vqCPropAddress address(kpTool, kpType, nullptr);
     return address;
@@ -119,6 +124,19 @@ void zxMacroTmodeRule(const vqCCfgAccessor& cfg) {
 
 void zxPlungeRadiusRule(const zxRuleMessages& messages) {
     messages.remove(kmPlungeRadiusWrong);
+}
+
+void zxEnableMacros(const vqCCfgAccessor& cfg, bool on) {
+    cfg.setMacroStartEnabled(on);
+    cfg.setMacroSradEnabled(on);
+    cfg.setMacroEndEnabled(on);
+    cfg.setMacroEradEnabled(on);
+}
+
+void zxEnableMacrosAndFeeds(const vqCCfgAccessor& cfg, bool on) {
+    zxEnableMacros(cfg, on);
+    cfg.setMacAppFeedEnabled(on);
+    cfg.setMacRetFeedEnabled(on);
 }
 
 namespace {
@@ -192,4 +210,60 @@ int zxAllowanceCheck::findingRow(const zxAllowanceRows& rows, double allowance) 
     default:
         return -1;
     }
+}
+
+namespace {
+// The row of the horizontal finding, or -1 when there is none or a value it needs cannot be read.
+int horizontalFindingRow(const vqCCfgAccessor& cfg, const zxHorizontalAllowanceRows& rows, double offset) {
+    if (!(offset < 0)) return -1;
+    short type = 0;
+    if (!propGet(cfg.mpProp, kpType, type)) return -1;
+    double diameter = 0;
+    double cornerRadius = 0;
+    switch (type) {
+    case 1:
+        return rows.nBallMill;
+    case 2:
+        if (!propGet(cfg.mpProp, zxToolDiameterAddress().text(), diameter)) return -1;
+        return std::fabs(offset) > diameter / 2 ? rows.nEndMill : -1;
+    case 3:
+        if (!propGet(cfg.mpProp, zxToolCornerRadiusAddress().text(), cornerRadius)) return -1;
+        if (!propGet(cfg.mpProp, zxToolDiameterAddress().text(), diameter)) return -1;
+        return std::fabs(offset) > diameter / 2 - cornerRadius ? rows.nBullNose : -1;
+    default:
+        return -1;
+    }
+}
+} // namespace
+
+void zxHorizontalAllowanceRule(const vqCCfgAccessor& cfg, const zxRuleMessages& messages,
+                               const zxHorizontalAllowanceRows& rows) {
+    messages.remove(kmHorAlTooSmall);
+    cfg.setHorizontalOffsetErrorMark(false);
+    const int row = horizontalFindingRow(cfg, rows, cfg.getHorizontalOffset());
+    if (row < 0) return;
+    messages.note(kmHorAlTooSmall, 6, 3, messages.text(row));
+    cfg.setHorizontalOffsetErrorMark(true);
+}
+
+bool zxBigStepOutIn(const vqCCfgAccessor& cfg) {
+    short big = 0;
+    return propGet(cfg.mpProp, kpBigStepOutIn, big) && big != 0;
+}
+
+void zxOutsideInStepoverRule(const vqCCfgAccessor& cfg, const zxRuleMessages& messages,
+                             const zxStepoverLimit& limit) {
+    if (zxBigStepOutIn(cfg)) {
+        messages.remove(kmStepfac);
+        zxRestrict(cfg, kpStepfactor, limit.freeRange);
+        messages.note(kmStepfac, 6, 0, kcBigStepfactorText);
+        return;
+    }
+    if (cfg.getStepfactor() > 0.5) {
+        messages.ask(kmStepfac, 4, 0, messages.text(limit.nRow));
+        cfg.setStepfactor(0.5);
+    } else {
+        messages.note(kmStepfac, 6, 0, messages.text(limit.nRow));
+    }
+    zxRestrict(cfg, kpStepfactor, limit.outsideInRange);
 }

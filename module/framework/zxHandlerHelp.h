@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 class vqCCycleJobDefImp;
+class vqCValResBase;
 
 // Flags and answers of job messages as the handlers use them. A question may refuse the edit: its
 // answer 4 makes the handler throw false out of the change notification. A note asks nothing.
@@ -28,8 +29,15 @@ inline constexpr char kmAllowNegAls[] = "AllowNegAls";
 inline constexpr char kmNoAppRetMacs[] = "NoAppRetMacs";
 inline constexpr char kmPlungeRadiusWrong[] = "PlungeRadiusWrong";
 inline constexpr char kmNoCalclen[] = "NoCalclen";
+inline constexpr char kmHorAlTooSmall[] = "HorAlTooSmall";
+inline constexpr char kmBndModeFix[] = "BndModeFix";
+inline constexpr char kmStepfac[] = "Stepfac";
+inline constexpr char kmMacDisabled[] = "MacDisabled";
 // The fixed text of the note "AllowNegAls", not from the catalogue.
 inline constexpr char kcAllowNegAlsText[] = "Special parameter *ALLOW_NEG_ALLOWANCES used";
+// The fixed text of the note "Stepfac" while "BigStepOutIn" lifts the outside-in stepover limit.
+inline constexpr char kcBigStepfactorText[] =
+    "Stepfactor unrestricted due to setting \"*BIG_STEPFACTOR_OUTIN\"";
 
 // Throws false when the answer is the refusing one.
 inline void zxRefuseOn(int answer) {
@@ -114,6 +122,8 @@ struct zxShortList {
 // tested. Without a set the accessor's failure applies.
 void zxRestrictShorts(const vqCCfgAccessor& cfg, const char* name, const zxShortList& values);
 void zxRestrictShorts(const vqCCfgAccessor& cfg, const char* name, std::initializer_list<short> values);
+// Attaches a copy of the restriction to the parameter; the set's answer is not tested.
+void zxRestrict(const vqCCfgAccessor& cfg, const char* name, const vqCValResBase& restriction);
 
 // The addresses of the referenced tool's "Type", "Diameter" and "CornerRadius", built on first use
 // (so before any message map that names them).
@@ -134,6 +144,11 @@ bool zxCopyToolType(const vqCCfgAccessor& cfg);
 void zxMacroTmodeRule(const vqCCfgAccessor& cfg);
 // onPlungeRadiusChanged: removes "PlungeRadiusWrong".
 void zxPlungeRadiusRule(const zxRuleMessages& messages);
+
+// The approach and retract macros: "*MACRO_START", "*MACRO_SRAD", "*MACRO_END" and "*MACRO_ERAD"
+// enabled or disabled together; the second form also their feeds "MacAppFeed" and "MacRetFeed".
+void zxEnableMacros(const vqCCfgAccessor& cfg, bool on);
+void zxEnableMacrosAndFeeds(const vqCCfgAccessor& cfg, bool on);
 
 // The allowed "HoldercheckMode" values with "Holdercheck" 2 (narrow) and otherwise (wide), and
 // whether a disabled "Holdercheck" counts as 0.
@@ -190,3 +205,40 @@ private:
     int mnLevel = 2;
     int mnSeverity = 3;
 };
+
+// The table rows of "HorAlTooSmall" by tool type.
+struct zxHorizontalAllowanceRows {
+    int nBallMill;
+    int nEndMill;
+    int nBullNose;
+};
+
+// The check of the horizontal allowance "HorizontalOffset" (H) against the tool: removes
+// "HorAlTooSmall" and clears the error mark of "HorizontalOffset"; then, only for a negative H and by
+// the job's "Type" read as short (no check when it cannot be read): a ball mill (1) always finds, an
+// end mill (2) when |H| > "Tool/Diameter" / 2, a bull-nose end mill (3) when |H| >
+// "Tool/Diameter" / 2 - "Tool/CornerRadius" (no check when a tool value cannot be read). A finding
+// is the note "HorAlTooSmall" (level 6, severity 3), which never asks, and the error mark of
+// "HorizontalOffset". H is read through cfg, which throws false when it cannot be read.
+void zxHorizontalAllowanceRule(const vqCCfgAccessor& cfg, const zxRuleMessages& messages,
+                               const zxHorizontalAllowanceRows& rows);
+
+// Whether the job has a "BigStepOutIn" whose value is not 0 (one that cannot be read counts as none).
+bool zxBigStepOutIn(const vqCCfgAccessor& cfg);
+
+// The stepover limit of the planar outside-in mode: the table row of its question and note, and the
+// two ranges of "Stepfactor", the free one and the outside-in one.
+struct zxStepoverLimit {
+    int nRow;
+    const vqCValResBase& freeRange;      // 0 < value < 1.0
+    const vqCValResBase& outsideInRange; // 0 < value < 0.500001
+};
+
+// Applies the limit to a "Stepfactor" that is free at first. While "BigStepOutIn" is set, "Stepfac"
+// is removed, "Stepfactor" gets the free range and the note "Stepfac" (level 6) with the fixed text
+// tells so; nothing else. Otherwise a "Stepfactor" above 0.5 is the question "Stepfac" (level 4, the
+// row's text; the answer 4 throws false), and the accepted question sets it to 0.5; one of 0.5 or
+// less gets the row's text as the note "Stepfac" (level 6). Then "Stepfactor" gets the outside-in
+// range.
+void zxOutsideInStepoverRule(const vqCCfgAccessor& cfg, const zxRuleMessages& messages,
+                             const zxStepoverLimit& limit);

@@ -74,6 +74,20 @@ TEST(RestrictShorts, AttachesExactlyTheListAndFailsWithoutASet) {
     EXPECT_THROW(zxRestrictShorts(unbound, "HoldercheckMode", {0}), bool);
 }
 
+TEST(Restrict, AttachesACopyOfTheRangeAndFailsWithoutASet) {
+    vqCPrPropertySet set("job");
+    ASSERT_TRUE(set.setPropValueAs("Stepfactor", 0.5));
+    const vqCCfgAccessor cfg(&set);
+    {
+        const vqCAnd range(vqCValBigger<double>(0.0), vqCValSmaller<double>(0.500001));
+        zxRestrict(cfg, "Stepfactor", range);
+    }
+    EXPECT_TRUE(set.setPropValueAs("Stepfactor", 0.5000005)) << "the set keeps its own copy";
+    EXPECT_FALSE(set.setPropValueAs("Stepfactor", 0.500001));
+    const vqCCfgAccessor unbound;
+    EXPECT_THROW(zxRestrict(unbound, "Stepfactor", vqCValBigger<double>(0.0)), bool);
+}
+
 TEST(ToolAddresses, AreTheTextFormsThePropertySetResolves) {
     EXPECT_STREQ(zxToolTypeAddress().text(), "Tool/Type");
     EXPECT_STREQ(zxToolDiameterAddress().text(), "Tool/Diameter");

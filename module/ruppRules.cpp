@@ -1,0 +1,310 @@
+// The Rupp cycle's change rules: its message table, its message map and its handlers.
+#include "ruppRules.h"
+
+#include "ruppDef.h"
+#include "vqCValRestrict.h"
+#include "zxHandlerHelp.h"
+#include "zxMessageTable.h"
+#include "zxcfg/RuppCfg.h"
+#include "zxcfg/zxParamNames.h"
+
+namespace {
+
+// The rows of Rupp's message table, by index.
+enum eRuppRow {
+    eRowEndMillAllowance,
+    eRowBallMillAllowance,
+    eRowBullNoseAllowance,
+    eRowBallMillHorizontal,
+    eRowEndMillHorizontal,
+    eRowBullNoseHorizontal,
+    eRowRetractDistance,
+    eRowBoundModeFixed,
+    eRowBoundModePast,
+    eRowStepoverRestricted,
+    eRowCleanBoundary,
+    eRowMacrosDisabled,
+    eRowInsideOutsideMacros,
+    eRowPlungepointDisabled,
+    eRowPlungeRadius,
+    eRowThickShaft,
+};
+
+// The default texts are kept exactly as users have always seen them, misspellings included.
+constexpr zxMessageRow kRuppMessageRows[] = {
+    {"TEndAlErr", "", "Tooltype is Endmill->\nallowance must be bigger or equal to '0'"},
+    {"TBallAlErr", "", "Tooltype is Ballmill->\nnegative allowances must be smaller than toolradius"},
+    {"TBullAlErr", "",
+     "Tooltype is Bullnose endmill->\nnegative allowances must be smaller than cornerradius"},
+    {"TBallHorAlErr", "", "Tooltype is Ballmill->\nhorizontal allowance must be bigger or equal to '0'"},
+    {"TEndHorAlErr", "",
+     "Tooltype is Endmill->\nnegative horizontal allowances must be smaller than toolradius"},
+    {"TBullHorAlErr", "",
+     "Tooltype is Bullnose endmill->\nnegative nhorizontal allowances must be smaller than "
+     "toolradius-cornerradius"},
+    {"RetMdeDstWarn", "", "Retractmode is clearance distance->\nNo collisiondetection possible"},
+    {"BndMdeF", "Value", "Planarmode is outside-in ->\nBoundarymode fixed to [Value]"},
+    {"BndMdePast", "", "Past"},
+    {"HorStpRes", "", "Planarmode is outside-in ->\nStepover restricted from '0' to '0.5'"},
+    {"FpCleanBnd", "",
+     "Finishpass is clean Boundary ->\nApproachmacro fixed to Ramp\nRetractmacro fixed to Tangential "
+     "with Length '0'"},
+    {"MacDis", "", "X / Y - Strategy without finishpass ->\nApproach- and Retractmacro disabled"},
+    {"IOMacDis", "", "Planarmode is inside-outside ->\nApproach- and Retractmacro is disabled"},
+    {"PlunDis", "", "Planarmode is outside-in ->\nPlungepoint disabled"},
+    {"PlungeRadWarn", "", "Plungeradius should be small than tooldiameter"},
+    {"ThckShftNoCalcLen", "", "Tool with thick shaft is used->\nCalculation of toollength not possible"},
+};
+
+constexpr zxMessageTable kRuppMessages(kRuppMessageRows);
+
+constexpr zxAllowanceRows kRuppAllowanceRows{eRowEndMillAllowance, eRowBallMillAllowance,
+                                             eRowBullNoseAllowance};
+constexpr zxHorizontalAllowanceRows kRuppHorizontalRows{eRowBallMillHorizontal, eRowEndMillHorizontal,
+                                                        eRowBullNoseHorizontal};
+
+// Job messages only Rupp posts; the catalogue row "FpCleanBnd" shares its job message's key.
+constexpr char kmPlunDis[] = "plunDis";
+constexpr char kmFpCleanBnd[] = "FpCleanBnd";
+
+// The machining directions: 1 and 2 are the X / Y strategies, 3 the planar one.
+bool isXYStrategy(const vqCCfgAccessor& cfg) {
+    const short direction = cfg.getMachiningDirection();
+    return direction == 1 || direction == 2;
+}
+
+// The planar strategy from inside to outside ("Stockmode" 0) and from outside in (1 and 2).
+bool isPlanarInsideOut(const vqCCfgAccessor& cfg) {
+    return cfg.getMachiningDirection() == 3 && cfg.getStockmode() == 0;
+}
+
+bool isPlanarOutsideIn(const vqCCfgAccessor& cfg) {
+    if (cfg.getMachiningDirection() != 3) return false;
+    const short stock = cfg.getStockmode();
+    return stock == 1 || stock == 2;
+}
+
+// A disabled "*FINISH_PASS" (the planar strategy) switches nothing off, whatever its value.
+bool isFinishPassOff(const vqCCfgAccessor& cfg) {
+    return cfg.isFinishPassEnabled() && cfg.getFinishPass() == 0;
+}
+
+// The parameters of the planar strategy: the stock mode and the fillets.
+void enablePlanarGroup(const vqCCfgAccessor& cfg, bool on) {
+    cfg.setStockmodeEnabled(on);
+    cfg.setFilletRadiusEnabled(on);
+    cfg.setInfeedRadiusEnabled(on);
+    cfg.setFilletCornersEnabled(on);
+}
+
+void enableTrochoid(const vqCCfgAccessor& cfg, bool on) {
+    cfg.setTrochoideMaxRadiusEnabled(on);
+    cfg.setTrochoideMinRadiusEnabled(on);
+    cfg.setTrochoideMaxStepEnabled(on);
+    cfg.setTrochoideMinStepEnabled(on);
+    cfg.setTrochoideRadiusFactorEnabled(on);
+    cfg.setTrochoideStepFactorEnabled(on);
+}
+
+} // namespace
+
+namespace zxRupp {
+const zxMessageTable& messageTable() {
+    return kRuppMessages;
+}
+const char* messageKey(int row) {
+    return kRuppMessages.key(row);
+}
+const char* messageParamNames(int row) {
+    return kRuppMessages.paramNames(row);
+}
+const char* messageDefaultText(int row) {
+    return kRuppMessages.defaultText(row);
+}
+vqCString cycleMessage(vqIApplication1* application, int row) {
+    return kRuppMessages.text(application, row);
+}
+vqCString cycleMessageWithValue(vqIApplication1* application, int row, const vqCString& value) {
+    return kRuppMessages.textWithValue(application, row, value);
+}
+} // namespace zxRupp
+
+// clang-format off
+VQPROP_BEGIN_MESSAGE_MAP(vqCRuppDefImp, vqCCycleJobDefImp)
+    VQPROP_ENTRY(2, kpType, onTypeChanged)
+    VQPROP_ENTRY(2, kpTool, onToolChanged)
+    VQPROP_ENTRY(3, kpTool, onToolChanged)
+    VQPROP_ENTRY(2, kp_BEARBEITRICHT, onMachiningDirectionChanged)
+    VQPROP_ENTRY(2, kp_AUFMASS, onAllowanceChanged)
+    VQPROP_ENTRY(2, kpHorizontalOffset, onAllowanceChanged)
+    VQPROP_ENTRY(2, kpType, onAllowanceChanged)
+    VQPROP_ENTRY(2, zxToolTypeAddress().text(), onAllowanceChanged)
+    VQPROP_ENTRY(2, zxToolDiameterAddress().text(), onAllowanceChanged)
+    VQPROP_ENTRY(2, zxToolCornerRadiusAddress().text(), onAllowanceChanged)
+    VQPROP_ENTRY(3, kpTool, onAllowanceChanged)
+    VQPROP_ENTRY(2, kpTool, onAllowanceChanged)
+    VQPROP_ENTRY(4, kpTool, onAllowanceChanged)
+    VQPROP_ENTRY(3, kpAllowNegativeAllowance, onAllowanceChanged)
+    VQPROP_ENTRY(2, kpAllowNegativeAllowance, onAllowanceChanged)
+    VQPROP_ENTRY(4, kpAllowNegativeAllowance, onAllowanceChanged)
+    VQPROP_ENTRY(2, kpUseAddFeeds, onUseAddFeedsChanged)
+    VQPROP_ENTRY(2, kp_MACRO_TMODE, onMacroTmodeChanged)
+    VQPROP_ENTRY(2, kp_BOUND_MODE, onBoundModeChanged)
+    VQPROP_ENTRY(2, kp_MACRO_TRAD, onPlungeRadiusChanged)
+    VQPROP_ENTRY(2, kpTool, onPlungeRadiusChanged)
+    VQPROP_ENTRY(3, kpTool, onPlungeRadiusChanged)
+    VQPROP_ENTRY(4, kpTool, onPlungeRadiusChanged)
+    VQPROP_ENTRY(2, zxToolDiameterAddress().text(), onPlungeRadiusChanged)
+    VQPROP_ENTRY(2, kpStockmode, onStockmodeChanged)
+    VQPROP_ENTRY(2, kpBigStepOutIn, onStockmodeChanged)
+    VQPROP_ENTRY(3, kpBigStepOutIn, onStockmodeChanged)
+    VQPROP_ENTRY(2, kp_STEP_MODE, onStepModeChanged)
+    VQPROP_ENTRY(2, kp_FINISH_PASS, onFinishPassChanged)
+    VQPROP_ENTRY(2, kpHoldercheck, onHoldercheckChanged)
+    VQPROP_ENTRY(2, kpAllowTrochoide, onAllowTrochoideChanged)
+    VQPROP_ENTRY(2, kpFullcutStrategy, onFullcutStrategyChanged)
+VQPROP_END_MESSAGE_MAP()
+// clang-format on
+
+void vqCRuppDefImp::onTypeChanged(const char*) {
+    zxTypeRule(cfg);
+}
+
+void vqCRuppDefImp::onToolChanged(const char*) {
+    if (zxCopyToolType(cfg)) onTypeChanged(kpType);
+}
+
+// The X / Y strategies may run a finish pass and turn the planar parameters off; the planar strategy
+// the other way round, and only it may cut full width trochoidally.
+void vqCRuppDefImp::onMachiningDirectionChanged(const char*) {
+    if (isXYStrategy(cfg)) {
+        cfg.setClimbEnabled(cfg.getFinishPass() != 0);
+        cfg.setFinishPassEnabled(true);
+        cfg.setClearAngleEnabled(true);
+        enablePlanarGroup(cfg, false);
+        leaveTrochoidalFullCut();
+    } else {
+        cfg.setClimbEnabled(true);
+        cfg.setClearAngleEnabled(false);
+        cfg.setFinishPassEnabled(false);
+        enablePlanarGroup(cfg, true);
+        if (cfg.getAllowTrochoide() != 0) {
+            zxRestrictShorts(cfg, kpFullcutStrategy, {0, 1, 2});
+        } else {
+            leaveTrochoidalFullCut();
+        }
+    }
+    onStockmodeChanged(kpStockmode);
+    onFinishPassChanged(kp_FINISH_PASS);
+}
+
+// The trochoidal full cut (2) is admitted only where the strategy allows it; leaving it lowers the
+// value to 1 before the narrower list is attached, so the list never refuses the current value.
+void vqCRuppDefImp::leaveTrochoidalFullCut() {
+    if (cfg.getFullcutStrategy() == 2) {
+        cfg.setFullcutStrategy(1);
+        onFullcutStrategyChanged(kpFullcutStrategy);
+    }
+    zxRestrictShorts(cfg, kpFullcutStrategy, {0, 1});
+}
+
+void vqCRuppDefImp::onAllowanceChanged(const char*) {
+    const zxRuleMessages messages(*this, kRuppMessages);
+    const zxAllowanceCheck check(cfg, messages);
+    check.judge(kRuppAllowanceRows);
+    zxHorizontalAllowanceRule(cfg, messages, kRuppHorizontalRows);
+}
+
+void vqCRuppDefImp::onUseAddFeedsChanged(const char*) {}
+
+void vqCRuppDefImp::onMacroTmodeChanged(const char*) {
+    zxMacroTmodeRule(cfg);
+    onPlungeRadiusChanged(kp_MACRO_TRAD);
+}
+
+void vqCRuppDefImp::onBoundModeChanged(const char*) {
+    cfg.setBoundaryOffsetEnabled(cfg.getBoundMode() == 0);
+}
+
+void vqCRuppDefImp::onPlungeRadiusChanged(const char*) {
+    zxPlungeRadiusRule(zxRuleMessages(*this, kRuppMessages));
+}
+
+// Every run starts from the free state and builds the mode's limits anew: the outside-in mode asks
+// again each time, also when its boundary mode is already in place. What ran before a refused
+// question stays as it is.
+void vqCRuppDefImp::onStockmodeChanged(const char*) {
+    const zxRuleMessages messages(*this, kRuppMessages);
+    messages.remove(kmBndModeFix);
+    cfg.setBoundModeFixed(false);
+    zxRestrict(cfg, kpStepfactor, zxRupp::stepfactorRange);
+    messages.remove(kmStepfac);
+    messages.remove(kmPlunDis);
+    cfg.setPlungepointEnabled(true);
+    if (!isFinishPassOff(cfg)) zxEnableMacrosAndFeeds(cfg, true);
+    messages.remove(kmNoAppRetMacs);
+    if (isPlanarInsideOut(cfg)) {
+        zxEnableMacrosAndFeeds(cfg, false);
+        messages.note(kmNoAppRetMacs, 5, 0, messages.text(eRowInsideOutsideMacros));
+    }
+    if (!isPlanarOutsideIn(cfg)) return;
+
+    messages.ask(kmBndModeFix, 4, 0,
+                 messages.textWithValue(eRowBoundModeFixed, messages.text(eRowBoundModePast)));
+    cfg.setBoundMode(3);
+    onBoundModeChanged(kp_BOUND_MODE);
+    cfg.setBoundModeFixed(true);
+    messages.note(kmPlunDis, 4, 0, messages.text(eRowPlungepointDisabled));
+    cfg.setPlungepointEnabled(false);
+    zxOutsideInStepoverRule(
+        cfg, messages, {eRowStepoverRestricted, zxRupp::stepfactorRange, zxRupp::stepfactorOutsideInRange});
+}
+
+void vqCRuppDefImp::onStepModeChanged(const char*) {
+    const bool planes = cfg.getStepMode() == 3;
+    cfg.setPlanesOnlyEnabled(planes);
+    cfg.setPlaneFactorEnabled(planes);
+}
+
+// The clean-boundary finish pass fixes the macros it needs; without a finish pass the X / Y
+// strategies have no macros at all.
+void vqCRuppDefImp::onFinishPassChanged(const char*) {
+    const zxRuleMessages messages(*this, kRuppMessages);
+    const bool off = isFinishPassOff(cfg);
+    cfg.setClimbEnabled(!off);
+    if (cfg.isFinishPassEnabled() && cfg.getFinishPass() == 3) {
+        messages.ask(kmFpCleanBnd, 4, 0, messages.text(eRowCleanBoundary));
+        cfg.setMacroStart(8);
+        cfg.setMacroStartFixed(true);
+        cfg.setMacroEnd(3);
+        cfg.setMacroEndFixed(true);
+        cfg.setMacroErad(0.0);
+        cfg.setMacroEradFixed(true);
+    } else {
+        messages.remove(kmFpCleanBnd);
+        cfg.setMacroStartFixed(false);
+        cfg.setMacroEndFixed(false);
+        cfg.setMacroEradFixed(false);
+    }
+    if (off) {
+        if (cfg.isMacroStartEnabled()) messages.ask(kmMacDisabled, 5, 0, messages.text(eRowMacrosDisabled));
+        zxEnableMacros(cfg, false);
+        return;
+    }
+    messages.remove(kmMacDisabled);
+    if (!isPlanarInsideOut(cfg)) zxEnableMacros(cfg, true);
+}
+
+void vqCRuppDefImp::onHoldercheckChanged(const char*) {
+    zxHoldercheckRule(cfg, zxRuleMessages(*this, kRuppMessages));
+}
+
+void vqCRuppDefImp::onAllowTrochoideChanged(const char*) {
+    onMachiningDirectionChanged(kp_BEARBEITRICHT);
+}
+
+void vqCRuppDefImp::onFullcutStrategyChanged(const char*) {
+    const short strategy = cfg.getFullcutStrategy();
+    enableTrochoid(cfg, strategy == 2);
+    cfg.setGenerateArcsEnabled(strategy != 1 && strategy != 2);
+}
