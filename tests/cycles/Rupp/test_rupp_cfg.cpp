@@ -2,6 +2,7 @@
 // factor and the big-stepover switch, the write order, the key passes of the reader, round trips
 // and the failure values.
 #include "ruppCfgFixture.h"
+#include "vqCJobMessageList.h"
 
 #include <algorithm>
 #include <set>
@@ -490,6 +491,78 @@ TEST_F(RuppRead, TheRecomputedHorizontalStepIsConsumed) {
     const std::vector<std::pair<std::string, std::string>> expected = {{"*OTHER", "x"}};
     EXPECT_EQ(job->unknownParams(), expected);
     EXPECT_EQ(zxCountOf(job.write(3), "*HORIZUSTEL"), 1);
+}
+
+// ---- Reading through the change rules ----
+
+// The file's values arrive as typed input, so the planar outside-in mode limits the file's own
+// stepover, unless the same file carries the big-stepover switch, which reaches the job first.
+TEST_F(RuppRead, TheBigStepSwitchOfTheFileLiftsTheLimitOnTheFilesStepover) {
+    vqCMessageUserScope user;
+    const std::vector<zxCfgRecord> planar = {{"*BEARBEITRICHT", "3", ""},
+                                             {"*STOCK_MODE", "1", ""},
+                                             {"*STOCK_MOVEMENT", "0", ""},
+                                             {"*STEP_FACTOR", "0.7", ""}};
+    auto limited = newJob();
+    EXPECT_EQ(limited.read(planar, 3), 0);
+    EXPECT_EQ(limited->cfg.getStockmode(), 1);
+    EXPECT_EQ(limited->cfg.getBoundMode(), 3);
+    EXPECT_TRUE(limited->cfg.isBoundModeFixed());
+    EXPECT_EQ(limited->cfg.getStepfactor(), 0.5) << "0.7 is refused by the outside-in range";
+
+    std::vector<zxCfgRecord> lifted = planar;
+    lifted.push_back({"*BIG_STEPFACTOR_OUTIN", "1", ""});
+    auto free = newJob();
+    EXPECT_EQ(free.read(lifted, 3), 0);
+    EXPECT_EQ(free.value<short>("BigStepOutIn"), 1);
+    EXPECT_EQ(free->cfg.getStepfactor(), 0.7);
+    EXPECT_TRUE(free->messageList().has("Stepfac"));
+    EXPECT_EQ(zxCountOf(free.write(3), "*BIG_STEPFACTOR_OUTIN"), 1);
+}
+
+TEST_F(RuppRead, ARefusedQuestionFailsTheReadAndKeepsWhatArrivedBeforeIt) {
+    vqCMessageUserScope user;
+    vqCMessageUser::setStandingAnswer("BndModeFix", vqCMessageUser::eAnswerNo);
+    auto job = newJob();
+    EXPECT_EQ(job.read({{"*BEARBEITRICHT", "3", ""},
+                        {"*STOCK_MODE", "1", ""},
+                        {"*STOCK_MOVEMENT", "1", ""},
+                        {"*AUFMASS", "0.75", ""}},
+                       3),
+              2);
+    EXPECT_EQ(job->mnLoadingMode, 0);
+    EXPECT_EQ(job->cfg.getMachiningDirection(), 3) << "typed before the refused stock mode";
+    EXPECT_EQ(job->cfg.getStockmode(), 0);
+    EXPECT_EQ(job.value<double>("*AUFMASS"), 0.0) << "comes after it";
+}
+
+// The switch reaches the job before the file's values: a job already in the planar outside-in mode
+// asks again when the read creates it, and a refusal fails the read before "TMP" is taken over.
+TEST_F(RuppRead, ARefusalOfTheBigStepSwitchsRuleFailsTheReadBeforeTheFilesValues) {
+    vqCMessageUserScope user;
+    auto job = newJob();
+    ASSERT_TRUE(propSet(&job.set(), "*BEARBEITRICHT", short(3)));
+    ASSERT_TRUE(propSet(&job.set(), "Stockmode", short(1)));
+    vqCMessageUser::setStandingAnswer("BndModeFix", vqCMessageUser::eAnswerNo);
+    EXPECT_EQ(job.read({{"*BIG_STEPFACTOR_OUTIN", "1", ""}, {"*AUFMASS", "0.75", ""}}, 3), 2);
+    EXPECT_FALSE(job.set().exists("BigStepOutIn"));
+    EXPECT_EQ(job.value<double>("*AUFMASS"), 0.0);
+    EXPECT_EQ(job->mnLoadingMode, 0);
+}
+
+TEST_F(RuppRead, ThePlanesFactorRoundTripsWithTheStepModeThatEnablesIt) {
+    auto source = newJob();
+    ASSERT_TRUE(propSet(&source.set(), "*STEP_MODE", short(3)));
+    ASSERT_TRUE(source->cfg.isPlaneFactorEnabled());
+    source->cfg.setPlaneFactor(0.3);
+    const std::string text = source.writeText(2);
+    auto target = newJob();
+    zxRef<zxCfgIStream> in = zxCfgIStream::fromText(text);
+    ASSERT_TRUE(in);
+    EXPECT_EQ(target->cfgRead(in->unknown(), 2, 0), 0);
+    EXPECT_DOUBLE_EQ(target->cfg.getPlaneFactor(), 0.3);
+    EXPECT_TRUE(target->cfg.isPlaneFactorEnabled());
+    EXPECT_EQ(target.writeText(2), text);
 }
 
 struct LegacyCase {
