@@ -9,6 +9,9 @@ public:
     const char* jobTypeId() override;
     const char* cfgFileName() override;
 
+    // The older job definition takes none of the base's first-time set-up: 0 at once.
+    nQarn::ifErrorStatus firstTimeInit(vqIZxJoblist1* joblist) override;
+
     // The job controls, in member order, each built with no set.
     vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};
     vqCJobApproxCtrl mStockApproxCtrl{nullptr, "3DFModeStock", "MillAreaRefStock", "StockApprox", true};

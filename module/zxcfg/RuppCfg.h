@@ -7,8 +7,7 @@
 #include "vqCheckcfg.h"
 #include "zxParamNames.h"
 #include "zxSchema.h"
-
-class vqCAnd;
+#include "zxStepfactorRanges.h"
 
 // Rupp's own parameters, created after the head, in this order (94 parameters with the head).
 // "FullcutStrategy" starts with {0, 1}; the change rules admit 2 in the planar strategy.
@@ -99,10 +98,8 @@ inline constexpr zxSchema kRuppSchema{kRuppSchemaBlocks};
 // Creates the 94 parameters of a new Rupp job on the set, head first; false for a null set.
 bool buildRuppSchema(vqCPrPropertySet* set);
 
-// The two ranges the change rules attach to "Stepfactor", built when the module loads and shared by
-// every Rupp job (the set keeps a copy of what it is given): 0 < value < 1.0, the schema's own range,
-// and in the planar outside-in mode 0 < value < 0.500001, so that 0.5 itself stays allowed.
+// The two ranges the change rules attach to "Stepfactor", shared with Stoc (zxStepfactorRanges.h).
 namespace zxRupp {
-extern const vqCAnd stepfactorRange;
-extern const vqCAnd stepfactorOutsideInRange;
+using zxStepfactor::stepfactorOutsideInRange;
+using zxStepfactor::stepfactorRange;
 } // namespace zxRupp

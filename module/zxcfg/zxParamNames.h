@@ -91,6 +91,10 @@ inline constexpr char kpHolderClearance[] = "HolderClearance";
 inline constexpr char kpHeadClearance[] = "HeadClearance";
 inline constexpr char kpHCClearanceFactor[] = "HCClearanceFactor";
 
+// Least rapid-move distance.
+inline constexpr char kpUseMinG0Dist[] = "UseMinG0Dist";
+inline constexpr char kp_SICH_MAXDIST[] = "*SICH_MAXDIST";
+
 // Output and frame.
 inline constexpr char kp_GENERATE_ARCS[] = "*GENERATE_ARCS";
 inline constexpr char kp_PRECISION[] = "*PRECISION";

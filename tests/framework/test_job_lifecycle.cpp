@@ -456,8 +456,11 @@ TEST_P(Lifecycle, FirstTimeInitIsTheBasesWithTheJobList) {
     Steps steps;
     EXPECT_EQ(document->jobList().place(unknown), nQarn::ifOk);
     unknown->relRef(); // the list holds the job from now on
+    // Stoc, the older job definition, takes none of the base's first-time set-up.
+    const bool older = std::string(GetParam().pszId) == "Stoc";
     EXPECT_EQ(steps.objects(vqEJobEvent::FirstTimeInit),
-              std::vector<const void*>{static_cast<vqIZxJoblist1*>(&document->jobList())});
+              older ? std::vector<const void*>{}
+                    : std::vector<const void*>{static_cast<vqIZxJoblist1*>(&document->jobList())});
     EXPECT_EQ(document->jobList().count(), 1u);
 }
 

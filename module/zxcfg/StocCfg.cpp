@@ -1,0 +1,8 @@
+// Builds the Stoc cycle's parameter schema.
+#include "StocCfg.h"
+
+#include "zxTypeIds.h"
+
+bool buildStocSchema(vqCPrPropertySet* set) {
+    return zxBuildSchema(set, kStocSchema, kcStocId);
+}

@@ -1,0 +1,118 @@
+// Stoc's parameter schema on a bare property set: every row against the expected table, what the
+// older job definition leaves out, the allowed values at their edges, and the two stepover ranges.
+#include "../zxSchemaExpect.h"
+#include "stocSchemaExpected.h"
+
+#include "vqCPrPropValueAs.h"
+#include "vqCPrPropertySet.h"
+#include "vqCValRestrict.h"
+#include "zxPropAccess.h"
+#include "zxcfg/StocCfg.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StocSchema, BareSetHoldsEveryRowInOrderAndNothingElse) {
+    const std::vector<zxExpectedRow> rows = zxParseExpected(kStocExpected);
+    ASSERT_EQ(rows.size(), 69u);
+    vqCPrPropertySet set("bare");
+    ASSERT_TRUE(buildStocSchema(&set));
+    ASSERT_EQ(set.count(), 69u);
+    for (unsigned i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].nNo, static_cast<int>(i + 1));
+        zxExpectParam(set, i, rows[i]);
+    }
+    for (const char* absent : {"TFBIncHead", "PofAutoCheckPrecision", "CheckPlane", "*STEP_MODE",
+                               "*GUSSAUFMASS", "Plungepoint", "BigStepOutIn", "*3DFMODE", "3DFModeStock"})
+        EXPECT_FALSE(set.exists(absent)) << absent;
+}
+
+TEST(StocSchema, NullSetFailsAndCreatesNothing) {
+    EXPECT_FALSE(buildStocSchema(nullptr));
+}
+
+// A value written into a freshly built set, and whether the set must take it.
+struct Probe {
+    const char* name;
+    char type; // 'd' double, 's' short
+    double value;
+    bool accepted;
+};
+
+void PrintTo(const Probe& p, std::ostream* os) {
+    *os << p.name << " = " << p.value << (p.accepted ? " accepted" : " refused");
+}
+
+class StocRestriction : public testing::TestWithParam<Probe> {};
+
+TEST_P(StocRestriction, TakesOnlyAllowedValues) {
+    const Probe& p = GetParam();
+    vqCPrPropertySet set("bare");
+    ASSERT_TRUE(buildStocSchema(&set));
+    double before = 0;
+    ASSERT_TRUE(propGet(&set, p.name, before));
+    const bool taken =
+        p.type == 'd' ? propSet(&set, p.name, p.value) : propSet(&set, p.name, static_cast<short>(p.value));
+    EXPECT_EQ(taken, p.accepted);
+    double stored = 0;
+    ASSERT_TRUE(propGet(&set, p.name, stored));
+    EXPECT_EQ(stored, p.accepted ? p.value : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Probes, StocRestriction,
+    testing::Values(Probe{"Stepfactor", 'd', 0.5, true}, Probe{"Stepfactor", 'd', 0.999, true},
+                    Probe{"Stepfactor", 'd', 0.0, false}, Probe{"Stepfactor", 'd', 1.0, false},
+                    Probe{"*MACRO_SRAD", 'd', 0.0, true}, Probe{"*MACRO_SRAD", 'd', -0.0000001, false},
+                    Probe{"*MACRO_ERAD", 'd', 0.0, true}, Probe{"*MACRO_ERAD", 'd', -0.0000001, false},
+                    Probe{"MacAppFeed", 'd', -0.0000005, true}, Probe{"Stockmode", 's', 3, true},
+                    Probe{"Stockmode", 's', 4, false}, Probe{"*FINISH_PASS", 's', 3, false},
+                    Probe{"*VERTZUSTEL", 'd', 0.0000001, true}, Probe{"*VERTZUSTEL", 'd', 0.0, false},
+                    Probe{"*SICH_MAXDIST", 'd', 0.0002, true}, Probe{"*SICH_MAXDIST", 'd', 0.0001, false},
+                    Probe{"*BOUND_MODE", 's', 1, false}, Probe{"ToolRef", 's', 0, false},
+                    Probe{"AllowMultipleFrames", 's', 7, true}));
+
+// "ToolRef" offers its values in the order 2, 1.
+TEST(StocSchema, ToolRefListsTwoBeforeOne) {
+    vqCPrPropertySet set("bare");
+    ASSERT_TRUE(buildStocSchema(&set));
+    const vqCValResBase* restriction = nullptr;
+    ASSERT_TRUE(set.getRestrictions("ToolRef", restriction));
+    const auto* list = dynamic_cast<const vqCValConcrete<short>*>(restriction);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->values().count(), 2u);
+    EXPECT_EQ(list->values().at(0), 2);
+    EXPECT_EQ(list->values().at(1), 1);
+}
+
+struct RangeProbe {
+    bool outsideIn; // stepfactorOutsideInRange, else stepfactorRange
+    double value;
+    bool accepted;
+};
+
+void PrintTo(const RangeProbe& p, std::ostream* os) {
+    *os << (p.outsideIn ? "outside-in " : "full ") << p.value << (p.accepted ? " accepted" : " refused");
+}
+
+class StocStepfactorRange : public testing::TestWithParam<RangeProbe> {};
+
+TEST_P(StocStepfactorRange, BoundsAreExact) {
+    const RangeProbe& p = GetParam();
+    vqCPrPropertySet set("bare");
+    ASSERT_TRUE(buildStocSchema(&set));
+    ASSERT_TRUE(propSet(&set, "Stepfactor", 0.25));
+    set.setRestrictions("Stepfactor",
+                        p.outsideIn ? zxStoc::stepfactorOutsideInRange : zxStoc::stepfactorRange);
+    EXPECT_EQ(propSet(&set, "Stepfactor", p.value), p.accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, StocStepfactorRange,
+                         testing::Values(RangeProbe{true, 0.5, true}, RangeProbe{true, 0.5000005, true},
+                                         RangeProbe{true, 0.500001, false}, RangeProbe{true, 0.0, false},
+                                         RangeProbe{true, 1.0, false}, RangeProbe{false, 0.999, true},
+                                         RangeProbe{false, 0.500001, true}, RangeProbe{false, 1.0, false},
+                                         RangeProbe{false, 0.0, false}));
+
+} // namespace

@@ -1,0 +1,161 @@
+// Helpers the cycles' tests share: a job made by its cycle's factory and held for one scope, and a
+// fixture that edits such a job's parameters as a user would and reads back what its rules did.
+#pragma once
+
+#include "vqCJobMessageList.h"
+#include "vqCPrPropValueAs.h"
+#include "vqCPrPropertySet.h"
+#include "vqCValRestrict.h"
+#include "vqIPofStatusCheck1.h"
+#include "vqIUnknown.h"
+#include "vqIZentroxModel1.h"
+#include "vqPlatform.h"
+#include "vqPrProperty.h"
+#include "zxDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+using zxCycleFactoryFn = bool(VQ_STDCALL*)(const char*, vqIZentroxModel1*, vqIUnknown**);
+
+// A job of class Job made by its exported factory with the type id; the factory's reference is
+// released at the end of the scope.
+template <class Job, zxCycleFactoryFn factory, const char* typeId> class zxFactoryJob {
+public:
+    using JobClass = Job;
+
+    explicit zxFactoryJob(vqIZentroxModel1* model) {
+        vqIUnknown* unknown = nullptr;
+        EXPECT_TRUE(factory(typeId, model, &unknown));
+        mpFace = static_cast<vqIPofStatusCheck1*>(unknown);
+    }
+    ~zxFactoryJob() {
+        if (mpFace) mpFace->relRef();
+    }
+    zxFactoryJob(const zxFactoryJob&) = delete;
+    zxFactoryJob& operator=(const zxFactoryJob&) = delete;
+
+    Job* operator->() const { return get(); }
+    Job* get() const { return static_cast<Job*>(mpFace); }
+    vqCPrPropertySet* set() const { return get()->cfg.mpProp; }
+
+private:
+    vqIPofStatusCheck1* mpFace = nullptr;
+};
+
+using zxEdits = std::vector<std::pair<const char*, double>>;
+using zxStates = std::vector<std::pair<const char*, bool>>;
+
+template <std::size_t N> void zxAddStates(zxStates& states, const char* const (&names)[N], bool on) {
+    for (const char* name : names)
+        states.emplace_back(name, on);
+}
+
+// A job (a zxFactoryJob) made in a metric document and edited through its set; a user whom nobody
+// has told anything yet (every question is accepted unless a test scripts otherwise); a tool set that
+// can be attached as the job's "Tool"; the job's message record from a mark on.
+template <class FactoryJob> class zxRulesFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mpSet = mJob.set();
+        ASSERT_NE(mpSet, nullptr);
+        mpList = &mJob->messageList();
+    }
+
+    // One typed value; true when the set took it. "BigStepOutIn" is created as the short the
+    // parameter-file reader makes of it.
+    bool edit(const char* name, double value) {
+        if (std::string(name) == "BigStepOutIn" && !mpSet->exists(name))
+            return mpSet->setPropValueAs(name, static_cast<short>(value));
+        return mpSet->setPropValueAs(name, value);
+    }
+    void apply(const zxEdits& edits) {
+        for (const auto& [name, v] : edits)
+            ASSERT_TRUE(edit(name, v)) << name << " " << v;
+    }
+    // An edit refused by the answer 4 to the question key.
+    void refuse(const char* key, const char* name, double value) {
+        vqCMessageUser::queueAnswer(key, vqCMessageUser::eAnswerNo);
+        mark();
+        EXPECT_FALSE(edit(name, value)) << name << " " << value;
+        EXPECT_EQ(vqCMessageUser::queuedAnswers(), 0u) << key << " was asked";
+    }
+    template <class T> T value(const char* name) const {
+        T v{};
+        EXPECT_TRUE(mpSet->getPropValueAs(name, v)) << name;
+        return v;
+    }
+    short flags(const char* name) const {
+        short f = 0;
+        EXPECT_TRUE(mpSet->getFlags(name, f)) << name;
+        return f;
+    }
+    bool enabled(const char* name) const { return (flags(name) & 0x1) == 0; }
+    bool fixed(const char* name) const { return (flags(name) & 0x2) != 0; }
+    void expectStates(const zxStates& states) const {
+        for (const auto& [name, on] : states)
+            EXPECT_EQ(enabled(name), on) << name;
+    }
+    std::vector<short> allowed(const char* name) const {
+        const vqCValResBase* r = nullptr;
+        mpSet->getRestrictions(name, r);
+        std::vector<short> values;
+        if (auto* list = dynamic_cast<const vqCValConcrete<short>*>(r)) {
+            for (std::uint32_t i = 0; i < list->values().count(); ++i)
+                values.push_back(list->values().at(i));
+        }
+        return values;
+    }
+    // Whether "Stepfactor" takes the value; it is put back to what it was.
+    bool stepfactorTakes(double v) {
+        const double before = value<double>("Stepfactor");
+        const bool taken = mpSet->setPropValueAs("Stepfactor", v);
+        mpSet->setPropValueAs("Stepfactor", before);
+        return taken;
+    }
+
+    // The tool's own parameters, then the job's reference to it.
+    bool attachTool(vqCPrPropertySet& tool, int type, double diameter, double cornerRadius) {
+        tool.setPropValueAs("Type", type);
+        tool.setPropValueAs("Diameter", diameter);
+        tool.setPropValueAs("CornerRadius", cornerRadius);
+        return mpSet->set(vqPrPropRef("Tool", mpSet, &tool));
+    }
+
+    // The record from here on.
+    void mark() { mnSeen = mpList->record().size(); }
+    std::vector<const vqCJobMessageEvent*> events(vqCJobMessageEvent::eWhat what, const char* key) const {
+        std::vector<const vqCJobMessageEvent*> found;
+        for (std::size_t i = mnSeen; i < mpList->record().size(); ++i) {
+            const vqCJobMessageEvent& e = mpList->record()[i];
+            if (e.meWhat == what && e.mMessage.msKey == key) found.push_back(&e);
+        }
+        return found;
+    }
+    std::vector<const vqCJobMessageEvent*> posts(const char* key) const {
+        return events(vqCJobMessageEvent::ePosted, key);
+    }
+    std::size_t removals(const char* key) const { return events(vqCJobMessageEvent::eRemoved, key).size(); }
+
+    void expectPost(const char* key, int level, int severity, const char* text, int flags, bool asked) const {
+        const auto p = posts(key);
+        ASSERT_EQ(p.size(), 1u) << key;
+        EXPECT_EQ(p[0]->mMessage.mnLevel, level) << key;
+        EXPECT_EQ(p[0]->mMessage.mnSeverity, severity) << key;
+        EXPECT_EQ(p[0]->mMessage.msText, text) << key;
+        EXPECT_EQ(p[0]->mMessage.mnFlags, flags) << key;
+        EXPECT_EQ(p[0]->mbAsked, asked) << key;
+    }
+
+    vqCMessageUserScope mUser;
+    zxRef<zxDocument> mDocument = zxDocument::metric();
+    vqCPrPropertySet mTool{"tool"};
+    FactoryJob mJob{mDocument->model()};
+    vqCPrPropertySet* mpSet = nullptr;
+    vqCJobMessageList* mpList = nullptr;
+    std::size_t mnSeen = 0;
+};
