@@ -1,7 +1,11 @@
 // The Stoc cycle's job definition.
 #pragma once
 
+#include "vqCString.h"
 #include "zxCycleJobDef.h"
+
+class vqIApplication1;
+class zxMessageTable;
 
 class vqCStocDefImp : public zxCycleJobDef {
 public:
@@ -31,10 +35,42 @@ public:
         ZX_BIND(vqCStocDefImp, mPlungeMacroCtrl, zxPlainControl, 0)};
     const zxLifecycleSpec& lifecycleSpec() const override;
 
+    // The change rules (stocRules.cpp): each handler takes the name or address text of the property
+    // whose notification arrived; the message map lists them, and they also call each other.
+    void onTypeChanged(const char* name);
+    void onToolChanged(const char* name);
+    void onMachiningDirectionChanged(const char* name);
+    void onStockmodeChanged(const char* name);
+    void onFilletCornersChanged(const char* name);
+    void onFinishPassChanged(const char* name);
+    void onMacroTmodeChanged(const char* name);
+    void onPlungeRadiusChanged(const char* name);
+    void onBoundModeChanged(const char* name);
+    void onHoldercheckChanged(const char* name);
+    void onAllowanceChanged(const char* name);
+    void onUseMinG0DistChanged(const char* name);
+    void onUseAddFeedsChanged(const char* name);
+    VQPROP_DECLARE_MESSAGE_MAP()
+
 protected:
     vqCStocDefImp() = default;
     ~vqCStocDefImp() override;
 
+    // The note "Stepfac" that every consistency check leaves (stocRules.cpp).
+    void checkAfterControls() override;
+
 private:
     zxControlRegistration<vqCStocDefImp> mRegistration{*this};
 };
+
+// Stoc's message table (stocRules.cpp): a row's fields by index, null outside 0 to 10; its text from
+// the catalogue "zxMdCyc.loc" (empty outside the table), also with its one placeholder set to a
+// value text.
+namespace zxStoc {
+const zxMessageTable& messageTable();
+const char* messageKey(int row);
+const char* messageParamNames(int row);
+const char* messageDefaultText(int row);
+vqCString cycleMessage(vqIApplication1* application, int row);
+vqCString cycleMessageWithValue(vqIApplication1* application, int row, const vqCString& value);
+} // namespace zxStoc

@@ -1,0 +1,242 @@
+// The Stoc cycle's change rules: its message table, its message map, its handlers and the note every
+// consistency check leaves.
+#include "stocDef.h"
+#include "vqCValRestrict.h"
+#include "zxHandlerHelp.h"
+#include "zxMessageTable.h"
+#include "zxcfg/StocCfg.h"
+#include "zxcfg/zxParamNames.h"
+
+namespace {
+
+// The rows of Stoc's message table, by index.
+enum eStocRow {
+    eRowEndMillAllowance,
+    eRowBallMillAllowance,
+    eRowBullNoseAllowance,
+    eRowStockFileMissing,
+    eRowBoundModeFixed,
+    eRowBoundModePast,
+    eRowStepoverRestricted,
+    eRowMacrosDisabled,
+    eRowInsideOutsideMacros,
+    eRowPlungeRadius,
+    eRowThickShaft,
+};
+
+// The default texts are kept exactly as users have always seen them, misspellings included.
+constexpr zxMessageRow kStocMessageRows[] = {
+    {"TEndAlErr", "", "Tooltype is Endmill->\nallowance must be bigger or equal to '0'"},
+    {"TBallAlErr", "", "Tooltype is Ballmill->\nnegative allowances must be smaller than toolradius"},
+    {"TBullAlErr", "",
+     "Tooltype is Bullnose endmill->\nnegative allowances must be smaller than cornerradius"},
+    {"StockNEx", "File", "Stockfile \"[File]\" not existing"},
+    {"BndMdeF", "Value", "Planarmode is outside-in ->\nBoundarymode fixed to [Value]"},
+    {"BndMdePast", "", "Past"},
+    {"HorStpRes", "", "Planarmode is outside-in ->\nStepover restricted from '0' to '0.5'"},
+    {"MacDis", "", "X / Y - Strategy without finishpass ->\nApproach- and Retractmacro disabled"},
+    {"IOMacDis", "", "Planarmode is inside-outside ->\nApproach- and Retractmacro is disabled"},
+    {"PlungeRadWarn", "", "Plungeradius should be small than tooldiameter"},
+    {"ThckShftNoCalcLen", "", "Tool with thick shaft is used->\nCalculation of toollength not possible"},
+};
+
+constexpr zxMessageTable kStocMessages(kStocMessageRows);
+
+constexpr zxAllowanceRows kStocAllowanceRows{eRowEndMillAllowance, eRowBallMillAllowance,
+                                             eRowBullNoseAllowance};
+
+// The note of every consistency check: this is the older job definition.
+constexpr char kcOlderJobText[] =
+    "V8 job definition!\n in order to use full actual functionality, please exchange job with the actual job "
+    "definition";
+
+// The machining directions: 1 and 2 are the X / Y strategies, 3 the planar one.
+bool isXYStrategy(const vqCCfgAccessor& cfg) {
+    const short direction = cfg.getMachiningDirection();
+    return direction == 1 || direction == 2;
+}
+
+// The planar strategy from inside to outside ("Stockmode" 0) and from outside in (1 and 2); 3 is
+// neither.
+bool isPlanarInsideOut(const vqCCfgAccessor& cfg) {
+    return cfg.getMachiningDirection() == 3 && cfg.getStockmode() == 0;
+}
+
+bool isPlanarOutsideIn(const vqCCfgAccessor& cfg) {
+    if (cfg.getMachiningDirection() != 3) return false;
+    const short stock = cfg.getStockmode();
+    return stock == 1 || stock == 2;
+}
+
+// A disabled "*FINISH_PASS" (the planar strategy) switches nothing off, whatever its value.
+bool isFinishPassOff(const vqCCfgAccessor& cfg) {
+    return cfg.isFinishPassEnabled() && cfg.getFinishPass() == 0;
+}
+
+// The parameters of the planar strategy: the stock mode and the fillets.
+void enablePlanarGroup(const vqCCfgAccessor& cfg, bool on) {
+    cfg.setStockmodeEnabled(on);
+    cfg.setFilletRadiusEnabled(on);
+    cfg.setInfeedRadiusEnabled(on);
+    cfg.setFilletCornersEnabled(on);
+}
+
+} // namespace
+
+namespace zxStoc {
+const zxMessageTable& messageTable() {
+    return kStocMessages;
+}
+const char* messageKey(int row) {
+    return kStocMessages.key(row);
+}
+const char* messageParamNames(int row) {
+    return kStocMessages.paramNames(row);
+}
+const char* messageDefaultText(int row) {
+    return kStocMessages.defaultText(row);
+}
+vqCString cycleMessage(vqIApplication1* application, int row) {
+    return kStocMessages.text(application, row);
+}
+vqCString cycleMessageWithValue(vqIApplication1* application, int row, const vqCString& value) {
+    return kStocMessages.textWithValue(application, row, value);
+}
+} // namespace zxStoc
+
+// clang-format off
+VQPROP_BEGIN_MESSAGE_MAP(vqCStocDefImp, vqCCycleJobDefImp)
+    VQPROP_ENTRY(2, kpType, onTypeChanged)
+    VQPROP_ENTRY(2, kpTool, onToolChanged)
+    VQPROP_ENTRY(3, kpTool, onToolChanged)
+    VQPROP_ENTRY(2, kp_BEARBEITRICHT, onMachiningDirectionChanged)
+    VQPROP_ENTRY(2, kpStockmode, onStockmodeChanged)
+    VQPROP_ENTRY(2, kpBigStepOutIn, onStockmodeChanged)
+    VQPROP_ENTRY(3, kpBigStepOutIn, onStockmodeChanged)
+    VQPROP_ENTRY(2, kp_FILLET_CORNERS, onFilletCornersChanged)
+    VQPROP_ENTRY(2, kp_FINISH_PASS, onFinishPassChanged)
+    VQPROP_ENTRY(2, kp_MACRO_TMODE, onMacroTmodeChanged)
+    VQPROP_ENTRY(2, kp_MACRO_TRAD, onPlungeRadiusChanged)
+    VQPROP_ENTRY(2, kpTool, onPlungeRadiusChanged)
+    VQPROP_ENTRY(3, kpTool, onPlungeRadiusChanged)
+    VQPROP_ENTRY(4, kpTool, onPlungeRadiusChanged)
+    VQPROP_ENTRY(2, zxToolDiameterAddress().text(), onPlungeRadiusChanged)
+    VQPROP_ENTRY(2, kp_BOUND_MODE, onBoundModeChanged)
+    VQPROP_ENTRY(2, kpHoldercheck, onHoldercheckChanged)
+    VQPROP_ENTRY(2, kp_AUFMASS, onAllowanceChanged)
+    VQPROP_ENTRY(2, kpType, onAllowanceChanged)
+    VQPROP_ENTRY(2, zxToolTypeAddress().text(), onAllowanceChanged)
+    VQPROP_ENTRY(2, zxToolDiameterAddress().text(), onAllowanceChanged)
+    VQPROP_ENTRY(2, zxToolCornerRadiusAddress().text(), onAllowanceChanged)
+    VQPROP_ENTRY(3, kpTool, onAllowanceChanged)
+    VQPROP_ENTRY(2, kpTool, onAllowanceChanged)
+    VQPROP_ENTRY(4, kpTool, onAllowanceChanged)
+    VQPROP_ENTRY(3, kpAllowNegativeAllowance, onAllowanceChanged)
+    VQPROP_ENTRY(2, kpAllowNegativeAllowance, onAllowanceChanged)
+    VQPROP_ENTRY(4, kpAllowNegativeAllowance, onAllowanceChanged)
+    VQPROP_ENTRY(2, kpUseMinG0Dist, onUseMinG0DistChanged)
+    VQPROP_ENTRY(2, kpUseAddFeeds, onUseAddFeedsChanged)
+VQPROP_END_MESSAGE_MAP()
+// clang-format on
+
+void vqCStocDefImp::onTypeChanged(const char*) {
+    zxTypeRule(cfg);
+}
+
+void vqCStocDefImp::onToolChanged(const char*) {
+    if (zxCopyToolType(cfg)) onTypeChanged(kpType);
+}
+
+// The X / Y strategies may run a finish pass and turn the planar parameters off; the planar strategy
+// the other way round. A question refused on the way refuses the change of direction.
+void vqCStocDefImp::onMachiningDirectionChanged(const char*) {
+    if (isXYStrategy(cfg)) {
+        cfg.setFinishPassEnabled(true);
+        onFinishPassChanged(kp_FINISH_PASS);
+        enablePlanarGroup(cfg, false);
+    } else {
+        cfg.setFinishPassEnabled(false);
+        cfg.setClimbEnabled(true);
+        enablePlanarGroup(cfg, true);
+        zxEnableMacros(cfg, true);
+        zxRuleMessages(*this, kStocMessages).remove(kmMacDisabled);
+    }
+    onStockmodeChanged(kpStockmode);
+}
+
+// Every run starts from the free state and builds the mode's limits anew: the outside-in mode asks
+// again each time, also when its boundary mode is already in place. What ran before a refused
+// question stays as it is.
+void vqCStocDefImp::onStockmodeChanged(const char*) {
+    const zxRuleMessages messages(*this, kStocMessages);
+    messages.remove(kmBndModeFix);
+    cfg.setBoundModeFixed(false);
+    zxRestrict(cfg, kpStepfactor, zxStoc::stepfactorRange);
+    messages.remove(kmStepfac);
+    if (!isFinishPassOff(cfg)) zxEnableMacrosAndFeeds(cfg, true);
+    messages.remove(kmNoAppRetMacs);
+    if (isPlanarInsideOut(cfg)) {
+        zxEnableMacrosAndFeeds(cfg, false);
+        messages.note(kmNoAppRetMacs, 5, 0, messages.text(eRowInsideOutsideMacros));
+    }
+    if (!isPlanarOutsideIn(cfg)) return;
+
+    messages.ask(kmBndModeFix, 4, 0,
+                 messages.textWithValue(eRowBoundModeFixed, messages.text(eRowBoundModePast)));
+    cfg.setBoundMode(3);
+    cfg.setBoundModeFixed(true);
+    zxOutsideInStepoverRule(
+        cfg, messages, {eRowStepoverRestricted, zxStoc::stepfactorRange, zxStoc::stepfactorOutsideInRange});
+}
+
+void vqCStocDefImp::onFilletCornersChanged(const char*) {}
+
+// Without a finish pass the X / Y strategies have no macros; switching them off asks first, unless
+// they are off already.
+void vqCStocDefImp::onFinishPassChanged(const char*) {
+    const zxRuleMessages messages(*this, kStocMessages);
+    if (cfg.getFinishPass() == 1) {
+        cfg.setClimbEnabled(true);
+        messages.remove(kmMacDisabled);
+        zxEnableMacros(cfg, true);
+        return;
+    }
+    if (cfg.isMacroStartEnabled()) messages.ask(kmMacDisabled, 5, 0, messages.text(eRowMacrosDisabled));
+    zxEnableMacros(cfg, false);
+    cfg.setClimbEnabled(false);
+}
+
+void vqCStocDefImp::onMacroTmodeChanged(const char*) {
+    zxMacroTmodeRule(cfg);
+    onPlungeRadiusChanged(kp_MACRO_TRAD);
+}
+
+void vqCStocDefImp::onPlungeRadiusChanged(const char*) {
+    zxPlungeRadiusRule(zxRuleMessages(*this, kStocMessages));
+}
+
+void vqCStocDefImp::onBoundModeChanged(const char*) {
+    cfg.setBoundaryOffsetEnabled(cfg.getBoundMode() == 0);
+}
+
+void vqCStocDefImp::onHoldercheckChanged(const char*) {
+    zxHoldercheckRule(cfg, zxRuleMessages(*this, kStocMessages));
+}
+
+void vqCStocDefImp::onAllowanceChanged(const char*) {
+    const zxRuleMessages messages(*this, kStocMessages);
+    const zxAllowanceCheck check(cfg, messages);
+    check.judge(kStocAllowanceRows);
+}
+
+void vqCStocDefImp::onUseMinG0DistChanged(const char*) {
+    cfg.setSafetyMaxDistEnabled(cfg.getUseMinG0Dist() != 0);
+}
+
+void vqCStocDefImp::onUseAddFeedsChanged(const char*) {}
+
+// Every check, whatever else it finds, reminds the user that this is the older job definition; the
+// stock-mode rule removes the note with every "Stepfac" it clears.
+void vqCStocDefImp::checkAfterControls() {
+    zxRuleMessages(*this, kStocMessages).note(kmStepfac, 6, 2, kcOlderJobText);
+}
