@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vqCString.h"
+#include "zxCfgIO.h"
 #include "zxCycleJobDef.h"
 
 class vqIApplication1;
@@ -15,6 +16,15 @@ public:
 
     // The older job definition takes none of the base's first-time set-up: 0 at once.
     nQarn::ifErrorStatus firstTimeInit(vqIZxJoblist1* joblist) override;
+
+    // The parameter file and the status check (stocCfgIO.cpp).
+    nQarn::ifErrorStatus cfgWrite(vqIUnknown* stream, int mode, vqLongArg arg) override;
+    nQarn::ifErrorStatus cfgRead(vqIUnknown* stream, int mode, vqLongArg arg) override;
+    nQarn::ifErrorStatus pofStatusCheck(short* status, _pofStatCfg* settings) override;
+    // Stoc's parameter-file map: 61 rows, then the end row.
+    static const _tcfgMapEntry kCfgMap[];
+    // The values of Stoc's computed keys for a write in a mode or for the status check.
+    zxCfgValues computedKeys(const zxKeyUse& use);
 
     // The job controls, in member order, each built with no set.
     vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};

@@ -1,8 +1,10 @@
-// Helpers the cycles' tests share: a job made by its cycle's factory and held for one scope, and a
-// fixture that edits such a job's parameters as a user would and reads back what its rules did.
+// Helpers the cycles' tests share: a job made by its cycle's factory and held for one scope, its
+// parameter file written and read over memory, the status helper's record, and a fixture that edits
+// such a job's parameters as a user would and reads back what its rules did.
 #pragma once
 
 #include "vqCJobMessageList.h"
+#include "vqCPofStatusHelp.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
 #include "vqCValRestrict.h"
@@ -11,6 +13,7 @@
 #include "vqIZentroxModel1.h"
 #include "vqPlatform.h"
 #include "vqPrProperty.h"
+#include "zxCfgStreams.h"
 #include "zxDocument.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +49,45 @@ public:
 private:
     vqIPofStatusCheck1* mpFace = nullptr;
 };
+
+// The job's parameter file written in the mode over memory; the answer goes to *status.
+template <class Job> std::vector<zxCfgRecord> zxWriteCfg(Job* job, int mode, int* status = nullptr) {
+    zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
+    const int answer = job->cfgWrite(out->unknown(), mode, 0);
+    if (status) *status = answer;
+    return out->records();
+}
+
+// The entries read into the job in the mode; the read's answer.
+template <class Job>
+int zxReadCfg(Job* job, const std::vector<zxCfgRecord>& records, int mode, vqLongArg arg = 0) {
+    zxRef<zxCfgIStream> in = zxCfgIStream::fromRecords(records);
+    return job->cfgRead(in->unknown(), mode, arg);
+}
+
+// Status settings whose calculation read the file.
+inline _pofStatCfg zxCalculatedFrom(const std::vector<zxCfgRecord>& file) {
+    _pofStatCfg settings;
+    settings.mbCalculated = true;
+    for (const zxCfgRecord& r : file)
+        settings.mCalculated.emplace_back(r.msKey, r.msValue);
+    return settings;
+}
+
+// The status helper's calls in order, each with its key when it has one.
+inline std::vector<std::string> zxStatusOperations(const _pofStatCfg& settings) {
+    std::vector<std::string> names;
+    for (const vqCPofCheckCall& call : settings.mCalls)
+        names.push_back(call.msOperation + (call.msKey.empty() ? "" : " " + call.msKey));
+    return names;
+}
+
+// The status helper's checkCfgParam of the key; null when it had none.
+inline const vqCPofCheckCall* zxStatusCallOf(const _pofStatCfg& settings, const std::string& key) {
+    for (const vqCPofCheckCall& call : settings.mCalls)
+        if (call.msOperation == "checkCfgParam" && call.msKey == key) return &call;
+    return nullptr;
+}
 
 using zxEdits = std::vector<std::pair<const char*, double>>;
 using zxStates = std::vector<std::pair<const char*, bool>>;
