@@ -74,16 +74,16 @@ void zxCycleJobDef::resetCfg() {
 }
 
 bool zxCycleJobDef::createWithDefaults(vqIfPtr<vqIZentroxModel1> model) {
-    const zxLifecycleSpec& spec = lifecycleSpec();
+    const zxLifecycleSpec& lifecycle = lifecycleSpec();
     try {
-        if (spec.testsUnboundOnCreate())
-            zxAssert(cfg.mpProp == nullptr, "!cfg.mpProp", spec.pszSource, __LINE__);
+        if (lifecycle.testsUnboundOnCreate())
+            zxAssert(cfg.mpProp == nullptr, "!cfg.mpProp", lifecycle.pszSource, __LINE__);
         // A set that initialize does not bind belongs to nobody and goes again when this returns.
         std::unique_ptr<vqCPrPropertySet> pNewset(
             new (std::nothrow) vqCPrPropertySet(vqPrProperty::generateSessionUniqueName()));
-        zxAssert(pNewset != nullptr, "pNewset", spec.pszSource, __LINE__);
-        spec.pfnBuildSchema(pNewset.get());
-        if (isInchDocument(spec.inchRule(), model)) {
+        zxAssert(pNewset != nullptr, "pNewset", lifecycle.pszSource, __LINE__);
+        lifecycle.pfnBuildSchema(pNewset.get());
+        if (isInchDocument(lifecycle.inchRule(), model)) {
             onInchDocument(pNewset.get());
             propSet(pNewset.get(), kpHCCollCheckTol, kInchCollisionTolerance);
         }
@@ -96,13 +96,13 @@ bool zxCycleJobDef::createWithDefaults(vqIfPtr<vqIZentroxModel1> model) {
 }
 
 bool zxCycleJobDef::initialize(vqCPrPropertySet* set, vqIfPtr<vqIZentroxModel1> model) {
-    const zxLifecycleSpec& spec = lifecycleSpec();
+    const zxLifecycleSpec& lifecycle = lifecycleSpec();
     try {
-        zxAssert(cfg.mpProp == nullptr, "!cfg.mpProp", spec.pszSource, __LINE__);
+        zxAssert(cfg.mpProp == nullptr, "!cfg.mpProp", lifecycle.pszSource, __LINE__);
         vqCString type;
         propGet(set, kpJobType, type);
-        zxAssert(type.length() && !stringCompare(type, spec.pszTypeId), spec.pszTypeAssertion, spec.pszSource,
-                 __LINE__);
+        zxAssert(type.length() && !stringCompare(type, lifecycle.pszTypeId), lifecycle.pszTypeAssertion,
+                 lifecycle.pszSource, __LINE__);
         cfg.mpProp = set;
         // The base's initialisation sees the model while it runs; the property goes on every way out.
         zxTempProperty intendedModel(set, kpIntendedModel, zxModelPtr(model));
@@ -150,14 +150,14 @@ vqCPrPropertySet* zxCycleJobDef::getPropertySet() {
 void zxCycleJobDef::consistencyCheck() {
     vqCCycleJobDefImp::consistencyCheck();
     checkBeforeControls();
-    const zxLifecycleSpec& spec = lifecycleSpec();
-    for (const zxBoundControl& entry : spec)
+    const zxLifecycleSpec& lifecycle = lifecycleSpec();
+    for (const zxBoundControl& entry : lifecycle)
         if (entry.eRole == zxApproxControl && !(entry.nOptions & zxNotChecked))
             asApprox(entry.pfnControl(*this))->consistencyCheck();
-    for (const zxBoundControl& entry : spec)
+    for (const zxBoundControl& entry : lifecycle)
         if (entry.eRole == zxSafetySurfacesControl)
             static_cast<vqCJobSafetySrfsCtrl*>(entry.pfnControl(*this))->consistencyCheck();
-    for (const zxBoundControl& entry : spec)
+    for (const zxBoundControl& entry : lifecycle)
         if (entry.eRole == zxMillSurfacesControl)
             static_cast<vqCJobMillSrfsCtrl*>(entry.pfnControl(*this))->consistencyCheck();
     checkAfterControls();
@@ -165,17 +165,17 @@ void zxCycleJobDef::consistencyCheck() {
 
 void zxCycleJobDef::pathsChanged() {
     try {
-        const zxLifecycleSpec& spec = lifecycleSpec();
+        const zxLifecycleSpec& lifecycle = lifecycleSpec();
         vqIfPtr<vqIAppDocument1> document;
         getAppDocument(document.out());
         vqIfPtr<vqIZentroxDoc2> pZxDoc(document);
-        zxAssert(!pZxDoc.isNull(), "pZxDoc", spec.pszSource, __LINE__);
+        zxAssert(!pZxDoc.isNull(), "pZxDoc", lifecycle.pszSource, __LINE__);
         char path[kPathSize];
         path[0] = '\0';
         pZxDoc->getPath(kApproxPathKind, path, kPathSize);
         // The host may fill every character; the text handed on ends inside the buffer regardless.
         path[kPathSize - 1] = '\0';
-        for (const zxBoundControl& entry : spec)
+        for (const zxBoundControl& entry : lifecycle)
             if (entry.eRole == zxApproxControl) asApprox(entry.pfnControl(*this))->pathsChanged(path);
     } catch (...) {
         // The host is told nothing: a job whose document has no paths keeps its controls as they were.

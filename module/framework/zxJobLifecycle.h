@@ -144,15 +144,15 @@ template <const char* typeId> bool zxBuildJobRowsOf(vqCPrPropertySet* set) {
 // (Cast), source the unit's name its assertions give ("castDef"), schema the schema builder.
 #define ZX_LIFECYCLE(Job, Type, source, schema, options)                                                     \
     const zxLifecycleSpec& Job::lifecycleSpec() const {                                                      \
-        static const zxLifecycleSpec spec{kc##Type##Id,                                                      \
-                                          "type.length() && !_tcscmp(type,kc" #Type "Id)",                   \
-                                          source,                                                            \
-                                          schema,                                                            \
-                                          &zxNewInstanceOf<Job>,                                             \
-                                          Job::kBoundControls,                                               \
-                                          sizeof(Job::kBoundControls) / sizeof(Job::kBoundControls[0]),      \
-                                          options};                                                          \
-        return spec;                                                                                         \
+        static const zxLifecycleSpec lifecycle{kc##Type##Id,                                                 \
+                                               "type.length() && !_tcscmp(type,kc" #Type "Id)",              \
+                                               source,                                                       \
+                                               schema,                                                       \
+                                               &zxNewInstanceOf<Job>,                                        \
+                                               Job::kBoundControls,                                          \
+                                               sizeof(Job::kBoundControls) / sizeof(Job::kBoundControls[0]), \
+                                               options};                                                     \
+        return lifecycle;                                                                                    \
     }
 
 // A property put into a set for the length of a scope: written when the scope begins (the write's

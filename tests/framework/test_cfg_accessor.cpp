@@ -1,5 +1,5 @@
 // The typed accessor: every shared operation against its property and type (a table written from
-// the accessor's specification, independent of the row list the operations are generated from),
+// the accessor's documented operations, independent of the row list the operations are generated from),
 // the flag bits of each shape, failures thrown as false, and the quiet mode.
 #include "vqCCfgAccessor.h"
 #include "vqCValRestrict.h"
