@@ -26,6 +26,11 @@ public:
     // The values of Stoc's computed keys for a write in a mode or for the status check.
     zxCfgValues computedKeys(const zxKeyUse& use);
 
+    // The stored form (stocStore.cpp): "Jobdef@Stoc", version 3.
+    const char* persistentClassName() override;
+    nQarn::ifErrorStatus save(vqIDbOStream1* stream) override;
+    nQarn::ifErrorStatus restore(vqIDbIStream1* stream) override;
+
     // The job controls, in member order, each built with no set.
     vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};
     vqCJobApproxCtrl mStockApproxCtrl{nullptr, "3DFModeStock", "MillAreaRefStock", "StockApprox", true};
