@@ -1,6 +1,7 @@
 // The Cast cycle's parameter file and status check: its map, its computed keys, cfgWrite, cfgRead
 // and pofStatusCheck over the shared steps.
 #include "castDef.h"
+#include "zxCfgMapRows.h"
 #include "zxcfg/zxParamNames.h"
 
 namespace {
@@ -8,54 +9,22 @@ namespace {
 constexpr const char kSource[] = "castDef";
 constexpr const char kApproxKey[] = "*APPROX";
 
-// Read back while a job is restored from versions 1 and 2: the formula keys (dropped unless formulas
-// were enabled) and the additional feed-rate keys (dropped unless they were in use).
+// Read back while a job is restored from versions 1 and 2: the formula keys, dropped unless formulas
+// were enabled (the additional feed-rate keys are the shared kzxAddFeedKeys).
 constexpr const char* kFormulaKeys[] = {"*GUSSAUFMASS_F", "*AUFMASS_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F",
                                         nullptr};
-constexpr const char* kAddFeedKeys[] = {"*MACRO_SFEED", "*MACRO_EFEED", nullptr};
-// Written afresh from the job's parameters at every write and read back into none.
-constexpr const char* kRecomputedKeys[] = {"*HORIZUSTEL", nullptr};
 
 } // namespace
 
 // clang-format off
 const _tcfgMapEntry vqCCastDefImp::kCfgMap[] = {
-    {kpJOBID, "*JOBID", 0x20},
-    {kpName, "*JOBNAME", 0x2C},
+    ZX_CFGMAP_JOB_ROWS,
     {kp_COMMENT, "*COMMENT", 0x3F},
-    {kpG0Color, "*COLOR_G0", 0x3F},
-    {kpG1Color, "*COLOR_G1", 0x3F},
-    {kpcollColor, "*COLOR_COLL", 0x3F},
-    {kptAxesColor, "*COLOR_TAXES", 0x3F},
-    {kptAxesSize, "*SIZE_TAXES", 0x3F},
-    {kpcollSize, "*SIZE_COLL", 0x3F},
-    {kpTFBIncHead, "*TFB_INC_HEAD", 0x3C},
-    {kpTFBPointEnable, "*TFB_POINT_ENABLE", 0x20},
-    {kpTFBPoint, "*TFB_POINT", 0x20},
-    {kpTFBPointEnable2, "*TFB_POINT_ENABLE2", 0x20},
-    {kpTFBPoint2, "*TFB_POINT2", 0x20},
-    {kpPofAutoCheckPrecision, "*POFAC_PRECISION", 0x34},
-    {kpPofAutoCheckModelPrecision, "*POFAC_MODELPRECISION", 0x34},
-    {kpPofAutoCheckTip, "*POFAC_CHECK_TIP", 0x37},
-    {kpPofAutoCheckTipTol, "*POFAC_CHECK_TIP_TOL", 0x34},
-    {kpPofAutoCheckHolder, "*POFAC_CHECK_HOLDER", 0x37},
-    {kpPofAutoCheckStep, "*POFAC_STEP", 0x34},
-    {kpType, "*FRTYP", 0x3C},
-    {kpAutoToolUpdate, "*TOOL_AUTOUPDATE", 0x3C},
-    {kpToolRef, "*TOOL_TIP", 0x3F},
-    {kpconsiderTooltype, "*CONSIDER_TOOLTYPE", 0x3F},
-    {kpSpindleRPM, "*DREHZAHL", 0x3F},
-    {kpFeedrateXY, "*XVORSCHUB", 0x3F},
-    {kpFeedrateZ, "*ZVORSCHUB", 0x3F},
-    {kpCoolant, "*KUEHLMITTEL", 0x3F},
-    {kpCoolant2, "*KUEHLMITTEL2", 0x3F},
-    {kpReducingZAngle, "*FRED_ANGLE", 0x3F},
-    {kpReducedFeedrate, "*RVORSCHUB", 0x3F},
+    ZX_CFGMAP_DISPLAY_ROWS,
+    ZX_CFGMAP_FRAME_AND_AUTOCHECK_ROWS,
+    ZX_CFGMAP_TOOL_AND_FEED_ROWS,
     {kp_STEP_STRATEGY, "*STEP_STRATEGY", 0x3F},
-    {kp_CLIMB, "*SEITE", 0x3F},
-    {kp_INFEED_RADIUS, "*INFEED_RADIUS", 0x3F},
-    {kp_FILLET_RADIUS, "*FILLET_RADIUS", 0x3F},
-    {kp_FILLET_CORNERS, "*FILLET_CORNERS", 0x3F},
+    ZX_CFGMAP_SIDE_AND_FILLET_ROWS,
     {kp_OBERFL, "*OBERFL", 0x2F},
     {kp_TIEF, "*TIEF", 0x2F},
     {kp_SICHEBENE, "*SICHEBENE", 0x2F},
@@ -65,24 +34,12 @@ const _tcfgMapEntry vqCCastDefImp::kCfgMap[] = {
     {kp_GUSSAUFMASS, "*GUSSAUFMASS", 0x3F},
     {kp_AUFMASS, "*AUFMASS", 0x3F},
     {kp_STEP_MODE, "*STEP_MODE", 0x3F},
-    {kp_MACRO_START, "*MACRO_START", 0x3F},
-    {kp_MACRO_SRAD, "*MACRO_SRAD", 0x3F},
-    {kp_MACRO_END, "*MACRO_END", 0x3F},
-    {kp_MACRO_ERAD, "*MACRO_ERAD", 0x3F},
-    {kp_MACRO_TMODE, "*MACRO_TMODE", 0x3F},
-    {kp_MACRO_TSWIN, "*MACRO_TSWIN", 0x3F},
-    {kp_MACRO_TRAD, "*MACRO_TRAD", 0x3F},
-    {kpMacAppFeed, "*MACRO_SFEED", 0x3F},
-    {kpMacRetFeed, "*MACRO_EFEED", 0x3F},
+    ZX_CFGMAP_MACRO_ROWS,
     {kpBndRes, "*BNDRES", 0x3C},
     {kpBoundaryOffset, "*BOUND_OFFSET", 0x3C},
     {kpApproxRes, "*APPROXRES", 0x3C},
     {kpSafeSrfRes, "*SAFESRFRES", 0x3C},
-    {kpHoldercheck, "*HOLDCHECK", 0x3F},
-    {kpHoldercheckMode, "*HOLDCHECK_MODE", 0x3F},
-    {kpHolderClearance, "*HOLDER_CLEARANCE", 0x3F},
-    {kpHeadClearance, "*HEAD_CLEARANCE", 0x3F},
-    {kpHCClearanceFactor, "*HOLDCHECK_CLEARFACTOR", 0x3F},
+    ZX_CFGMAP_HOLDER_CHECK_ROWS,
     {kp_GENERATE_ARCS, "*GENERATE_ARCS", 0x3F},
     {kp_PRECISION, "*PRECISION", 0x3F},
     {kp_SKIP_SMALL_POCKETS, "*SKIP_SMALL_POCKETS", 0x3F},
@@ -116,7 +73,7 @@ nQarn::ifErrorStatus vqCCastDefImp::cfgWrite(vqIUnknown* stream, int mode, vqLon
 
 nQarn::ifErrorStatus vqCCastDefImp::cfgRead(vqIUnknown* stream, int mode, vqLongArg arg) {
     return zxCfgRead(*this, stream, mode, arg, kSource, [this](zxCfgReader& r) {
-        r.legacy(kFormulaKeys, kAddFeedKeys);
+        r.legacy(kFormulaKeys, kzxAddFeedKeys);
         r.startTemporary();
         r.importBlocks();
         r.clearances();
@@ -129,7 +86,7 @@ nQarn::ifErrorStatus vqCCastDefImp::cfgRead(vqIUnknown* stream, int mode, vqLong
         r.safetySurfaces(mSafetySrfsCtrl);
         r.convertFrame();
         r.extensions();
-        r.dropOwnKeys(kCfgMap, kRecomputedKeys);
+        r.dropOwnKeys(kCfgMap, kzxHorizontalStepRecomputed);
         r.unknown();
     });
 }

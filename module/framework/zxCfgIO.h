@@ -89,6 +89,13 @@ void zxKeyPass(vqICfgIStream1& stream, std::initializer_list<zxPassKey> keys);
 // A key pass that consumes every key of a list ended by null.
 void zxDropKeys(vqICfgIStream1& stream, const char* const* keys);
 
+// The additional feed-rate keys that a restore from version 1 or 2 drops unless they were in use,
+// alike in every cycle that has the approach and retract feed rates.
+inline constexpr const char* kzxAddFeedKeys[] = {"*MACRO_SFEED", "*MACRO_EFEED", nullptr};
+// The keys of the cycles that write "*HORIZUSTEL": worked out afresh at every write and read back
+// into none.
+inline constexpr const char* kzxHorizontalStepRecomputed[] = {"*HORIZUSTEL", nullptr};
+
 // The steps of a cycle's cfgWrite, each a block of the job base or a control, or the cycle's own
 // entries; a block or write that fails throws false. A cycle calls them in its order.
 class zxCfgWriter {
