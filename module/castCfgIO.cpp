@@ -60,14 +60,9 @@ zxCfgValues vqCCastDefImp::computedKeys(const zxKeyUse& use) {
 
 nQarn::ifErrorStatus vqCCastDefImp::cfgWrite(vqIUnknown* stream, int mode, vqLongArg arg) {
     return zxCfgWrite(*this, stream, mode, arg, kSource, [this](zxCfgWriter& w) {
-        w.prelude(mModelApproxCtrl);
-        w.mapped(kCfgMap);
-        w.values(computedKeys(zxKeyUse::writing(w.mode())));
-        w.toolSystem();
-        w.approx(mModelApproxCtrl, kApproxKey);
-        w.safetySurfaces(mSafetySrfsCtrl, cfg.getJobId());
-        w.extensions();
-        w.unknownLast();
+        zxWriteCycleFile(
+            w, kCfgMap, [this](const zxKeyUse& use) { return computedKeys(use); },
+            {{mModelApproxCtrl, kApproxKey}}, mSafetySrfsCtrl, cfg.getJobId());
     });
 }
 
@@ -93,11 +88,8 @@ nQarn::ifErrorStatus vqCCastDefImp::cfgRead(vqIUnknown* stream, int mode, vqLong
 
 nQarn::ifErrorStatus vqCCastDefImp::pofStatusCheck(short* status, _pofStatCfg* settings) {
     return zxPofStatusCheck(*this, status, settings, [this](vqCPofStatusHelp& help) {
-        help.checkMappedParams(kCfgMap);
-        zxCheckValues(help, computedKeys(zxKeyUse::checking()));
-        help.checkApprox(kApproxKey, &mModelApproxCtrl);
-        help.checkSafetySurfs(&mSafetySrfsCtrl);
-        help.checkUnknownParams();
-        help.checkBoundaries();
+        zxCheckCycleFile(
+            help, kCfgMap, [this](const zxKeyUse& use) { return computedKeys(use); },
+            {{mModelApproxCtrl, kApproxKey}}, mSafetySrfsCtrl);
     });
 }

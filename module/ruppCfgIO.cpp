@@ -89,14 +89,9 @@ zxCfgValues vqCRuppDefImp::computedKeys(const zxKeyUse& use) {
 
 nQarn::ifErrorStatus vqCRuppDefImp::cfgWrite(vqIUnknown* stream, int mode, vqLongArg arg) {
     return zxCfgWrite(*this, stream, mode, arg, kSource, [this](zxCfgWriter& w) {
-        w.prelude(mModelApproxCtrl);
-        w.mapped(kCfgMap);
-        w.values(computedKeys(zxKeyUse::writing(w.mode())));
-        w.toolSystem();
-        w.approx(mModelApproxCtrl, kApproxKey);
-        w.safetySurfaces(mSafetySrfsCtrl, cfg.getJobId());
-        w.extensions();
-        w.unknownLast();
+        zxWriteCycleFile(
+            w, kCfgMap, [this](const zxKeyUse& use) { return computedKeys(use); },
+            {{mModelApproxCtrl, kApproxKey}}, mSafetySrfsCtrl, cfg.getJobId());
     });
 }
 
@@ -137,11 +132,8 @@ nQarn::ifErrorStatus vqCRuppDefImp::cfgRead(vqIUnknown* stream, int mode, vqLong
 
 nQarn::ifErrorStatus vqCRuppDefImp::pofStatusCheck(short* status, _pofStatCfg* settings) {
     return zxPofStatusCheck(*this, status, settings, [this](vqCPofStatusHelp& help) {
-        help.checkMappedParams(kCfgMap);
-        zxCheckValues(help, computedKeys(zxKeyUse::checking()));
-        help.checkApprox(kApproxKey, &mModelApproxCtrl);
-        help.checkSafetySurfs(&mSafetySrfsCtrl);
-        help.checkUnknownParams();
-        help.checkBoundaries();
+        zxCheckCycleFile(
+            help, kCfgMap, [this](const zxKeyUse& use) { return computedKeys(use); },
+            {{mModelApproxCtrl, kApproxKey}}, mSafetySrfsCtrl);
     });
 }

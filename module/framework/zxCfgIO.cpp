@@ -369,3 +369,28 @@ void zxCheckValues(vqCPofStatusHelp& help, const zxCfgValues& values) {
         }
     }
 }
+
+void zxWriteCycleFile(zxCfgWriter& w, const _tcfgMapEntry* map, const zxComputedKeys& computed,
+                      std::initializer_list<zxApproxBlock> approx, vqCJobSafetySrfsCtrl& safety, long jobId) {
+    if (approx.size() == 0) throw false;
+    w.prelude(approx.begin()->mControl);
+    w.mapped(map);
+    w.values(computed(zxKeyUse::writing(w.mode())));
+    w.toolSystem();
+    for (const zxApproxBlock& block : approx)
+        w.approx(block.mControl, block.mpszKey);
+    w.safetySurfaces(safety, jobId);
+    w.extensions();
+    w.unknownLast();
+}
+
+void zxCheckCycleFile(vqCPofStatusHelp& help, const _tcfgMapEntry* map, const zxComputedKeys& computed,
+                      std::initializer_list<zxApproxBlock> approx, vqCJobSafetySrfsCtrl& safety) {
+    help.checkMappedParams(map);
+    zxCheckValues(help, computed(zxKeyUse::checking()));
+    for (const zxApproxBlock& block : approx)
+        help.checkApprox(block.mpszKey, &block.mControl);
+    help.checkSafetySurfs(&safety);
+    help.checkUnknownParams();
+    help.checkBoundaries();
+}

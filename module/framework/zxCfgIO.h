@@ -212,3 +212,22 @@ nQarn::ifErrorStatus zxPofStatusCheck(zxCycleJobDef& job, short* status, _pofSta
                                       const std::function<void(vqCPofStatusHelp&)>& checks);
 // Each value through checkCfgParam with the status 3: a text, a number or three coordinates.
 void zxCheckValues(vqCPofStatusHelp& help, const zxCfgValues& values);
+
+// One approximation block of a cycle: its control and the key of its block in the parameter file.
+struct zxApproxBlock {
+    vqCJobApproxCtrl& mControl;
+    const char* mpszKey;
+};
+// A cycle's computed keys for a use, worked out when the step that needs them runs.
+using zxComputedKeys = std::function<zxCfgValues(const zxKeyUse&)>;
+
+// The writer's steps in the order every cycle keeps: the prelude with the first approximation
+// block's control (the model's), the map, the computed keys, the tool system, each approximation
+// block, the safety surfaces, the extensions and, outside the full file, the pass-through
+// parameters. A list without a block throws false.
+void zxWriteCycleFile(zxCfgWriter& w, const _tcfgMapEntry* map, const zxComputedKeys& computed,
+                      std::initializer_list<zxApproxBlock> approx, vqCJobSafetySrfsCtrl& safety, long jobId);
+// The status check's cycle steps in the same order: the map, the computed keys, each approximation
+// block, the safety surfaces, the pass-through parameters and the boundaries.
+void zxCheckCycleFile(vqCPofStatusHelp& help, const _tcfgMapEntry* map, const zxComputedKeys& computed,
+                      std::initializer_list<zxApproxBlock> approx, vqCJobSafetySrfsCtrl& safety);
