@@ -43,21 +43,7 @@ bool gbStockHeightCheckRunning = false;
 } // namespace
 
 namespace zxCast {
-const zxMessageTable& messageTable() {
-    return kCastMessages;
-}
-const char* messageKey(int row) {
-    return kCastMessages.key(row);
-}
-const char* messageParamNames(int row) {
-    return kCastMessages.paramNames(row);
-}
-const char* messageDefaultText(int row) {
-    return kCastMessages.defaultText(row);
-}
-vqCString cycleMessage(vqIApplication1* application, int row) {
-    return kCastMessages.text(application, row);
-}
+ZX_CYCLE_MESSAGE_ACCESSORS(kCastMessages)
 } // namespace zxCast
 
 // clang-format off

@@ -109,24 +109,8 @@ void enableTrochoid(const vqCCfgAccessor& cfg, bool on) {
 } // namespace
 
 namespace zxRupp {
-const zxMessageTable& messageTable() {
-    return kRuppMessages;
-}
-const char* messageKey(int row) {
-    return kRuppMessages.key(row);
-}
-const char* messageParamNames(int row) {
-    return kRuppMessages.paramNames(row);
-}
-const char* messageDefaultText(int row) {
-    return kRuppMessages.defaultText(row);
-}
-vqCString cycleMessage(vqIApplication1* application, int row) {
-    return kRuppMessages.text(application, row);
-}
-vqCString cycleMessageWithValue(vqIApplication1* application, int row, const vqCString& value) {
-    return kRuppMessages.textWithValue(application, row, value);
-}
+ZX_CYCLE_MESSAGE_ACCESSORS(kRuppMessages)
+ZX_CYCLE_MESSAGE_WITH_VALUE(kRuppMessages)
 } // namespace zxRupp
 
 // clang-format off

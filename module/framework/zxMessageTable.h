@@ -51,3 +51,27 @@ private:
     std::size_t mnRows;
     const char* mpszCatalogue;
 };
+
+// Defines, inside a cycle's own namespace, the accessors its header declares over its message table:
+// the table, a row's key, parameter names and default text, and its text from the catalogue.
+#define ZX_CYCLE_MESSAGE_ACCESSORS(table)                                                                    \
+    const zxMessageTable& messageTable() {                                                                   \
+        return table;                                                                                        \
+    }                                                                                                        \
+    const char* messageKey(int row) {                                                                        \
+        return table.key(row);                                                                               \
+    }                                                                                                        \
+    const char* messageParamNames(int row) {                                                                 \
+        return table.paramNames(row);                                                                        \
+    }                                                                                                        \
+    const char* messageDefaultText(int row) {                                                                \
+        return table.defaultText(row);                                                                       \
+    }                                                                                                        \
+    vqCString cycleMessage(vqIApplication1* application, int row) {                                          \
+        return table.text(application, row);                                                                 \
+    }
+// With it, for a cycle whose rows have a placeholder: a row's text with the placeholder set to value.
+#define ZX_CYCLE_MESSAGE_WITH_VALUE(table)                                                                   \
+    vqCString cycleMessageWithValue(vqIApplication1* application, int row, const vqCString& value) {         \
+        return table.textWithValue(application, row, value);                                                 \
+    }
