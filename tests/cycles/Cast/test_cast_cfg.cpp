@@ -2,16 +2,14 @@
 // the reader, round trips, and the failure values.
 #include "castCfgFixture.h"
 
+#include "zxCfgMapExpect.h"
+
 #include <algorithm>
 #include <set>
 
 namespace {
 
-struct MapRow {
-    const char* property;
-    const char* key;
-    int mask;
-};
+using MapRow = zxExpectedMapRow;
 
 // The parameter-file map as the cycle's documentation gives it.
 const MapRow kExpectedMap[] = {
@@ -86,28 +84,12 @@ const MapRow kExpectedMap[] = {
     {"CheckPlane", "*CHECK_PLANE", 0x3F},
 };
 
-std::set<std::string> mappedKeys() {
-    std::set<std::string> keys;
-    for (const MapRow& row : kExpectedMap)
-        keys.insert(row.key);
-    return keys;
-}
-
 using CastMap = zxCastCfgTest;
 
 TEST_F(CastMap, RowsAreTheDocumentedRowsInOrderThenTheEndRow) {
     constexpr std::size_t rows = sizeof kExpectedMap / sizeof kExpectedMap[0];
     ASSERT_EQ(rows, 69u);
-    for (std::size_t i = 0; i < rows; ++i) {
-        const _tcfgMapEntry& row = vqCCastDefImp::kCfgMap[i];
-        ASSERT_NE(row.property, nullptr) << "row " << i + 1;
-        EXPECT_STREQ(row.property, kExpectedMap[i].property) << "row " << i + 1;
-        EXPECT_STREQ(row.cfgKey, kExpectedMap[i].key) << "row " << i + 1;
-        EXPECT_EQ(row.flags, kExpectedMap[i].mask) << "row " << i + 1;
-    }
-    EXPECT_EQ(vqCCastDefImp::kCfgMap[rows].property, nullptr);
-    EXPECT_EQ(vqCCastDefImp::kCfgMap[rows].cfgKey, nullptr);
-    EXPECT_EQ(vqCCastDefImp::kCfgMap[rows].flags, 0);
+    zxExpectMapRows(vqCCastDefImp::kCfgMap, kExpectedMap);
 }
 
 class CastMapByMode : public zxCastCfgTest, public ::testing::WithParamInterface<int> {};
@@ -117,10 +99,8 @@ class CastMapByMode : public zxCastCfgTest, public ::testing::WithParamInterface
 TEST_P(CastMapByMode, WritesTheRowsOfTheModeInMapOrder) {
     const int mode = GetParam();
     auto job = newJob();
-    std::vector<std::string> expected;
-    for (const MapRow& row : kExpectedMap)
-        if (mode == 6 || (row.mask & (1 << mode))) expected.push_back(row.key);
-    const std::set<std::string> mapped = mappedKeys();
+    const std::vector<std::string> expected = zxMappedKeysOfMode(kExpectedMap, mode);
+    const std::set<std::string> mapped = zxMappedKeys(kExpectedMap);
     std::vector<std::string> written;
     int status = -1;
     for (const zxCfgRecord& r : job.write(mode, &status))

@@ -4,16 +4,14 @@
 #include "ruppCfgFixture.h"
 #include "vqCJobMessageList.h"
 
+#include "zxCfgMapExpect.h"
+
 #include <algorithm>
 #include <set>
 
 namespace {
 
-struct MapRow {
-    const char* property;
-    const char* key;
-    int mask;
-};
+using MapRow = zxExpectedMapRow;
 
 // The parameter-file map as the cycle's documentation gives it.
 const MapRow kExpectedMap[] = {
@@ -103,28 +101,12 @@ const MapRow kExpectedMap[] = {
     {"CheckPlane", "*CHECK_PLANE", 0x3F},
 };
 
-std::set<std::string> mappedKeys() {
-    std::set<std::string> keys;
-    for (const MapRow& row : kExpectedMap)
-        keys.insert(row.key);
-    return keys;
-}
-
 using RuppMap = zxRuppCfgTest;
 
 TEST_F(RuppMap, RowsAreTheDocumentedRowsInOrderThenTheEndRow) {
     constexpr std::size_t rows = sizeof kExpectedMap / sizeof kExpectedMap[0];
     ASSERT_EQ(rows, 84u);
-    for (std::size_t i = 0; i < rows; ++i) {
-        const _tcfgMapEntry& row = vqCRuppDefImp::kCfgMap[i];
-        ASSERT_NE(row.property, nullptr) << "row " << i + 1;
-        EXPECT_STREQ(row.property, kExpectedMap[i].property) << "row " << i + 1;
-        EXPECT_STREQ(row.cfgKey, kExpectedMap[i].key) << "row " << i + 1;
-        EXPECT_EQ(row.flags, kExpectedMap[i].mask) << "row " << i + 1;
-    }
-    EXPECT_EQ(vqCRuppDefImp::kCfgMap[rows].property, nullptr);
-    EXPECT_EQ(vqCRuppDefImp::kCfgMap[rows].cfgKey, nullptr);
-    EXPECT_EQ(vqCRuppDefImp::kCfgMap[rows].flags, 0);
+    zxExpectMapRows(vqCRuppDefImp::kCfgMap, kExpectedMap);
 }
 
 class RuppMapByMode : public zxRuppCfgTest, public ::testing::WithParamInterface<int> {};
@@ -134,10 +116,8 @@ class RuppMapByMode : public zxRuppCfgTest, public ::testing::WithParamInterface
 TEST_P(RuppMapByMode, WritesTheRowsOfTheModeInMapOrder) {
     const int mode = GetParam();
     auto job = newJob();
-    std::vector<std::string> expected;
-    for (const MapRow& row : kExpectedMap)
-        if (mode == 6 || (row.mask & (1 << mode))) expected.push_back(row.key);
-    const std::set<std::string> mapped = mappedKeys();
+    const std::vector<std::string> expected = zxMappedKeysOfMode(kExpectedMap, mode);
+    const std::set<std::string> mapped = zxMappedKeys(kExpectedMap);
     std::vector<std::string> written;
     int status = -1;
     for (const zxCfgRecord& r : job.write(mode, &status))
