@@ -9,6 +9,7 @@
 #include "vqCPrPropertySet.h"
 #include "vqCValRestrict.h"
 #include "vqPrProperty.h"
+#include "zxCycleTestKit.h"
 #include "zxDocument.h"
 #include "zxHandlerHelp.h"
 #include "zxcfg/RuppCfg.h"
@@ -48,124 +49,19 @@ const char* const kPlanarGroup[] = {"Stockmode", "*FILLET_RADIUS", "*INFEED_RADI
 const char* const kTrochoid[] = {"TrochoideMaxRadius", "TrochoideMinRadius",    "TrochoideMaxStep",
                                  "TrochoideMinStep",   "TrochoideRadiusFactor", "TrochoideStepFactor"};
 
-using Edits = std::vector<std::pair<const char*, double>>;
-using States = std::vector<std::pair<const char*, bool>>;
+using Edits = zxEdits;
+using States = zxStates;
 
-template <std::size_t N> void add(States& states, const char* const (&names)[N], bool on) {
-    for (const char* name : names)
-        states.emplace_back(name, on);
-}
-
-// A Rupp job made by its factory in a metric document, edited through its set; a user whom nobody
-// has told anything yet (every question is accepted unless a test scripts otherwise); a tool set
-// that can be attached as the job's "Tool".
-class RuppRules : public ::testing::Test {
+// A Rupp job made by its factory in a metric document, edited through its set, as the shared rules
+// fixture has it.
+class RuppRules : public zxRulesFixture<RuppJob> {
 protected:
-    void SetUp() override {
-        mpSet = mJob.set();
-        ASSERT_NE(mpSet, nullptr);
-        mpList = &mJob->messageList();
-    }
-
-    // One typed value; true when the set took it. "BigStepOutIn" is created as the short the
-    // parameter-file reader makes of it.
-    bool edit(const char* name, double value) {
-        if (std::string(name) == "BigStepOutIn" && !mpSet->exists(name))
-            return mpSet->setPropValueAs(name, static_cast<short>(value));
-        return mpSet->setPropValueAs(name, value);
-    }
-    void apply(const Edits& edits) {
-        for (const auto& [name, v] : edits)
-            ASSERT_TRUE(edit(name, v)) << name << " " << v;
-    }
-    // An edit refused by the answer 4 to the question key.
-    void refuse(const char* key, const char* name, double value) {
-        vqCMessageUser::queueAnswer(key, vqCMessageUser::eAnswerNo);
-        mark();
-        EXPECT_FALSE(edit(name, value)) << name << " " << value;
-        EXPECT_EQ(vqCMessageUser::queuedAnswers(), 0u) << key << " was asked";
-    }
-    template <class T> T value(const char* name) const {
-        T v{};
-        EXPECT_TRUE(mpSet->getPropValueAs(name, v)) << name;
-        return v;
-    }
-    short flags(const char* name) const {
-        short f = 0;
-        EXPECT_TRUE(mpSet->getFlags(name, f)) << name;
-        return f;
-    }
-    bool enabled(const char* name) const { return (flags(name) & 0x1) == 0; }
-    bool fixed(const char* name) const { return (flags(name) & 0x2) != 0; }
-    void expectStates(const States& states) const {
-        for (const auto& [name, on] : states)
-            EXPECT_EQ(enabled(name), on) << name;
-    }
-    std::vector<short> allowed(const char* name) const {
-        const vqCValResBase* r = nullptr;
-        mpSet->getRestrictions(name, r);
-        std::vector<short> values;
-        if (auto* list = dynamic_cast<const vqCValConcrete<short>*>(r)) {
-            for (std::uint32_t i = 0; i < list->values().count(); ++i)
-                values.push_back(list->values().at(i));
-        }
-        return values;
-    }
-    // Whether "Stepfactor" takes the value; it is put back to what it was.
-    bool stepfactorTakes(double v) {
-        const double before = value<double>("Stepfactor");
-        const bool taken = mpSet->setPropValueAs("Stepfactor", v);
-        mpSet->setPropValueAs("Stepfactor", before);
-        return taken;
-    }
-
-    // The tool's own parameters, then the job's reference to it.
-    bool attachTool(vqCPrPropertySet& tool, int type, double diameter, double cornerRadius) {
-        tool.setPropValueAs("Type", type);
-        tool.setPropValueAs("Diameter", diameter);
-        tool.setPropValueAs("CornerRadius", cornerRadius);
-        return mpSet->set(vqPrPropRef("Tool", mpSet, &tool));
-    }
-
-    // The record from here on.
-    void mark() { mnSeen = mpList->record().size(); }
-    std::vector<const vqCJobMessageEvent*> events(vqCJobMessageEvent::eWhat what, const char* key) const {
-        std::vector<const vqCJobMessageEvent*> found;
-        for (std::size_t i = mnSeen; i < mpList->record().size(); ++i) {
-            const vqCJobMessageEvent& e = mpList->record()[i];
-            if (e.meWhat == what && e.mMessage.msKey == key) found.push_back(&e);
-        }
-        return found;
-    }
-    std::vector<const vqCJobMessageEvent*> posts(const char* key) const {
-        return events(vqCJobMessageEvent::ePosted, key);
-    }
-    std::size_t removals(const char* key) const { return events(vqCJobMessageEvent::eRemoved, key).size(); }
-
-    void expectPost(const char* key, int level, int severity, const char* text, int flags, bool asked) const {
-        const auto p = posts(key);
-        ASSERT_EQ(p.size(), 1u) << key;
-        EXPECT_EQ(p[0]->mMessage.mnLevel, level) << key;
-        EXPECT_EQ(p[0]->mMessage.mnSeverity, severity) << key;
-        EXPECT_EQ(p[0]->mMessage.msText, text) << key;
-        EXPECT_EQ(p[0]->mMessage.mnFlags, flags) << key;
-        EXPECT_EQ(p[0]->mbAsked, asked) << key;
-    }
-
     // The planar strategy from outside in, its questions accepted.
     void planarOutsideIn(short stockmode = 1) {
         ASSERT_TRUE(edit("*BEARBEITRICHT", 3));
         ASSERT_TRUE(edit("Stockmode", stockmode));
         ASSERT_TRUE(mpList->has("BndModeFix"));
     }
-
-    vqCMessageUserScope mUser;
-    zxRef<zxDocument> mDocument = zxDocument::metric();
-    vqCPrPropertySet mTool{"tool"};
-    RuppJob mJob{mDocument->model()};
-    vqCPrPropertySet* mpSet = nullptr;
-    vqCJobMessageList* mpList = nullptr;
-    std::size_t mnSeen = 0;
 };
 
 // The map.
@@ -348,15 +244,15 @@ TEST_P(RuppDirection, TheDirectionSetsTheStrategysParametersAndTheFullCut) {
 // The X / Y strategies never keep the trochoidal full cut.
 States xyStrategy(bool climb, bool arcs) {
     States s{{"*FINISH_PASS", true}, {"*CLEAR_ANGLE", true}, {"*CLIMB", climb}, {"*GENERATE_ARCS", arcs}};
-    add(s, kPlanarGroup, false);
-    add(s, kTrochoid, false);
+    zxAddStates(s, kPlanarGroup, false);
+    zxAddStates(s, kTrochoid, false);
     return s;
 }
 
 States planarStrategy(bool trochoid, bool arcs) {
     States s{{"*FINISH_PASS", false}, {"*CLEAR_ANGLE", false}, {"*CLIMB", true}, {"*GENERATE_ARCS", arcs}};
-    add(s, kPlanarGroup, true);
-    add(s, kTrochoid, trochoid);
+    zxAddStates(s, kPlanarGroup, true);
+    zxAddStates(s, kTrochoid, trochoid);
     return s;
 }
 
@@ -423,8 +319,8 @@ TEST_F(RuppRules, InsideOutsideDisablesTheSixMacrosAndPostsTheNote) {
     ASSERT_TRUE(edit("*BEARBEITRICHT", 3));
     expectPost("NoAppRetMacs", 5, 0, kRowText[12], 0, false);
     States s;
-    add(s, kMacros, false);
-    add(s, kMacroFeeds, false);
+    zxAddStates(s, kMacros, false);
+    zxAddStates(s, kMacroFeeds, false);
     expectStates(s);
     EXPECT_TRUE(posts("BndModeFix").empty());
     EXPECT_TRUE(enabled("Plungepoint"));
@@ -447,8 +343,8 @@ TEST_F(RuppRules, OutsideInAsksToFixTheBoundaryModeAndDisablesThePlungePoint) {
     EXPECT_TRUE(posts("NoAppRetMacs").empty());
     EXPECT_FALSE(mpList->has("NoAppRetMacs"));
     States s;
-    add(s, kMacros, true);
-    add(s, kMacroFeeds, true);
+    zxAddStates(s, kMacros, true);
+    zxAddStates(s, kMacroFeeds, true);
     expectStates(s);
 }
 
@@ -576,8 +472,8 @@ TEST_F(RuppRules, NoFinishPassAsksAndDisablesTheMacrosButNotTheirFeeds) {
     ASSERT_TRUE(edit("*FINISH_PASS", 0));
     expectPost("MacDisabled", 5, 0, kRowText[11], 0x8014, true);
     States s{{"*CLIMB", false}};
-    add(s, kMacros, false);
-    add(s, kMacroFeeds, true);
+    zxAddStates(s, kMacros, false);
+    zxAddStates(s, kMacroFeeds, true);
     expectStates(s);
 
     mark();
@@ -590,7 +486,7 @@ TEST_F(RuppRules, NoFinishPassAsksAndDisablesTheMacrosButNotTheirFeeds) {
     EXPECT_EQ(removals("MacDisabled"), 1u);
     EXPECT_FALSE(mpList->has("MacDisabled"));
     States on{{"*CLIMB", true}};
-    add(on, kMacros, true);
+    zxAddStates(on, kMacros, true);
     expectStates(on);
 }
 
