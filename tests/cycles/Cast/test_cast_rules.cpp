@@ -7,9 +7,11 @@
 #include "vqCPrPropertySet.h"
 #include "vqCValRestrict.h"
 #include "vqPrProperty.h"
+#include "zxCycleTestKit.h"
 #include "zxDocument.h"
 #include "zxExports.h"
 #include "zxHandlerHelp.h"
+#include "zxTypeIds.h"
 
 #include <gtest/gtest.h>
 
@@ -32,89 +34,11 @@ const char* const kRowText[] = {
 const char* const kMacros[] = {"*MACRO_START", "*MACRO_SRAD", "*MACRO_END",
                                "*MACRO_ERAD",  "MacAppFeed",  "MacRetFeed"};
 
-// A Cast job made by its factory in a metric document, edited through its set; a user whom nobody
-// has told anything yet; a tool set that can be attached as the job's "Tool".
-class CastRules : public ::testing::Test {
-protected:
-    void SetUp() override {
-        vqIUnknown* unknown = nullptr;
-        ASSERT_TRUE(vqZxNewCastDef("Cast", mDocument->model(), &unknown));
-        mpFace = static_cast<vqIPofStatusCheck1*>(unknown);
-        mpJob = static_cast<vqCCastDefImp*>(mpFace);
-        mpSet = mpJob->getPropertySet();
-        ASSERT_NE(mpSet, nullptr);
-        mpList = &mpJob->messageList();
-    }
-    void TearDown() override {
-        if (mpFace) mpFace->relRef();
-    }
+using CastJob = zxFactoryJob<vqCCastDefImp, &vqZxNewCastDef, kcCastId>;
 
-    // One typed value; true when the set took it.
-    bool edit(const char* name, double value) { return mpSet->setPropValueAs(name, value); }
-    template <class T> T value(const char* name) const {
-        T v{};
-        EXPECT_TRUE(mpSet->getPropValueAs(name, v)) << name;
-        return v;
-    }
-    short flags(const char* name) const {
-        short f = 0;
-        EXPECT_TRUE(mpSet->getFlags(name, f)) << name;
-        return f;
-    }
-    bool enabled(const char* name) const { return (flags(name) & 0x1) == 0; }
-    std::vector<short> allowed(const char* name) const {
-        const vqCValResBase* r = nullptr;
-        mpSet->getRestrictions(name, r);
-        std::vector<short> values;
-        if (auto* list = dynamic_cast<const vqCValConcrete<short>*>(r)) {
-            for (std::uint32_t i = 0; i < list->values().count(); ++i)
-                values.push_back(list->values().at(i));
-        }
-        return values;
-    }
-
-    // The tool's own parameters, then the job's reference to it.
-    bool attachTool(vqCPrPropertySet& tool, int type, double diameter, double cornerRadius) {
-        tool.setPropValueAs("Type", type);
-        tool.setPropValueAs("Diameter", diameter);
-        tool.setPropValueAs("CornerRadius", cornerRadius);
-        return mpSet->set(vqPrPropRef("Tool", mpSet, &tool));
-    }
-
-    // The record from here on.
-    void mark() { mnSeen = mpList->record().size(); }
-    std::vector<const vqCJobMessageEvent*> events(vqCJobMessageEvent::eWhat what, const char* key) const {
-        std::vector<const vqCJobMessageEvent*> found;
-        for (std::size_t i = mnSeen; i < mpList->record().size(); ++i) {
-            const vqCJobMessageEvent& e = mpList->record()[i];
-            if (e.meWhat == what && e.mMessage.msKey == key) found.push_back(&e);
-        }
-        return found;
-    }
-    std::vector<const vqCJobMessageEvent*> posts(const char* key) const {
-        return events(vqCJobMessageEvent::ePosted, key);
-    }
-    std::size_t removals(const char* key) const { return events(vqCJobMessageEvent::eRemoved, key).size(); }
-
-    void expectPost(const char* key, int level, int severity, const char* text, int flags, bool asked) const {
-        const auto p = posts(key);
-        ASSERT_EQ(p.size(), 1u) << key;
-        EXPECT_EQ(p[0]->mMessage.mnLevel, level) << key;
-        EXPECT_EQ(p[0]->mMessage.mnSeverity, severity) << key;
-        EXPECT_EQ(p[0]->mMessage.msText, text) << key;
-        EXPECT_EQ(p[0]->mMessage.mnFlags, flags) << key;
-        EXPECT_EQ(p[0]->mbAsked, asked) << key;
-    }
-
-    vqCMessageUserScope mUser;
-    zxRef<zxDocument> mDocument = zxDocument::metric();
-    vqCPrPropertySet mTool{"tool"};
-    vqIPofStatusCheck1* mpFace = nullptr;
-    vqCCastDefImp* mpJob = nullptr;
-    vqCPrPropertySet* mpSet = nullptr;
-    vqCJobMessageList* mpList = nullptr;
-    std::size_t mnSeen = 0;
-};
+// A Cast job made by its factory in a metric document, edited through its set, as the shared rules
+// fixture has it.
+using CastRules = zxRulesFixture<CastJob>;
 
 // The map.
 
@@ -129,7 +53,7 @@ template <void (vqCCastDefImp::*member)(const char*)> vqPrPropHandler handler() 
 }
 
 TEST_F(CastRules, TheMapListsCastsEntriesInOrderAfterTheBaseClasssMap) {
-    const VQPROP_MSGMAP* map = mpJob->GetMessageMap();
+    const VQPROP_MSGMAP* map = mJob->GetMessageMap();
     ASSERT_EQ(map, vqCCastDefImp::sGetMessageMap());
     EXPECT_EQ(map->pfnGetBaseMap, &vqCCycleJobDefImp::sGetMessageMap);
     const auto type = handler<&vqCCastDefImp::onTypeChanged>();
@@ -267,7 +191,7 @@ TEST_F(CastRules, HoldercheckTwoTakesModeFourToZeroAndAdmitsOnlyZeroAndTwo) {
     ASSERT_TRUE(edit("Holdercheck", 1));
     EXPECT_EQ(allowed("HoldercheckMode"), (std::vector<short>{0, 2, 4}));
     ASSERT_TRUE(edit("HoldercheckMode", 4));
-    mpJob->objMessage("NoCalclen", 5, 0, "thick shaft", 0);
+    mJob->objMessage("NoCalclen", 5, 0, "thick shaft", 0);
     mark();
     ASSERT_TRUE(edit("Holdercheck", 2));
     EXPECT_EQ(value<short>("HoldercheckMode"), 0);
@@ -285,7 +209,7 @@ TEST_F(CastRules, AMacroModeOutsideOneToThreeChangesNeitherButRemovesThePlungeRa
     ASSERT_TRUE(edit("*MACRO_TMODE", 2));
     ASSERT_TRUE(mpSet->removeRestrictions("*MACRO_TMODE"));
     for (double mode : {0.0, 4.0}) {
-        mpJob->objMessage("PlungeRadiusWrong", 4, 0, "radius", 0);
+        mJob->objMessage("PlungeRadiusWrong", 4, 0, "radius", 0);
         mark();
         ASSERT_TRUE(edit("*MACRO_TMODE", mode));
         EXPECT_TRUE(enabled("*MACRO_TSWIN")) << mode;
@@ -499,7 +423,7 @@ TEST_F(CastRules, ARefusalInTheNestedCheckLeavesBothGuardsClear) {
     ASSERT_TRUE(edit("*AUFMASS", 0));
     ASSERT_TRUE(edit("Type", 2));
     ASSERT_TRUE(edit("*AUFMASS", -0.1));
-    mpJob->removeObjMessage("AlTooSmall");
+    mJob->removeObjMessage("AlTooSmall");
     vqCMessageUser::queueAnswer("AlTooSmall", vqCMessageUser::eAnswerNo);
     EXPECT_FALSE(edit("*GUSSAUFMASS", 20))
         << "refused in the allowance check nested in the stock-height check";
@@ -545,7 +469,7 @@ TEST_F(CastRules, TheToolsDiameterChangingInItsOwnSetReachesTheJob) {
     EXPECT_EQ(removals("PlungeRadiusWrong"), 1u);
     EXPECT_EQ(flags("*AUFMASS"), 0x28);
 
-    mpJob->removeObjMessage("AlTooSmall");
+    mJob->removeObjMessage("AlTooSmall");
     vqCMessageUser::queueAnswer("AlTooSmall", vqCMessageUser::eAnswerNo);
     EXPECT_FALSE(mTool.setPropValueAs("Diameter", 9.0)) << "the job's refusal refuses the tool's change";
     double diameter = 0;
