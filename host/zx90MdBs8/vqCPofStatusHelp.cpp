@@ -52,6 +52,14 @@ void vqCPofStatusHelp::compare(const vqCCfgItem& item) {
     mnStatus = std::max<short>(mnStatus, eChanged);
 }
 
+void vqCPofStatusHelp::compareIfCalculated(const vqCCfgItem& item) {
+    for (const auto& entry : mpSettings->mCalculated) {
+        if (entry.first != item.msKey) continue;
+        compare(item);
+        return;
+    }
+}
+
 void vqCPofStatusHelp::compareAll(const std::vector<vqCCfgItem>& items) {
     for (const vqCCfgItem& item : items)
         compare(item);
@@ -145,8 +153,10 @@ short vqCPofStatusHelp::checkApprox(const char* key, vqCJobApproxCtrl* control) 
     record("checkApprox", key, control);
     if (!control || !key) return mnStatus;
     compareAll(vqApproxItems(*control, key));
-    compare(vqApproxKindItem(*control, vqCJobApproxCtrl::eAprKind1));
-    compare(vqApproxKindItem(*control, vqCJobApproxCtrl::eAprKind2));
+    // Only the model approximation writes the kind blocks; a control whose kinds the calculation's file
+    // does not hold (the stock or clip-stock approximation) has nothing there to compare.
+    compareIfCalculated(vqApproxKindItem(*control, vqCJobApproxCtrl::eAprKind1));
+    compareIfCalculated(vqApproxKindItem(*control, vqCJobApproxCtrl::eAprKind2));
     return mnStatus;
 }
 

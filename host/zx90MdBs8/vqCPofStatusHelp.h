@@ -88,6 +88,8 @@ public:
 private:
     vqCPofCheckCall& record(const char* operation, const char* key = nullptr, const void* object = nullptr);
     void compare(const vqCCfgItem& item);
+    // compare, for an entry that the calculation's file may lack without the job having changed.
+    void compareIfCalculated(const vqCCfgItem& item);
     void compareAll(const std::vector<vqCCfgItem>& items);
     short checkBlock(const char* operation, const char* block);
 

@@ -361,10 +361,10 @@ TEST_F(StocCfg, TheStatusCheckRunsItsChecksInOrderWithTheStockKeysAndTheStepover
     _pofStatCfg settings = zxCalculatedFrom(write(3));
     short status = -1;
     EXPECT_EQ(mJob->pofStatusCheck(&status, &settings), 0);
-    // Everything the job wrote compares equal. The host's approximation check also looks for the
-    // kind entries of the stock approximation, which only the model approximation writes.
-    EXPECT_EQ(settings.mChanged, (std::vector<std::string>{"StockApprox_KIND1", "StockApprox_KIND2"}));
-    EXPECT_EQ(status, vqCPofStatusHelp::eChanged);
+    // Everything the job wrote compares equal: the stock approximation writes no kind entries, and the
+    // host's approximation check does not ask for them.
+    EXPECT_TRUE(settings.mChanged.empty());
+    EXPECT_EQ(status, vqCPofStatusHelp::eUpToDate);
     const std::vector<std::string> expected = {"construct",
                                                "doGeneralChecks",
                                                "checkFrame",
