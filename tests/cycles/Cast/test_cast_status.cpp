@@ -2,6 +2,7 @@
 // values, and the round trip against the file a calculation read.
 #include "castCfgFixture.h"
 #include "vqCPofStatusHelp.h"
+#include "zxCycleTestKit.h"
 
 #include <algorithm>
 #include <functional>
@@ -10,31 +11,9 @@ namespace {
 
 using CastStatus = zxCastCfgTest;
 
-// The settings of a job calculated from its own mode-3 file.
-_pofStatCfg calculatedFrom(const std::vector<zxCfgRecord>& file) {
-    _pofStatCfg settings;
-    settings.mbCalculated = true;
-    for (const zxCfgRecord& r : file)
-        settings.mCalculated.emplace_back(r.msKey, r.msValue);
-    return settings;
-}
-
-std::vector<std::string> operations(const _pofStatCfg& settings) {
-    std::vector<std::string> names;
-    for (const vqCPofCheckCall& call : settings.mCalls)
-        names.push_back(call.msOperation + (call.msKey.empty() ? "" : " " + call.msKey));
-    return names;
-}
-
-const vqCPofCheckCall* callOf(const _pofStatCfg& settings, const std::string& key) {
-    for (const vqCPofCheckCall& call : settings.mCalls)
-        if (call.msOperation == "checkCfgParam" && call.msKey == key) return &call;
-    return nullptr;
-}
-
 TEST_F(CastStatus, RunsTheChecksInOrderAndAnswersTheGatheredStatus) {
     auto job = newJob();
-    _pofStatCfg settings = calculatedFrom(job.write(3));
+    _pofStatCfg settings = zxCalculatedFrom(job.write(3));
     short status = -1;
     EXPECT_EQ(job->pofStatusCheck(&status, &settings), 0);
     EXPECT_EQ(status, vqCPofStatusHelp::eUpToDate);
@@ -53,7 +32,7 @@ TEST_F(CastStatus, RunsTheChecksInOrderAndAnswersTheGatheredStatus) {
                                                "checkUnknownParams",
                                                "checkBoundaries",
                                                "currentPofStatus"};
-    EXPECT_EQ(operations(settings), expected);
+    EXPECT_EQ(zxStatusOperations(settings), expected);
     EXPECT_EQ(settings.mCalls[0].mpObject, static_cast<vqIZxCycleJobDef1*>(job.get()));
     EXPECT_EQ(settings.mCalls[6].mpObject, vqCCastDefImp::kCfgMap);
     EXPECT_EQ(settings.mCalls[10].mpObject, &job->mModelApproxCtrl);
@@ -85,9 +64,9 @@ TEST_P(CastStatusValues, ComputedKeysAreTheWritersValues) {
     settings.mbCalculated = true;
     short status = -1;
     EXPECT_EQ(job->pofStatusCheck(&status, &settings), 0);
-    const vqCPofCheckCall* mode = callOf(settings, "*STOCK_MODE");
-    const vqCPofCheckCall* movement = callOf(settings, "*STOCK_MOVEMENT");
-    const vqCPofCheckCall* horizontal = callOf(settings, "*HORIZUSTEL");
+    const vqCPofCheckCall* mode = zxStatusCallOf(settings, "*STOCK_MODE");
+    const vqCPofCheckCall* movement = zxStatusCallOf(settings, "*STOCK_MOVEMENT");
+    const vqCPofCheckCall* horizontal = zxStatusCallOf(settings, "*HORIZUSTEL");
     ASSERT_TRUE(mode && movement && horizontal);
     EXPECT_EQ(mode->msText, c.mode);
     EXPECT_EQ(movement->msText, c.movement);
@@ -95,7 +74,7 @@ TEST_P(CastStatusValues, ComputedKeysAreTheWritersValues) {
     EXPECT_EQ(horizontal->mnNumbers, 1);
     EXPECT_DOUBLE_EQ(horizontal->mdValue[0], c.horizontal);
     EXPECT_EQ(horizontal->mnLevel, 3);
-    EXPECT_EQ(callOf(settings, "*ALLOW_NEG_ALLOWANCES"), nullptr);
+    EXPECT_EQ(zxStatusCallOf(settings, "*ALLOW_NEG_ALLOWANCES"), nullptr);
 
     const std::vector<zxCfgRecord> file = job.write(3);
     EXPECT_EQ(*zxValueOf(file, "*STOCK_MODE"), mode->msText);
@@ -119,7 +98,7 @@ TEST_F(CastStatus, GeneralFindingsEndTheCheckBeforeAnyParameterIsRead) {
     EXPECT_EQ(job->pofStatusCheck(&status, &settings), 0);
     EXPECT_EQ(status, 5);
     const std::vector<std::string> expected = {"construct", "doGeneralChecks", "currentPofStatus"};
-    EXPECT_EQ(operations(settings), expected);
+    EXPECT_EQ(zxStatusOperations(settings), expected);
 
     _pofStatCfg never;
     EXPECT_EQ(job->pofStatusCheck(&status, &never), 0);
@@ -151,7 +130,7 @@ TEST_F(CastStatus, RoundTripAgainstTheCalculatedFile) {
     auto job = newJob();
     tool.attachTo(job.set());
     ASSERT_EQ(job.read({{"*KEPT", "1", ""}}, 3), 0);
-    const _pofStatCfg calculated = calculatedFrom(job.write(3));
+    const _pofStatCfg calculated = zxCalculatedFrom(job.write(3));
     short status = -1;
 
     _pofStatCfg same = calculated;

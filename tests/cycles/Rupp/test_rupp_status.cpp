@@ -2,6 +2,7 @@
 // the plunge point whatever the mode), and the round trip against the file a calculation read.
 #include "ruppCfgFixture.h"
 #include "vqCPofStatusHelp.h"
+#include "zxCycleTestKit.h"
 
 #include <algorithm>
 #include <functional>
@@ -10,27 +11,6 @@ namespace {
 
 using RuppStatus = zxRuppCfgTest;
 
-_pofStatCfg calculatedFrom(const std::vector<zxCfgRecord>& file) {
-    _pofStatCfg settings;
-    settings.mbCalculated = true;
-    for (const zxCfgRecord& r : file)
-        settings.mCalculated.emplace_back(r.msKey, r.msValue);
-    return settings;
-}
-
-std::vector<std::string> operations(const _pofStatCfg& settings) {
-    std::vector<std::string> names;
-    for (const vqCPofCheckCall& call : settings.mCalls)
-        names.push_back(call.msOperation + (call.msKey.empty() ? "" : " " + call.msKey));
-    return names;
-}
-
-const vqCPofCheckCall* callOf(const _pofStatCfg& settings, const std::string& key) {
-    for (const vqCPofCheckCall& call : settings.mCalls)
-        if (call.msOperation == "checkCfgParam" && call.msKey == key) return &call;
-    return nullptr;
-}
-
 TEST_F(RuppStatus, RunsTheChecksInOrderWithEveryComputedKey) {
     auto job = newJob();
     job.setPlungePoint(true, 1.0, 2.0, 3.0);
@@ -38,7 +18,7 @@ TEST_F(RuppStatus, RunsTheChecksInOrderWithEveryComputedKey) {
     job->cfg.setPlaneFactorEnabled(true);
     ASSERT_TRUE(propSet(&job.set(), "BigStepOutIn", short(1)));
     job->cfg.setAllowNegativeAllowance(1);
-    _pofStatCfg settings = calculatedFrom(job.write(3));
+    _pofStatCfg settings = zxCalculatedFrom(job.write(3));
     short status = -1;
     EXPECT_EQ(job->pofStatusCheck(&status, &settings), 0);
     EXPECT_EQ(status, vqCPofStatusHelp::eUpToDate);
@@ -60,11 +40,11 @@ TEST_F(RuppStatus, RunsTheChecksInOrderWithEveryComputedKey) {
                                                "checkUnknownParams",
                                                "checkBoundaries",
                                                "currentPofStatus"};
-    EXPECT_EQ(operations(settings), expected) << "never the big-stepover or negative-allowance key";
+    EXPECT_EQ(zxStatusOperations(settings), expected) << "never the big-stepover or negative-allowance key";
     EXPECT_EQ(settings.mCalls[6].mpObject, vqCRuppDefImp::kCfgMap);
-    const vqCPofCheckCall* ok = callOf(settings, "*ZUSTELL_OK");
-    const vqCPofCheckCall* at = callOf(settings, "*ZUSTELL_PT_TCS");
-    const vqCPofCheckCall* plane = callOf(settings, "*PLANE_FACTOR");
+    const vqCPofCheckCall* ok = zxStatusCallOf(settings, "*ZUSTELL_OK");
+    const vqCPofCheckCall* at = zxStatusCallOf(settings, "*ZUSTELL_PT_TCS");
+    const vqCPofCheckCall* plane = zxStatusCallOf(settings, "*PLANE_FACTOR");
     ASSERT_TRUE(ok && at && plane);
     EXPECT_EQ(ok->msText, "1");
     EXPECT_EQ(at->mnNumbers, 3);
@@ -107,13 +87,13 @@ TEST_P(RuppStatusValues, ComputedKeysAreTheWritersValues) {
     settings.mbCalculated = true;
     short status = -1;
     EXPECT_EQ(job->pofStatusCheck(&status, &settings), 0);
-    const vqCPofCheckCall* ok = callOf(settings, "*ZUSTELL_OK");
-    const vqCPofCheckCall* horizontal = callOf(settings, "*HORIZUSTEL");
+    const vqCPofCheckCall* ok = zxStatusCallOf(settings, "*ZUSTELL_OK");
+    const vqCPofCheckCall* horizontal = zxStatusCallOf(settings, "*HORIZUSTEL");
     ASSERT_TRUE(ok && horizontal);
     EXPECT_EQ(ok->msText, c.ok);
-    EXPECT_EQ(callOf(settings, "*ZUSTELL_PT_TCS") != nullptr, c.point);
+    EXPECT_EQ(zxStatusCallOf(settings, "*ZUSTELL_PT_TCS") != nullptr, c.point);
     EXPECT_DOUBLE_EQ(horizontal->mdValue[0], c.horizontal);
-    EXPECT_EQ(callOf(settings, "*PLANE_FACTOR") != nullptr, c.planeEnabled);
+    EXPECT_EQ(zxStatusCallOf(settings, "*PLANE_FACTOR") != nullptr, c.planeEnabled);
 
     const std::vector<zxCfgRecord> file = job.write(3);
     EXPECT_EQ(*zxValueOf(file, "*ZUSTELL_OK"), ok->msText);
@@ -130,11 +110,11 @@ INSTANTIATE_TEST_SUITE_P(Table, RuppStatusValues,
 TEST_F(RuppStatus, PlungePointIsComparedWhateverTheFilesMode) {
     auto job = newJob();
     job.setPlungePoint(true, 1.0, 2.0, 3.0);
-    const _pofStatCfg calculated = calculatedFrom(job.write(1));
+    const _pofStatCfg calculated = zxCalculatedFrom(job.write(1));
     _pofStatCfg settings = calculated;
     short status = -1;
     EXPECT_EQ(job->pofStatusCheck(&status, &settings), 0);
-    EXPECT_NE(callOf(settings, "*ZUSTELL_OK"), nullptr);
+    EXPECT_NE(zxStatusCallOf(settings, "*ZUSTELL_OK"), nullptr);
     EXPECT_NE(std::find(settings.mChanged.begin(), settings.mChanged.end(), "*ZUSTELL_OK"),
               settings.mChanged.end());
 }
@@ -149,7 +129,7 @@ TEST_F(RuppStatus, GeneralFindingsEndTheCheckBeforeAnyParameterIsRead) {
     EXPECT_EQ(job->pofStatusCheck(&status, &settings), 0);
     EXPECT_EQ(status, 5);
     const std::vector<std::string> expected = {"construct", "doGeneralChecks", "currentPofStatus"};
-    EXPECT_EQ(operations(settings), expected);
+    EXPECT_EQ(zxStatusOperations(settings), expected);
 }
 
 TEST_F(RuppStatus, AMissingParameterFailsAndLeavesTheStatus) {
@@ -171,7 +151,7 @@ TEST_F(RuppStatus, RoundTripAgainstTheCalculatedFile) {
     tool.attachTo(job.set());
     job.setPlungePoint(true, 1.0, 2.0, 3.0);
     job->cfg.setPlaneFactorEnabled(true);
-    const _pofStatCfg calculated = calculatedFrom(job.write(3));
+    const _pofStatCfg calculated = zxCalculatedFrom(job.write(3));
     short status = -1;
 
     _pofStatCfg same = calculated;
