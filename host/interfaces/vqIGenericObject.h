@@ -55,6 +55,15 @@ public:
     nQarn::ifBoolean setEnabled(const char* name, bool enabled, Bag* bag = nullptr) {
         return setFlagMask(name, 0x1, !enabled, bag);
     }
+    // True when the property's flags, read through getFlags (0 when they cannot be read), share a bit
+    // with mask.
+    bool testFlagMask(const char* name, short mask, Bag* bag = nullptr) {
+        short flags = 0;
+        getFlags(name, flags, bag);
+        return (flags & mask) != 0;
+    }
+    // True while flag bit 0x1 is clear.
+    bool isEnabled(const char* name, Bag* bag = nullptr) { return !testFlagMask(name, 0x1, bag); }
 
 protected:
     ~vqIGenericObject() = default;

@@ -2,6 +2,7 @@
 // restriction.
 #include "zxSchema.h"
 
+#include "zxGenValues.h"
 #include "zxPropAccess.h"
 
 #include "vqCGePoint.h"
@@ -10,6 +11,7 @@
 #include "vqCPrPropertySet.h"
 #include "vqCString.h"
 #include "vqCValRestrict.h"
+#include "vqIVectorAssociate.h"
 #include "vqIfGenValue.h"
 
 namespace {
@@ -117,6 +119,8 @@ void writeDefault(vqCPrPropertySet& set, const zxParamRow& row, const char* type
         return writeEmpty<vqCSurfaceSet>(set, row);
     case zxPointData:
         return writeEmpty<vqCPointData>(set, row);
+    case zxVectorObject:
+        return writeEmpty<vqIfPtr<vqIVectorAssociate>>(set, row);
     }
 }
 

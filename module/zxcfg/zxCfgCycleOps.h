@@ -8,5 +8,6 @@
 // shared list, so that every name exists once.
 #include "CastCfgOps.h"
 #include "RuppCfgOps.h"
+#include "ZfinCfgOps.h"
 
-#define ZX_CFG_CYCLE_OPS(X) ZX_CFG_CAST_OPS(X) ZX_CFG_RUPP_OPS(X)
+#define ZX_CFG_CYCLE_OPS(X) ZX_CFG_CAST_OPS(X) ZX_CFG_RUPP_OPS(X) ZX_CFG_ZFIN_OPS(X)

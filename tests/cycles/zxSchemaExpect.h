@@ -8,6 +8,8 @@
 #include "vqCPrPropertySet.h"
 #include "vqCString.h"
 #include "vqCValRestrict.h"
+#include "vqIVectorAssociate.h"
+#include "zxGenValues.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -18,7 +20,8 @@
 // One expected parameter. The table has one row per line:
 //   number | name | type | default | flags | allowed values
 // separated by " | " (a default may itself hold "|"). Types: long, ulong, string, int, uint, short,
-// bool, double, point, contours, surfaces, pointdata. "empty" is the value as its type constructs it.
+// bool, double, point, contours, surfaces, pointdata, vectorobject (an interface pointer, null).
+// "empty" is the value as its type constructs it.
 // Allowed: none, {a, b, ...} in list order, "> a", ">= a", "< a", "> a and < b".
 struct zxExpectedRow {
     int nNo = 0;
@@ -105,6 +108,12 @@ inline void expectValue(const vqPrProperty& p, const zxExpectedRow& row) {
     if (t == "point") {
         ASSERT_TRUE(p.value() && p.value()->isType(typeid(vqCGePoint))) << p.getName();
         EXPECT_EQ(*held<vqCGePoint>(p), vqCGePoint(0, 0, 0)) << p.getName();
+        return;
+    }
+    if (t == "vectorobject") {
+        using Ptr = vqIfPtr<vqIVectorAssociate>;
+        ASSERT_TRUE(p.value() && p.value()->isType(typeid(Ptr))) << p.getName();
+        EXPECT_TRUE(held<Ptr>(p)->isNull()) << p.getName();
         return;
     }
     if (t == "pointdata") {
