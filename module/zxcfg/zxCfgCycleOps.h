@@ -7,7 +7,8 @@
 // and appends the list to ZX_CFG_CYCLE_OPS. An operation that a second cycle needs moves to the
 // shared list, so that every name exists once.
 #include "CastCfgOps.h"
+#include "IsoCfgOps.h"
 #include "RuppCfgOps.h"
 #include "ZfinCfgOps.h"
 
-#define ZX_CFG_CYCLE_OPS(X) ZX_CFG_CAST_OPS(X) ZX_CFG_RUPP_OPS(X) ZX_CFG_ZFIN_OPS(X)
+#define ZX_CFG_CYCLE_OPS(X) ZX_CFG_CAST_OPS(X) ZX_CFG_RUPP_OPS(X) ZX_CFG_ZFIN_OPS(X) ZX_CFG_ISO_OPS(X)

@@ -1,0 +1,88 @@
+// The parameters a new Iso job must hold, in creation order, written out as a plain text table.
+#pragma once
+
+// One row per line: number | name | type | default | flags | allowed values (the format of
+// zxSchemaExpect.h).
+inline constexpr const char* kIsoExpected = R"(
+1  | *JOBID                     | long      | 1        | 0x0  | none
+2  | Name                       | string    | empty    | 0x0  | none
+3  | JobType                    | string    | Iso      | 0x2  | none
+4  | *COMMENT                   | string    | empty    | 0x20 | none
+5  | JobState                   | int       | 2        | 0x0  | none
+6  | G0Color                    | uint      | 255      | 0x0  | none
+7  | G1Color                    | uint      | 65535    | 0x0  | none
+8  | collColor                  | uint      | 16711935 | 0x0  | none
+9  | tAxesColor                 | uint      | 16711680 | 0x0  | none
+10 | tAxesSize                  | uint      | 0        | 0x0  | {0, 1, 2, 3}
+11 | collSize                   | uint      | 1        | 0x0  | {0, 1, 2, 3}
+12 | TFBIncHead                 | short     | 0        | 0x20 | {0, 1}
+13 | TFBPointEnable             | bool      | false    | 0x20 | none
+14 | TFBPoint                   | point     | empty    | 0x20 | none
+15 | TFBPointEnable2            | bool      | false    | 0x20 | none
+16 | TFBPoint2                  | point     | empty    | 0x20 | none
+17 | PofAutoCheckPrecision      | double    | 0.08     | 0x1  | > 0
+18 | PofAutoCheckModelPrecision | double    | 0.064    | 0x1  | > 0
+19 | PofAutoCheckTip            | short     | 1        | 0x1  | {0, 1}
+20 | PofAutoCheckTipTol         | short     | 1        | 0x1  | {0, 1}
+21 | PofAutoCheckHolder         | short     | 1        | 0x1  | {0, 1}
+22 | PofAutoCheckStep           | double    | 0.8      | 0x1  | > 0
+23 | Type                       | int          | 1                      | 0x20 | {1, 2, 3}
+24 | AutoToolUpdate             | short        | 0                      | 0x0  | {0, 1}
+25 | ToolRef                    | short        | 1                      | 0x20 | {2, 1}
+26 | SpindleRPM                 | double       | 2000                   | 0x20 | > -0.000001
+27 | FeedrateXY                 | double       | 200                    | 0x20 | > 0
+28 | FeedrateZ                  | double       | 50                     | 0x20 | > 0
+29 | Coolant                    | short        | 1                      | 0x20 | {0, 1, 3, 4}
+30 | Coolant2                   | string       | empty                  | 0x20 | none
+31 | ReducingZAngle             | double       | 15                     | 0x20 | > -0.000001 and < 90
+32 | ReducedFeedrate            | double       | 100                    | 0x20 | > 0
+33 | UseAddFeeds                | short        | 1                      | 0x0  | {0, 1}
+34 | Surfaces                   | surfaces     | empty                  | 0x20 | none
+35 | SrfRes                     | string       | mtol                   | 0x20 | none
+36 | *BEARBEITRICHT             | short        | 1                      | 0x20 | {1, 2}
+37 | UseTcs                     | short        | 1                      | 0x20 | {0, 1}
+38 | InvertFace                 | short        | 0                      | 0x21 | {0, 1}
+39 | InfeedMode                 | short        | 1                      | 0x20 | {1, 2, 3, 4}
+40 | InfeedFeedrate             | double       | 200                    | 0xa0 | > -0.000001
+41 | *INV_RICHT                 | short        | 0                      | 0x20 | {0, 1}
+42 | *INV_ZUST                  | short        | 0                      | 0x20 | {0, 1}
+43 | ToolpathSorting            | short        | 1                      | 0x20 | {0, 1}
+44 | *HORIZUSTEL                | double       | 0                      | 0x20 | > 0
+45 | *AUFMASS                   | double       | 0                      | 0x20 | none
+46 | AllowNegativeAllowance     | short        | 0                      | 0x0  | none
+47 | *AUFSTIEG                  | short        | 1                      | 0x20 | {1, 2, 3}
+48 | *SICHEBENE                 | double       | 20                     | 0x20 | none
+49 | *SICHDIST                  | double       | 5                      | 0x20 | > -0.000001
+50 | *ZUST_EILGANG              | short        | 1                      | 0x20 | {0, 1}
+51 | Boundary                   | contours     | empty                  | 0x20 | none
+52 | *BOUND_MODE                | short        | 0                      | 0x20 | {0, 1}
+53 | BoundaryOffset             | double       | 0                      | 0x20 | none
+54 | *BND_REDUCTION             | double       | 0.2                    | 0x21 | > 0.000001
+55 | BndRes                     | string       | mtol*10                | 0x20 | none
+56 | ClipOffset                 | double       | 0                      | 0x20 | none
+57 | ClipSurfaces               | surfaces     | empty                  | 0x20 | none
+58 | ClipTolerance              | string       | mtol                   | 0x20 | none
+59 | *MACRO_START               | short        | 2                      | 0x20 | {1, 2, 3}
+60 | *MACRO_SRAD                | double       | 3                      | 0x20 | > -0.000001
+61 | *MACRO_END                 | short        | 2                      | 0x20 | {1, 2, 3}
+62 | *MACRO_ERAD                | double       | 3                      | 0x20 | > -0.000001
+63 | *MACRO_RETURN              | short        | 1                      | 0x20 | {1, 2}
+64 | *MACRO_NORMAL              | short        | 0                      | 0x20 | {0, 1}
+65 | MacAppFeed                 | double       | 200                    | 0xa0 | > -0.000001
+66 | MacRetFeed                 | double       | 200                    | 0xa0 | > -0.000001
+67 | ApproxRes                  | string       | mtol|mtol*0.1|mtol*0.1 | 0x20 | none
+68 | *MULTI_POLY                | short        | 0                      | 0x20 | {0, 1}
+69 | AddSurfs                   | surfaces     | empty                  | 0x20 | none
+70 | SafeSrfRes                 | string       | mtol                   | 0x20 | none
+71 | Holdercheck                | short        | 0                      | 0x20 | {0, 1, 2}
+72 | HoldercheckMode            | short        | 0                      | 0x21 | {0, 2, 3, 4}
+73 | HolderClearance            | double       | 0.2                    | 0x21 | > 0
+74 | HeadClearance              | double       | 0.2                    | 0x21 | > 0
+75 | HCClearanceFactor          | double       | 0                      | 0x21 | > -0.000001
+76 | AcceptUndercut             | short        | 0                      | 0x20 | {0, 1}
+77 | *PRECISION                 | double       | 0.01                   | 0x20 | > 0.000001
+78 | *STEP_MAX                  | double       | 100                    | 0x20 | > 0.0001
+79 | *SICH_MAXDIST              | double       | 10                     | 0x20 | > 0.0001
+80 | NcStop                     | short        | 0                      | 0x20 | {0, 1}
+81 | CheckPlane                 | short        | 1                      | 0x22 | {0, 1}
+82 | AllowMultipleFrames        | short        | 1                      | 0x2  | none)";
