@@ -1,6 +1,7 @@
 // The Stoc cycle's parameter file and status check: its map, its computed keys, cfgWrite, cfgRead
 // and pofStatusCheck over the shared steps.
 #include "stocDef.h"
+#include "zxCfgMapRows.h"
 #include "zxCfgSharedKeys.h"
 #include "zxcfg/zxParamNames.h"
 
@@ -13,12 +14,9 @@ constexpr const char kStockApproxKey[] = "*STOCK_3DF";
 // Stoc's stock modes know a fourth value, 3 ("1" "2").
 constexpr bool kWithFourthStockRow = true;
 
-// Read back while a job is restored from versions 1 and 2: the formula keys (dropped unless formulas
-// were enabled) and the additional feed-rate keys (dropped unless they were in use).
+// Read back while a job is restored from versions 1 and 2: the formula keys, dropped unless formulas
+// were enabled (the additional feed-rate keys are the shared kzxAddFeedKeys).
 constexpr const char* kFormulaKeys[] = {"*AUFMASS_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F", nullptr};
-constexpr const char* kAddFeedKeys[] = {"*MACRO_SFEED", "*MACRO_EFEED", nullptr};
-// Written afresh from the job's parameters at every write and read back into none.
-constexpr const char* kRecomputedKeys[] = {"*HORIZUSTEL", nullptr};
 
 } // namespace
 
@@ -26,33 +24,14 @@ constexpr const char* kRecomputedKeys[] = {"*HORIZUSTEL", nullptr};
 // unchanged.
 // clang-format off
 const _tcfgMapEntry vqCStocDefImp::kCfgMap[] = {
-    {kpJOBID, "*JOBID", 0x20},
-    {kpName, "*JOBNAME", 0x2C},
+    ZX_CFGMAP_JOB_ROWS,
     {kp_COMMENT, "*COMMENT", 0x3F},
-    {kpG0Color, "*COLOR_G0", 0x3F},
-    {kpG1Color, "*COLOR_G1", 0x3F},
-    {kpcollColor, "*COLOR_COLL", 0x3F},
-    {kptAxesColor, "*COLOR_TAXES", 0x3F},
-    {kptAxesSize, "*SIZE_TAXES", 0x3F},
-    {kpcollSize, "*SIZE_COLL", 0x3F},
-    {kpType, "*FRTYP", 0x3C},
-    {kpAutoToolUpdate, "*TOOL_AUTOUPDATE", 0x3C},
-    {kpToolRef, "*TOOL_TIP", 0x3F},
-    {kpconsiderTooltype, "*CONSIDER_TOOLTYPE", 0x3F},
-    {kpSpindleRPM, "*DREHZAHL", 0x3F},
-    {kpFeedrateXY, "*XVORSCHUB", 0x3F},
-    {kpFeedrateZ, "*ZVORSCHUB", 0x3F},
-    {kpCoolant, "*KUEHLMITTEL", 0x3F},
-    {kpCoolant2, "*KUEHLMITTEL2", 0x3F},
-    {kpReducingZAngle, "*FRED_ANGLE", 0x3F},
-    {kpReducedFeedrate, "*RVORSCHUB", 0x3F},
+    ZX_CFGMAP_DISPLAY_ROWS,
+    ZX_CFGMAP_TOOL_AND_FEED_ROWS,
     {kp_BEARBEITRICHT, "*BEARBEITRICHT", 0x3F},
     {kp_STEP_STRATEGY, "*STEP_STRATEGY", 0x3F},
     {kp_FINISH_PASS, "*FINISH_PASS", 0x3F},
-    {kp_CLIMB, "*SEITE", 0x3F},
-    {kp_INFEED_RADIUS, "*INFEED_RADIUS", 0x3F},
-    {kp_FILLET_RADIUS, "*FILLET_RADIUS", 0x3F},
-    {kp_FILLET_CORNERS, "*FILLET_CORNERS", 0x3F},
+    ZX_CFGMAP_SIDE_AND_FILLET_ROWS,
     {kp_OBERFL, "*OBERFL", 0x102F},
     {kp_TIEF, "*TIEF", 0x102F},
     {kp_SICHEBENE, "*SICHEBENE", 0x102F},
@@ -61,25 +40,13 @@ const _tcfgMapEntry vqCStocDefImp::kCfgMap[] = {
     {kpStepfactor, "*STEP_FACTOR", 0x103C},
     {kp_VERTZUSTEL, "*VERTZUSTEL", 0x103F},
     {kp_AUFMASS, "*AUFMASS", 0x103F},
-    {kp_MACRO_START, "*MACRO_START", 0x3F},
-    {kp_MACRO_SRAD, "*MACRO_SRAD", 0x3F},
-    {kp_MACRO_END, "*MACRO_END", 0x3F},
-    {kp_MACRO_ERAD, "*MACRO_ERAD", 0x3F},
-    {kp_MACRO_TMODE, "*MACRO_TMODE", 0x3F},
-    {kp_MACRO_TSWIN, "*MACRO_TSWIN", 0x3F},
-    {kp_MACRO_TRAD, "*MACRO_TRAD", 0x3F},
-    {kpMacAppFeed, "*MACRO_SFEED", 0x3F},
-    {kpMacRetFeed, "*MACRO_EFEED", 0x3F},
+    ZX_CFGMAP_MACRO_ROWS,
     {kp_BOUND_MODE, "*BOUND_MODE", 0x3F},
     {kpBoundaryOffset, "*BOUND_OFFSET", 0x3C},
     {kpBndRes, "*BNDRES", 0x3C},
     {kpApproxRes, "*APPROXRES", 0x3C},
     {kpSafeSrfRes, "*SAFESRFRES", 0x3C},
-    {kpHoldercheck, "*HOLDCHECK", 0x3F},
-    {kpHoldercheckMode, "*HOLDCHECK_MODE", 0x3F},
-    {kpHolderClearance, "*HOLDER_CLEARANCE", 0x3F},
-    {kpHeadClearance, "*HEAD_CLEARANCE", 0x3F},
-    {kpHCClearanceFactor, "*HOLDCHECK_CLEARFACTOR", 0x3F},
+    ZX_CFGMAP_HOLDER_CHECK_ROWS,
     {kpUseMinG0Dist, "*RUPP_MAXDIST_OK", 0x3C},
     {kp_SICH_MAXDIST, "*RUPP_MAXDIST", 0x3F},
     {kp_GENERATE_ARCS, "*GENERATE_ARCS", 0x3F},
@@ -102,22 +69,17 @@ zxCfgValues vqCStocDefImp::computedKeys(const zxKeyUse& use) {
 
 nQarn::ifErrorStatus vqCStocDefImp::cfgWrite(vqIUnknown* stream, int mode, vqLongArg arg) {
     return zxCfgWrite(*this, stream, mode, arg, kSource, [this](zxCfgWriter& w) {
-        // Only the model approximation writes its blocks into the full file.
-        w.prelude(mModelApproxCtrl);
-        w.mapped(kCfgMap);
-        w.values(computedKeys(zxKeyUse::writing(w.mode())));
-        w.toolSystem();
-        w.approx(mModelApproxCtrl, kApproxKey);
-        w.approx(mStockApproxCtrl, kStockApproxKey);
-        w.safetySurfaces(mSafetySrfsCtrl, cfg.getJobId());
-        w.extensions();
-        w.unknownLast();
+        // Only the model approximation, the first block, writes its blocks into the full file.
+        zxWriteCycleFile(
+            w, kCfgMap, [this](const zxKeyUse& use) { return computedKeys(use); },
+            {{mModelApproxCtrl, kApproxKey}, {mStockApproxCtrl, kStockApproxKey}}, mSafetySrfsCtrl,
+            cfg.getJobId());
     });
 }
 
 nQarn::ifErrorStatus vqCStocDefImp::cfgRead(vqIUnknown* stream, int mode, vqLongArg arg) {
     return zxCfgRead(*this, stream, mode, arg, kSource, [this](zxCfgReader& r) {
-        r.legacy(kFormulaKeys, kAddFeedKeys);
+        r.legacy(kFormulaKeys, kzxAddFeedKeys);
         r.startTemporary();
         r.importBlocks();
         r.clearances();
@@ -128,7 +90,7 @@ nQarn::ifErrorStatus vqCStocDefImp::cfgRead(vqIUnknown* stream, int mode, vqLong
         // now, on the job as it is) and negative allowances.
         zxReadBigStepKey(r, *this);
         r.allowNegativeAllowance();
-        r.dropOwnKeys(kCfgMap, kRecomputedKeys);
+        r.dropOwnKeys(kCfgMap, kzxHorizontalStepRecomputed);
         r.handOver();
         r.approx(mModelApproxCtrl, kApproxKey);
         r.approx(mStockApproxCtrl, kStockApproxKey);
@@ -141,12 +103,8 @@ nQarn::ifErrorStatus vqCStocDefImp::cfgRead(vqIUnknown* stream, int mode, vqLong
 
 nQarn::ifErrorStatus vqCStocDefImp::pofStatusCheck(short* status, _pofStatCfg* settings) {
     return zxPofStatusCheck(*this, status, settings, [this](vqCPofStatusHelp& help) {
-        help.checkMappedParams(kCfgMap);
-        zxCheckValues(help, computedKeys(zxKeyUse::checking()));
-        help.checkApprox(kApproxKey, &mModelApproxCtrl);
-        help.checkApprox(kStockApproxKey, &mStockApproxCtrl);
-        help.checkSafetySurfs(&mSafetySrfsCtrl);
-        help.checkUnknownParams();
-        help.checkBoundaries();
+        zxCheckCycleFile(
+            help, kCfgMap, [this](const zxKeyUse& use) { return computedKeys(use); },
+            {{mModelApproxCtrl, kApproxKey}, {mStockApproxCtrl, kStockApproxKey}}, mSafetySrfsCtrl);
     });
 }

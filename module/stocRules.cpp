@@ -84,31 +84,13 @@ void enablePlanarGroup(const vqCCfgAccessor& cfg, bool on) {
 } // namespace
 
 namespace zxStoc {
-const zxMessageTable& messageTable() {
-    return kStocMessages;
-}
-const char* messageKey(int row) {
-    return kStocMessages.key(row);
-}
-const char* messageParamNames(int row) {
-    return kStocMessages.paramNames(row);
-}
-const char* messageDefaultText(int row) {
-    return kStocMessages.defaultText(row);
-}
-vqCString cycleMessage(vqIApplication1* application, int row) {
-    return kStocMessages.text(application, row);
-}
-vqCString cycleMessageWithValue(vqIApplication1* application, int row, const vqCString& value) {
-    return kStocMessages.textWithValue(application, row, value);
-}
+ZX_CYCLE_MESSAGE_ACCESSORS(kStocMessages)
+ZX_CYCLE_MESSAGE_WITH_VALUE(kStocMessages)
 } // namespace zxStoc
 
 // clang-format off
 VQPROP_BEGIN_MESSAGE_MAP(vqCStocDefImp, vqCCycleJobDefImp)
-    VQPROP_ENTRY(2, kpType, onTypeChanged)
-    VQPROP_ENTRY(2, kpTool, onToolChanged)
-    VQPROP_ENTRY(3, kpTool, onToolChanged)
+    ZX_TOOL_TYPE_ENTRIES(onTypeChanged, onToolChanged)
     VQPROP_ENTRY(2, kp_BEARBEITRICHT, onMachiningDirectionChanged)
     VQPROP_ENTRY(2, kpStockmode, onStockmodeChanged)
     VQPROP_ENTRY(2, kpBigStepOutIn, onStockmodeChanged)
@@ -116,24 +98,11 @@ VQPROP_BEGIN_MESSAGE_MAP(vqCStocDefImp, vqCCycleJobDefImp)
     VQPROP_ENTRY(2, kp_FILLET_CORNERS, onFilletCornersChanged)
     VQPROP_ENTRY(2, kp_FINISH_PASS, onFinishPassChanged)
     VQPROP_ENTRY(2, kp_MACRO_TMODE, onMacroTmodeChanged)
-    VQPROP_ENTRY(2, kp_MACRO_TRAD, onPlungeRadiusChanged)
-    VQPROP_ENTRY(2, kpTool, onPlungeRadiusChanged)
-    VQPROP_ENTRY(3, kpTool, onPlungeRadiusChanged)
-    VQPROP_ENTRY(4, kpTool, onPlungeRadiusChanged)
-    VQPROP_ENTRY(2, zxToolDiameterAddress().text(), onPlungeRadiusChanged)
+    ZX_PLUNGE_RADIUS_ENTRIES(onPlungeRadiusChanged)
     VQPROP_ENTRY(2, kp_BOUND_MODE, onBoundModeChanged)
     VQPROP_ENTRY(2, kpHoldercheck, onHoldercheckChanged)
     VQPROP_ENTRY(2, kp_AUFMASS, onAllowanceChanged)
-    VQPROP_ENTRY(2, kpType, onAllowanceChanged)
-    VQPROP_ENTRY(2, zxToolTypeAddress().text(), onAllowanceChanged)
-    VQPROP_ENTRY(2, zxToolDiameterAddress().text(), onAllowanceChanged)
-    VQPROP_ENTRY(2, zxToolCornerRadiusAddress().text(), onAllowanceChanged)
-    VQPROP_ENTRY(3, kpTool, onAllowanceChanged)
-    VQPROP_ENTRY(2, kpTool, onAllowanceChanged)
-    VQPROP_ENTRY(4, kpTool, onAllowanceChanged)
-    VQPROP_ENTRY(3, kpAllowNegativeAllowance, onAllowanceChanged)
-    VQPROP_ENTRY(2, kpAllowNegativeAllowance, onAllowanceChanged)
-    VQPROP_ENTRY(4, kpAllowNegativeAllowance, onAllowanceChanged)
+    ZX_ALLOWANCE_TRIGGER_ENTRIES(onAllowanceChanged)
     VQPROP_ENTRY(2, kpUseMinG0Dist, onUseMinG0DistChanged)
     VQPROP_ENTRY(2, kpUseAddFeeds, onUseAddFeedsChanged)
 VQPROP_END_MESSAGE_MAP()

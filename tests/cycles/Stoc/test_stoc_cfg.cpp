@@ -4,6 +4,7 @@
 #include "../Cast/castCfgFixture.h"
 #include "stocJob.h"
 #include "vqCfgBlocks.h"
+#include "zxCfgMapExpect.h"
 
 #include <algorithm>
 #include <string>
@@ -11,11 +12,7 @@
 
 namespace {
 
-struct MapRow {
-    const char* property;
-    const char* key;
-    int mask;
-};
+using MapRow = zxExpectedMapRow;
 
 // The parameter-file map as the cycle's documentation gives it.
 const MapRow kExpectedMap[] = {
@@ -112,18 +109,13 @@ protected:
 };
 
 TEST_F(StocCfg, TheMapIsTheDocumentedOneWithTheHostBitOnSevenRows) {
-    std::size_t n = 0;
+    ASSERT_EQ(std::size(kExpectedMap), 61u);
+    zxExpectMapRows(vqCStocDefImp::kCfgMap, kExpectedMap);
+    // The map's rows equal the expected ones, so their host bits are counted there.
     int withHostBit = 0;
-    for (const _tcfgMapEntry* row = vqCStocDefImp::kCfgMap; row->property; ++row, ++n) {
-        ASSERT_LT(n, std::size(kExpectedMap));
-        EXPECT_STREQ(row->property, kExpectedMap[n].property) << n;
-        EXPECT_STREQ(row->cfgKey, kExpectedMap[n].key) << n;
-        EXPECT_EQ(row->flags, kExpectedMap[n].mask) << row->property;
-        withHostBit += (row->flags & 0x1000) ? 1 : 0;
-    }
-    EXPECT_EQ(n, 61u);
+    for (const MapRow& row : kExpectedMap)
+        withHostBit += (row.mask & 0x1000) ? 1 : 0;
     EXPECT_EQ(withHostBit, 7);
-    EXPECT_EQ(vqCStocDefImp::kCfgMap[n].cfgKey, nullptr);
 }
 
 TEST_F(StocCfg, TheMappedRowsOfEachModeAreWrittenAndRowsWithTheHostBitKeepTheirModes) {
