@@ -1,8 +1,8 @@
 // The Cast cycle's job definition.
 #pragma once
 
-#include "zxCfgIO.h"
 #include "vqCString.h"
+#include "zxCfgIO.h"
 #include "zxCycleJobDef.h"
 
 class vqIApplication1;
@@ -13,6 +13,7 @@ public:
     // In the factory unit.
     const char* jobTypeId() override;
     const char* cfgFileName() override;
+
     // The parameter file and the status check (castCfgIO.cpp).
     nQarn::ifErrorStatus cfgWrite(vqIUnknown* stream, int mode, vqLongArg arg) override;
     nQarn::ifErrorStatus cfgRead(vqIUnknown* stream, int mode, vqLongArg arg) override;
