@@ -7,7 +7,9 @@
 #include <dlfcn.h>
 #endif
 
-zxModuleLoader::~zxModuleLoader() { close(); }
+zxModuleLoader::~zxModuleLoader() {
+    close();
+}
 
 bool zxModuleLoader::open(const std::string& path) {
     close();

@@ -8,8 +8,14 @@ std::vector<std::string>& log() {
 }
 } // namespace
 
-void vqAssertMsg(const char* text) { log().emplace_back(text ? text : ""); }
+void vqAssertMsg(const char* text) {
+    log().emplace_back(text ? text : "");
+}
 
-const std::vector<std::string>& vqAssertLog() { return log(); }
+const std::vector<std::string>& vqAssertLog() {
+    return log();
+}
 
-void vqAssertLogClear() { log().clear(); }
+void vqAssertLogClear() {
+    log().clear();
+}

@@ -180,12 +180,16 @@ public:
                                               const _tcfgMapEntry* map);
     nQarn::ifErrorStatus cfgWriteToolSysParams(vqICfgOStream1* stream, int mode, vqLongArg arg);
     nQarn::ifErrorStatus cfgWriteExtensionParams(vqICfgOStream1* stream, int mode, vqLongArg arg);
-    nQarn::ifErrorStatus cfgReadToolParams(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode, vqLongArg arg);
-    nQarn::ifErrorStatus cfgReadFrameParams(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode, vqLongArg arg);
-    nQarn::ifErrorStatus cfgReadBoundarySet(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode, vqLongArg arg);
-    nQarn::ifErrorStatus cfgReadContourSet(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode, vqLongArg arg);
-    nQarn::ifErrorStatus cfgReadMappedParams(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode, vqLongArg arg,
-                                             const _tcfgMapEntry* map);
+    nQarn::ifErrorStatus cfgReadToolParams(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode,
+                                           vqLongArg arg);
+    nQarn::ifErrorStatus cfgReadFrameParams(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode,
+                                            vqLongArg arg);
+    nQarn::ifErrorStatus cfgReadBoundarySet(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode,
+                                            vqLongArg arg);
+    nQarn::ifErrorStatus cfgReadContourSet(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode,
+                                           vqLongArg arg);
+    nQarn::ifErrorStatus cfgReadMappedParams(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode,
+                                             vqLongArg arg, const _tcfgMapEntry* map);
     nQarn::ifErrorStatus cfgReadToolSysParams(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode,
                                               vqLongArg arg);
     nQarn::ifErrorStatus cfgReadExtensionParams(vqICfgIStream1* stream, int mode, vqLongArg arg);

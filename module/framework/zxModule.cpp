@@ -6,8 +6,14 @@ namespace {
 int gnLiveObjects = 0;
 } // namespace
 
-ZX_EXPORT int VQ_STDCALL lockModule() { return ++gnLiveObjects; }
+ZX_EXPORT int VQ_STDCALL lockModule() {
+    return ++gnLiveObjects;
+}
 
-ZX_EXPORT int VQ_STDCALL unlockModule() { return --gnLiveObjects; }
+ZX_EXPORT int VQ_STDCALL unlockModule() {
+    return --gnLiveObjects;
+}
 
-ZX_EXPORT bool VQ_STDCALL canUnload() { return gnLiveObjects == 0; }
+ZX_EXPORT bool VQ_STDCALL canUnload() {
+    return gnLiveObjects == 0;
+}

@@ -22,8 +22,10 @@ class LiveObjectListener : public testing::EmptyTestEventListener {
                      info.name(), left);
         gbLeaked = true;
         // Put the count back to 0 so that the tests after it are judged on their own.
-        for (int n = left; n > 0; --n) unlockModule();
-        for (int n = left; n < 0; ++n) lockModule();
+        for (int n = left; n > 0; --n)
+            unlockModule();
+        for (int n = left; n < 0; ++n)
+            lockModule();
     }
 };
 } // namespace
