@@ -67,36 +67,6 @@ constexpr zxHorizontalAllowanceRows kRuppHorizontalRows{eRowBallMillHorizontal, 
 constexpr char kmPlunDis[] = "plunDis";
 constexpr char kmFpCleanBnd[] = "FpCleanBnd";
 
-// The machining directions: 1 and 2 are the X / Y strategies, 3 the planar one.
-bool isXYStrategy(const vqCCfgAccessor& cfg) {
-    const short direction = cfg.getMachiningDirection();
-    return direction == 1 || direction == 2;
-}
-
-// The planar strategy from inside to outside ("Stockmode" 0) and from outside in (1 and 2).
-bool isPlanarInsideOut(const vqCCfgAccessor& cfg) {
-    return cfg.getMachiningDirection() == 3 && cfg.getStockmode() == 0;
-}
-
-bool isPlanarOutsideIn(const vqCCfgAccessor& cfg) {
-    if (cfg.getMachiningDirection() != 3) return false;
-    const short stock = cfg.getStockmode();
-    return stock == 1 || stock == 2;
-}
-
-// A disabled "*FINISH_PASS" (the planar strategy) switches nothing off, whatever its value.
-bool isFinishPassOff(const vqCCfgAccessor& cfg) {
-    return cfg.isFinishPassEnabled() && cfg.getFinishPass() == 0;
-}
-
-// The parameters of the planar strategy: the stock mode and the fillets.
-void enablePlanarGroup(const vqCCfgAccessor& cfg, bool on) {
-    cfg.setStockmodeEnabled(on);
-    cfg.setFilletRadiusEnabled(on);
-    cfg.setInfeedRadiusEnabled(on);
-    cfg.setFilletCornersEnabled(on);
-}
-
 void enableTrochoid(const vqCCfgAccessor& cfg, bool on) {
     cfg.setTrochoideMaxRadiusEnabled(on);
     cfg.setTrochoideMinRadiusEnabled(on);
@@ -146,17 +116,17 @@ void vqCRuppDefImp::onToolChanged(const char*) {
 // The X / Y strategies may run a finish pass and turn the planar parameters off; the planar strategy
 // the other way round, and only it may cut full width trochoidally.
 void vqCRuppDefImp::onMachiningDirectionChanged(const char*) {
-    if (isXYStrategy(cfg)) {
+    if (zxIsXYStrategy(cfg)) {
         cfg.setClimbEnabled(cfg.getFinishPass() != 0);
         cfg.setFinishPassEnabled(true);
         cfg.setClearAngleEnabled(true);
-        enablePlanarGroup(cfg, false);
+        zxEnablePlanarGroup(cfg, false);
         leaveTrochoidalFullCut();
     } else {
         cfg.setClimbEnabled(true);
         cfg.setClearAngleEnabled(false);
         cfg.setFinishPassEnabled(false);
-        enablePlanarGroup(cfg, true);
+        zxEnablePlanarGroup(cfg, true);
         if (cfg.getAllowTrochoide() != 0) {
             zxRestrictShorts(cfg, kpFullcutStrategy, {0, 1, 2});
         } else {
@@ -210,13 +180,13 @@ void vqCRuppDefImp::onStockmodeChanged(const char*) {
     messages.remove(kmStepfac);
     messages.remove(kmPlunDis);
     cfg.setPlungepointEnabled(true);
-    if (!isFinishPassOff(cfg)) zxEnableMacrosAndFeeds(cfg, true);
+    if (!zxIsFinishPassOff(cfg)) zxEnableMacrosAndFeeds(cfg, true);
     messages.remove(kmNoAppRetMacs);
-    if (isPlanarInsideOut(cfg)) {
+    if (zxIsPlanarInsideOut(cfg)) {
         zxEnableMacrosAndFeeds(cfg, false);
         messages.note(kmNoAppRetMacs, 5, 0, messages.text(eRowInsideOutsideMacros));
     }
-    if (!isPlanarOutsideIn(cfg)) return;
+    if (!zxIsPlanarOutsideIn(cfg)) return;
 
     messages.ask(kmBndModeFix, 4, 0,
                  messages.textWithValue(eRowBoundModeFixed, messages.text(eRowBoundModePast)));
@@ -239,7 +209,7 @@ void vqCRuppDefImp::onStepModeChanged(const char*) {
 // strategies have no macros at all.
 void vqCRuppDefImp::onFinishPassChanged(const char*) {
     const zxRuleMessages messages(*this, kRuppMessages);
-    const bool off = isFinishPassOff(cfg);
+    const bool off = zxIsFinishPassOff(cfg);
     cfg.setClimbEnabled(!off);
     if (cfg.isFinishPassEnabled() && cfg.getFinishPass() == 3) {
         messages.ask(kmFpCleanBnd, 4, 0, messages.text(eRowCleanBoundary));
@@ -261,7 +231,7 @@ void vqCRuppDefImp::onFinishPassChanged(const char*) {
         return;
     }
     messages.remove(kmMacDisabled);
-    if (!isPlanarInsideOut(cfg)) zxEnableMacros(cfg, true);
+    if (!zxIsPlanarInsideOut(cfg)) zxEnableMacros(cfg, true);
 }
 
 void vqCRuppDefImp::onHoldercheckChanged(const char*) {

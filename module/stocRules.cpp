@@ -50,37 +50,6 @@ constexpr char kcOlderJobText[] =
     "V8 job definition!\n in order to use full actual functionality, please exchange job with the actual job "
     "definition";
 
-// The machining directions: 1 and 2 are the X / Y strategies, 3 the planar one.
-bool isXYStrategy(const vqCCfgAccessor& cfg) {
-    const short direction = cfg.getMachiningDirection();
-    return direction == 1 || direction == 2;
-}
-
-// The planar strategy from inside to outside ("Stockmode" 0) and from outside in (1 and 2); 3 is
-// neither.
-bool isPlanarInsideOut(const vqCCfgAccessor& cfg) {
-    return cfg.getMachiningDirection() == 3 && cfg.getStockmode() == 0;
-}
-
-bool isPlanarOutsideIn(const vqCCfgAccessor& cfg) {
-    if (cfg.getMachiningDirection() != 3) return false;
-    const short stock = cfg.getStockmode();
-    return stock == 1 || stock == 2;
-}
-
-// A disabled "*FINISH_PASS" (the planar strategy) switches nothing off, whatever its value.
-bool isFinishPassOff(const vqCCfgAccessor& cfg) {
-    return cfg.isFinishPassEnabled() && cfg.getFinishPass() == 0;
-}
-
-// The parameters of the planar strategy: the stock mode and the fillets.
-void enablePlanarGroup(const vqCCfgAccessor& cfg, bool on) {
-    cfg.setStockmodeEnabled(on);
-    cfg.setFilletRadiusEnabled(on);
-    cfg.setInfeedRadiusEnabled(on);
-    cfg.setFilletCornersEnabled(on);
-}
-
 } // namespace
 
 namespace zxStoc {
@@ -119,14 +88,14 @@ void vqCStocDefImp::onToolChanged(const char*) {
 // The X / Y strategies may run a finish pass and turn the planar parameters off; the planar strategy
 // the other way round. A question refused on the way refuses the change of direction.
 void vqCStocDefImp::onMachiningDirectionChanged(const char*) {
-    if (isXYStrategy(cfg)) {
+    if (zxIsXYStrategy(cfg)) {
         cfg.setFinishPassEnabled(true);
         onFinishPassChanged(kp_FINISH_PASS);
-        enablePlanarGroup(cfg, false);
+        zxEnablePlanarGroup(cfg, false);
     } else {
         cfg.setFinishPassEnabled(false);
         cfg.setClimbEnabled(true);
-        enablePlanarGroup(cfg, true);
+        zxEnablePlanarGroup(cfg, true);
         zxEnableMacros(cfg, true);
         zxRuleMessages(*this, kStocMessages).remove(kmMacDisabled);
     }
@@ -142,13 +111,13 @@ void vqCStocDefImp::onStockmodeChanged(const char*) {
     cfg.setBoundModeFixed(false);
     zxRestrict(cfg, kpStepfactor, zxStoc::stepfactorRange);
     messages.remove(kmStepfac);
-    if (!isFinishPassOff(cfg)) zxEnableMacrosAndFeeds(cfg, true);
+    if (!zxIsFinishPassOff(cfg)) zxEnableMacrosAndFeeds(cfg, true);
     messages.remove(kmNoAppRetMacs);
-    if (isPlanarInsideOut(cfg)) {
+    if (zxIsPlanarInsideOut(cfg)) {
         zxEnableMacrosAndFeeds(cfg, false);
         messages.note(kmNoAppRetMacs, 5, 0, messages.text(eRowInsideOutsideMacros));
     }
-    if (!isPlanarOutsideIn(cfg)) return;
+    if (!zxIsPlanarOutsideIn(cfg)) return;
 
     messages.ask(kmBndModeFix, 4, 0,
                  messages.textWithValue(eRowBoundModeFixed, messages.text(eRowBoundModePast)));

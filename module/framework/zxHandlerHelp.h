@@ -226,6 +226,15 @@ void zxHorizontalAllowanceRule(const vqCCfgAccessor& cfg, const zxRuleMessages& 
 // Whether the job has a "BigStepOutIn" whose value is not 0 (one that cannot be read counts as none).
 bool zxBigStepOutIn(const vqCCfgAccessor& cfg);
 
+// The strategy tests of the cycles whose "*BEARBEITRICHT" picks X / Y (1, 2) or planar (3) machining:
+// planar inside out is "Stockmode" 0, outside in 1 and 2; a disabled "*FINISH_PASS" counts as on.
+bool zxIsXYStrategy(const vqCCfgAccessor& cfg);
+bool zxIsPlanarInsideOut(const vqCCfgAccessor& cfg);
+bool zxIsPlanarOutsideIn(const vqCCfgAccessor& cfg);
+bool zxIsFinishPassOff(const vqCCfgAccessor& cfg);
+// Enables or disables the planar strategy's parameters: the stock mode and the fillets.
+void zxEnablePlanarGroup(const vqCCfgAccessor& cfg, bool on);
+
 // The stepover limit of the planar outside-in mode: the table row of its question and note, and the
 // two ranges of "Stepfactor", the free one and the outside-in one.
 struct zxStepoverLimit {
