@@ -1,0 +1,154 @@
+// What the complete cycles write, held byte for byte: the parameter file of a default and an edited
+// Cast, Rupp and Stoc job in every mode, and the stored bytes of each. A change in any of them is a
+// change users see (the toolpath calculation reads the files, documents hold the bytes), so it must be
+// made on purpose: run this suite with ZX_WRITE_GOLDEN=1 to write the files again, then review the
+// difference.
+#include "vqCJobMessageList.h"
+#include "vqCPrPropValueAs.h"
+#include "vqCPrPropertySet.h"
+#include "vqICfgIO1.h"
+#include "vqIPersistent1.h"
+#include "vqIPropertySetObject.h"
+#include "zxCfgStreams.h"
+#include "zxDbStreams.h"
+#include "zxDocument.h"
+#include "zxExports.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using zxFactoryFn = bool(VQ_STDCALL*)(const char*, vqIZentroxModel1*, vqIUnknown**);
+using zxGoldenEdits = std::vector<std::pair<const char*, double>>;
+
+struct zxGoldenCycle {
+    const char* pszId;
+    zxFactoryFn pfnFactory;
+    zxGoldenEdits edits; // typed in order, as a user would
+};
+
+std::ostream& operator<<(std::ostream& os, const zxGoldenCycle& cycle) {
+    return os << cycle.pszId;
+}
+
+const zxGoldenEdits kCommonEdits = {
+    {"Stepfactor", 0.3}, {"*AUFMASS", 0.2}, {"*SICHDIST", 7.5}, {"SpindleRPM", 4000}};
+
+zxGoldenEdits with(zxGoldenEdits own) {
+    zxGoldenEdits all = kCommonEdits;
+    all.insert(all.end(), own.begin(), own.end());
+    return all;
+}
+
+const std::string kGoldenDir = std::string(ZX_TEST_DATA_DIR) + "/golden/";
+
+bool rewriting() {
+    const char* flag = std::getenv("ZX_WRITE_GOLDEN");
+    return flag && *flag && std::string(flag) != "0";
+}
+
+// A job from its factory, its faces held until the end of the scope.
+class zxGoldenJob {
+public:
+    zxGoldenJob(const zxGoldenCycle& cycle, vqIZentroxModel1* model) {
+        vqIUnknown* unknown = nullptr;
+        EXPECT_TRUE(cycle.pfnFactory(cycle.pszId, model, &unknown));
+        if (!unknown) return;
+        mpCfg = static_cast<vqICfgIO1*>(unknown->queryInterface("vqICfgIO1"));
+        mpStored = static_cast<vqIPersistent1*>(unknown->queryInterface("vqIPersistent1"));
+        auto* object = static_cast<vqIPropertySetObject*>(unknown->queryInterface("vqIPropertySetObject"));
+        if (object) {
+            mpSet = object->getPropertySet();
+            object->relRef();
+        }
+        unknown->relRef();
+    }
+    ~zxGoldenJob() {
+        if (mpCfg) mpCfg->relRef();
+        if (mpStored) mpStored->relRef();
+    }
+    zxGoldenJob(const zxGoldenJob&) = delete;
+    zxGoldenJob& operator=(const zxGoldenJob&) = delete;
+
+    void edit(const zxGoldenEdits& edits) {
+        ASSERT_NE(mpSet, nullptr);
+        for (const auto& [name, value] : edits)
+            EXPECT_TRUE(mpSet->setPropValueAs(name, value)) << name;
+    }
+    // The answer, then the file's text, as one text.
+    std::string cfgFile(int mode) {
+        zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
+        const int answer = mpCfg->cfgWrite(out->unknown(), mode, 0);
+        return "answer " + std::to_string(answer) + "\n" + out->text();
+    }
+    std::string storedBytes() {
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory();
+        const int answer = mpStored->save(out->stream());
+        return "answer " + std::to_string(answer) + "\n" + out->bytes();
+    }
+
+private:
+    vqICfgIO1* mpCfg = nullptr;
+    vqIPersistent1* mpStored = nullptr;
+    vqCPrPropertySet* mpSet = nullptr;
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void compareOrWrite(const std::string& name, const std::string& bytes) {
+    const std::string path = kGoldenDir + name;
+    if (rewriting()) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+        ASSERT_TRUE(out.good()) << path;
+        return;
+    }
+    std::ifstream probe(path, std::ios::binary);
+    ASSERT_TRUE(probe.good()) << path << " is missing; write it with ZX_WRITE_GOLDEN=1";
+    EXPECT_EQ(readFile(path), bytes) << name;
+}
+
+class GoldenFiles : public testing::TestWithParam<zxGoldenCycle> {
+protected:
+    void check(bool edited) {
+        const zxGoldenCycle& cycle = GetParam();
+        const std::string stem = std::string(cycle.pszId) + (edited ? "-edited" : "-default");
+        zxGoldenJob job(cycle, mDocument->model());
+        if (edited) job.edit(cycle.edits);
+        for (int mode = 0; mode <= 6; ++mode)
+            compareOrWrite(stem + "-mode" + std::to_string(mode) + ".cfg", job.cfgFile(mode));
+        compareOrWrite(stem + ".zxdb", job.storedBytes());
+    }
+
+    vqCMessageUserScope mUser;
+    zxRef<zxDocument> mDocument = zxDocument::metric();
+};
+
+TEST_P(GoldenFiles, DefaultJobWritesItsFilesAndBytesUnchanged) {
+    check(false);
+}
+
+TEST_P(GoldenFiles, EditedJobWritesItsFilesAndBytesUnchanged) {
+    check(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cycles, GoldenFiles,
+    testing::Values(
+        zxGoldenCycle{"Cast", &vqZxNewCastDef, with({{"Type", 2}, {"Stockmode", 1}, {"*GUSSAUFMASS", 4}})},
+        zxGoldenCycle{"Rupp", &vqZxNewRuppDef, with({{"*BEARBEITRICHT", 2}, {"*CLEAR_ANGLE", 30}})},
+        zxGoldenCycle{"Stoc", &vqZxNewStocDef, with({{"*BEARBEITRICHT", 3}, {"Stockmode", 2}})}),
+    [](const testing::TestParamInfo<zxGoldenCycle>& info) { return std::string(info.param.pszId); });
+
+} // namespace
