@@ -10,10 +10,10 @@ constexpr char kStockApproxModeKey[] = "*3DFMODE_STOCK";
 constexpr char kStockApproxKey[] = "*STOCK_3DF";
 
 constexpr zxStoredBlock kStocBlocks[] = {
-    ZX_BASE_BLOCK(StandardCfgParams, 1),
-    ZX_BASE_BLOCK(FrameRef, 1),
-    ZX_BASE_BLOCK(ToolRef, 1),
-    ZX_BASE_BLOCK(Boundaryset, 1),
+    ZX_BASE_BLOCK(StandardCfgParams, zxEveryVersion),
+    ZX_BASE_BLOCK(FrameRef, zxEveryVersion),
+    ZX_BASE_BLOCK(ToolRef, zxEveryVersion),
+    ZX_BASE_BLOCK(Boundaryset, zxEveryVersion),
     ZX_APPROX_BLOCK(vqCStocDefImp, mModelApproxCtrl, kzxModelApproxTag, 2),
     ZX_APPROX_BLOCK(vqCStocDefImp, mStockApproxCtrl, kStockApproxTag, 2),
     ZX_SAFETY_BLOCK(vqCStocDefImp, mSafetySrfsCtrl, 2),

@@ -130,7 +130,7 @@ public:
     // success and 2 on failure, and each restore block reads exactly what the save block of the same
     // name wrote. A restore block reads its items whole and checks them before it changes the job,
     // so a malformed or cut block leaves the job as it was. restoreVersion sets version only on
-    // success and refuses 0.
+    // success, to the number stored, whatever it is; saveVersion refuses to write 0.
     nQarn::ifErrorStatus saveVersion(vqIDbOStream1* stream, unsigned long version);
     nQarn::ifErrorStatus saveStandardCfgParams(vqIDbOStream1* stream);
     nQarn::ifErrorStatus saveFrameRef(vqIDbOStream1* stream);

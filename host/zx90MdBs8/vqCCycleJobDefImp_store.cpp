@@ -74,8 +74,9 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::saveVersion(vqIDbOStream1* stream, unsig
 
 nQarn::ifErrorStatus vqCCycleJobDefImp::restoreVersion(vqIDbIStream1* stream, unsigned long& version) {
     VQ_STORED_BLOCK(restoreVersion, stream)
+    // The number comes back as it was stored, 0 included: what a version means is the cycle's to say.
     unsigned long stored = 0;
-    if (stream->readCount(stored) != 0 || stored == 0) return nQarn::ifError;
+    if (stream->readCount(stored) != 0) return nQarn::ifError;
     version = stored;
     return nQarn::ifOk;
 }

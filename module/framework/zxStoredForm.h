@@ -23,7 +23,9 @@ enum : unsigned char {
 };
 
 // One block after the version, in stream order: written by every save, read by a restore whose
-// stored version is nSince or above.
+// stored version is nSince or above; zxEveryVersion for the blocks every version holds.
+inline constexpr unsigned long zxEveryVersion = 0;
+
 struct zxStoredBlock {
     const char* pszName; // the save operation's name, "saveStandardCfgParams"
     zxSaveBlockFn pfnSave;
@@ -66,11 +68,12 @@ struct zxStoredForm {
 nQarn::ifErrorStatus zxSaveStoredForm(zxCycleJobDef& job, const zxStoredForm& form, vqIDbOStream1* stream);
 
 // restore: the loading mode is 6 while it runs. A null stream or a job with no bound set answers 2.
-// Reads the version v and puts it into the set as "RestoreFromVersion" (unsigned long; the write's
-// answer is not tested); reads the blocks whose nSince is at most v in table order, then runs the
-// conversions. Afterwards, on every way out, the loading mode is 0 first and then "RestoreFromVersion"
-// is removed. A tested block or a conversion that fails, or anything thrown, answers 2; what the
-// blocks read before stays in the job.
+// Reads the version v; a version the form does not know (0, or above nVersion, whose layout may hold
+// blocks this form cannot read) answers 2 before anything is read into the job. Otherwise puts v
+// into the set as "RestoreFromVersion" (unsigned long; the write's answer is not tested); reads the
+// blocks whose nSince is at most v in table order, then runs the conversions. Afterwards, on every way out,
+// the loading mode is 0 first and then "RestoreFromVersion" is removed. A tested block or a conversion that
+// fails, or anything thrown, answers 2; what the blocks read before stays in the job.
 nQarn::ifErrorStatus zxRestoreStoredForm(zxCycleJobDef& job, const zxStoredForm& form, vqIDbIStream1* stream);
 
 // ---- Rows ----
@@ -80,7 +83,7 @@ nQarn::ifErrorStatus zxSaveByBase(zxCycleJobDef& job, vqIDbOStream1* stream);
 template <nQarn::ifErrorStatus (vqCCycleJobDefImp::*restore)(vqIDbIStream1*)>
 nQarn::ifErrorStatus zxRestoreByBase(zxCycleJobDef& job, vqIDbIStream1* stream);
 
-// A block of the host's job base: ZX_BASE_BLOCK(StandardCfgParams, 1) reads with
+// A block of the host's job base: ZX_BASE_BLOCK(StandardCfgParams, zxEveryVersion) reads with
 // restoreStandardCfgParams what saveStandardCfgParams writes.
 #define ZX_BASE_BLOCK(Block, since)                                                                          \
     zxStoredBlock {                                                                                          \
@@ -140,10 +143,10 @@ inline constexpr char kzxApproxKey[] = "*APPROX";
 
 template <class Job> struct zxCommonStoredForm {
     static constexpr zxStoredBlock kBlocks[] = {
-        ZX_BASE_BLOCK(StandardCfgParams, 1),
-        ZX_BASE_BLOCK(FrameRef, 1),
-        ZX_BASE_BLOCK(ToolRef, 1),
-        ZX_BASE_BLOCK(Boundaryset, 1),
+        ZX_BASE_BLOCK(StandardCfgParams, zxEveryVersion),
+        ZX_BASE_BLOCK(FrameRef, zxEveryVersion),
+        ZX_BASE_BLOCK(ToolRef, zxEveryVersion),
+        ZX_BASE_BLOCK(Boundaryset, zxEveryVersion),
         ZX_APPROX_BLOCK(Job, mModelApproxCtrl, kzxModelApproxTag, 2),
         ZX_SAFETY_BLOCK(Job, mSafetySrfsCtrl, 2),
         ZX_BASE_BLOCK(GeneralParams, 4),

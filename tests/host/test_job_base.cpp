@@ -6,6 +6,7 @@
 #include "vqFeedbackImps.h"
 #include "vqIfImp.h"
 #include "vqJobProbe.h"
+#include "zxDbStreams.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +250,29 @@ TEST(JobBase, MessagesAreKeptByKey) {
     EXPECT_FALSE(job->hasObjMessage("AlTooSmall"));
     EXPECT_TRUE(job->hasObjMessage("Other"));
     EXPECT_FALSE(job->getObjMessage(1, &level, key, sizeof key, text, sizeof text));
+    job->relRef();
+}
+
+// What a stored version means is the cycle's to decide: the base hands back any number, 0 too, and
+// leaves the out value alone when there is no number to read.
+TEST(JobBase, TheStoredVersionComesBackAsItWasStored) {
+    Job* job = new Job;
+    job->addRef();
+    vqCPrPropertySet set("job");
+    job->mpSet = &set;
+    for (unsigned long stored : {0ul, 1ul, 4ul, 4000000000ul}) {
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory();
+        ASSERT_EQ(out->writeCount(stored), 0);
+        unsigned long version = 7;
+        EXPECT_EQ(job->restoreVersion(zxDbIStream::fromBytes(out->bytes())->stream(), version), nQarn::ifOk);
+        EXPECT_EQ(version, stored);
+    }
+    zxRef<zxDbOStream> text = zxDbOStream::overMemory();
+    ASSERT_EQ(text->writeString("4"), 0);
+    unsigned long version = 7;
+    EXPECT_EQ(job->restoreVersion(zxDbIStream::fromBytes(text->bytes())->stream(), version), nQarn::ifError);
+    EXPECT_EQ(version, 7u);
+    job->mpSet = nullptr;
     job->relRef();
 }
 

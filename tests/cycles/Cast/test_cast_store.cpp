@@ -263,16 +263,30 @@ INSTANTIATE_TEST_SUITE_P(
                     {"restoreApprox", "restoreSafeSrfs", "restoreGeneralParams", "restoreExtensionParams"},
                     true,
                     true,
-                    true},
-        // A newer version is read like the current one.
-        VersionCase{9,
-                    {"restoreApprox", "restoreSafeSrfs", "restoreGeneralParams", "restoreExtensionParams"},
-                    true,
-                    true,
                     true}),
     [](const testing::TestParamInfo<VersionCase>& info) {
         return "Version" + std::to_string(info.param.nStored);
     });
+
+// No version is 0, and a version above 4 may hold blocks that this job cannot read: both are refused
+// with the blocks that follow them unread and no conversion run.
+TEST_F(StoreTest, AVersionTheJobDoesNotKnowAnswersTwoAndReadsNothing) {
+    zxStoredCastJob job(mDocument->model());
+    const vqCString name = job.value<vqCString>("Name");
+    for (unsigned long version : {0ul, 5ul}) {
+        const std::string bytes = storedJob(version, mRegistry, mObjects.object(), mObjects.object());
+        vqClearCfgBlockCalls();
+        vqRecordCfgBlocks(true);
+        EXPECT_EQ(restore(job, bytes), 2) << "version " << version;
+        vqRecordCfgBlocks(false);
+        EXPECT_EQ(calls(), std::vector<std::string>{"restoreVersion"}) << "version " << version;
+        EXPECT_TRUE(vqCfgBlockCalls().empty()) << "version " << version;
+        vqClearCfgBlockCalls();
+        expectIdle(job);
+        EXPECT_EQ(job.value<vqCString>("Name"), name) << "version " << version;
+        EXPECT_EQ(job.value<double>("Stepfactor"), 0.5) << "version " << version;
+    }
+}
 
 // ---- While restoring ----
 

@@ -220,6 +220,24 @@ INSTANTIATE_TEST_SUITE_P(
         return "Version" + std::to_string(info.param.nStored);
     });
 
+// Versions 0 and above 4 are refused with the blocks that follow them unread and no conversion run.
+TEST_F(RuppStore, AVersionTheJobDoesNotKnowAnswersTwoAndReadsNothing) {
+    zxStoredRuppJob job(mDocument->model());
+    for (unsigned long version : {0ul, 5ul}) {
+        const std::string bytes = storedJob(version, mRegistry, mObjects.object(), mObjects.object());
+        vqClearCfgBlockCalls();
+        vqRecordCfgBlocks(true);
+        EXPECT_EQ(restore(job, bytes), 2) << "version " << version;
+        vqRecordCfgBlocks(false);
+        EXPECT_EQ(calls(), std::vector<std::string>{"restoreVersion"}) << "version " << version;
+        EXPECT_TRUE(vqCfgBlockCalls().empty()) << "version " << version;
+        vqClearCfgBlockCalls();
+        expectIdle(job);
+        EXPECT_EQ(job.value<double>("Stepfactor"), 0.5) << "version " << version;
+        EXPECT_FALSE(job.value<vqCPointData>("Plungepoint").mbFlag) << "version " << version;
+    }
+}
+
 struct FailingBlock {
     const char* pszBlock;
     bool bCfgHook;

@@ -189,6 +189,26 @@ INSTANTIATE_TEST_SUITE_P(
         return "Version" + std::to_string(info.param.nStored);
     });
 
+// Versions 0 and above 3 are refused with the blocks that follow them unread and no conversion run,
+// so the old approximation settings stay where they are.
+TEST_F(StocStore, AVersionTheJobDoesNotKnowAnswersTwoAndReadsNothing) {
+    StocJob job(mDocument->model());
+    const double stepfactor = value<double>(job, "Stepfactor");
+    for (unsigned long version : {0ul, 4ul}) {
+        const std::string bytes = storedJob(version, mRegistry, mObjects.object(), mObjects.object());
+        vqClearCfgBlockCalls();
+        vqRecordCfgBlocks(true);
+        EXPECT_EQ(restore(job, bytes), 2) << "version " << version;
+        vqRecordCfgBlocks(false);
+        EXPECT_EQ(calls(), std::vector<std::string>{"restoreVersion"}) << "version " << version;
+        EXPECT_TRUE(vqCfgBlockCalls().empty()) << "version " << version;
+        vqClearCfgBlockCalls();
+        expectIdle(job);
+        EXPECT_EQ(value<double>(job, "Stepfactor"), stepfactor) << "version " << version;
+        EXPECT_FALSE(job.set()->exists("*3DFMODE_STOCK")) << "version " << version;
+    }
+}
+
 // The reader of the parameter file consults the stored version while the restore runs; afterwards
 // the job has no such property, whatever the restore's outcome.
 TEST_F(StocStore, RestoreFromVersionIsThereOnlyWhileTheRestoreRuns) {
