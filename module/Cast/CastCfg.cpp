@@ -1,6 +1,7 @@
 // Builds the Cast cycle's parameter schema.
 #include "CastCfg.h"
+#include "castDef.h"
 
 bool buildCastSchema(vqCPrPropertySet* set) {
-    return zxBuildSchema(set, kCastSchema, "Cast");
+    return zxBuildSchema(set, kCastSchema, kcCastId);
 }

@@ -1,5 +1,8 @@
-// The accessor operations only the Cast cycle uses, in the row form of zxCfgSharedOps.h.
+// The Cast cycle's typed accessor: the shared operations and those only Cast uses, in the row form
+// of zxCfgSharedOps.h.
 #pragma once
+
+#include "vqCCfgAccessor.h"
 
 // "*GUSSAUFMASS" is Cast's stock height; the allowance check compares against it and marks it.
 // clang-format off
@@ -7,3 +10,12 @@
     X(GET, getGussAufmass, "*GUSSAUFMASS", double) \
     X(ERROR, setGussAufmassErrorMark, "*GUSSAUFMASS", void)
 // clang-format on
+
+// Cast's accessor over the same set and in the same mode as the shared one it is made from.
+class zxCastAccessor : public vqCCfgAccessor {
+public:
+    explicit zxCastAccessor(vqCPrPropertySet* set = nullptr) : vqCCfgAccessor(set) {}
+    explicit zxCastAccessor(const vqCCfgAccessor& shared) : vqCCfgAccessor(shared) {}
+
+    ZX_CFG_CAST_OPS(ZX_CFG_DECLARE)
+};

@@ -2,7 +2,7 @@
 // and pofStatusCheck over the shared steps.
 #include "castDef.h"
 #include "zxCfgMapRows.h"
-#include "zxcfg/zxParamNames.h"
+#include "zxParamNames.h"
 
 namespace {
 

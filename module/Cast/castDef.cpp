@@ -1,8 +1,7 @@
 // The Cast cycle's job definition.
 #include "castDef.h"
-#include "zxTypeIds.h"
-#include "zxcfg/CastCfg.h"
+#include "CastCfg.h"
 
 vqCCastDefImp::~vqCCastDefImp() = default;
 
-ZX_LIFECYCLE(vqCCastDefImp, Cast, "castDef", buildCastSchema, zxLifecycleDefault)
+ZX_LIFECYCLE(vqCCastDefImp, kCastCycle, buildCastSchema, zxLifecycleDefault)

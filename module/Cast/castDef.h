@@ -1,12 +1,22 @@
 // The Cast cycle's job definition.
 #pragma once
 
+#include "CastCfgOps.h"
 #include "vqCString.h"
 #include "zxCfgIO.h"
+#include "zxCycleIdentity.h"
 #include "zxCycleJobDef.h"
 
 class vqIApplication1;
 class zxMessageTable;
+
+// The Cast cycle as everything the module reports names it.
+inline constexpr char kcCastId[] = "Cast";
+inline constexpr zxCycleIdentity kCastCycle{
+    kcCastId,      "type.length() && !_tcscmp(type,kcCastId)",
+    "castDef",     "..\\Cast\\Model\\vqMdCast",
+    "Jobdef@Cast", "zxCast.cfg",
+};
 
 class vqCCastDefImp : public zxCycleJobDef {
 public:
@@ -44,6 +54,9 @@ public:
         ZX_BIND(vqCCastDefImp, mSafetySrfsCtrl, zxSafetySurfacesControl, 0),
         ZX_BIND(vqCCastDefImp, mPlungeMacroCtrl, zxPlainControl, 0)};
     const zxLifecycleSpec& lifecycleSpec() const override;
+
+    // The job's parameters through Cast's own accessor: over cfg's set, in cfg's mode.
+    zxCastAccessor castCfg() const { return zxCastAccessor(cfg); }
 
     // The change rules (castRules.cpp): each handler takes the name or address text of the property
     // whose notification arrived; the message map lists them, and they also call each other.

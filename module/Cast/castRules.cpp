@@ -2,7 +2,7 @@
 #include "castDef.h"
 #include "zxHandlerHelp.h"
 #include "zxMessageTable.h"
-#include "zxcfg/zxParamNames.h"
+#include "zxParamNames.h"
 
 namespace {
 
@@ -92,13 +92,13 @@ void vqCCastDefImp::onStockHeightChanged(const char*) {
     if (!guard.entered()) return;
     const zxRuleMessages messages(*this, kCastMessages);
     const zxFinding finding(messages, kmSthTooSmall);
-    cfg.setGussAufmassErrorMark(false);
+    castCfg().setGussAufmassErrorMark(false);
     cfg.setAllowanceErrorMark(false);
     onAllowanceChanged(kp_AUFMASS);
     guard.release();
-    if (!(cfg.getAllowance() >= cfg.getGussAufmass())) return;
+    if (!(cfg.getAllowance() >= castCfg().getGussAufmass())) return;
     finding.raise(2, 3, messages.text(eRowStockHeight));
-    cfg.setGussAufmassErrorMark(true);
+    castCfg().setGussAufmassErrorMark(true);
     cfg.setAllowanceErrorMark(true);
 }
 

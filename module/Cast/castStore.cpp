@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr zxStoredForm kCastStoredForm{"Jobdef@Cast", 4, "castDef",
+constexpr zxStoredForm kCastStoredForm{kCastCycle.pszClassTag, 4, kCastCycle.pszSource,
                                        zxCommonStoredForm<vqCCastDefImp>::kBlocks,
                                        zxCommonStoredForm<vqCCastDefImp>::kConversions};
 

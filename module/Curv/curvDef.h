@@ -1,7 +1,16 @@
 // The Curv cycle's job definition.
 #pragma once
 
+#include "zxCycleIdentity.h"
 #include "zxCycleJobDef.h"
+
+// The Curv cycle as everything the module reports names it.
+inline constexpr char kcCurvId[] = "Curv";
+inline constexpr zxCycleIdentity kCurvCycle{
+    kcCurvId,      "type.length() && !_tcscmp(type,kcCurvId)",
+    "curvDef",     "..\\Curv\\model\\vqMdCurv",
+    "Jobdef@Curv", "zxCurv.cfg",
+};
 
 class vqCCurvDefImp : public zxCycleJobDef {
 public:

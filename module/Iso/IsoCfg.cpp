@@ -1,8 +1,8 @@
 // Builds the Iso cycle's parameter schema and holds its static property addresses.
 #include "IsoCfg.h"
+#include "isoDef.h"
 
 #include "zxHandlerHelp.h"
-#include "zxTypeIds.h"
 
 #include "vqCPropAddress.h"
 

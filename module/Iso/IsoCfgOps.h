@@ -1,5 +1,8 @@
-// The accessor operations only the Iso cycle uses, in the row form of zxCfgSharedOps.h.
+// The Iso cycle's typed accessor: the shared operations and those only Iso uses, in the row form
+// of zxCfgSharedOps.h.
 #pragma once
+
+#include "vqCCfgAccessor.h"
 
 #include "vqCIUnknownSet.h"
 
@@ -19,3 +22,12 @@
     X(FIXED, setMacroNormalFixed, "*MACRO_NORMAL", void) \
     X(GET, getAcceptUndercut, "AcceptUndercut", short)
 // clang-format on
+
+// Iso's accessor over the same set and in the same mode as the shared one it is made from.
+class zxIsoAccessor : public vqCCfgAccessor {
+public:
+    explicit zxIsoAccessor(vqCPrPropertySet* set = nullptr) : vqCCfgAccessor(set) {}
+    explicit zxIsoAccessor(const vqCCfgAccessor& shared) : vqCCfgAccessor(shared) {}
+
+    ZX_CFG_ISO_OPS(ZX_CFG_DECLARE)
+};

@@ -1,8 +1,7 @@
 // The Iso cycle's job definition.
 #include "isoDef.h"
-#include "zxTypeIds.h"
-#include "zxcfg/IsoCfg.h"
+#include "IsoCfg.h"
 
 vqCIsoDefImp::~vqCIsoDefImp() = default;
 
-ZX_LIFECYCLE(vqCIsoDefImp, Iso, "isoDef", buildIsoSchema, zxLifecycleDefault)
+ZX_LIFECYCLE(vqCIsoDefImp, kIsoCycle, buildIsoSchema, zxLifecycleDefault)

@@ -1,7 +1,15 @@
 // The Iso cycle's job definition.
 #pragma once
 
+#include "zxCycleIdentity.h"
 #include "zxCycleJobDef.h"
+
+// The Iso cycle as everything the module reports names it.
+inline constexpr char kcIsoId[] = "Iso";
+inline constexpr zxCycleIdentity kIsoCycle{
+    kcIsoId,     "type.length() && !_tcscmp(type,kcIsoId)", "isoDef", "..\\Iso\\Model\\vqMdIso", "Jobdef@Iso",
+    "zxIso.cfg",
+};
 
 class vqCIsoDefImp : public zxCycleJobDef {
 public:

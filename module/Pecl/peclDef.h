@@ -1,7 +1,16 @@
 // The Pecl cycle's job definition.
 #pragma once
 
+#include "zxCycleIdentity.h"
 #include "zxCycleJobDef.h"
+
+// The Pecl cycle as everything the module reports names it.
+inline constexpr char kcPeclId[] = "Pecl";
+inline constexpr zxCycleIdentity kPeclCycle{
+    kcPeclId,      "type.length() && !_tcscmp(type,kcPeclId)",
+    "peclDef",     "..\\Pecl\\Model\\vqMdPecl",
+    "Jobdef@Pecl", "zxPecl.cfg",
+};
 
 class vqCPeclDefImp : public zxCycleJobDef {
 public:

@@ -1,7 +1,16 @@
 // The Plun cycle's job definition.
 #pragma once
 
+#include "zxCycleIdentity.h"
 #include "zxCycleJobDef.h"
+
+// The Plun cycle as everything the module reports names it.
+inline constexpr char kcPlunId[] = "Plun";
+inline constexpr zxCycleIdentity kPlunCycle{
+    kcPlunId,      "type.length() && !_tcscmp(type,kcPlunId)",
+    "plunCtrl",    "..\\Plun\\Model\\vqMdPlun",
+    "Jobdef@Plun", "zxPlun.cfg",
+};
 
 class vqCPlunDefImp : public zxCycleJobDef {
 public:

@@ -1,7 +1,16 @@
 // The Rmat cycle's job definition.
 #pragma once
 
+#include "zxCycleIdentity.h"
 #include "zxCycleJobDef.h"
+
+// The Rmat cycle as everything the module reports names it.
+inline constexpr char kcRmatId[] = "Rmat";
+inline constexpr zxCycleIdentity kRmatCycle{
+    kcRmatId,      "type.length() && !_tcscmp(type,kcRmatId)",
+    "rmatDef",     "..\\Rmat\\Model\\vqMdRmat",
+    "Jobdef@Rmat", "zxRmat.cfg",
+};
 
 class vqCRmatDefImp : public zxCycleJobDef {
 public:

@@ -1,7 +1,6 @@
 // Builds the Rupp cycle's parameter schema.
 #include "RuppCfg.h"
-
-#include "zxTypeIds.h"
+#include "ruppDef.h"
 
 bool buildRuppSchema(vqCPrPropertySet* set) {
     return zxBuildSchema(set, kRuppSchema, kcRuppId);

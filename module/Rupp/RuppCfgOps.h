@@ -1,5 +1,8 @@
-// The accessor operations only the Rupp cycle uses, in the row form of zxCfgSharedOps.h.
+// The Rupp cycle's typed accessor: the shared operations and those only Rupp uses, in the row form
+// of zxCfgSharedOps.h.
 #pragma once
+
+#include "vqCCfgAccessor.h"
 
 // The planes factor of "*STEP_MODE" 3, the clearance angle of the X / Y strategies, the trochoidal
 // full cut and its six parameters, and the macro values the clean-boundary finish pass fixes.
@@ -25,3 +28,12 @@
     X(ENABLE, setTrochoideRadiusFactorEnabled, "TrochoideRadiusFactor", void) \
     X(ENABLE, setTrochoideStepFactorEnabled, "TrochoideStepFactor", void)
 // clang-format on
+
+// Rupp's accessor over the same set and in the same mode as the shared one it is made from.
+class zxRuppAccessor : public vqCCfgAccessor {
+public:
+    explicit zxRuppAccessor(vqCPrPropertySet* set = nullptr) : vqCCfgAccessor(set) {}
+    explicit zxRuppAccessor(const vqCCfgAccessor& shared) : vqCCfgAccessor(shared) {}
+
+    ZX_CFG_RUPP_OPS(ZX_CFG_DECLARE)
+};

@@ -4,7 +4,7 @@
 #include "vqCPointData.h"
 #include "zxCfgMapRows.h"
 #include "zxCfgSharedKeys.h"
-#include "zxcfg/zxParamNames.h"
+#include "zxParamNames.h"
 
 namespace {
 
@@ -80,8 +80,8 @@ zxCfgValues vqCRuppDefImp::computedKeys(const zxKeyUse& use) {
         zxPlungePointKeys(zxReadPlungePoint(*this, use, point) ? &point : nullptr, use, values);
     }
     zxHorizontalStepKey(*this, use, values);
-    if (cfg.isPlaneFactorEnabled())
-        values.push_back(vqCCfgItem::number(kPlaneFactorKey, kPlaneFactorScale * cfg.getPlaneFactor()));
+    if (ruppCfg().isPlaneFactorEnabled())
+        values.push_back(vqCCfgItem::number(kPlaneFactorKey, kPlaneFactorScale * ruppCfg().getPlaneFactor()));
     zxBigStepKey(*this, use, values);
     zxAllowNegativeKey(*this, use, values);
     return values;
@@ -101,7 +101,7 @@ void vqCRuppDefImp::readPlaneFactor(zxCfgReader& r) {
     double factor = 0.0;
     bool seen = false;
     zxKeyPass(r.in(), {zxPassKey(kPlaneFactorKey, factor, &seen)});
-    if (seen) cfg.setPlaneFactor(factor / kPlaneFactorScale);
+    if (seen) ruppCfg().setPlaneFactor(factor / kPlaneFactorScale);
 }
 
 nQarn::ifErrorStatus vqCRuppDefImp::cfgRead(vqIUnknown* stream, int mode, vqLongArg arg) {

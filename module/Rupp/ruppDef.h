@@ -1,8 +1,18 @@
 // The Rupp cycle's job definition.
 #pragma once
 
+#include "RuppCfgOps.h"
 #include "zxCfgIO.h"
+#include "zxCycleIdentity.h"
 #include "zxCycleJobDef.h"
+
+// The Rupp cycle as everything the module reports names it.
+inline constexpr char kcRuppId[] = "Rupp";
+inline constexpr zxCycleIdentity kRuppCycle{
+    kcRuppId,      "type.length() && !_tcscmp(type,kcRuppId)",
+    "ruppDef",     "..\\Rupp\\Model\\vqMdRupp",
+    "Jobdef@Rupp", "zxRupp.cfg",
+};
 
 class vqCRuppDefImp : public zxCycleJobDef {
 public:
@@ -40,6 +50,9 @@ public:
         ZX_BIND(vqCRuppDefImp, mSafetySrfsCtrl, zxSafetySurfacesControl, 0),
         ZX_BIND(vqCRuppDefImp, mPlungeMacroCtrl, zxPlainControl, 0)};
     const zxLifecycleSpec& lifecycleSpec() const override;
+
+    // The job's parameters through Rupp's own accessor: over cfg's set, in cfg's mode.
+    zxRuppAccessor ruppCfg() const { return zxRuppAccessor(cfg); }
 
     // The change rules (ruppRules.cpp): each handler takes the name or address text of the property
     // whose notification arrived; the message map lists them, and they also call each other.

@@ -1,12 +1,12 @@
 // The Rupp cycle's change rules: its message table, its message map and its handlers.
 #include "ruppRules.h"
 
+#include "RuppCfg.h"
 #include "ruppDef.h"
 #include "vqCValRestrict.h"
 #include "zxHandlerHelp.h"
 #include "zxMessageTable.h"
-#include "zxcfg/RuppCfg.h"
-#include "zxcfg/zxParamNames.h"
+#include "zxParamNames.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ constexpr zxHorizontalAllowanceRows kRuppHorizontalRows{eRowBallMillHorizontal, 
 constexpr char kmPlunDis[] = "plunDis";
 constexpr char kmFpCleanBnd[] = "FpCleanBnd";
 
-void enableTrochoid(const vqCCfgAccessor& cfg, bool on) {
+void enableTrochoid(const zxRuppAccessor& cfg, bool on) {
     cfg.setTrochoideMaxRadiusEnabled(on);
     cfg.setTrochoideMinRadiusEnabled(on);
     cfg.setTrochoideMaxStepEnabled(on);
@@ -119,15 +119,15 @@ void vqCRuppDefImp::onMachiningDirectionChanged(const char*) {
     if (zxIsXYStrategy(cfg)) {
         cfg.setClimbEnabled(cfg.getFinishPass() != 0);
         cfg.setFinishPassEnabled(true);
-        cfg.setClearAngleEnabled(true);
+        ruppCfg().setClearAngleEnabled(true);
         zxEnablePlanarGroup(cfg, false);
         leaveTrochoidalFullCut();
     } else {
         cfg.setClimbEnabled(true);
-        cfg.setClearAngleEnabled(false);
+        ruppCfg().setClearAngleEnabled(false);
         cfg.setFinishPassEnabled(false);
         zxEnablePlanarGroup(cfg, true);
-        if (cfg.getAllowTrochoide() != 0) {
+        if (ruppCfg().getAllowTrochoide() != 0) {
             zxRestrictShorts(cfg, kpFullcutStrategy, {0, 1, 2});
         } else {
             leaveTrochoidalFullCut();
@@ -140,8 +140,8 @@ void vqCRuppDefImp::onMachiningDirectionChanged(const char*) {
 // The trochoidal full cut (2) is admitted only where the strategy allows it; leaving it lowers the
 // value to 1 before the narrower list is attached, so the list never refuses the current value.
 void vqCRuppDefImp::leaveTrochoidalFullCut() {
-    if (cfg.getFullcutStrategy() == 2) {
-        cfg.setFullcutStrategy(1);
+    if (ruppCfg().getFullcutStrategy() == 2) {
+        ruppCfg().setFullcutStrategy(1);
         onFullcutStrategyChanged(kpFullcutStrategy);
     }
     zxRestrictShorts(cfg, kpFullcutStrategy, {0, 1});
@@ -202,7 +202,7 @@ void vqCRuppDefImp::onStockmodeChanged(const char*) {
 void vqCRuppDefImp::onStepModeChanged(const char*) {
     const bool planes = cfg.getStepMode() == 3;
     cfg.setPlanesOnlyEnabled(planes);
-    cfg.setPlaneFactorEnabled(planes);
+    ruppCfg().setPlaneFactorEnabled(planes);
 }
 
 // The clean-boundary finish pass fixes the macros it needs; without a finish pass the X / Y
@@ -214,16 +214,16 @@ void vqCRuppDefImp::onFinishPassChanged(const char*) {
     if (cfg.isFinishPassEnabled() && cfg.getFinishPass() == 3) {
         messages.ask(kmFpCleanBnd, 4, 0, messages.text(eRowCleanBoundary));
         cfg.setMacroStart(8);
-        cfg.setMacroStartFixed(true);
-        cfg.setMacroEnd(3);
-        cfg.setMacroEndFixed(true);
-        cfg.setMacroErad(0.0);
-        cfg.setMacroEradFixed(true);
+        ruppCfg().setMacroStartFixed(true);
+        ruppCfg().setMacroEnd(3);
+        ruppCfg().setMacroEndFixed(true);
+        ruppCfg().setMacroErad(0.0);
+        ruppCfg().setMacroEradFixed(true);
     } else {
         messages.remove(kmFpCleanBnd);
-        cfg.setMacroStartFixed(false);
-        cfg.setMacroEndFixed(false);
-        cfg.setMacroEradFixed(false);
+        ruppCfg().setMacroStartFixed(false);
+        ruppCfg().setMacroEndFixed(false);
+        ruppCfg().setMacroEradFixed(false);
     }
     if (off) {
         if (cfg.isMacroStartEnabled()) messages.ask(kmMacDisabled, 5, 0, messages.text(eRowMacrosDisabled));
@@ -243,7 +243,7 @@ void vqCRuppDefImp::onAllowTrochoideChanged(const char*) {
 }
 
 void vqCRuppDefImp::onFullcutStrategyChanged(const char*) {
-    const short strategy = cfg.getFullcutStrategy();
-    enableTrochoid(cfg, strategy == 2);
+    const short strategy = ruppCfg().getFullcutStrategy();
+    enableTrochoid(ruppCfg(), strategy == 2);
     cfg.setGenerateArcsEnabled(strategy != 1 && strategy != 2);
 }

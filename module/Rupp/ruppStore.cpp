@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr zxStoredForm kRuppStoredForm{"Jobdef@Rupp", 4, "ruppDef",
+constexpr zxStoredForm kRuppStoredForm{kRuppCycle.pszClassTag, 4, kRuppCycle.pszSource,
                                        zxCommonStoredForm<vqCRuppDefImp>::kBlocks,
                                        zxCommonStoredForm<vqCRuppDefImp>::kConversions};
 

@@ -1,7 +1,6 @@
 // The Rwrk cycle's job definition.
 #include "rwrkDef.h"
-#include "zxTypeIds.h"
 
 vqCRwrkDefImp::~vqCRwrkDefImp() = default;
 
-ZX_LIFECYCLE(vqCRwrkDefImp, Rwrk, "rwrkDef", zxBuildCommonHeadOf<kcRwrkId>, zxLifecycleDefault)
+ZX_LIFECYCLE(vqCRwrkDefImp, kRwrkCycle, zxBuildCommonHeadOf<kcRwrkId>, zxLifecycleDefault)

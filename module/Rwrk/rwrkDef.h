@@ -1,7 +1,16 @@
 // The Rwrk cycle's job definition.
 #pragma once
 
+#include "zxCycleIdentity.h"
 #include "zxCycleJobDef.h"
+
+// The Rwrk cycle as everything the module reports names it.
+inline constexpr char kcRwrkId[] = "Rwrk";
+inline constexpr zxCycleIdentity kRwrkCycle{
+    kcRwrkId,      "type.length() && !_tcscmp(type,kcRwrkId)",
+    "rwrkDef",     "..\\Rwrk\\Model\\vqMdRwrk",
+    "Jobdef@Rwrk", "zxRwrk.cfg",
+};
 
 class vqCRwrkDefImp : public zxCycleJobDef {
 public:

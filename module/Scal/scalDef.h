@@ -1,7 +1,16 @@
 // The Scal cycle's job definition.
 #pragma once
 
+#include "zxCycleIdentity.h"
 #include "zxCycleJobDef.h"
+
+// The Scal cycle as everything the module reports names it.
+inline constexpr char kcScalId[] = "Scal";
+inline constexpr zxCycleIdentity kScalCycle{
+    kcScalId,      "type.length() && !_tcscmp(type,kcScalId)",
+    "scalDef",     "..\\Scal\\Model\\vqMdScal",
+    "Jobdef@Scal", "zxScal.cfg",
+};
 
 class vqCScalDefImp : public zxCycleJobDef {
 public:

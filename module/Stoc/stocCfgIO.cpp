@@ -3,7 +3,7 @@
 #include "stocDef.h"
 #include "zxCfgMapRows.h"
 #include "zxCfgSharedKeys.h"
-#include "zxcfg/zxParamNames.h"
+#include "zxParamNames.h"
 
 namespace {
 

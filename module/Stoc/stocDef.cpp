@@ -1,11 +1,10 @@
 // The Stoc cycle's job definition.
 #include "stocDef.h"
-#include "zxTypeIds.h"
-#include "zxcfg/StocCfg.h"
+#include "StocCfg.h"
 
 vqCStocDefImp::~vqCStocDefImp() = default;
 
-ZX_LIFECYCLE(vqCStocDefImp, Stoc, "stocDef", buildStocSchema, zxLifecycleDefault)
+ZX_LIFECYCLE(vqCStocDefImp, kStocCycle, buildStocSchema, zxLifecycleDefault)
 
 nQarn::ifErrorStatus vqCStocDefImp::firstTimeInit(vqIZxJoblist1*) {
     return nQarn::ifOk;

@@ -3,10 +3,19 @@
 
 #include "vqCString.h"
 #include "zxCfgIO.h"
+#include "zxCycleIdentity.h"
 #include "zxCycleJobDef.h"
 
 class vqIApplication1;
 class zxMessageTable;
+
+// The Stoc cycle as everything the module reports names it.
+inline constexpr char kcStocId[] = "Stoc";
+inline constexpr zxCycleIdentity kStocCycle{
+    kcStocId,      "type.length() && !_tcscmp(type,kcStocId)",
+    "stocDef",     "..\\Stoc\\Model\\vqMdStoc",
+    "Jobdef@Stoc", "zxStoc.cfg",
+};
 
 class vqCStocDefImp : public zxCycleJobDef {
 public:

@@ -1,11 +1,11 @@
 // The Stoc cycle's change rules: its message table, its message map, its handlers and the note every
 // consistency check leaves.
+#include "StocCfg.h"
 #include "stocDef.h"
 #include "vqCValRestrict.h"
 #include "zxHandlerHelp.h"
 #include "zxMessageTable.h"
-#include "zxcfg/StocCfg.h"
-#include "zxcfg/zxParamNames.h"
+#include "zxParamNames.h"
 
 namespace {
 

@@ -26,7 +26,8 @@ constexpr zxStoredConversion kStocConversions[] = {
     ZX_APPROX_CONVERSION(vqCStocDefImp, mStockApproxCtrl, kStockApproxModeKey, kStockApproxKey),
 };
 
-constexpr zxStoredForm kStocStoredForm{"Jobdef@Stoc", 3, "stocDef", kStocBlocks, kStocConversions};
+constexpr zxStoredForm kStocStoredForm{kStocCycle.pszClassTag, 3, kStocCycle.pszSource, kStocBlocks,
+                                       kStocConversions};
 
 } // namespace
 

@@ -1,8 +1,8 @@
 // Builds the Zfin cycle's parameter schema and holds its static property addresses.
 #include "ZfinCfg.h"
+#include "zfinDef.h"
 
 #include "zxHandlerHelp.h"
-#include "zxTypeIds.h"
 
 #include "vqCPropAddress.h"
 

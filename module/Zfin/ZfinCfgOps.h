@@ -1,5 +1,8 @@
-// The accessor operations only the Zfin cycle uses, in the row form of zxCfgSharedOps.h.
+// The Zfin cycle's typed accessor: the shared operations and those only Zfin uses, in the row form
+// of zxCfgSharedOps.h.
 #pragma once
+
+#include "vqCCfgAccessor.h"
 
 #include "vqCPointData.h"
 #include "vqIVectorAssociate.h"
@@ -81,3 +84,12 @@
     X(ENABLE, setClipSurfacesEnabled, "ClipSurfaces", void) \
     X(ENABLE, setClipToleranceEnabled, "ClipTolerance", void)
 // clang-format on
+
+// Zfin's accessor over the same set and in the same mode as the shared one it is made from.
+class zxZfinAccessor : public vqCCfgAccessor {
+public:
+    explicit zxZfinAccessor(vqCPrPropertySet* set = nullptr) : vqCCfgAccessor(set) {}
+    explicit zxZfinAccessor(const vqCCfgAccessor& shared) : vqCCfgAccessor(shared) {}
+
+    ZX_CFG_ZFIN_OPS(ZX_CFG_DECLARE)
+};

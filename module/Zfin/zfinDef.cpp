@@ -1,8 +1,7 @@
 // The Zfin cycle's job definition.
 #include "zfinDef.h"
-#include "zxTypeIds.h"
-#include "zxcfg/ZfinCfg.h"
+#include "ZfinCfg.h"
 
 vqCZfinDefImp::~vqCZfinDefImp() = default;
 
-ZX_LIFECYCLE(vqCZfinDefImp, Zfin, "zfinDef", buildZfinSchema, zxLifecycleDefault)
+ZX_LIFECYCLE(vqCZfinDefImp, kZfinCycle, buildZfinSchema, zxLifecycleDefault)

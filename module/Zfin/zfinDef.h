@@ -1,7 +1,16 @@
 // The Zfin cycle's job definition.
 #pragma once
 
+#include "zxCycleIdentity.h"
 #include "zxCycleJobDef.h"
+
+// The Zfin cycle as everything the module reports names it.
+inline constexpr char kcZfinId[] = "Zfin";
+inline constexpr zxCycleIdentity kZfinCycle{
+    kcZfinId,      "type.length() && !_tcscmp(type,kcZfinId)",
+    "zfinDef",     "..\\Zfin\\Model\\vqMdZfin",
+    "Jobdef@Zfin", "zxZfin.cfg",
+};
 
 class vqCZfinDefImp : public zxCycleJobDef {
 public:

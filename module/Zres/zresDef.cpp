@@ -1,7 +1,6 @@
 // The Zres cycle's job definition.
 #include "zresDef.h"
-#include "zxTypeIds.h"
 
 vqCZresDefImp::~vqCZresDefImp() = default;
 
-ZX_LIFECYCLE(vqCZresDefImp, Zres, "zresDef", zxBuildCommonHeadOf<kcZresId>, zxLifecycleDefault)
+ZX_LIFECYCLE(vqCZresDefImp, kZresCycle, zxBuildCommonHeadOf<kcZresId>, zxLifecycleDefault)

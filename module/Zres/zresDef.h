@@ -1,7 +1,16 @@
 // The Zres cycle's job definition.
 #pragma once
 
+#include "zxCycleIdentity.h"
 #include "zxCycleJobDef.h"
+
+// The Zres cycle as everything the module reports names it.
+inline constexpr char kcZresId[] = "Zres";
+inline constexpr zxCycleIdentity kZresCycle{
+    kcZresId,      "type.length() && !_tcscmp(type,kcZresId)",
+    "zresDef",     "..\\Zres\\Model\\vqMdZres",
+    "Jobdef@Zres", "zxZres.cfg",
+};
 
 class vqCZresDefImp : public zxCycleJobDef {
 public:

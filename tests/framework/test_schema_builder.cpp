@@ -1,13 +1,13 @@
 // The schema builder: every row form it supports, the common head blocks, and what a null set gets.
 #include "../cycles/zxSchemaExpect.h"
 
+#include "GenSetupcfg.h"
+#include "JobHeadcfg.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
+#include "vqCheckcfg.h"
 #include "zxPropAccess.h"
 #include "zxSchema.h"
-#include "zxcfg/GenSetupcfg.h"
-#include "zxcfg/JobHeadcfg.h"
-#include "zxcfg/vqCheckcfg.h"
 
 #include <gtest/gtest.h>
 

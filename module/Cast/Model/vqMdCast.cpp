@@ -2,4 +2,4 @@
 #include "castDef.h"
 #include "zxFactory.h"
 
-ZX_FACTORY_UNIT(Cast, vqCCastDefImp, "..\\Cast\\Model\\vqMdCast")
+ZX_FACTORY_UNIT(Cast, vqCCastDefImp, kCastCycle)

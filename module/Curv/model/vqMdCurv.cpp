@@ -2,4 +2,4 @@
 #include "curvDef.h"
 #include "zxFactory.h"
 
-ZX_FACTORY_UNIT(Curv, vqCCurvDefImp, "..\\Curv\\model\\vqMdCurv")
+ZX_FACTORY_UNIT(Curv, vqCCurvDefImp, kCurvCycle)

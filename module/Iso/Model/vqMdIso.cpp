@@ -2,4 +2,4 @@
 #include "isoDef.h"
 #include "zxFactory.h"
 
-ZX_FACTORY_UNIT(Iso, vqCIsoDefImp, "..\\Iso\\Model\\vqMdIso")
+ZX_FACTORY_UNIT(Iso, vqCIsoDefImp, kIsoCycle)

@@ -2,4 +2,4 @@
 #include "peclDef.h"
 #include "zxFactory.h"
 
-ZX_FACTORY_UNIT(Pecl, vqCPeclDefImp, "..\\Pecl\\Model\\vqMdPecl")
+ZX_FACTORY_UNIT(Pecl, vqCPeclDefImp, kPeclCycle)

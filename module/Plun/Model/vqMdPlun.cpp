@@ -2,4 +2,4 @@
 #include "plunCtrl.h"
 #include "zxFactory.h"
 
-ZX_FACTORY_UNIT(Plun, vqCPlunDefImp, "..\\Plun\\Model\\vqMdPlun")
+ZX_FACTORY_UNIT(Plun, vqCPlunDefImp, kPlunCycle)

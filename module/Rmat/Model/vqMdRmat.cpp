@@ -2,4 +2,4 @@
 #include "rmatDef.h"
 #include "zxFactory.h"
 
-ZX_FACTORY_UNIT(Rmat, vqCRmatDefImp, "..\\Rmat\\Model\\vqMdRmat")
+ZX_FACTORY_UNIT(Rmat, vqCRmatDefImp, kRmatCycle)

@@ -2,4 +2,4 @@
 #include "ruppDef.h"
 #include "zxFactory.h"
 
-ZX_FACTORY_UNIT(Rupp, vqCRuppDefImp, "..\\Rupp\\Model\\vqMdRupp")
+ZX_FACTORY_UNIT(Rupp, vqCRuppDefImp, kRuppCycle)

@@ -2,4 +2,4 @@
 #include "rwrkDef.h"
 #include "zxFactory.h"
 
-ZX_FACTORY_UNIT(Rwrk, vqCRwrkDefImp, "..\\Rwrk\\Model\\vqMdRwrk")
+ZX_FACTORY_UNIT(Rwrk, vqCRwrkDefImp, kRwrkCycle)

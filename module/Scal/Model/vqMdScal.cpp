@@ -2,4 +2,4 @@
 #include "scalDef.h"
 #include "zxFactory.h"
 
-ZX_FACTORY_UNIT(Scal, vqCScalDefImp, "..\\Scal\\Model\\vqMdScal")
+ZX_FACTORY_UNIT(Scal, vqCScalDefImp, kScalCycle)

@@ -2,4 +2,4 @@
 #include "stocDef.h"
 #include "zxFactory.h"
 
-ZX_FACTORY_UNIT(Stoc, vqCStocDefImp, "..\\Stoc\\Model\\vqMdStoc")
+ZX_FACTORY_UNIT(Stoc, vqCStocDefImp, kStocCycle)

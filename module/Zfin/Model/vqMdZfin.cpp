@@ -2,4 +2,4 @@
 #include "zfinDef.h"
 #include "zxFactory.h"
 
-ZX_FACTORY_UNIT(Zfin, vqCZfinDefImp, "..\\Zfin\\Model\\vqMdZfin")
+ZX_FACTORY_UNIT(Zfin, vqCZfinDefImp, kZfinCycle)

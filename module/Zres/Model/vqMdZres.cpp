@@ -2,4 +2,4 @@
 #include "zresDef.h"
 #include "zxFactory.h"
 
-ZX_FACTORY_UNIT(Zres, vqCZresDefImp, "..\\Zres\\Model\\vqMdZres")
+ZX_FACTORY_UNIT(Zres, vqCZresDefImp, kZresCycle)

@@ -1,10 +1,9 @@
 // The typed accessor of a job's parameters: one operation per parameter and action, generated from
-// the shared row list and the cycles' lists.
+// the shared row list. A cycle with operations of its own builds its accessor over this one.
 #pragma once
 
 #include "zxCfgSharedOps.h"
 #include "zxPropAccess.h"
-#include "zxcfg/zxCfgCycleOps.h"
 
 // Flag bits of a property, as the accessor and the cycles use them. Bits 0x20, 0x40 and 0x80 are
 // never changed by the accessor: every flag operation changes one bit and writes the others back.
@@ -18,34 +17,8 @@ enum : short {
     zxFlagExtraFeed = 0x80,
 };
 
-// Access to one property set (mpProp, not owned; null while unbound). Every operation has one of
-// these shapes:
-//   GET     T op():            the property read as T; on no set or a failed read, accessFailed.
-//   SET     void op(const T&): the property written (created when missing); on no set or a refused
-//                              value, accessFailed.
-//   ENABLE  void op(bool on):  clears 0x1 for true, sets it for false;
-//   FIXED, WARNING, ERROR      void op(bool on): sets 0x2, 0x4 or 0x8 for true, clears it for false.
-//                              A flag change with no set calls accessFailed; otherwise it reads the
-//                              flags (0 when they cannot be read), changes its bit and writes them
-//                              back, and tests neither answer: on a missing property it creates
-//                              nothing and does not fail.
-//   IS_ENABLED bool op(): 0x1 clear (a missing property counts as enabled); IS_FIXED: 0x2 set;
-//   IS_PERSISTENT: 0x40 clear. With no set they call accessFailed.
-// accessFailed throws the bool false while mbThrow is set, which the constructor does. In quiet mode
-// (mbThrow false; used on temporary accessors over a set that exists) a failed read gives T() (0 for
-// numbers), a refused write or a flag operation without a set does nothing, and a flag test without
-// a set answers as for flags 0.
-class vqCCfgAccessor {
-public:
-    explicit vqCCfgAccessor(vqCPrPropertySet* set = nullptr) : mpProp(set), mbThrow(true) {}
-
-    vqCPrPropertySet* mpProp;
-    bool mbThrow;
-
-    void accessFailed() const {
-        if (mbThrow) throw false;
-    }
-
+// The shapes of the generated operations, for a row X(shape, operation, property, type) of an
+// operation list: ZX_CFG_DECLARE declares the operation inside an accessor class.
 #define ZX_CFG_DECLARE_GET(op, prop, T)                                                                      \
     T op() const {                                                                                           \
         return read<T>(prop);                                                                                \
@@ -84,19 +57,35 @@ public:
     }
 #define ZX_CFG_DECLARE(shape, op, prop, T) ZX_CFG_DECLARE_##shape(op, prop, T)
 
-    ZX_CFG_SHARED_OPS(ZX_CFG_DECLARE)
-    ZX_CFG_CYCLE_OPS(ZX_CFG_DECLARE)
+// Access to one property set (mpProp, not owned; null while unbound). Every operation has one of
+// these shapes:
+//   GET     T op():            the property read as T; on no set or a failed read, accessFailed.
+//   SET     void op(const T&): the property written (created when missing); on no set or a refused
+//                              value, accessFailed.
+//   ENABLE  void op(bool on):  clears 0x1 for true, sets it for false;
+//   FIXED, WARNING, ERROR      void op(bool on): sets 0x2, 0x4 or 0x8 for true, clears it for false.
+//                              A flag change with no set calls accessFailed; otherwise it reads the
+//                              flags (0 when they cannot be read), changes its bit and writes them
+//                              back, and tests neither answer: on a missing property it creates
+//                              nothing and does not fail.
+//   IS_ENABLED bool op(): 0x1 clear (a missing property counts as enabled); IS_FIXED: 0x2 set;
+//   IS_PERSISTENT: 0x40 clear. With no set they call accessFailed.
+// accessFailed throws the bool false while mbThrow is set, which the constructor does. In quiet mode
+// (mbThrow false; used on temporary accessors over a set that exists) a failed read gives T() (0 for
+// numbers), a refused write or a flag operation without a set does nothing, and a flag test without
+// a set answers as for flags 0.
+class vqCCfgAccessor {
+public:
+    explicit vqCCfgAccessor(vqCPrPropertySet* set = nullptr) : mpProp(set), mbThrow(true) {}
 
-#undef ZX_CFG_DECLARE
-#undef ZX_CFG_DECLARE_GET
-#undef ZX_CFG_DECLARE_SET
-#undef ZX_CFG_DECLARE_ENABLE
-#undef ZX_CFG_DECLARE_FIXED
-#undef ZX_CFG_DECLARE_WARNING
-#undef ZX_CFG_DECLARE_ERROR
-#undef ZX_CFG_DECLARE_IS_ENABLED
-#undef ZX_CFG_DECLARE_IS_FIXED
-#undef ZX_CFG_DECLARE_IS_PERSISTENT
+    vqCPrPropertySet* mpProp;
+    bool mbThrow;
+
+    void accessFailed() const {
+        if (mbThrow) throw false;
+    }
+
+    ZX_CFG_SHARED_OPS(ZX_CFG_DECLARE)
 
     // The shapes, for the generated operations.
     template <class T> T read(const char* name) const {

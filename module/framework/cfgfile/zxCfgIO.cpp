@@ -9,7 +9,7 @@
 #include "vqIfPtr.h"
 #include "zxAssert.h"
 #include "zxCycleJobDef.h"
-#include "zxcfg/zxParamNames.h"
+#include "zxParamNames.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "vqCfgBlocks.h"
-#include "zxcfg/zxParamNames.h"
+#include "zxParamNames.h"
 
 // Each macro stands for a run of initialisers of a _tcfgMapEntry array, with no trailing comma; a map
 // puts it where the run belongs in its own order.

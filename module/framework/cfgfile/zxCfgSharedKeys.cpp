@@ -8,8 +8,8 @@
 #include "zxAssert.h"
 #include "zxCycleJobDef.h"
 #include "zxObjAccess.h"
+#include "zxParamNames.h"
 #include "zxPropAccess.h"
-#include "zxcfg/zxParamNames.h"
 
 #include <limits>
 

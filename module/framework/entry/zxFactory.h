@@ -7,8 +7,7 @@
 #include "vqIfPtr.h"
 #include "vqTextCompare.h"
 #include "zxAssert.h"
-#include "zxExports.h"
-#include "zxTypeIds.h"
+#include "zxModuleExports.h"
 
 #include <new>
 
@@ -49,16 +48,16 @@ bool zxNewJobDef(const char* typeId, const char* source, const char* p, vqIZentr
 }
 
 // A cycle's factory unit: the cycle's jobTypeId and cfgFileName, the wrapper of its class and its
-// exported factory. Type is the cycle's type id as a bare word (Cast), Job its class, source the
-// unit's source path.
-#define ZX_FACTORY_UNIT(Type, Job, source)                                                                   \
+// exported factory. Type is the cycle's type id as a bare word (Cast), Job its class, identity its
+// zxCycleIdentity.
+#define ZX_FACTORY_UNIT(Type, Job, identity)                                                                 \
     const char* Job::jobTypeId() {                                                                           \
-        return kc##Type##Id;                                                                                 \
+        return (identity).pszTypeId;                                                                         \
     }                                                                                                        \
     const char* Job::cfgFileName() {                                                                         \
-        return "zx" #Type ".cfg";                                                                            \
+        return (identity).pszCfgFile;                                                                        \
     }                                                                                                        \
     template class vqIfImp<Job>;                                                                             \
     ZX_EXPORT bool VQ_STDCALL vqZxNew##Type##Def(const char* p, vqIZentroxModel1* model, vqIUnknown** v) {   \
-        return zxNewJobDef<Job>(kc##Type##Id, source, p, model, v);                                          \
+        return zxNewJobDef<Job>((identity).pszTypeId, (identity).pszFactorySource, p, model, v);             \
     }

@@ -1,5 +1,5 @@
 // The module's live-object count.
-#include "zxExports.h"
+#include "zxModuleExports.h"
 
 namespace {
 // A plain integer: the host calls every export on its one thread.

@@ -14,8 +14,8 @@
 #include "vqIZentroxModel1.h"
 #include "vqIZxPathDepObj.h"
 #include "vqIfPtr.h"
-#include "zxExports.h"
 #include "zxJobLifecycle.h"
+#include "zxModuleExports.h"
 
 #include <cstddef>
 

@@ -2,6 +2,9 @@
 // inch default, the consistency check and the reaction to changed document paths.
 #include "zxJobLifecycle.h"
 
+#include "GenSetupcfg.h"
+#include "JobHeadcfg.h"
+#include "vqCheckcfg.h"
 #include "vqFeedbackImps.h"
 #include "vqIAppDocument1.h"
 #include "vqIDataSet1.h"
@@ -12,10 +15,7 @@
 #include "zxAssert.h"
 #include "zxCycleJobDef.h"
 #include "zxGenValues.h"
-#include "zxcfg/GenSetupcfg.h"
-#include "zxcfg/JobHeadcfg.h"
-#include "zxcfg/vqCheckcfg.h"
-#include "zxcfg/zxParamNames.h"
+#include "zxParamNames.h"
 
 #include <memory>
 

@@ -78,7 +78,7 @@ enum : unsigned char {
 
 // What one cycle states about its life; the steps themselves are zxCycleJobDef's.
 struct zxLifecycleSpec {
-    const char* pszTypeId;        // "Cast" (kcCastId)
+    const char* pszTypeId;        // "Cast"
     const char* pszTypeAssertion; // "type.length() && !_tcscmp(type,kcCastId)"
     const char* pszSource;        // the source its assertions name, "castDef"
     bool (*pfnBuildSchema)(vqCPrPropertySet* set);
@@ -140,13 +140,14 @@ template <const char* typeId> bool zxBuildJobRowsOf(vqCPrPropertySet* set) {
     return zxBuildJobRows(set, typeId);
 }
 
-// Defines Job::lifecycleSpec() in the cycle's job-definition unit. Type is the type id as a bare word
-// (Cast), source the unit's name its assertions give ("castDef"), schema the schema builder.
-#define ZX_LIFECYCLE(Job, Type, source, schema, options)                                                     \
+// Defines Job::lifecycleSpec() in the cycle's job-definition unit: identity is the cycle's
+// zxCycleIdentity (its type id, the assertion on another type and the unit its assertions name),
+// schema the schema builder.
+#define ZX_LIFECYCLE(Job, identity, schema, options)                                                         \
     const zxLifecycleSpec& Job::lifecycleSpec() const {                                                      \
-        static const zxLifecycleSpec lifecycle{kc##Type##Id,                                                 \
-                                               "type.length() && !_tcscmp(type,kc" #Type "Id)",              \
-                                               source,                                                       \
+        static const zxLifecycleSpec lifecycle{(identity).pszTypeId,                                         \
+                                               (identity).pszTypeAssertion,                                  \
+                                               (identity).pszSource,                                         \
                                                schema,                                                       \
                                                &zxNewInstanceOf<Job>,                                        \
                                                Job::kBoundControls,                                          \

@@ -3,8 +3,8 @@
 
 #include "vqCCycleJobDefImp.h"
 #include "vqCValRestrict.h"
+#include "zxParamNames.h"
 #include "zxPropAccess.h"
-#include "zxcfg/zxParamNames.h"
 
 #include <cmath>
 

@@ -1,26 +1,15 @@
-// What the stored-form tests of a Cast job share: the job, host objects it can refer to, and a writer
-// of stored jobs in the layouts of older versions.
+// What the stored-form tests of a Cast job share: the job, and the kit every cycle's stored-form
+// tests use.
 #pragma once
 
 #include "castDef.h"
-#include "vqCIUnknownSet.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
-#include "vqIPropertySetObject.h"
-#include "vqIUnknownImp.h"
-#include "vqPrPropSetReactor.h"
-#include "vqPrProperty.h"
-#include "zxDbStreams.h"
-#include "zxDocument.h"
 #include "zxExports.h"
 #include "zxPropAccess.h"
+#include "zxStoredFormKit.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
-#include <memory>
-#include <string>
-#include <vector>
 
 // A Cast job from its factory, released when it goes.
 class zxStoredCastJob {
@@ -56,162 +45,4 @@ public:
 
 private:
     vqIPersistent1* mpFace = nullptr;
-};
-
-// A host object the document can refer to (a contour, a surface, an extension).
-class zxTestObject : public vqIUnknown, public vqIUnknownImp {
-public:
-    static vqIUnknown* create() { return new zxTestObject; }
-    bool addRef() override { return _addRef(); }
-    bool relRef() override { return _relRef(); }
-    void* queryInterface(const char* name) override {
-        if (!name || std::strcmp(name, "vqIUnknown") != 0) return nullptr;
-        _addRef();
-        return static_cast<vqIUnknown*>(this);
-    }
-
-private:
-    zxTestObject() = default;
-    ~zxTestObject() override = default;
-};
-
-// A host object with a property set of its own that jobs link to (a tool, a frame, a milling area):
-// it controls its set, so the document finds the object from the set.
-class zxTestSetOwner : public vqIPropertySetObject, public vqIUnknownImp, public vqPrPropSetReactor {
-public:
-    static zxTestSetOwner* create(const char* name) { return new zxTestSetOwner(name); }
-    bool addRef() override { return _addRef(); }
-    bool relRef() override { return _relRef(); }
-    void* queryInterface(const char* name) override {
-        if (!name || (std::strcmp(name, "vqIUnknown") != 0 && std::strcmp(name, "vqIPropertySetObject") != 0))
-            return nullptr;
-        _addRef();
-        return static_cast<vqIPropertySetObject*>(this);
-    }
-    bool queryInterface(const char* name, void** out) override {
-        void* answer = queryInterface(name);
-        if (out) *out = answer;
-        return answer != nullptr;
-    }
-    vqCPrPropertySet* getPropertySet() override { return &mSet; }
-
-private:
-    explicit zxTestSetOwner(const char* name) : mSet(name) { mSet.setController(this); }
-    ~zxTestSetOwner() override { mSet.setController(nullptr); }
-
-    vqCPrPropertySet mSet;
-};
-
-// Holds the objects of a test for as long as the test runs.
-class zxTestObjects {
-public:
-    ~zxTestObjects() {
-        for (vqIUnknown* o : mObjects)
-            o->relRef();
-    }
-    vqIUnknown* object() { return keep(zxTestObject::create()); }
-    zxTestSetOwner* owner(const char* name) {
-        zxTestSetOwner* owner = zxTestSetOwner::create(name);
-        keep(owner);
-        return owner;
-    }
-
-private:
-    template <class T> T* keep(T* object) {
-        object->addRef();
-        mObjects.push_back(object);
-        return object;
-    }
-    std::vector<vqIUnknown*> mObjects;
-};
-
-// Writes a stored Cast job item by item, as the blocks of any version lay it out: a fixture for the
-// layouts of older versions, independent of the writers it checks.
-class zxStoredJobWriter {
-public:
-    struct Param {
-        std::string name, type, value;
-        unsigned long flags = 0x20;
-        std::vector<std::string> restriction{"keep"};
-    };
-
-    explicit zxStoredJobWriter(std::shared_ptr<zxObjectRegistry> registry)
-        : mOut(zxDbOStream::overMemory(std::move(registry))) {}
-
-    zxStoredJobWriter& version(unsigned long v) {
-        mOut->writeCount(v);
-        return *this;
-    }
-    zxStoredJobWriter& standard(const std::vector<Param>& params,
-                                const std::vector<std::pair<std::string, std::string>>& passThrough = {}) {
-        mOut->writeString("StdCfgParams");
-        writeParams(params);
-        mOut->writeCount(passThrough.size());
-        for (const auto& p : passThrough) {
-            mOut->writeString(p.first.c_str());
-            mOut->writeString(p.second.c_str());
-        }
-        return *this;
-    }
-    // A link block with no link stored.
-    zxStoredJobWriter& noLink(const char* tag) {
-        mOut->writeString(tag);
-        mOut->writeCount(0);
-        return *this;
-    }
-    zxStoredJobWriter& objects(const char* tag, unsigned long flags,
-                               const std::vector<vqIUnknown*>& objects) {
-        mOut->writeString(tag);
-        mOut->writeCount(flags);
-        mOut->writeCount(objects.size());
-        for (vqIUnknown* o : objects)
-            mOut->writeObjectRef(o);
-        return *this;
-    }
-    zxStoredJobWriter& general(const std::vector<Param>& params) {
-        mOut->writeString("GeneralParams");
-        writeParams(params);
-        return *this;
-    }
-    zxStoredJobWriter& extensions(const std::vector<std::pair<std::string, vqIUnknown*>>& extensions) {
-        mOut->writeString("ExtensionParams");
-        mOut->writeCount(extensions.size());
-        for (const auto& e : extensions) {
-            mOut->writeString(e.first.c_str());
-            mOut->writeObjectRef(e.second);
-        }
-        return *this;
-    }
-    zxStoredJobWriter& text(const char* text) {
-        mOut->writeString(text);
-        return *this;
-    }
-    zxStoredJobWriter& count(unsigned long value) {
-        mOut->writeCount(value);
-        return *this;
-    }
-
-    const std::string& bytes() const {
-        EXPECT_FALSE(mOut->isBroken());
-        return mOut->bytes();
-    }
-
-private:
-    void writeParams(const std::vector<Param>& params) {
-        mOut->writeCount(params.size());
-        for (const Param& p : params) {
-            mOut->writeString(p.name.c_str());
-            mOut->writeString(p.type.c_str());
-            mOut->writeString(p.value.c_str());
-            mOut->writeCount(p.flags);
-            for (const std::string& item : p.restriction) {
-                if (!item.empty() && item[0] == '#')
-                    mOut->writeCount(std::stoul(item.substr(1)));
-                else
-                    mOut->writeString(item.c_str());
-            }
-        }
-    }
-
-    zxRef<zxDbOStream> mOut;
 };

@@ -1,7 +1,7 @@
 // Cast's own accessor operations, on a set built by Cast's schema.
-#include "vqCCfgAccessor.h"
+#include "CastCfg.h"
+#include "CastCfgOps.h"
 #include "vqCPrPropertySet.h"
-#include "zxcfg/CastCfg.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 TEST(CastAccessor, ReadsAndMarksTheStockHeight) {
     vqCPrPropertySet set("bare");
     ASSERT_TRUE(buildCastSchema(&set));
-    vqCCfgAccessor cfg(&set);
+    zxCastAccessor cfg(&set);
     EXPECT_EQ(cfg.getGussAufmass(), 10.0);
     cfg.setGussAufmassErrorMark(true);
     short flags = 0;
@@ -22,11 +22,11 @@ TEST(CastAccessor, ReadsAndMarksTheStockHeight) {
 }
 
 TEST(CastAccessor, FailsWithoutTheStockHeight) {
-    vqCCfgAccessor unbound;
+    zxCastAccessor unbound;
     EXPECT_THROW(unbound.getGussAufmass(), bool);
     EXPECT_THROW(unbound.setGussAufmassErrorMark(true), bool);
     vqCPrPropertySet empty("empty");
-    vqCCfgAccessor cfg(&empty);
+    zxCastAccessor cfg(&empty);
     EXPECT_THROW(cfg.getGussAufmass(), bool);
     EXPECT_NO_THROW(cfg.setGussAufmassErrorMark(true));
     EXPECT_FALSE(empty.exists("*GUSSAUFMASS"));

@@ -11,7 +11,6 @@
 #include "zxDocument.h"
 #include "zxExports.h"
 #include "zxHandlerHelp.h"
-#include "zxTypeIds.h"
 
 #include <gtest/gtest.h>
 

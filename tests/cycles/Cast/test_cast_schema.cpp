@@ -3,10 +3,10 @@
 #include "../zxSchemaExpect.h"
 #include "castSchemaExpected.h"
 
+#include "CastCfg.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
 #include "zxPropAccess.h"
-#include "zxcfg/CastCfg.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,9 @@
 #include "../zxSchemaExpect.h"
 #include "isoSchemaExpected.h"
 
+#include "IsoCfg.h"
+#include "IsoCfgOps.h"
 #include "isoDef.h"
-#include "vqCCfgAccessor.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
 #include "vqCPropAddress.h"
@@ -14,8 +15,6 @@
 #include "zxDocument.h"
 #include "zxExports.h"
 #include "zxPropAccess.h"
-#include "zxTypeIds.h"
-#include "zxcfg/IsoCfg.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +138,7 @@ class IsoAccessor : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(buildIsoSchema(&set)); }
     vqCPrPropertySet set{"bare"};
-    vqCCfgAccessor cfg{&set};
+    zxIsoAccessor cfg{&set};
 };
 
 TEST_F(IsoAccessor, ReadsTakeTheirPropertyAsTheirType) {
@@ -175,7 +174,7 @@ TEST_F(IsoAccessor, EnableOperationsClearAndSetTheDisabledBit) {
 }
 
 TEST(IsoAccessorUnbound, EveryOperationFailsWithoutASet) {
-    const vqCCfgAccessor unbound;
+    const zxIsoAccessor unbound;
     const std::function<void()> calls[] = {
         [&] { unbound.getSurfaces(); },
         [&] { unbound.getClipSurfaces(); },

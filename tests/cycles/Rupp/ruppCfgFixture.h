@@ -2,9 +2,9 @@
 // tests. The stream helpers (zxToolSet, zxValueOf, zxCfgBlockRecording, ...) are the Cast tests'.
 #pragma once
 
-#include "../Cast/castCfgFixture.h"
 #include "ruppDef.h"
 #include "vqCPointData.h"
+#include "zxCfgFileKit.h"
 #include "zxJobImporter.h"
 
 // A Rupp job from its factory, released when it goes.

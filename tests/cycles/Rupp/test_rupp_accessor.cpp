@@ -1,9 +1,9 @@
 // Rupp's own accessor operations, on a set built by Rupp's schema: each reaches its property with its
 // shape and type.
-#include "vqCCfgAccessor.h"
+#include "RuppCfg.h"
+#include "RuppCfgOps.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
-#include "zxcfg/RuppCfg.h"
 
 #include <gtest/gtest.h>
 
@@ -26,30 +26,30 @@ class RuppAccessor : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(buildRuppSchema(&set)); }
     vqCPrPropertySet set{"bare"};
-    vqCCfgAccessor cfg{&set};
+    zxRuppAccessor cfg{&set};
 };
 
 // A flag operation, the property it must change and the bit it sets for true (0x1 is cleared by an
 // enable operation for true).
 struct FlagRow {
-    void (vqCCfgAccessor::*op)(bool) const;
+    void (zxRuppAccessor::*op)(bool) const;
     const char* property;
     short bit;
 };
 
 TEST_F(RuppAccessor, FlagOperationsChangeTheirPropertysBit) {
     const FlagRow rows[] = {
-        {&vqCCfgAccessor::setPlaneFactorEnabled, "PlaneFactor", 0x1},
-        {&vqCCfgAccessor::setClearAngleEnabled, "*CLEAR_ANGLE", 0x1},
-        {&vqCCfgAccessor::setMacroStartFixed, "*MACRO_START", 0x2},
-        {&vqCCfgAccessor::setMacroEndFixed, "*MACRO_END", 0x2},
-        {&vqCCfgAccessor::setMacroEradFixed, "*MACRO_ERAD", 0x2},
-        {&vqCCfgAccessor::setTrochoideMaxRadiusEnabled, "TrochoideMaxRadius", 0x1},
-        {&vqCCfgAccessor::setTrochoideMinRadiusEnabled, "TrochoideMinRadius", 0x1},
-        {&vqCCfgAccessor::setTrochoideMaxStepEnabled, "TrochoideMaxStep", 0x1},
-        {&vqCCfgAccessor::setTrochoideMinStepEnabled, "TrochoideMinStep", 0x1},
-        {&vqCCfgAccessor::setTrochoideRadiusFactorEnabled, "TrochoideRadiusFactor", 0x1},
-        {&vqCCfgAccessor::setTrochoideStepFactorEnabled, "TrochoideStepFactor", 0x1},
+        {&zxRuppAccessor::setPlaneFactorEnabled, "PlaneFactor", 0x1},
+        {&zxRuppAccessor::setClearAngleEnabled, "*CLEAR_ANGLE", 0x1},
+        {&zxRuppAccessor::setMacroStartFixed, "*MACRO_START", 0x2},
+        {&zxRuppAccessor::setMacroEndFixed, "*MACRO_END", 0x2},
+        {&zxRuppAccessor::setMacroEradFixed, "*MACRO_ERAD", 0x2},
+        {&zxRuppAccessor::setTrochoideMaxRadiusEnabled, "TrochoideMaxRadius", 0x1},
+        {&zxRuppAccessor::setTrochoideMinRadiusEnabled, "TrochoideMinRadius", 0x1},
+        {&zxRuppAccessor::setTrochoideMaxStepEnabled, "TrochoideMaxStep", 0x1},
+        {&zxRuppAccessor::setTrochoideMinStepEnabled, "TrochoideMinStep", 0x1},
+        {&zxRuppAccessor::setTrochoideRadiusFactorEnabled, "TrochoideRadiusFactor", 0x1},
+        {&zxRuppAccessor::setTrochoideStepFactorEnabled, "TrochoideStepFactor", 0x1},
     };
     for (const FlagRow& row : rows) {
         SCOPED_TRACE(row.property);
@@ -95,7 +95,7 @@ TEST_F(RuppAccessor, PlaneFactorTestFollowsItsDisabledFlag) {
 
 TEST(RuppAccessorUnbound, EveryOperationFailsWithoutASet) {
     EXPECT_EQ(kRuppOps, 19);
-    const vqCCfgAccessor unbound;
+    const zxRuppAccessor unbound;
     const std::function<void()> calls[] = {
         [&] { unbound.isPlaneFactorEnabled(); },
         [&] { unbound.getPlaneFactor(); },

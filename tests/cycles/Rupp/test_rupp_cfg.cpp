@@ -165,8 +165,8 @@ TEST_P(RuppComputedKeys, WritesTheKeysOfTheModeAfterTheMappedRows) {
     if (c.plunge) job.setPlungePoint(c.plunge != 3, 1.0, 2.5, -3.0);
     job->cfg.setPlungepointEnabled(c.plunge != 2);
     if (c.planeFactor >= 0) {
-        job->cfg.setPlaneFactor(c.planeFactor);
-        job->cfg.setPlaneFactorEnabled(true);
+        job->ruppCfg().setPlaneFactor(c.planeFactor);
+        job->ruppCfg().setPlaneFactorEnabled(true);
     }
     if (c.bigStep >= 0) {
         ASSERT_TRUE(propSet(&job.set(), "BigStepOutIn", c.bigStep));
@@ -409,21 +409,21 @@ TEST_F(RuppRead, ImportWithoutAnImporterFailsWithItsAssertion) {
 
 TEST_F(RuppRead, PlaneFactorIsHalvedIntoTheJobEnabledOrNot) {
     auto source = newJob();
-    source->cfg.setPlaneFactor(0.3);
-    source->cfg.setPlaneFactorEnabled(true);
+    source->ruppCfg().setPlaneFactor(0.3);
+    source->ruppCfg().setPlaneFactorEnabled(true);
     const std::vector<zxCfgRecord> file = source.write(0);
     ASSERT_NE(zxValueOf(file, "*PLANE_FACTOR"), nullptr);
     EXPECT_EQ(*zxValueOf(file, "*PLANE_FACTOR"), "0.6");
 
     auto target = newJob();
-    ASSERT_FALSE(target->cfg.isPlaneFactorEnabled());
+    ASSERT_FALSE(target->ruppCfg().isPlaneFactorEnabled());
     EXPECT_EQ(target.read({{"*PLANE_FACTOR", "0.6", ""}}, 0), 0);
-    EXPECT_DOUBLE_EQ(target->cfg.getPlaneFactor(), 0.3);
+    EXPECT_DOUBLE_EQ(target->ruppCfg().getPlaneFactor(), 0.3);
     EXPECT_TRUE(target->unknownParams().empty());
     EXPECT_EQ(zxCountOf(target.write(0), "*PLANE_FACTOR"), 0) << "still disabled: not written";
 
     EXPECT_EQ(target.read({{"*COMMENT", "none", ""}}, 0), 0);
-    EXPECT_DOUBLE_EQ(target->cfg.getPlaneFactor(), 0.3) << "a file without the key leaves it";
+    EXPECT_DOUBLE_EQ(target->ruppCfg().getPlaneFactor(), 0.3) << "a file without the key leaves it";
 }
 
 TEST_F(RuppRead, BigStepSwitchFollowsEveryFileAndRoundTrips) {
@@ -533,15 +533,15 @@ TEST_F(RuppRead, ARefusalOfTheBigStepSwitchsRuleFailsTheReadBeforeTheFilesValues
 TEST_F(RuppRead, ThePlanesFactorRoundTripsWithTheStepModeThatEnablesIt) {
     auto source = newJob();
     ASSERT_TRUE(propSet(&source.set(), "*STEP_MODE", short(3)));
-    ASSERT_TRUE(source->cfg.isPlaneFactorEnabled());
-    source->cfg.setPlaneFactor(0.3);
+    ASSERT_TRUE(source->ruppCfg().isPlaneFactorEnabled());
+    source->ruppCfg().setPlaneFactor(0.3);
     const std::string text = source.writeText(2);
     auto target = newJob();
     zxRef<zxCfgIStream> in = zxCfgIStream::fromText(text);
     ASSERT_TRUE(in);
     EXPECT_EQ(target->cfgRead(in->unknown(), 2, 0), 0);
-    EXPECT_DOUBLE_EQ(target->cfg.getPlaneFactor(), 0.3);
-    EXPECT_TRUE(target->cfg.isPlaneFactorEnabled());
+    EXPECT_DOUBLE_EQ(target->ruppCfg().getPlaneFactor(), 0.3);
+    EXPECT_TRUE(target->ruppCfg().isPlaneFactorEnabled());
     EXPECT_EQ(target.writeText(2), text);
 }
 
@@ -628,7 +628,7 @@ TEST_F(RuppCfgFailure, ANegativePlaneFactorFailsAfterTheDirectValues) {
               2);
     EXPECT_EQ(job.value<short>("BigStepOutIn"), 1);
     EXPECT_EQ(job->cfg.getAllowNegativeAllowance(), 1);
-    EXPECT_EQ(job->cfg.getPlaneFactor(), 0.5);
+    EXPECT_EQ(job->ruppCfg().getPlaneFactor(), 0.5);
     EXPECT_EQ(job.value<double>("*AUFMASS"), 0.0);
     EXPECT_EQ(job->mnLoadingMode, 0);
 }

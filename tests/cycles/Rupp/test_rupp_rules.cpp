@@ -4,6 +4,7 @@
 // horizontal-allowance checks, the questions and what stays after a refused one.
 #include "ruppJob.h"
 
+#include "RuppCfg.h"
 #include "vqCJobMessageList.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
@@ -12,7 +13,6 @@
 #include "zxCycleTestKit.h"
 #include "zxDocument.h"
 #include "zxHandlerHelp.h"
-#include "zxcfg/RuppCfg.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "../zxSchemaExpect.h"
 #include "ruppSchemaExpected.h"
 
+#include "RuppCfg.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
 #include "vqCValRestrict.h"
 #include "zxPropAccess.h"
-#include "zxcfg/RuppCfg.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@ using RuppStatus = zxRuppCfgTest;
 TEST_F(RuppStatus, RunsTheChecksInOrderWithEveryComputedKey) {
     auto job = newJob();
     job.setPlungePoint(true, 1.0, 2.0, 3.0);
-    job->cfg.setPlaneFactor(0.25);
-    job->cfg.setPlaneFactorEnabled(true);
+    job->ruppCfg().setPlaneFactor(0.25);
+    job->ruppCfg().setPlaneFactorEnabled(true);
     ASSERT_TRUE(propSet(&job.set(), "BigStepOutIn", short(1)));
     job->cfg.setAllowNegativeAllowance(1);
     _pofStatCfg settings = zxCalculatedFrom(job.write(3));
@@ -81,8 +81,8 @@ TEST_P(RuppStatusValues, ComputedKeysAreTheWritersValues) {
     job->cfg.setStepfactor(c.stepfactor);
     if (c.plunge) job.setPlungePoint(true, -1.0, 0.5, 4.0);
     job->cfg.setPlungepointEnabled(c.plunge != 2);
-    job->cfg.setPlaneFactor(0.4);
-    job->cfg.setPlaneFactorEnabled(c.planeEnabled);
+    job->ruppCfg().setPlaneFactor(0.4);
+    job->ruppCfg().setPlaneFactorEnabled(c.planeEnabled);
     _pofStatCfg settings;
     settings.mbCalculated = true;
     short status = -1;
@@ -150,7 +150,7 @@ TEST_F(RuppStatus, RoundTripAgainstTheCalculatedFile) {
     auto job = newJob();
     tool.attachTo(job.set());
     job.setPlungePoint(true, 1.0, 2.0, 3.0);
-    job->cfg.setPlaneFactorEnabled(true);
+    job->ruppCfg().setPlaneFactorEnabled(true);
     const _pofStatCfg calculated = zxCalculatedFrom(job.write(3));
     short status = -1;
 
@@ -166,7 +166,7 @@ TEST_F(RuppStatus, RoundTripAgainstTheCalculatedFile) {
     const Change changes[] = {
         {"*ZUSTELL_PT_TCS", [&] { job.setPlungePoint(true, 1.0, 2.0, 3.5); }},
         {"*ZUSTELL_OK", [&] { job.setPlungePoint(false, 1.0, 2.0, 3.0); }},
-        {"*PLANE_FACTOR", [&] { job->cfg.setPlaneFactor(0.75); }},
+        {"*PLANE_FACTOR", [&] { job->ruppCfg().setPlaneFactor(0.75); }},
         {"*HORIZUSTEL", [&] { tool.set().setPropValueAs("Diameter", 6.0); }},
     };
     for (const Change& change : changes) {
@@ -178,7 +178,7 @@ TEST_F(RuppStatus, RoundTripAgainstTheCalculatedFile) {
                   settings.mChanged.end())
             << change.key;
         job.setPlungePoint(true, 1.0, 2.0, 3.0);
-        job->cfg.setPlaneFactor(0.5);
+        job->ruppCfg().setPlaneFactor(0.5);
         tool.set().setPropValueAs("Diameter", 10.0);
     }
 }

@@ -1,8 +1,8 @@
 // A Rupp job in the document: its class tag, what save writes, restore of every stored version with
 // the plunge point and the big-stepover switch, the loading state while restoring, and restores of
 // failing, cut and malformed streams.
-#include "../Cast/castStoreFixture.h"
 #include "ruppDef.h"
+#include "zxStoredFormKit.h"
 
 #include "vqAssert.h"
 #include "vqCGePoint.h"

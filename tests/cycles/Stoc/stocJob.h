@@ -4,6 +4,5 @@
 #include "stocDef.h"
 #include "zxCycleTestKit.h"
 #include "zxExports.h"
-#include "zxTypeIds.h"
 
 using StocJob = zxFactoryJob<vqCStocDefImp, &vqZxNewStocDef, kcStocId>;

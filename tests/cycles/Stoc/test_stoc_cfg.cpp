@@ -1,9 +1,9 @@
 // Stoc's parameter file and status check: the map with its host bits, the computed keys per mode
 // (the fourth stock mode, the stepover, the big-stepover switch, negative allowances), the two
 // approximation blocks, the legacy keys of old stored jobs, and the status helper's calls.
-#include "../Cast/castCfgFixture.h"
 #include "stocJob.h"
 #include "vqCfgBlocks.h"
+#include "zxCfgFileKit.h"
 #include "zxCfgMapExpect.h"
 
 #include <algorithm>

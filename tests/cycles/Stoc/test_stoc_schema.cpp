@@ -3,11 +3,11 @@
 #include "../zxSchemaExpect.h"
 #include "stocSchemaExpected.h"
 
+#include "StocCfg.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
 #include "vqCValRestrict.h"
 #include "zxPropAccess.h"
-#include "zxcfg/StocCfg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A Stoc job in the document: its class tag, what save writes (version 3, two approximation blocks,
 // no general block), restores of every stored version with the conversions of both approximations,
 // the loading state while restoring, and restores of failing and cut streams.
-#include "../Cast/castStoreFixture.h"
 #include "stocJob.h"
+#include "zxStoredFormKit.h"
 
 #include "vqAssert.h"
 #include "vqCfgBlocks.h"

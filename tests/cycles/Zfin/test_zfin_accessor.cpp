@@ -1,12 +1,12 @@
 // Zfin's own accessor operations, on a set built by Zfin's schema: each reaches its property with its
 // shape and type, the boundary projection is handed out with its own reference, and every operation
 // fails without a set.
-#include "vqCCfgAccessor.h"
+#include "ZfinCfg.h"
+#include "ZfinCfgOps.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
 #include "vqIGenericObject.h"
 #include "vqIfGenValue.h"
-#include "zxcfg/ZfinCfg.h"
 
 #include <gtest/gtest.h>
 
@@ -25,57 +25,57 @@ class ZfinAccessor : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(buildZfinSchema(&set)); }
     vqCPrPropertySet set{"bare"};
-    vqCCfgAccessor cfg{&set};
+    zxZfinAccessor cfg{&set};
 };
 
 // A flag operation, the property it must change and the bit it sets for true (an enable operation
 // clears 0x1 for true).
 struct FlagRow {
-    void (vqCCfgAccessor::*op)(bool) const;
+    void (zxZfinAccessor::*op)(bool) const;
     const char* property;
     short bit;
 };
 
 TEST_F(ZfinAccessor, FlagOperationsChangeTheirPropertysBitAlone) {
     const FlagRow rows[] = {
-        {&vqCCfgAccessor::setStepmodeEnabled, "Stepmode", 0x1},
-        {&vqCCfgAccessor::setPathCompensationEnabled, "PathCompensation", 0x1},
-        {&vqCCfgAccessor::setPathCompensationFixed, "PathCompensation", 0x2},
-        {&vqCCfgAccessor::setStepModeFixed, "*STEP_MODE", 0x2},
-        {&vqCCfgAccessor::setBoundaryStrategyFixed, "BoundaryStrategy", 0x2},
-        {&vqCCfgAccessor::setBoundProjectionEnabled, "BoundProjection", 0x1},
-        {&vqCCfgAccessor::setBoundProjectionErrorMark, "BoundProjection", 0x8},
-        {&vqCCfgAccessor::setBoundProjectModeEnabled, "BoundProjectMode", 0x1},
-        {&vqCCfgAccessor::setBoundProjectModeFixed, "BoundProjectMode", 0x2},
-        {&vqCCfgAccessor::setPlungeOnceEnabled, "PlungeOnce", 0x1},
-        {&vqCCfgAccessor::setMacroReturnEnabled, "*MACRO_RETURN", 0x1},
-        {&vqCCfgAccessor::setMacroReturnFixed, "*MACRO_RETURN", 0x2},
-        {&vqCCfgAccessor::setMacroSsmoothEnabled, "*MACRO_SSMOOTH", 0x1},
-        {&vqCCfgAccessor::setMacroSlengthEnabled, "*MACRO_SLENGTH", 0x1},
-        {&vqCCfgAccessor::setMacroSclearSideEnabled, "*MACRO_SCLEAR_SIDE", 0x1},
-        {&vqCCfgAccessor::setMacroSclearAxialEnabled, "*MACRO_SCLEAR_AXIAL", 0x1},
-        {&vqCCfgAccessor::setMacroSliftMaxEnabled, "*MACRO_SLIFT_MAX", 0x1},
-        {&vqCCfgAccessor::setMacroEsmoothEnabled, "*MACRO_ESMOOTH", 0x1},
-        {&vqCCfgAccessor::setMacroElengthEnabled, "*MACRO_ELENGTH", 0x1},
-        {&vqCCfgAccessor::setMacroEclearSideEnabled, "*MACRO_ECLEAR_SIDE", 0x1},
-        {&vqCCfgAccessor::setMacroEclearAxialEnabled, "*MACRO_ECLEAR_AXIAL", 0x1},
-        {&vqCCfgAccessor::setMacroEliftMaxEnabled, "*MACRO_ELIFT_MAX", 0x1},
-        {&vqCCfgAccessor::setSlopeModeEnabled, "*SLOPE_MODE", 0x1},
-        {&vqCCfgAccessor::setSlopeModeFixed, "*SLOPE_MODE", 0x2},
-        {&vqCCfgAccessor::setSortBossesEnabled, "SortBosses", 0x1},
-        {&vqCCfgAccessor::setRampmodeEnabled, "Rampmode", 0x1},
-        {&vqCCfgAccessor::setRampfactorEnabled, "Rampfactor", 0x1},
-        {&vqCCfgAccessor::setHoldercheckModeFixed, "HoldercheckMode", 0x2},
-        {&vqCCfgAccessor::setVerticalInfeedFixed, "VerticalInfeed", 0x2},
-        {&vqCCfgAccessor::setScallopHeightEnabled, "*SCAL_HEIGHT", 0x1},
-        {&vqCCfgAccessor::setMinVertStepdownEnabled, "MinVertStepdown", 0x1},
-        {&vqCCfgAccessor::setVertStepdownEnabled, "*VERTZUSTEL", 0x1},
-        {&vqCCfgAccessor::setBoundaryEnabled, "Boundary", 0x1},
-        {&vqCCfgAccessor::setMillingSurfacesEnabled, "MillingSurfaces", 0x1},
-        {&vqCCfgAccessor::setClipModeEnabled, "ClipMode", 0x1},
-        {&vqCCfgAccessor::setClipOffsetEnabled, "ClipOffset", 0x1},
-        {&vqCCfgAccessor::setClipSurfacesEnabled, "ClipSurfaces", 0x1},
-        {&vqCCfgAccessor::setClipToleranceEnabled, "ClipTolerance", 0x1},
+        {&zxZfinAccessor::setStepmodeEnabled, "Stepmode", 0x1},
+        {&zxZfinAccessor::setPathCompensationEnabled, "PathCompensation", 0x1},
+        {&zxZfinAccessor::setPathCompensationFixed, "PathCompensation", 0x2},
+        {&zxZfinAccessor::setStepModeFixed, "*STEP_MODE", 0x2},
+        {&zxZfinAccessor::setBoundaryStrategyFixed, "BoundaryStrategy", 0x2},
+        {&zxZfinAccessor::setBoundProjectionEnabled, "BoundProjection", 0x1},
+        {&zxZfinAccessor::setBoundProjectionErrorMark, "BoundProjection", 0x8},
+        {&zxZfinAccessor::setBoundProjectModeEnabled, "BoundProjectMode", 0x1},
+        {&zxZfinAccessor::setBoundProjectModeFixed, "BoundProjectMode", 0x2},
+        {&zxZfinAccessor::setPlungeOnceEnabled, "PlungeOnce", 0x1},
+        {&zxZfinAccessor::setMacroReturnEnabled, "*MACRO_RETURN", 0x1},
+        {&zxZfinAccessor::setMacroReturnFixed, "*MACRO_RETURN", 0x2},
+        {&zxZfinAccessor::setMacroSsmoothEnabled, "*MACRO_SSMOOTH", 0x1},
+        {&zxZfinAccessor::setMacroSlengthEnabled, "*MACRO_SLENGTH", 0x1},
+        {&zxZfinAccessor::setMacroSclearSideEnabled, "*MACRO_SCLEAR_SIDE", 0x1},
+        {&zxZfinAccessor::setMacroSclearAxialEnabled, "*MACRO_SCLEAR_AXIAL", 0x1},
+        {&zxZfinAccessor::setMacroSliftMaxEnabled, "*MACRO_SLIFT_MAX", 0x1},
+        {&zxZfinAccessor::setMacroEsmoothEnabled, "*MACRO_ESMOOTH", 0x1},
+        {&zxZfinAccessor::setMacroElengthEnabled, "*MACRO_ELENGTH", 0x1},
+        {&zxZfinAccessor::setMacroEclearSideEnabled, "*MACRO_ECLEAR_SIDE", 0x1},
+        {&zxZfinAccessor::setMacroEclearAxialEnabled, "*MACRO_ECLEAR_AXIAL", 0x1},
+        {&zxZfinAccessor::setMacroEliftMaxEnabled, "*MACRO_ELIFT_MAX", 0x1},
+        {&zxZfinAccessor::setSlopeModeEnabled, "*SLOPE_MODE", 0x1},
+        {&zxZfinAccessor::setSlopeModeFixed, "*SLOPE_MODE", 0x2},
+        {&zxZfinAccessor::setSortBossesEnabled, "SortBosses", 0x1},
+        {&zxZfinAccessor::setRampmodeEnabled, "Rampmode", 0x1},
+        {&zxZfinAccessor::setRampfactorEnabled, "Rampfactor", 0x1},
+        {&zxZfinAccessor::setHoldercheckModeFixed, "HoldercheckMode", 0x2},
+        {&zxZfinAccessor::setVerticalInfeedFixed, "VerticalInfeed", 0x2},
+        {&zxZfinAccessor::setScallopHeightEnabled, "*SCAL_HEIGHT", 0x1},
+        {&zxZfinAccessor::setMinVertStepdownEnabled, "MinVertStepdown", 0x1},
+        {&zxZfinAccessor::setVertStepdownEnabled, "*VERTZUSTEL", 0x1},
+        {&zxZfinAccessor::setBoundaryEnabled, "Boundary", 0x1},
+        {&zxZfinAccessor::setMillingSurfacesEnabled, "MillingSurfaces", 0x1},
+        {&zxZfinAccessor::setClipModeEnabled, "ClipMode", 0x1},
+        {&zxZfinAccessor::setClipOffsetEnabled, "ClipOffset", 0x1},
+        {&zxZfinAccessor::setClipSurfacesEnabled, "ClipSurfaces", 0x1},
+        {&zxZfinAccessor::setClipToleranceEnabled, "ClipTolerance", 0x1},
     };
     for (const FlagRow& row : rows) {
         SCOPED_TRACE(row.property);
@@ -105,24 +105,24 @@ TEST_F(ZfinAccessor, TestsFollowTheirFlags) {
 
 // Each short read, then written with an allowed value and with one its restriction refuses.
 struct ShortRow {
-    short (vqCCfgAccessor::*get)() const;
-    void (vqCCfgAccessor::*put)(const short&) const;
+    short (zxZfinAccessor::*get)() const;
+    void (zxZfinAccessor::*put)(const short&) const;
     const char* property;
     short initial, allowed, refused;
 };
 
 TEST_F(ZfinAccessor, ShortsAreReadAndWrittenUnderTheirRestriction) {
     const ShortRow rows[] = {
-        {&vqCCfgAccessor::getPathmode, &vqCCfgAccessor::setPathmode, "Pathmode", 0, 2, 4},
-        {&vqCCfgAccessor::getStepmode, &vqCCfgAccessor::setStepmode, "Stepmode", 0, 2, 3},
-        {&vqCCfgAccessor::getAllowPathComp, &vqCCfgAccessor::setAllowPathComp, "AllowPathComp", 0, 1, 2},
-        {&vqCCfgAccessor::getPathCompensation, &vqCCfgAccessor::setPathCompensation, "PathCompensation", 0, 1,
+        {&zxZfinAccessor::getPathmode, &zxZfinAccessor::setPathmode, "Pathmode", 0, 2, 4},
+        {&zxZfinAccessor::getStepmode, &zxZfinAccessor::setStepmode, "Stepmode", 0, 2, 3},
+        {&zxZfinAccessor::getAllowPathComp, &zxZfinAccessor::setAllowPathComp, "AllowPathComp", 0, 1, 2},
+        {&zxZfinAccessor::getPathCompensation, &zxZfinAccessor::setPathCompensation, "PathCompensation", 0, 1,
          2},
-        {&vqCCfgAccessor::getMacroReturn, &vqCCfgAccessor::setMacroReturn, "*MACRO_RETURN", 1, 2, 0},
-        {&vqCCfgAccessor::getVerticalInfeed, &vqCCfgAccessor::setVerticalInfeed, "VerticalInfeed", 1, 2, 0},
-        {&vqCCfgAccessor::getStepMode, &vqCCfgAccessor::setStepMode, "*STEP_MODE", 0, 1, 3},
-        {&vqCCfgAccessor::getSlopeMode, &vqCCfgAccessor::setSlopeMode, "*SLOPE_MODE", 0, 1, 2},
-        {&vqCCfgAccessor::getHoldercheck, &vqCCfgAccessor::setHoldercheck, "Holdercheck", 0, 2, 3},
+        {&zxZfinAccessor::getMacroReturn, &zxZfinAccessor::setMacroReturn, "*MACRO_RETURN", 1, 2, 0},
+        {&zxZfinAccessor::getVerticalInfeed, &zxZfinAccessor::setVerticalInfeed, "VerticalInfeed", 1, 2, 0},
+        {&zxZfinAccessor::getStepMode, &zxZfinAccessor::setStepMode, "*STEP_MODE", 0, 1, 3},
+        {&zxZfinAccessor::getSlopeMode, &zxZfinAccessor::setSlopeMode, "*SLOPE_MODE", 0, 1, 2},
+        {&zxZfinAccessor::getHoldercheck, &zxZfinAccessor::setHoldercheck, "Holdercheck", 0, 2, 3},
     };
     for (const ShortRow& row : rows) {
         SCOPED_TRACE(row.property);
@@ -189,7 +189,7 @@ TEST_F(ZfinAccessor, BoundProjectionIsHandedOutWithItsOwnReference) {
 }
 
 TEST(ZfinAccessorUnbound, EveryOperationFailsWithoutASet) {
-    const vqCCfgAccessor unbound;
+    const zxZfinAccessor unbound;
     EXPECT_THROW(unbound.getPathmode(), bool);
     EXPECT_THROW(unbound.setPathmode(1), bool);
     EXPECT_THROW(unbound.isStepmodeEnabled(), bool);

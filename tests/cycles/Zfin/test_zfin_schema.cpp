@@ -4,6 +4,7 @@
 #include "../zxSchemaExpect.h"
 #include "zfinSchemaExpected.h"
 
+#include "ZfinCfg.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
 #include "vqCPropAddress.h"
@@ -13,8 +14,6 @@
 #include "zxDocument.h"
 #include "zxExports.h"
 #include "zxPropAccess.h"
-#include "zxTypeIds.h"
-#include "zxcfg/ZfinCfg.h"
 
 #include <gtest/gtest.h>
 
