@@ -67,16 +67,20 @@ public:
 
     vqCValResBase* clone() const override { return new vqCValConcrete(*this); }
 
-    // Removes every entry equal to value, then appends it: the value ends up once, last.
+    // Removes every entry equal to value, then appends it: the value ends up once, last. The value
+    // is copied first, as it may be one of the entries that the removal moves.
     void add(const T& value) {
-        remove(value);
-        mValues.append(value);
+        const T wanted = value;
+        remove(wanted);
+        mValues.append(wanted);
     }
 
-    // Removes every entry equal to value, visiting the entries from the last to the first.
+    // Removes every entry equal to value, visiting the entries from the last to the first. The value
+    // is copied first, as it may be one of the entries that the removal moves.
     void remove(const T& value) {
+        const T unwanted = value;
         for (std::uint32_t i = mValues.count(); i-- > 0;)
-            if (mValues.at(i) == value) mValues.removeAt(i);
+            if (mValues.at(i) == unwanted) mValues.removeAt(i);
     }
 
     const vqTArray<T>& values() const { return mValues; }

@@ -108,37 +108,10 @@ public:
     }
 
     // Grows by the step (or by doubling from 8) until n elements fit.
-    void ensureCapacity(std::uint32_t n) {
-        if (mnCapacity >= n) return;
-        std::uint64_t c = mnCapacity;
-        if (mnGrowBy != 0) {
-            c += (std::uint64_t(n) - c + mnGrowBy - 1) / mnGrowBy * mnGrowBy;
-        } else {
-            while (c < n)
-                c = c == 0 ? 8 : 2 * c;
-        }
-        if (c > kMaxCapacity) throw eNoMemory;
-        reallocate(static_cast<std::uint32_t>(c));
-    }
+    void ensureCapacity(std::uint32_t n) { delete[] grow(n); }
 
     // Makes the block hold exactly n elements, keeping the first min(count, n).
-    void reallocate(std::uint32_t n) {
-        T* block = nullptr;
-        const std::uint32_t kept = mnCount < n ? mnCount : n;
-        if (n != 0) {
-            block = allocate(n);
-            try {
-                P::copy(block, mpData, kept);
-            } catch (...) {
-                delete[] block;
-                throw;
-            }
-        }
-        delete[] mpData;
-        mpData = block;
-        mnCapacity = n;
-        mnCount = kept;
-    }
+    void reallocate(std::uint32_t n) { delete[] replaceBlock(n); }
 
     T& at(std::uint32_t i) {
         if (i >= mnCount) throw eOutOfRange;
@@ -149,7 +122,9 @@ public:
         return mpData[i];
     }
 
-    // Growing access: the count becomes i + 1 when it was smaller.
+    // Growing access: the count becomes i + 1 when it was smaller. It may move the block, so a value
+    // of this array that is to be stored through it is copied out first: in a[n] = a.at(k) the
+    // element a.at(k) refers to may be gone by the time it is read.
     T& operator[](std::uint32_t i) {
         if (i == std::numeric_limits<std::uint32_t>::max()) throw eOutOfRange;
         ensureCapacity(i + 1);
@@ -158,11 +133,19 @@ public:
     }
 
     // The element is counted before it is copied in, so an element whose copy fails stays counted.
+    // The value may be an element of this array: when the array grows, the old block is released only
+    // after the value has been copied into the new one.
     void append(const T& value) {
         if (mnCount == std::numeric_limits<std::uint32_t>::max()) throw eNoMemory;
-        ensureCapacity(mnCount + 1);
+        T* old = grow(mnCount + 1);
         ++mnCount;
-        P::copy(&mpData[mnCount - 1], &value, 1);
+        try {
+            P::copy(&mpData[mnCount - 1], &value, 1);
+        } catch (...) {
+            delete[] old;
+            throw;
+        }
+        delete[] old;
     }
 
     void setSize(std::uint32_t n) {
@@ -194,6 +177,41 @@ private:
         std::numeric_limits<std::uint32_t>::max() < std::numeric_limits<std::size_t>::max() / sizeof(T)
             ? std::numeric_limits<std::uint32_t>::max()
             : std::numeric_limits<std::size_t>::max() / sizeof(T);
+
+    // ensureCapacity without the release: the block it replaced, for the caller to release, or null.
+    T* grow(std::uint32_t n) {
+        if (mnCapacity >= n) return nullptr;
+        std::uint64_t c = mnCapacity;
+        if (mnGrowBy != 0) {
+            c += (std::uint64_t(n) - c + mnGrowBy - 1) / mnGrowBy * mnGrowBy;
+        } else {
+            while (c < n)
+                c = c == 0 ? 8 : 2 * c;
+        }
+        if (c > kMaxCapacity) throw eNoMemory;
+        return replaceBlock(static_cast<std::uint32_t>(c));
+    }
+
+    // reallocate without the release: the old block, for the caller to release once nothing reads
+    // from it any more.
+    T* replaceBlock(std::uint32_t n) {
+        T* block = nullptr;
+        const std::uint32_t kept = mnCount < n ? mnCount : n;
+        if (n != 0) {
+            block = allocate(n);
+            try {
+                P::copy(block, mpData, kept);
+            } catch (...) {
+                delete[] block;
+                throw;
+            }
+        }
+        T* old = mpData;
+        mpData = block;
+        mnCapacity = n;
+        mnCount = kept;
+        return old;
+    }
 
     static T* allocate(std::uint32_t n) {
         if (n > kMaxCapacity) throw eNoMemory;

@@ -172,6 +172,35 @@ TEST(ValConcrete, AddMovesTheValueToTheEnd) {
     EXPECT_TRUE(list.isValidValue(3));
 }
 
+// A list edited with one of its own entries: the entry moves (or goes) while the edit runs, so the
+// edit must work with the value as it was when it was given.
+TEST(ValConcrete, EditsGivenAnEntryOfTheListItselfUseItsValue) {
+    struct Case {
+        vqCValConcrete<short> list;
+        bool bAdd;
+        std::uint32_t nEntry;
+        std::vector<short> after;
+    };
+    const Case cases[] = {
+        {vqCValConcrete<short>{1, 2}, true, 0, {2, 1}},
+        {vqCValConcrete<short>{0, 1}, true, 1, {0, 1}},
+        {vqCValConcrete<short>{0, 1, 2, 3, 4, 5, 6, 7}, true, 0, {1, 2, 3, 4, 5, 6, 7, 0}},
+        {vqCValConcrete<short>{0, 1, 2, 3, 4, 5, 6, 7}, true, 7, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {vqCValConcrete<short>{1, 2, 1}, false, 1, {1, 1}},
+        {vqCValConcrete<short>{3, 0, 3}, false, 2, {0}},
+    };
+    for (const Case& c : cases) {
+        vqCValConcrete<short> list(c.list);
+        const short& entry = list.values().at(c.nEntry);
+        if (c.bAdd) {
+            list.add(entry);
+        } else {
+            list.remove(entry);
+        }
+        EXPECT_EQ(listOf(list), c.after) << (c.bAdd ? "add of entry " : "remove of entry ") << c.nEntry;
+    }
+}
+
 TEST(ValConcrete, CheckedListTakesExactlyTheValuesGiven) {
     vqCValConcrete<short> list{-1, 0, 4};
     EXPECT_EQ(listOf(list), (std::vector<short>{-1, 0, 4}));

@@ -3,6 +3,9 @@
 #include "vqTArray.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -266,6 +269,35 @@ TEST(TArray, PointsAreCopiedWithAllThreeCoordinates) {
     points.removeAt(0);
     EXPECT_EQ(points.data()[0][2], 1.75);
     EXPECT_EQ(points.data()[8][0], 0.0);
+}
+
+// An element of the array appended to a full one: the growth moves the block, and the value must be
+// read before the old block goes (with texts the old elements are destroyed with it).
+TEST(TArray, AnElementAppendedToItsOwnFullArrayArrivesWhole) {
+    for (std::uint32_t k = 0; k < 8; ++k) {
+        IntArray numbers;
+        vqTArray<vqCString> texts;
+        for (int i = 0; i < 8; ++i) {
+            numbers.append(100 + i);
+            texts.append(vqCString(std::string(40, char('a' + i)).c_str()));
+        }
+        numbers.append(numbers.at(k));
+        texts.append(texts.at(k));
+        ASSERT_EQ(numbers.capacity(), 16u);
+        EXPECT_EQ(numbers.at(8), int(100 + k));
+        ASSERT_EQ(texts.count(), 9u);
+        EXPECT_EQ(texts.at(8), vqCString(std::string(40, char('a' + k)).c_str()));
+        EXPECT_EQ(texts.at(k), texts.at(8));
+    }
+    vqTArray<double[3], vqTMemCopy<double[3]>> points;
+    for (int i = 0; i < 8; ++i) {
+        const double p[3] = {double(i), i + 0.5, -i - 0.25};
+        points.append(p);
+    }
+    points.append(points.at(3));
+    EXPECT_EQ(points.data()[8][0], 3.0);
+    EXPECT_EQ(points.data()[8][1], 3.5);
+    EXPECT_EQ(points.data()[8][2], -3.25);
 }
 
 TEST(TArray, TextsAreFilledByIndex) {
