@@ -36,9 +36,10 @@ template <class T, class U> bool convert(T&, const U&) {
 // Rules of the stand-in: integers take an integer in range exactly; a float or double is rounded to the
 // nearest integer (halves away from zero) and must be finite and in range; bool gives 1 or 0 and is not
 // a destination. Text is read whole (blanks around it allowed): an integer, or for an integer
-// destination also a decimal number rounded as above. Numbers become the shortest text that reads
-// back to the same value; bool becomes "1" or "0". A vector reads from three numbers separated by
-// blanks or one comma each ("0 0 1", "0, 0, 1").
+// destination also a decimal number rounded as above; text that reads as no finite number ("inf",
+// "nan") is refused. Numbers become the shortest text that reads back to the same value, so a
+// non-finite float or double, which no text reads back to, is refused too; bool becomes "1" or "0".
+// A vector reads from three numbers separated by blanks or one comma each ("0 0 1", "0, 0, 1").
 //
 // The pairs (destination, source) that the core library converts; every other pair is the fallback.
 // unsigned int is the core library's own destination (reached by the converted reads of unsigned-int

@@ -133,6 +133,9 @@ template <class S> bool convertValue(vqCString& destination, const S& source) {
         destination = vqCString(std::to_string(source));
         return true;
     } else {
+        // No text of a non-finite number reads back (text into a number refuses "inf" and "nan"), so
+        // none is made: a parameter file or a text parameter never holds what its reader refuses.
+        if (!std::isfinite(source)) return false;
         std::string text = shortestText(source);
         if (text.empty()) return false;
         destination = vqCString(std::move(text));

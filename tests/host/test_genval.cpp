@@ -210,6 +210,10 @@ const EdgeCase kEdges[] = {
      [] {
          return converts<vqCString>(std::numeric_limits<unsigned long>::max(), text("18446744073709551615"));
      }},
+    {"InfinityIntoText", [] { return refuses<vqCString>(kInf); }},
+    {"NaNIntoText", [] { return refuses<vqCString>(kNaN); }},
+    {"NegativeInfinityFloatIntoText",
+     [] { return refuses<vqCString>(-std::numeric_limits<float>::infinity()); }},
     {"DoubleTextReadsBackExactly",
      [] {
          vqCString t;
@@ -234,6 +238,45 @@ TEST_P(ConversionEdge, GivesTheStandInsResult) {
 
 INSTANTIATE_TEST_SUITE_P(Core, ConversionEdge, testing::Range(0, int(std::size(kEdges))),
                          [](const testing::TestParamInfo<int>& info) { return kEdges[info.param].name; });
+
+// Number into text and text into number agree: a number becomes a text exactly when that text reads
+// back as the same number, so nothing written as text is refused when it is read.
+TEST(ConversionRoundTrip, ANumberBecomesTextExactlyWhenTheTextReadsBack) {
+    const double doubles[] = {0.0,
+                              -0.0,
+                              0.1,
+                              -1.0 / 3.0,
+                              1e300,
+                              std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::lowest(),
+                              std::numeric_limits<double>::denorm_min(),
+                              kInf,
+                              -kInf,
+                              kNaN};
+    for (double number : doubles) {
+        vqCString t;
+        double back = 7.0;
+        const bool written = convert(t, number);
+        EXPECT_EQ(written, std::isfinite(number)) << number;
+        if (written) {
+            EXPECT_TRUE(convert(back, t)) << t.c_str();
+            EXPECT_EQ(back, number) << t.c_str();
+            EXPECT_EQ(std::signbit(back), std::signbit(number)) << t.c_str();
+        }
+    }
+    const float floats[] = {0.1f, std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
+    for (float number : floats) {
+        vqCString t;
+        const bool written = convert(t, number);
+        EXPECT_EQ(written, std::isfinite(number)) << number;
+        double back = 0.0;
+        if (written) {
+            EXPECT_TRUE(convert(back, t)) << t.c_str();
+            EXPECT_EQ(static_cast<float>(back), number) << t.c_str();
+        }
+    }
+}
 
 // ---- Values ------------------------------------------------------------------------------------
 

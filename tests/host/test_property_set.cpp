@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -180,6 +181,14 @@ TEST_F(PropertySet, AWriteKeepsTheStoredTypeAndTheStoredValueIsACopy) {
     EXPECT_FALSE(set.setPropValueAs("I", vqCString("abc")));
     EXPECT_EQ(read<int>(set, "I", 0), 3) << "a refused conversion leaves the value";
     EXPECT_FALSE(set.setPropValueAs("I", vqCGePoint(1, 2, 3)));
+
+    // A text parameter takes a number as the text that reads back; a non-finite one has none.
+    ASSERT_TRUE(set.setPropValueAs("T", vqCString("0.01")));
+    EXPECT_TRUE(set.setPropValueAs("T", 0.25));
+    EXPECT_EQ(read<vqCString>(set, "T", ""), vqCString("0.25"));
+    EXPECT_FALSE(set.setPropValueAs("T", std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(set.setPropValueAs("T", std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_EQ(read<vqCString>(set, "T", ""), vqCString("0.25"));
 }
 
 TEST_F(PropertySet, RestrictionsJudgeTheConvertedValueAndKeepTheOldOneOnRefusal) {
