@@ -94,3 +94,16 @@ zxDataSet& zxDocument::dataSet(const std::string& name) {
     if (!slot) slot = zxDataSet::create();
     return *slot;
 }
+
+bool zxDocument::addObject(zxDocObject& object) {
+    if (findObject(object.docName())) return false;
+    mObjectRefs.emplace_back(object.identity());
+    mObjectList.push_back(&object);
+    return true;
+}
+
+zxDocObject* zxDocument::findObject(const std::string& name) const {
+    for (zxDocObject* object : mObjectList)
+        if (object->docName() == name) return object;
+    return nullptr;
+}

@@ -7,6 +7,7 @@
 #include "vqIZentroxDoc2.h"
 #include "vqIZentroxModel1.h"
 #include "zxApplication.h"
+#include "zxDocObjects.h"
 #include "zxJobList.h"
 #include "zxRef.h"
 
@@ -76,6 +77,14 @@ public:
     void removeDataSet(const std::string& name) { mDataSets.erase(name); }
     void setPath(int kind, const std::string& path) { mPaths[kind] = path; }
 
+    // The objects jobs refer to (tools, frames, contours, ...), in the order they were added, each
+    // held with one reference until the document goes. A name stands for one object: adding a second
+    // object of a name answers false and adds nothing.
+    bool addObject(zxDocObject& object);
+    // The object of that name, not counted; null for none.
+    zxDocObject* findObject(const std::string& name) const;
+    const std::vector<zxDocObject*>& objects() const { return mObjectList; }
+
     vqIZentroxModel1* model() { return this; }
     zxApplication& application() { return *mApplication; }
     zxJobList& jobList() { return *mJobList; }
@@ -90,6 +99,8 @@ private:
     std::map<std::string, zxRef<zxDataSet>> mDataSets;
     std::map<int, std::string> mPaths;
     std::vector<std::string> mQueries;
+    std::vector<zxDocObject*> mObjectList;
+    std::vector<zxRef<vqIUnknown>> mObjectRefs;
     zxRef<zxApplication> mApplication;
     zxRef<zxJobList> mJobList;
 };

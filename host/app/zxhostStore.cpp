@@ -7,6 +7,7 @@
 #include "vqIUnknown.h"
 #include "vqIZentroxModel1.h"
 #include "zxDbStreams.h"
+#include "zxDocStore.h"
 #include "zxDocument.h"
 #include "zxJobPrinter.h"
 #include "zxModuleLoader.h"
@@ -86,7 +87,8 @@ int zxTakeStoreOption(const std::vector<std::string>& args, std::size_t i, zxHos
     return 2;
 }
 
-int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::FILE* out, std::FILE* err) {
+int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::FILE* out, std::FILE* err,
+                      zxDocument* document) {
     Face<vqIPersistent1> persistent(job);
     if (!persistent) {
         std::fprintf(err, "zxhost: the job has no stored form\n");
@@ -98,8 +100,11 @@ int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::
         std::fprintf(err, "zxhost: %s\n", error.c_str());
         return 1;
     }
+    // The job takes the first id, so the objects its stored form refers to take the ones after it.
+    std::uint32_t jobId = 0;
     const char* tag = persistent->persistentClassName();
-    if (stream->writeCount(inch ? 1 : 0) != 0 || stream->writeObject(kJobId, tag) != 0) {
+    if (!stream->registry()->idFor(job, jobId) || jobId != kJobId || stream->writeCount(inch ? 1 : 0) != 0 ||
+        (document && zxSaveDocObjects(*document, *stream) != 0) || stream->writeObject(kJobId, tag) != 0) {
         std::fprintf(err, "zxhost: cannot write %s\n", path.c_str());
         return 1;
     }
@@ -122,28 +127,40 @@ int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std
         std::fprintf(err, "zxhost: %s\n", error.c_str());
         return 1;
     }
-    unsigned long unit = 0;
     std::uint32_t id = 0;
-    vqCString tag;
-    if (in->readCount(unit) != 0 || unit > 1 || in->readObject(id, tag) != 0 || typeIdOf(tag.str()).empty()) {
+    std::string tag;
+    zxRef<zxDocument> document;
+    if (!zxReadDocumentHead(*in, document, id, tag, error)) {
+        if (error == "no unit" || error == "no job")
+            std::fprintf(err, "zxhost: %s is no job document\n", path.c_str());
+        else
+            std::fprintf(err, "zxhost: %s: %s\n", path.c_str(), error.c_str());
+        return 1;
+    }
+    int inchmode = 0;
+    const bool inch = document->dataSet("General").getInt("Inchmode", inchmode) && inchmode == 1;
+    if (typeIdOf(tag).empty()) {
         std::fprintf(err, "zxhost: %s is no job document\n", path.c_str());
         return 1;
     }
-    const std::string type = typeIdOf(tag.str());
+    const std::string type = typeIdOf(tag);
     const std::string factoryName = "vqZxNew" + type + "Def";
     auto factory = reinterpret_cast<zxFactory>(module.symbol(factoryName.c_str()));
     if (!factory) {
         std::fprintf(err, "zxhost: the module makes no %s job (no %s)\n", type.c_str(), factoryName.c_str());
         return 1;
     }
-    const bool inch = unit == 1;
-    zxRef<zxDocument> document = inch ? zxDocument::inch() : zxDocument::metric();
     vqIUnknown* job = nullptr;
     if (!factory(type.c_str(), document->model(), &job) || !job) {
         std::fprintf(err, "zxhost: %s refused to build a %s job\n", factoryName.c_str(), type.c_str());
         return 1;
     }
-    const int result = restoreInto(job, tag.str(), *in, inch, path, out, err);
+    if (in->registry()->knows(id)) {
+        job->relRef();
+        std::fprintf(err, "zxhost: %s: the job's id %u stands for an object too\n", path.c_str(), id);
+        return 1;
+    }
+    const int result = restoreInto(job, tag, *in, inch, path, out, err);
     job->relRef();
     return result;
 }

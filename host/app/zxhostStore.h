@@ -6,12 +6,18 @@
 #include <vector>
 
 class vqIUnknown;
+class zxDocument;
 class zxModuleLoader;
 
-// A document file holds one job, in the document streams' format (zxDbStreams.h):
+// A document file holds one job and the document's objects, in the document streams' format
+// (zxDbStreams.h):
 //   count unit     1 for an inch document, 0 for a metric one
+//   objects        for each object of the document (tools, frames, ...; zxDocStore.h), in the
+//                  document's order: the object's header (its id from 2 on, its class tag) and its
+//                  stored form; none in a document without objects
 //   object         id 1 and the job's class tag ("Jobdef@Cast")
-//   the job's stored form, as its vqIPersistent1::save writes it
+//   the job's stored form, as its vqIPersistent1::save writes it, whose references to the document's
+//   objects are their ids
 //
 // What the command line asks of a new job besides its edits:
 //   --save FILE    once the edits have run, the job saved into the document file FILE.
@@ -24,12 +30,14 @@ struct zxHostStorePlan {
 int zxTakeStoreOption(const std::vector<std::string>& args, std::size_t i, zxHostStorePlan& plan,
                       std::string& error);
 
-// Saves the job into the file and says so on out: 0; 1 with the reason on err when the job has no
-// stored form, its save fails or the file cannot be written.
-int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::FILE* out, std::FILE* err);
+// Saves the job, and the objects of its document when one is given, into the file and says so on out: 0;
+// 1 with the reason on err when the job has no stored form, its save fails or the file cannot be
+// written.
+int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::FILE* out, std::FILE* err,
+                      zxDocument* document = nullptr);
 
-// Reads the document file: makes a job of the type its class tag names through the module's factory,
-// in a new document of the stored unit, has it restore itself and prints its parameters on out. 0; 1
-// with the reason on err when the file cannot be read, is no job document, names no type the module
-// makes or the job's restore fails.
+// Reads the document file: makes a new document of the stored unit with the stored objects, then a job
+// of the type its class tag names through the module's factory, has it restore itself and prints its
+// parameters on out. 0; 1 with the reason on err when the file cannot be read, is no job document,
+// holds an object that does not restore, names no type the module makes or the job's restore fails.
 int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std::FILE* out, std::FILE* err);

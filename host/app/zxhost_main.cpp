@@ -4,6 +4,7 @@
 #include "vqIPropertySetObject.h"
 #include "vqIUnknown.h"
 #include "vqIZentroxModel1.h"
+#include "zxDocDescription.h"
 #include "zxDocument.h"
 #include "zxJobPrinter.h"
 #include "zxModuleLoader.h"
@@ -19,10 +20,11 @@
 
 namespace {
 int usage() {
-    std::fprintf(stderr, "usage: zxhost [--module PATH] exports\n"
-                         "       zxhost [--module PATH] new TYPE [--inch] [--set NAME=VALUE]... "
-                         "[--answer [KEY=]yes|no|N]... [--read FILE] [--write DIR] [--save FILE]\n"
-                         "       zxhost [--module PATH] load FILE\n");
+    std::fprintf(stderr,
+                 "usage: zxhost [--module PATH] exports\n"
+                 "       zxhost [--module PATH] new TYPE [--inch] [--set NAME=VALUE]... "
+                 "[--doc FILE] [--answer [KEY=]yes|no|N]... [--read FILE] [--write DIR] [--save FILE]\n"
+                 "       zxhost [--module PATH] load FILE\n");
     return 64;
 }
 
@@ -53,8 +55,8 @@ void reportAssertions() {
 // Builds a job of the type through its factory, in a new inch or metric document, and prints its
 // parameters in creation order; then the edits of the plan, the parameter-file read and write, and the
 // save, each if asked.
-int newJob(const zxModuleLoader& module, const std::string& type, bool inch, const zxHostEditPlan& edits,
-           const zxHostCfgPlan& cfgPlan, const zxHostStorePlan& store) {
+int newJob(const zxModuleLoader& module, const std::string& type, bool inch, const std::string& docPath,
+           const zxHostEditPlan& edits, const zxHostCfgPlan& cfgPlan, const zxHostStorePlan& store) {
     const char* id = canonicalTypeId(type);
     if (!id) {
         std::fprintf(stderr, "zxhost: unknown job type %s\n", type.c_str());
@@ -67,6 +69,17 @@ int newJob(const zxModuleLoader& module, const std::string& type, bool inch, con
         return 1;
     }
     zxRef<zxDocument> document = inch ? zxDocument::inch() : zxDocument::metric();
+    zxDocDescription description;
+    std::string docError;
+    if (!docPath.empty() && !zxLoadDocDescription(docPath, *document, description, docError)) {
+        std::fprintf(stderr, "zxhost: %s\n", docError.c_str());
+        return 1;
+    }
+    if (inch && description.mbUnitsGiven && !description.mbInch) {
+        std::fprintf(stderr, "zxhost: --inch, but %s describes a metric document\n", docPath.c_str());
+        return 64;
+    }
+    inch = inch || description.mbInch;
     vqIUnknown* job = nullptr;
     const bool built = factory(type.c_str(), document->model(), &job);
     reportAssertions();
@@ -77,14 +90,17 @@ int newJob(const zxModuleLoader& module, const std::string& type, bool inch, con
     auto* object = static_cast<vqIPropertySetObject*>(job->queryInterface("vqIPropertySetObject"));
     vqCPrPropertySet* set = object ? object->getPropertySet() : nullptr;
     int result = 0;
-    if (set) {
+    if (set && !zxAttachDocRefs(description, *document, *set, docError)) {
+        std::fprintf(stderr, "zxhost: %s: %s\n", docPath.c_str(), docError.c_str());
+        result = 1;
+    } else if (set) {
         std::printf("%s job in %s document: %u properties\n", id, inch ? "an inch" : "a metric",
                     set->count());
         std::fputs(zxDescribeParameters(*set).c_str(), stdout);
         if (!edits.empty()) result = zxApplyEdits(job, edits, stdout);
         if (result == 0 && !cfgPlan.empty()) result = zxRunCfgPlan(job, cfgPlan, stdout, stderr);
         if (result == 0 && !store.msSavePath.empty())
-            result = zxSaveJobDocument(job, inch, store.msSavePath, stdout, stderr);
+            result = zxSaveJobDocument(job, inch, store.msSavePath, stdout, stderr, document.get());
     } else {
         reportAssertions();
         std::fprintf(stderr, "zxhost: the %s job has no property set\n", id);
@@ -131,8 +147,15 @@ int main(int argc, char** argv) {
         zxHostEditPlan edits;
         zxHostCfgPlan cfgPlan;
         zxHostStorePlan store;
+        std::string docPath;
         for (std::size_t k = 0; k < args.size();) {
             std::string error;
+            if (args[k] == "--doc") {
+                if (k + 1 >= args.size() || args[k + 1].empty()) return usage();
+                docPath = args[k + 1];
+                k += 2;
+                continue;
+            }
             int used = zxTakeEditOption(args, k, edits, error);
             if (used == 0) used = zxTakeStoreOption(args, k, store, error);
             if (used == 0) used = zxTakeCfgOption(args, k, cfgPlan, error);
@@ -144,7 +167,7 @@ int main(int argc, char** argv) {
             inch = inch || used == 0;
             k += used == 0 ? 1 : static_cast<std::size_t>(used);
         }
-        return newJob(module, argv[i + 1], inch, edits, cfgPlan, store);
+        return newJob(module, argv[i + 1], inch, docPath, edits, cfgPlan, store);
     }
     if (command == "load" && argc - i == 2) return zxLoadJobDocument(module, argv[i + 1], stdout, stderr);
     return usage();

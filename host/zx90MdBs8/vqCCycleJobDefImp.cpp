@@ -169,11 +169,24 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::getName(char* buffer, int size) {
     return nQarn::ifOk;
 }
 
+namespace {
+// The object that controls the set a link of the job's set refers to, asked for I.
+template <class I> vqIfPtr<I> linkedObject(vqCPrPropertySet* set, const char* link) {
+    vqCPrPropertySet* target = nullptr;
+    if (!set || !set->getSet(link, target) || !target || !target->controller()) return vqIfPtr<I>();
+    void* answer = nullptr;
+    if (!target->controller()->queryInterface(I::kName, &answer) || !answer) return vqIfPtr<I>();
+    vqIfPtr<I> out;
+    out.attach(static_cast<I*>(answer));
+    return out;
+}
+} // namespace
+
 vqIfPtr<vqIZxTool1> vqCCycleJobDefImp::tool() {
-    return vqIfPtr<vqIZxTool1>();
+    return linkedObject<vqIZxTool1>(getPropertySet(), "Tool");
 }
 vqIfPtr<vqIZxFrame1> vqCCycleJobDefImp::frame() {
-    return vqIfPtr<vqIZxFrame1>();
+    return linkedObject<vqIZxFrame1>(getPropertySet(), "FrameRef");
 }
 vqIfPtr<vqIZxJoblist1> vqCCycleJobDefImp::joblist() {
     return vqIfPtr<vqIZxJoblist1>();

@@ -69,8 +69,10 @@ public:
     // through it: getModel the model, getAppDocument its "vqIAppDocument1", getApplication its
     // "vqIZentroxApp1", each counted for the caller; before that, or when the model does not answer,
     // null and 2. The base keeps the model without a reference of its own: the document owns its
-    // jobs and outlives them, so a job must not be used after its document has gone. The stand-in
-    // knows no tool, frame or job list of its own yet. getName gives the set's "Name".
+    // jobs and outlives them, so a job must not be used after its document has gone. tool and frame
+    // answer the object that controls the set the job's "Tool" or "FrameRef" refers to, asked for
+    // "vqIZxTool1" or "vqIZxFrame1" (null without such a link or object); the stand-in knows no job
+    // list of the job's yet. getName gives the set's "Name".
     nQarn::ifErrorStatus getModel(vqIZentroxModel1** model) override;
     nQarn::ifErrorStatus getAppDocument(vqIAppDocument1** document) override;
     nQarn::ifErrorStatus getApplication(vqIZentroxApp1** application) override;

@@ -2,6 +2,7 @@
 // links and object sets; and the test hooks of the blocks.
 #include "vqStoredBlocks.h"
 
+#include "vqCGeMatrix.h"
 #include "vqCGePoint.h"
 #include "vqCGeVector.h"
 #include "vqCGenValue.h"
@@ -143,6 +144,26 @@ template <> struct Stored<vqCGeVector> {
     }
 };
 
+template <> struct Stored<vqCGeMatrix> {
+    static constexpr const char* kName = "matrix";
+    static std::string text(const vqCGeMatrix& m) {
+        std::string out;
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                out += (out.empty() ? "" : " ") + numberText(m(r, c));
+        return out;
+    }
+    static bool from(const std::string& text, vqCGeMatrix& out) {
+        std::vector<std::string> parts;
+        if (!fields(text, 16, parts)) return false;
+        vqCGeMatrix m;
+        for (int i = 0; i < 16; ++i)
+            if (!numberFrom(parts[static_cast<std::size_t>(i)], m(i / 4, i % 4))) return false;
+        out = m;
+        return true;
+    }
+};
+
 template <> struct Stored<vqCPointData> {
     static constexpr const char* kName = "pointdata";
     static std::string text(const vqCPointData& d) {
@@ -176,7 +197,7 @@ template <class T> std::unique_ptr<vqCGenVal> storedValue(const T& value) {
 
 template <class... T> struct TypeList {};
 using ValueTypes = TypeList<bool, short, int, unsigned int, long, unsigned long, double, vqCString,
-                            vqCGePoint, vqCGeVector, vqCPointData>;
+                            vqCGePoint, vqCGeVector, vqCGeMatrix, vqCPointData>;
 
 template <class... T> bool valueText(const vqCGenVal&, std::string&, std::string&, TypeList<>) {
     return false;

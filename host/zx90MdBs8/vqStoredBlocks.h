@@ -35,8 +35,9 @@ class vqPrProperty;
 //   parameter          string name, string type, string value, count flags, restriction
 //   type and value     "bool" 1 or 0; "short", "int", "uint", "long", "ulong" decimal; "double" the
 //                      shortest text that reads back exactly ("inf", "nan" included); "text" as it is;
-//                      "point", "vector" three doubles and "pointdata" 1 or 0 and three doubles, each
-//                      separated by one blank. A value must be in exactly this form.
+//                      "point", "vector" three doubles, "matrix" sixteen doubles row by row and
+//                      "pointdata" 1 or 0 and three doubles, each separated by one blank. A value must be in
+//                      exactly this form.
 //   restriction        string kind: "none" (no restriction), "keep" (one this library cannot store:
 //                      the job keeps its own), "list" type count k and k values, "gt", "ge" or "lt"
 //                      type and bound, "and" two restrictions. Lists are over short, int and uint,

@@ -1,0 +1,349 @@
+// The command-line host's document description: read strictly with nlohmann's JSON parser, made into
+// the document's objects, and the new job's references put into its set.
+#include "zxDocDescription.h"
+
+#include "vqCGeMatrix.h"
+#include "vqCIUnknownSet.h"
+#include "vqCPrPropValueAs.h"
+#include "vqCPrPropertySet.h"
+#include "vqCString.h"
+#include "vqIfGenValue.h"
+#include "vqPrProperty.h"
+#include "zxDocObjects.h"
+#include "zxDocument.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr int kMaxDepth = 32;
+
+// Unwinds the reader with the message of the first fault.
+struct Refusal {
+    std::string msText;
+};
+
+[[noreturn]] void refuse(const std::string& path, const std::string& what) {
+    throw Refusal{path + ": " + what};
+}
+
+std::string member(const std::string& path, const std::string& key) {
+    std::string escaped;
+    for (char c : key) {
+        if (c == '~')
+            escaped += "~0";
+        else if (c == '/')
+            escaped += "~1";
+        else
+            escaped += c;
+    }
+    return path + "/" + escaped;
+}
+
+std::string element(const std::string& path, std::size_t i) {
+    return path + "/" + std::to_string(i);
+}
+
+// The line of a byte offset in the text, counting from 1.
+std::size_t lineOf(const std::string& text, std::size_t offset) {
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i)
+        if (text[i] == '\n') ++line;
+    return line;
+}
+
+// Parses the text, refusing a key given twice in one object and nesting deeper than kMaxDepth.
+json parse(const std::string& text) {
+    std::vector<std::set<std::string>> keys;
+    std::string twice;
+    bool tooDeep = false;
+    auto check = [&](int depth, json::parse_event_t event, json& parsed) {
+        const std::size_t d = static_cast<std::size_t>(depth);
+        if (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) {
+            if (depth >= kMaxDepth) {
+                tooDeep = true;
+                return false;
+            }
+            if (keys.size() < d + 2) keys.resize(d + 2);
+            keys[d + 1].clear();
+        } else if (event == json::parse_event_t::key && d < keys.size()) {
+            if (!keys[d].insert(parsed.get<std::string>()).second && twice.empty())
+                twice = parsed.get<std::string>();
+        }
+        return true;
+    };
+    json root;
+    try {
+        root = json::parse(text, check);
+    } catch (const json::parse_error& e) {
+        std::string what = e.what();
+        const std::size_t colon = what.find(": ", what.find("parse error"));
+        if (colon != std::string::npos) what = what.substr(colon + 2);
+        throw Refusal{"line " + std::to_string(lineOf(text, e.byte == 0 ? 0 : e.byte - 1)) +
+                      ": malformed JSON: " + what};
+    }
+    if (tooDeep) throw Refusal{"the description is nested deeper than " + std::to_string(kMaxDepth)};
+    if (!twice.empty()) throw Refusal{"the key \"" + twice + "\" stands twice in one object"};
+    if (!root.is_object()) refuse("", "the description is no JSON object");
+    return root;
+}
+
+double numberAt(const json& value, const std::string& path) {
+    if (!value.is_number()) refuse(path, "a number is needed");
+    const double number = value.get<double>();
+    if (!std::isfinite(number)) refuse(path, "a finite number is needed");
+    return number;
+}
+
+short shortAt(const json& value, const std::string& path) {
+    if (!value.is_number_integer()) refuse(path, "an integer is needed");
+    if (value.is_number_unsigned()
+            ? value.get<std::uint64_t>() > 32767u
+            : (value.get<std::int64_t>() < -32768 || value.get<std::int64_t>() > 32767))
+        refuse(path, "an integer from -32768 to 32767 is needed");
+    return static_cast<short>(value.get<std::int64_t>());
+}
+
+std::string textAt(const json& value, const std::string& path) {
+    if (!value.is_string()) refuse(path, "a text is needed");
+    return value.get<std::string>();
+}
+
+const json& arrayAt(const json& value, const std::string& path, std::size_t n = 0) {
+    if (!value.is_array()) refuse(path, "a list is needed");
+    if (n != 0 && value.size() != n) refuse(path, "a list of " + std::to_string(n) + " numbers is needed");
+    return value;
+}
+
+vqCGePoint pointAt(const json& value, const std::string& path) {
+    const json& xyz = arrayAt(value, path, 3);
+    return vqCGePoint(numberAt(xyz[0], element(path, 0)), numberAt(xyz[1], element(path, 1)),
+                      numberAt(xyz[2], element(path, 2)));
+}
+
+vqCGeVector vectorAt(const json& value, const std::string& path) {
+    const vqCGePoint p = pointAt(value, path);
+    return vqCGeVector(p.x(), p.y(), p.z());
+}
+
+std::vector<std::string> namesAt(const json& value, const std::string& path) {
+    std::vector<std::string> names;
+    const json& list = arrayAt(value, path);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        names.push_back(textAt(list[i], element(path, i)));
+    return names;
+}
+
+class Reader {
+public:
+    Reader(zxDocument& document, zxDocDescription& out) : mDocument(document), mOut(out) {}
+
+    void read(const json& root) {
+        static const char* const kMembers[] = {"units", "tools", "frames", "millingAreas", "job"};
+        for (auto it = root.begin(); it != root.end(); ++it)
+            if (std::find(std::begin(kMembers), std::end(kMembers), it.key()) == std::end(kMembers))
+                refuse(member("", it.key()), "the description has no such member");
+        if (root.contains("units")) units(root["units"]);
+        objects(root, "tools", zxSetObject::eTool);
+        objects(root, "frames", zxSetObject::eFrame);
+        objects(root, "millingAreas", zxSetObject::eMillingArea);
+        if (root.contains("job")) job(root["job"]);
+    }
+
+private:
+    void units(const json& value) {
+        const std::string units = textAt(value, "/units");
+        if (units != "metric" && units != "inch") refuse("/units", "\"metric\" or \"inch\" is needed");
+        mOut.mbUnitsGiven = true;
+        mOut.mbInch = units == "inch";
+        mDocument.dataSet("General").set("Inchmode", mOut.mbInch ? 1 : 0);
+    }
+
+    void objects(const json& root, const char* key, zxSetObject::eKind kind) {
+        if (!root.contains(key)) return;
+        const std::string path = member("", key);
+        const json& list = arrayAt(root[key], path);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            setObject(list[i], element(path, i), kind);
+    }
+
+    std::string nameOf(const json& object, const std::string& path) {
+        if (!object.is_object()) refuse(path, "an object is needed");
+        if (!object.contains("name")) refuse(member(path, "name"), "every object needs a name");
+        const std::string name = textAt(object["name"], member(path, "name"));
+        if (name.empty()) refuse(member(path, "name"), "a name may not be empty");
+        if (mDocument.findObject(name)) refuse(member(path, "name"), "\"" + name + "\" names two objects");
+        return name;
+    }
+
+    void setObject(const json& object, const std::string& path, zxSetObject::eKind kind) {
+        zxRef<zxSetObject> made = zxSetObject::create(kind, nameOf(object, path));
+        vqCPrPropertySet& set = made->set();
+        vqCGePoint origin;
+        vqCGeVector axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+        bool coordSystem = false;
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const std::string& key = it.key();
+            const std::string at = member(path, key);
+            if (key == "name") continue;
+            if (kind == zxSetObject::eFrame && (key == "origin" || key == "x" || key == "y" || key == "z")) {
+                if (key == "origin")
+                    origin = pointAt(*it, at);
+                else
+                    axes[key[0] - 'x'] = vectorAt(*it, at);
+                coordSystem = true;
+                continue;
+            }
+            parameter(set, key, *it, at);
+        }
+        if (coordSystem) {
+            if (object.contains("Matrix"))
+                refuse(member(path, "Matrix"), "give the matrix or the axes, not both");
+            vqCGeMatrix matrix;
+            matrix.setCoordSystem(origin, axes[0], axes[1], axes[2]);
+            set.setPropValueAs("Matrix", matrix);
+        }
+        mDocument.addObject(*made);
+    }
+
+    // One parameter of an object with a set, in the type the object holds it in.
+    void parameter(vqCPrPropertySet& set, const std::string& key, const json& value, const std::string& at) {
+        const vqPrProperty* own = key == "Name" ? nullptr : set.find(key.c_str());
+        if (!own || own->isLink() || !own->value()) refuse(at, "this object has no such parameter");
+        const vqCGenVal& v = *own->value();
+        const char* name = key.c_str();
+        bool taken = false;
+        if (exactGenValue<double>(v))
+            taken = set.setPropValueAs(name, numberAt(value, at));
+        else if (exactGenValue<short>(v))
+            taken = set.setPropValueAs(name, shortAt(value, at));
+        else if (exactGenValue<vqCString>(v))
+            taken = set.setPropValueAs(name, vqCString(textAt(value, at)));
+        else if (exactGenValue<vqCGeMatrix>(v))
+            taken = set.setPropValueAs(name, matrixAt(value, at));
+        else if (exactGenValue<vqCSurfaceSet>(v))
+            taken = set.setPropValueAs(name, surfacesAt(value, at));
+        if (!taken) refuse(at, "the value is not taken");
+    }
+
+    vqCGeMatrix matrixAt(const json& value, const std::string& path) {
+        const json& list = arrayAt(value, path, 16);
+        vqCGeMatrix m;
+        for (std::size_t i = 0; i < 16; ++i)
+            m(static_cast<int>(i / 4), static_cast<int>(i % 4)) = numberAt(list[i], element(path, i));
+        return m;
+    }
+
+    vqCSurfaceSet surfacesAt(const json& value, const std::string& path) {
+        vqCSurfaceSet surfaces;
+        const std::vector<std::string> names = namesAt(value, path);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            refuse(element(path, i), "\"" + names[i] + "\" is no surface of the description");
+        return surfaces;
+    }
+
+    void job(const json& value) {
+        if (!value.is_object()) refuse("/job", "an object is needed");
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            const std::string at = member("/job", it.key());
+            if (it.key().empty() || it.key().find('/') != std::string::npos)
+                refuse(at, "a parameter name without \"/\" is needed");
+            zxDocDescription::Ref ref;
+            ref.msParam = it.key();
+            ref.mbList = it->is_array();
+            if (ref.mbList)
+                ref.mNames = namesAt(*it, at);
+            else
+                ref.mNames.push_back(textAt(*it, at));
+            for (std::size_t i = 0; i < ref.mNames.size(); ++i)
+                if (!mDocument.findObject(ref.mNames[i]))
+                    refuse(ref.mbList ? element(at, i) : at, "\"" + ref.mNames[i] + "\" names no object");
+            mOut.mRefs.push_back(std::move(ref));
+        }
+    }
+
+    zxDocument& mDocument;
+    zxDocDescription& mOut;
+};
+
+} // namespace
+
+bool zxReadDocDescription(const std::string& text, zxDocument& document, zxDocDescription& out,
+                          std::string& error) {
+    out = zxDocDescription();
+    try {
+        if (text.size() > kzxDocDescriptionMaxBytes)
+            throw Refusal{"the description is larger than " + std::to_string(kzxDocDescriptionMaxBytes) +
+                          " bytes"};
+        const json root = parse(text);
+        Reader(document, out).read(root);
+        return true;
+    } catch (const Refusal& refusal) {
+        error = refusal.msText;
+    } catch (const std::exception& e) {
+        error = std::string("the description cannot be read: ") + e.what();
+    }
+    return false;
+}
+
+bool zxLoadDocDescription(const std::string& path, zxDocument& document, zxDocDescription& out,
+                          std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    std::string text;
+    char buffer[65536];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(file.gcount()));
+        if (text.size() > kzxDocDescriptionMaxBytes) break;
+    }
+    if (file.bad()) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    if (!zxReadDocDescription(text, document, out, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+bool zxAttachDocRefs(const zxDocDescription& description, zxDocument& document, vqCPrPropertySet& job,
+                     std::string& error) {
+    for (const zxDocDescription::Ref& ref : description.mRefs) {
+        const char* name = ref.msParam.c_str();
+        const vqPrProperty* own = job.find(name);
+        if (!ref.mbList) {
+            auto* object = dynamic_cast<zxSetObject*>(document.findObject(ref.mNames[0]));
+            if (!object) {
+                error =
+                    "job/" + ref.msParam + ": \"" + ref.mNames[0] + "\" has no parameters a job can link to";
+                return false;
+            }
+            if (own && own->kind() != vqPrProperty::eReference) {
+                error =
+                    "job/" + ref.msParam + ": the job holds " + ref.msParam + " as a value, not a reference";
+                return false;
+            }
+            if (!job.set(vqPrPropRef(name, &job, &object->set()))) {
+                error = "job/" + ref.msParam + ": the job refused the reference to \"" + ref.mNames[0] + "\"";
+                return false;
+            }
+            continue;
+        }
+        error = "job/" + ref.msParam + ": the job holds no contour or surface set of that name";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,68 @@
+// The command-line host's document description: a small JSON file naming the document's unit, its
+// objects (tools, frames, milling areas, ...) and which parameters of the new job refer to them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+class vqCPrPropertySet;
+class zxDocument;
+
+// The form (one JSON object; every member optional):
+//
+//   {
+//     "units": "metric",                       "metric" (the default) or "inch"
+//     "tools": [{"name": "T10", "Type": 2, "Diameter": 10, "CornerRadius": 0}],
+//     "frames": [{"name": "Top", "origin": [0, 0, 5], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}],
+//     "millingAreas": [{"name": "Pocket", "MAMode": 0, "MinMaAllowance": 0.2}],
+//     "job": {"Tool": "T10", "FrameRef": "Top", "MillAreaRef": "Pocket"}
+//   }
+//
+// Every object has a "name", not empty and unique in the description. Its other members are the
+// parameters of its kind (zxDocObjects.h), each with a value of the parameter's type: a number for a
+// double, an integer in range for a short, a text for a text, sixteen numbers row by row for the
+// frame's "Matrix"; a frame may give "origin" and its axes "x", "y", "z" (three numbers each) instead,
+// which stand for the identity's where left out. A milling area's "GroupSurfs0" to "GroupSurfs4" are
+// lists of surface names. "job" maps a parameter of the new job to the object it refers to: a name for
+// a link to an object with a set of its own ("Tool", "FrameRef", "MillAreaRef"), a list of names for a
+// contour or surface set.
+//
+// Reading is strict: anything else (malformed JSON, a member this form does not have, a key given
+// twice in one object, a value of the wrong type, a duplicate or unknown name, nesting deeper than 32,
+// a text of more than 16 MiB) is refused with a message naming the line (for malformed JSON) or the
+// path of the field ("/tools/0/Diameter").
+struct zxDocDescription {
+    // Whether "units" was given, and whether it said "inch".
+    bool mbUnitsGiven = false;
+    bool mbInch = false;
+    // The job's references in the order given: the parameter and the names it refers to; mbList for
+    // a list, else one name.
+    struct Ref {
+        std::string msParam;
+        std::vector<std::string> mNames;
+        bool mbList = false;
+    };
+    std::vector<Ref> mRefs;
+};
+
+// The largest description read.
+inline constexpr std::size_t kzxDocDescriptionMaxBytes = std::size_t(16) << 20;
+
+// Reads the description text, making its objects in the document (in the order tools, frames,
+// milling areas, each in the order given) and setting the document's unit. False, with error saying
+// why, for a malformed description; the document may then hold some of the objects and is to be
+// dropped.
+bool zxReadDocDescription(const std::string& text, zxDocument& document, zxDocDescription& out,
+                          std::string& error);
+// The same from a file; the error begins with the path.
+bool zxLoadDocDescription(const std::string& path, zxDocument& document, zxDocDescription& out,
+                          std::string& error);
+
+// Puts the description's references into the job's set: a link to the named object's set, or a
+// contour or surface set of the named objects. False, with error naming the parameter, when the job
+// holds the parameter in another form (a value where a link is given, a set of the other kind, no set
+// for a list) or a name stands for an object of the wrong kind.
+bool zxAttachDocRefs(const zxDocDescription& description, zxDocument& document, vqCPrPropertySet& job,
+                     std::string& error);

@@ -1,0 +1,86 @@
+// The document's objects in a document stream: written before the jobs, restored by class tag.
+#include "zxDocStore.h"
+
+#include "vqStoredBlocks.h"
+#include "zxDbStreams.h"
+#include "zxDocument.h"
+
+namespace {
+
+constexpr const char kJobPrefix[] = "Jobdef@";
+
+// A new object of the tag's kind, with a name nothing else has until its stored form gives its own.
+zxRef<vqIUnknown> makeObject(const std::string& tag, zxDocObject*& object) {
+    zxSetObject::eKind kind;
+    if (zxSetObject::kindOf(tag, kind)) {
+        zxRef<zxSetObject> made = zxSetObject::create(kind, "");
+        object = made.get();
+        return zxRef<vqIUnknown>(made->identity());
+    }
+    object = nullptr;
+    return zxRef<vqIUnknown>();
+}
+
+} // namespace
+
+int zxSaveDocObjects(zxDocument& document, zxDbOStream& out) {
+    if (!out.registry()) return 1;
+    for (zxDocObject* object : document.objects()) {
+        std::uint32_t id = 0;
+        if (!out.registry()->idFor(object->identity(), id) || out.writeObject(id, object->classTag()) != 0)
+            return 1;
+        vqCStoredWriter writer(*out.stream());
+        if (!object->save(writer)) return 1;
+    }
+    return 0;
+}
+
+bool zxIsDocObjectTag(const std::string& tag) {
+    return tag.compare(0, sizeof kJobPrefix - 1, kJobPrefix) != 0;
+}
+
+bool zxRestoreDocObject(zxDocument& document, zxDbIStream& in, std::uint32_t id, const std::string& tag,
+                        std::string& error) {
+    zxDocObject* object = nullptr;
+    zxRef<vqIUnknown> held = makeObject(tag, object);
+    if (!object) {
+        error = "object " + std::to_string(id) + " is a " + tag + ", which this host does not know";
+        return false;
+    }
+    vqCStoredReader reader(*in.stream());
+    if (!object->restore(reader)) {
+        error = "the " + tag + " object " + std::to_string(id) + " is malformed";
+        return false;
+    }
+    if (!in.registry() || !in.registry()->bind(id, held.get())) {
+        error = "object id " + std::to_string(id) + " stands twice";
+        return false;
+    }
+    if (!document.addObject(*object)) {
+        error = "the name \"" + object->docName() + "\" stands for two objects";
+        return false;
+    }
+    return true;
+}
+
+bool zxReadDocumentHead(zxDbIStream& in, zxRef<zxDocument>& document, std::uint32_t& jobId,
+                        std::string& jobTag, std::string& error) {
+    unsigned long unit = 0;
+    if (in.readCount(unit) != 0 || unit > 1) {
+        error = "no unit";
+        return false;
+    }
+    document = unit == 1 ? zxDocument::inch() : zxDocument::metric();
+    for (;;) {
+        vqCString tag;
+        if (in.readObject(jobId, tag) != 0) {
+            error = "no job";
+            return false;
+        }
+        if (!zxIsDocObjectTag(tag.str())) {
+            jobTag = tag.str();
+            return true;
+        }
+        if (!zxRestoreDocObject(*document, in, jobId, tag.str(), error)) return false;
+    }
+}

@@ -1,0 +1,35 @@
+// The document's objects in a document stream, beside its jobs.
+#pragma once
+
+#include "zxRef.h"
+
+#include <cstdint>
+#include <string>
+
+class zxDbIStream;
+class zxDbOStream;
+class zxDocument;
+
+// Writes every object of the document, in the document's order: the host's object header (the
+// object's id in the stream's registry, its class tag) and the object's stored form. The objects come
+// before any job that refers to them, so a reader has them when the job's references are read; an
+// object that refers to another must therefore be added to the document after it. 0, or non-zero when
+// the stream refused a write or an object has no id.
+int zxSaveDocObjects(zxDocument& document, zxDbOStream& out);
+
+// Whether a class tag names a document object (rather than a job, "Jobdef@...").
+bool zxIsDocObjectTag(const std::string& tag);
+
+// Reads the stored form of the object whose header (id, tag) was just read: makes an object of the
+// tag's kind, has it restore itself, puts it under the id in the stream's registry and adds it to the
+// document. False, with error saying why, for an unknown tag, a malformed form, an id already taken
+// or a name the document already holds.
+bool zxRestoreDocObject(zxDocument& document, zxDbIStream& in, std::uint32_t id, const std::string& tag,
+                        std::string& error);
+
+// Reads a document's head as the command-line host's document files hold it (zxhostStore.h): the unit
+// (count 1 inch, 0 metric) into a new document, then the stored objects into that document, up to and
+// including the header of the first job (its id and class tag). False, with error saying why, when the
+// stream holds no unit, an object does not restore or no job header follows.
+bool zxReadDocumentHead(zxDbIStream& in, zxRef<zxDocument>& document, std::uint32_t& jobId,
+                        std::string& jobTag, std::string& error);

@@ -1,0 +1,257 @@
+// The command-line host's document description: read into a document, its references put into a new
+// job, the job saved with the document's objects and restored, and the descriptions it refuses.
+#include "vqCGeMatrix.h"
+#include "vqCPrPropValueAs.h"
+#include "vqCString.h"
+#include "vqICfgIO1.h"
+#include "vqIPersistent1.h"
+#include "vqIPropertySetObject.h"
+#include "zxCfgStreams.h"
+#include "zxDbStreams.h"
+#include "zxDocDescription.h"
+#include "zxDocStore.h"
+#include "zxDocument.h"
+#include "zxExports.h"
+#include "zxhostStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using zxFactoryFn = bool(VQ_STDCALL*)(const char*, vqIZentroxModel1*, vqIUnknown**);
+
+const std::string kDataDir = ZX_TEST_DATA_DIR "/doc/";
+
+// A job made by a factory in a document; released when it goes.
+class Job {
+public:
+    Job(zxFactoryFn factory, const char* type, zxDocument& document) {
+        EXPECT_TRUE(factory(type, document.model(), &mpJob));
+    }
+    ~Job() {
+        if (mpJob) mpJob->relRef();
+    }
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+
+    vqIUnknown* get() const { return mpJob; }
+    template <class I> I* face() const {
+        auto* f = static_cast<I*>(mpJob->queryInterface(I::kName));
+        if (f) f->relRef(); // the job holds itself for the test's scope
+        return f;
+    }
+    vqCPrPropertySet& set() const { return *face<vqIPropertySetObject>()->getPropertySet(); }
+    // The value text of key in the job's mode-3 parameter file; empty when it is not there.
+    std::string written(const char* key) const {
+        zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
+        EXPECT_EQ(face<vqICfgIO1>()->cfgWrite(out->unknown(), 3, 0), 0);
+        for (const zxCfgRecord& r : out->records())
+            if (r.msKey == key) return r.msValue;
+        return std::string();
+    }
+
+private:
+    vqIUnknown* mpJob = nullptr;
+};
+
+TEST(DocDescription, AnExampleIsMadeIntoTheDocumentsObjectsAndTheJobsReferences) {
+    zxRef<zxDocument> document = zxDocument::inch();
+    zxDocDescription description;
+    std::string error;
+    ASSERT_TRUE(zxLoadDocDescription(kDataDir + "cast-tool10.json", *document, description, error)) << error;
+    EXPECT_TRUE(description.mbUnitsGiven);
+    EXPECT_FALSE(description.mbInch);
+    int inchmode = -1;
+    EXPECT_TRUE(document->dataSet("General").getInt("Inchmode", inchmode));
+    EXPECT_EQ(inchmode, 0);
+    ASSERT_EQ(document->objects().size(), 3u);
+    EXPECT_STREQ(document->objects()[0]->classTag(), "Tool");
+    EXPECT_STREQ(document->objects()[1]->classTag(), "Frame");
+    EXPECT_STREQ(document->objects()[2]->classTag(), "MillingArea");
+
+    auto* frame = dynamic_cast<zxSetObject*>(document->findObject("Top"));
+    ASSERT_NE(frame, nullptr);
+    vqCGeMatrix m;
+    ASSERT_TRUE(frame->set().getPropValueAs("Matrix", m));
+    vqCGePoint origin;
+    vqCGeVector x, y, z;
+    m.getCoordSystem(origin, x, y, z);
+    EXPECT_EQ(origin, vqCGePoint(0, 0, 25));
+    EXPECT_EQ(z, vqCGeVector(0, 0, 1));
+
+    ASSERT_EQ(description.mRefs.size(), 3u);
+    EXPECT_EQ(description.mRefs[0].msParam, "Tool");
+    EXPECT_EQ(description.mRefs[2].msParam, "MillAreaRef");
+
+    Job job(vqZxNewCastDef, "Cast", *document);
+    ASSERT_TRUE(zxAttachDocRefs(description, *document, job.set(), error)) << error;
+    double diameter = 0, allowance = 0;
+    EXPECT_TRUE(job.set().getPropValueAs("Tool/Diameter", diameter));
+    EXPECT_EQ(diameter, 10.0);
+    EXPECT_TRUE(job.set().getPropValueAs("MillAreaRef/MinMaAllowance", allowance));
+    EXPECT_EQ(allowance, 0.2);
+    EXPECT_EQ(job.written("*FRAME"), "1");
+}
+
+TEST(DocDescription, AFrameGivenAsSixteenNumbersAndNoUnitsLeavesTheDocumentsUnit) {
+    zxRef<zxDocument> document = zxDocument::inch();
+    zxDocDescription description;
+    std::string error;
+    ASSERT_TRUE(
+        zxReadDocDescription(R"({"frames": [{"name": "F", "Matrix": [1,0,0,4, 0,1,0,5, 0,0,1,6, 0,0,0,1]}]})",
+                             *document, description, error))
+        << error;
+    EXPECT_FALSE(description.mbUnitsGiven);
+    int inchmode = -1;
+    EXPECT_TRUE(document->dataSet("General").getInt("Inchmode", inchmode));
+    EXPECT_EQ(inchmode, 1);
+    vqCGeMatrix m;
+    ASSERT_TRUE(dynamic_cast<zxSetObject*>(document->findObject("F"))->set().getPropValueAs("Matrix", m));
+    EXPECT_EQ(m(1, 3), 5.0);
+}
+
+struct Malformed {
+    const char* text;
+    const char* error;
+};
+
+class DocDescriptionRefused : public testing::TestWithParam<Malformed> {};
+
+TEST_P(DocDescriptionRefused, WithAMessageNamingTheLineOrTheField) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    zxDocDescription description;
+    std::string error;
+    EXPECT_FALSE(zxReadDocDescription(GetParam().text, *document, description, error));
+    EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DocDescriptionRefused,
+    testing::Values(
+        Malformed{"", "line 1: malformed JSON: syntax error while parsing value - unexpected end of input; "
+                      "expected '[', '{', or a literal"},
+        Malformed{"{\n  \"tools\": [\n    {\"name\": \"T\",}\n  ]\n}",
+                  "line 3: malformed JSON: syntax error while parsing object key - unexpected '}'; expected "
+                  "string literal"},
+        Malformed{"[]", ": the description is no JSON object"},
+        Malformed{R"({"tool": []})", "/tool: the description has no such member"},
+        Malformed{R"({"units": "furlong"})", "/units: \"metric\" or \"inch\" is needed"},
+        Malformed{R"({"tools": {}})", "/tools: a list is needed"},
+        Malformed{R"({"tools": [{"Diameter": 10}]})", "/tools/0/name: every object needs a name"},
+        Malformed{R"({"tools": [{"name": ""}]})", "/tools/0/name: a name may not be empty"},
+        Malformed{R"({"tools": [{"name": "T"}], "frames": [{"name": "T"}]})",
+                  "/frames/0/name: \"T\" names two objects"},
+        Malformed{R"({"tools": [{"name": "T", "Diameter": "10"}]})", "/tools/0/Diameter: a number is needed"},
+        Malformed{R"({"tools": [{"name": "T", "Type": 2.5}]})", "/tools/0/Type: an integer is needed"},
+        Malformed{R"({"tools": [{"name": "T", "Type": 40000}]})",
+                  "/tools/0/Type: an integer from -32768 to 32767 is needed"},
+        Malformed{R"({"tools": [{"name": "T", "Spin": 1}]})",
+                  "/tools/0/Spin: this object has no such parameter"},
+        Malformed{R"({"tools": [{"name": "T", "Name": "U"}]})",
+                  "/tools/0/Name: this object has no such parameter"},
+        Malformed{R"({"tools": [{"name": "T", "Type": 1, "Type": 2}]})",
+                  "the key \"Type\" stands twice in one object"},
+        Malformed{R"({"frames": [{"name": "F", "origin": [0, 0]}]})",
+                  "/frames/0/origin: a list of 3 numbers is needed"},
+        Malformed{R"({"frames": [{"name": "F", "z": [0, 0, "1"]}]})", "/frames/0/z/2: a number is needed"},
+        Malformed{R"({"frames": [{"name": "F", "Matrix": [1]}]})",
+                  "/frames/0/Matrix: a list of 16 numbers is needed"},
+        Malformed{R"({"millingAreas": [{"name": "M", "GroupSurfs0": ["S"]}]})",
+                  "/millingAreas/0/GroupSurfs0/0: \"S\" is no surface of the description"},
+        Malformed{R"({"job": []})", "/job: an object is needed"},
+        Malformed{R"({"job": {"Tool": "T"}})", "/job/Tool: \"T\" names no object"},
+        Malformed{R"({"job": {"Tool/Diameter": "T"}})",
+                  "/job/Tool~1Diameter: a parameter name without \"/\" is needed"},
+        Malformed{R"({"job": {"Boundary": [3]}})", "/job/Boundary/0: a text is needed"},
+        Malformed{"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
+                  "the description is nested deeper than 32"}));
+
+TEST(DocDescription, AReferenceTheJobCannotTakeIsRefusedNamingTheParameter) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    zxDocDescription description;
+    std::string error;
+    ASSERT_TRUE(zxReadDocDescription(R"({"tools": [{"name": "T"}], "job": {"Stepfactor": "T"}})", *document,
+                                     description, error));
+    Job job(vqZxNewCastDef, "Cast", *document);
+    EXPECT_FALSE(zxAttachDocRefs(description, *document, job.set(), error));
+    EXPECT_EQ(error, "job/Stepfactor: the job holds Stepfactor as a value, not a reference");
+}
+
+TEST(DocDescription, AMissingFileIsRefusedWithItsPath) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    zxDocDescription description;
+    std::string error;
+    EXPECT_FALSE(zxLoadDocDescription(kDataDir + "missing.json", *document, description, error));
+    EXPECT_EQ(error, kDataDir + "missing.json: cannot be read");
+}
+
+// ---- The surface cycles with a described tool, through save and load ----
+
+struct CycleCase {
+    const char* type;
+    zxFactoryFn factory;
+};
+
+class DescribedTool : public testing::TestWithParam<CycleCase> {
+protected:
+    DescribedTool() : mPath(testing::TempDir() + "zx_doc_" + GetParam().type + ".zxdb") {}
+    ~DescribedTool() override {
+        std::fclose(mOut);
+        std::fclose(mErr);
+        std::remove(mPath.c_str());
+    }
+    std::string mPath;
+    std::FILE* mOut = std::tmpfile();
+    std::FILE* mErr = std::tmpfile();
+};
+
+TEST_P(DescribedTool, WritesTheHorizontalStepFromItsDiameterAndKeepsTheToolThroughSaveAndLoad) {
+    const CycleCase& c = GetParam();
+    zxRef<zxDocument> document = zxDocument::metric();
+    zxDocDescription description;
+    std::string error;
+    ASSERT_TRUE(zxLoadDocDescription(kDataDir + "cast-tool10.json", *document, description, error)) << error;
+    {
+        Job job(c.factory, c.type, *document);
+        EXPECT_EQ(job.written("*HORIZUSTEL"), "0") << "no tool yet";
+        ASSERT_TRUE(zxAttachDocRefs(description, *document, job.set(), error)) << error;
+        ASSERT_TRUE(job.set().setPropValueAs("Stepfactor", 0.3));
+        EXPECT_EQ(job.written("*HORIZUSTEL"), "3");
+        ASSERT_EQ(zxSaveJobDocument(job.get(), false, mPath, mOut, mErr, document.get()), 0);
+    }
+
+    zxRef<zxDbIStream> in = zxDbIStream::fromFile(mPath, std::make_shared<zxObjectRegistry>());
+    ASSERT_TRUE(in);
+    zxRef<zxDocument> loaded;
+    std::uint32_t id = 0;
+    std::string tag;
+    ASSERT_TRUE(zxReadDocumentHead(*in, loaded, id, tag, error)) << error;
+    EXPECT_EQ(id, 1u);
+    EXPECT_EQ(tag, std::string("Jobdef@") + c.type);
+    ASSERT_EQ(loaded->objects().size(), 3u);
+    Job job(c.factory, c.type, *loaded);
+    ASSERT_EQ(job.face<vqIPersistent1>()->restore(in->stream()), 0);
+    auto* tool = dynamic_cast<zxSetObject*>(loaded->findObject("T10"));
+    ASSERT_NE(tool, nullptr);
+    vqCPrPropertySet* linked = nullptr;
+    EXPECT_TRUE(job.set().getSet("Tool", linked));
+    EXPECT_EQ(linked, &tool->set());
+    EXPECT_EQ(job.written("*HORIZUSTEL"), "3");
+    EXPECT_EQ(job.written("*TOOL_DIAMETER"), "10");
+    ASSERT_TRUE(tool->set().setPropValueAs("Diameter", 4.0));
+    EXPECT_EQ(job.written("*HORIZUSTEL"), "1.2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycles, DescribedTool,
+                         testing::Values(CycleCase{"Cast", vqZxNewCastDef}, CycleCase{"Rupp", vqZxNewRuppDef},
+                                         CycleCase{"Stoc", vqZxNewStocDef}),
+                         [](const testing::TestParamInfo<CycleCase>& info) {
+                             return std::string(info.param.type);
+                         });
+
+} // namespace
