@@ -134,7 +134,7 @@ int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std
         if (error == "no unit" || error == "no job")
             std::fprintf(err, "zxhost: %s is no job document\n", path.c_str());
         else
-            std::fprintf(err, "zxhost: %s: %s\n", path.c_str(), error.c_str());
+            std::fprintf(err, "zxhost: %s is no job document: %s\n", path.c_str(), error.c_str());
         return 1;
     }
     int inchmode = 0;
