@@ -81,7 +81,7 @@ zxCfgValues vqCRuppDefImp::computedKeys(const zxKeyUse& use) {
     }
     zxHorizontalStepKey(*this, use, values);
     if (ruppCfg().isPlaneFactorEnabled())
-        values.push_back(vqCCfgItem::number(kPlaneFactorKey, kPlaneFactorScale * ruppCfg().getPlaneFactor()));
+        values.push_back(zxCfgValue::number(kPlaneFactorKey, kPlaneFactorScale * ruppCfg().getPlaneFactor()));
     zxBigStepKey(*this, use, values);
     zxAllowNegativeKey(*this, use, values);
     return values;

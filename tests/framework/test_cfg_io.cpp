@@ -30,7 +30,7 @@ TEST_P(StockCodec, EncodesAndDecodesTheSamePairs) {
     ASSERT_EQ(values.size(), 2u);
     EXPECT_EQ(values[0].msKey, "*STOCK_MODE");
     EXPECT_EQ(values[0].msText, std::to_string(row.mode));
-    EXPECT_EQ(values[0].meKind, vqCCfgItem::eText);
+    EXPECT_EQ(values[0].meKind, zxCfgValue::eText);
     EXPECT_EQ(values[1].msKey, "*STOCK_MOVEMENT");
     EXPECT_EQ(values[1].msText, std::to_string(row.movement));
     EXPECT_EQ(decoded, row.stockmode);

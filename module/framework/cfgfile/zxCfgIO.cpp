@@ -80,8 +80,8 @@ template <class Take> void keyPassWith(vqICfgIStream1& stream, Take take) {
 void zxStockKeys(short stockmode, bool withFourthRow, zxCfgValues& out) {
     for (std::size_t i = 0; i < stockRowCount(withFourthRow); ++i) {
         if (kStockRows[i].nMode != stockmode) continue;
-        out.push_back(vqCCfgItem::text(kStockMode, kStockRows[i].pszMode));
-        out.push_back(vqCCfgItem::text(kStockMovement, kStockRows[i].pszMovement));
+        out.push_back(zxCfgValue::text(kStockMode, kStockRows[i].pszMode));
+        out.push_back(zxCfgValue::text(kStockMovement, kStockRows[i].pszMovement));
         return;
     }
 }
@@ -112,12 +112,12 @@ double zxToolDiameter(zxCycleJobDef& job, const zxKeyUse& use) {
 void zxHorizontalStepKey(zxCycleJobDef& job, const zxKeyUse& use, zxCfgValues& out) {
     if (!use.inModes(kzxModes3And4)) return;
     const double stepfactor = job.cfg.getStepfactor();
-    out.push_back(vqCCfgItem::number(kHorizontalStep, stepfactor * zxToolDiameter(job, use)));
+    out.push_back(zxCfgValue::number(kHorizontalStep, stepfactor * zxToolDiameter(job, use)));
 }
 
 void zxAllowNegativeKey(zxCycleJobDef& job, const zxKeyUse& use, zxCfgValues& out) {
     if (use.isCheck() || job.cfg.getAllowNegativeAllowance() == 0) return;
-    out.push_back(vqCCfgItem::text(kAllowNegative, "1"));
+    out.push_back(zxCfgValue::text(kAllowNegative, "1"));
 }
 
 // ---- Key passes ----
@@ -164,8 +164,8 @@ void zxCfgWriter::mapped(const _tcfgMapEntry* map) {
 }
 
 void zxCfgWriter::values(const zxCfgValues& values) {
-    for (const vqCCfgItem& item : values)
-        check(item.writeTo(mOut));
+    for (const zxCfgValue& value : values)
+        check(value.writeTo(mOut));
 }
 
 void zxCfgWriter::toolSystem() {
@@ -353,21 +353,8 @@ nQarn::ifErrorStatus zxPofStatusCheck(zxCycleJobDef& job, short* status, _pofSta
 
 void zxCheckValues(vqCPofStatusHelp& help, const zxCfgValues& values) {
     constexpr int kLevel = 3;
-    for (const vqCCfgItem& item : values) {
-        const char* key = item.msKey.c_str();
-        const double* v = item.mdValue;
-        switch (item.meKind) {
-        case vqCCfgItem::eText:
-            help.checkCfgParam(key, item.msText.c_str(), kLevel);
-            break;
-        case vqCCfgItem::eNumber:
-            help.checkCfgParam(key, v[0], kLevel);
-            break;
-        case vqCCfgItem::ePoint:
-            help.checkCfgParam(key, v[0], v[1], v[2], kLevel);
-            break;
-        }
-    }
+    for (const zxCfgValue& value : values)
+        value.checkWith(help, kLevel);
 }
 
 void zxWriteCycleFile(zxCfgWriter& w, const _tcfgMapEntry* map, const zxComputedKeys& computed,

@@ -9,6 +9,7 @@
 #include "vqCfgBlocks.h"
 #include "vqICfgIStream1.h"
 #include "vqICfgOStream1.h"
+#include "zxCfgValue.h"
 #include "zxJobLifecycle.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ class vqCJobSafetySrfsCtrl;
 class zxCycleJobDef;
 
 // The values of a cycle's computed keys, in the order the writer writes them.
-using zxCfgValues = std::vector<vqCCfgItem>;
+using zxCfgValues = std::vector<zxCfgValue>;
 
 // What a cycle's computed-key function works its values out for: a write in a mode, or the status
 // check, which compares the values the writer would write in modes 3 and 4. One function per cycle

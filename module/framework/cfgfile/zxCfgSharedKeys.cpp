@@ -33,12 +33,12 @@ bool zxReadPlungePoint(zxCycleJobDef& job, const zxKeyUse& use, vqCPointData& po
 
 void zxPlungePointKeys(const vqCPointData* point, const zxKeyUse& use, zxCfgValues& out) {
     if (!point || !point->mbFlag) {
-        out.push_back(vqCCfgItem::text(kPlungePointOkKey, "0"));
+        out.push_back(zxCfgValue::text(kPlungePointOkKey, "0"));
         return;
     }
     const vqCGePoint& p = point->mPoint;
-    const vqCCfgItem at = vqCCfgItem::point(kPlungePointKey, p.x(), p.y(), p.z());
-    const vqCCfgItem ok = vqCCfgItem::text(kPlungePointOkKey, "1");
+    const zxCfgValue at = zxCfgValue::point(kPlungePointKey, p.x(), p.y(), p.z());
+    const zxCfgValue ok = zxCfgValue::text(kPlungePointOkKey, "1");
     out.push_back(use.isCheck() ? ok : at);
     out.push_back(use.isCheck() ? at : ok);
 }
@@ -46,7 +46,7 @@ void zxPlungePointKeys(const vqCPointData* point, const zxKeyUse& use, zxCfgValu
 void zxBigStepKey(zxCycleJobDef& job, const zxKeyUse& use, zxCfgValues& out) {
     short bigStep = 0;
     if (use.isCheck() || !propGet(job.cfg.mpProp, kpBigStepOutIn, bigStep) || bigStep == 0) return;
-    out.push_back(vqCCfgItem::number(kBigStepKey, bigStep));
+    out.push_back(zxCfgValue::number(kBigStepKey, bigStep));
 }
 
 bool zxImportTakesGeometry(const zxCfgReader& reader, const char* source) {
