@@ -150,7 +150,8 @@ public:
 
     // Parameter-file blocks (vqCCycleJobDefImp_cfg.cpp). Each answers 0 on success and 2 on failure;
     // a failed stream write or read fails the block. Writers take the job's own parameters; readers
-    // consume the entries of their keys (rewinding first, giving every other entry back) and put the
+    // consume the entries of their keys from where the stream stands to its end (giving every other
+    // entry back; they do not rewind, so the caller rewinds before each reader) and put the
     // values into the given set (the cycle's temporary set), never into the job's own; the tool,
     // frame, boundary and contour readers only consume, as the stand-in's document has no tools,
     // frames or contours to import. Each reader consumes exactly what its writer writes, whatever the

@@ -30,10 +30,10 @@ int writeItems(vqICfgOStream1& stream, const std::vector<vqCCfgItem>& items) {
     return nQarn::ifOk;
 }
 
-// One key pass: take(entry) answers 1 to consume the entry, 0 to give it back, -1 to fail. A stream
-// that cannot give its next entry or take one back fails the pass.
+// One key pass, from where the stream stands to its end: take(entry) answers 1 to consume the entry,
+// 0 to give it back, -1 to fail. A stream that cannot give its next entry or take one back fails the
+// pass. The pass does not rewind: a reader that wants the whole file rewinds before it calls.
 template <class Take> int keyPass(vqICfgIStream1& stream, Take take) {
-    if (stream.rewind() != 0) return nQarn::ifError;
     vqCCfgEntry entry;
     for (;;) {
         const int next = stream.nextEntry(entry);

@@ -36,10 +36,11 @@ int writeItems(vqIUnknown* stream, const std::vector<vqCCfgItem>& items) {
     return nQarn::ifOk;
 }
 
-// Consumes every entry whose key is listed; the last entry of keys[0] goes to *first when asked.
+// Consumes every entry whose key is listed, from where the stream stands to its end (the caller
+// rewinds first); the last entry of keys[0] goes to *first when asked.
 int consumeKeys(vqIUnknown* stream, const std::vector<std::string>& keys, std::optional<vqCCfgEntry>* first) {
     vqIfPtr<vqICfgIStream1> in(stream);
-    if (in.isNull() || in->rewind() != 0) return nQarn::ifError;
+    if (in.isNull()) return nQarn::ifError;
     vqCCfgEntry entry;
     for (;;) {
         const int next = in->nextEntry(entry);

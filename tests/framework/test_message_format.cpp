@@ -2,6 +2,7 @@
 // stand-in's catalogue read from its file, with either form of the catalogue name.
 #include "vqMsgGet.h"
 #include "zxMessageFormat.h"
+#include "zxTempDir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,8 +17,7 @@ const char* const kSurfacesText = "[Nr] of [NrAll] surfaces are not accessible";
 class MessageFormat : public ::testing::Test {
 protected:
     void SetUp() override {
-        mDir = std::filesystem::temp_directory_path() /
-               ("zxMsg_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        mDir = zxTestTempDir("zxMsg_");
         std::filesystem::create_directories(mDir);
         vqCMsgCatalogue::setDirectory(mDir.string().c_str());
     }

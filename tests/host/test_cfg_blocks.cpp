@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 TEST(CfgRows, ModesSelectByTheirBitAndRestoreTakesEveryRow) {
@@ -187,6 +189,57 @@ TEST_F(BaseBlocks, EachReaderTakesExactlyWhatItsWriterWrote) {
         vqClearCfgBlockFaults();
     }
     mpJob->removeExtension("formula");
+}
+
+// The readers read on from where the stream stands and do not rewind: at the end of the stream they
+// find nothing; once the caller rewinds, they take their entries.
+TEST_F(BaseBlocks, ReadersReadOnFromWhereTheStreamStands) {
+    zxRef<zxCfgOStream> extension = zxCfgOStream::overMemory();
+    ASSERT_EQ(mpJob->addExtension("formula", extension->unknown()), 0);
+    for (const Block& block : kBlocks) {
+        zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
+        ASSERT_EQ(block.write(*mpJob, out.get()), 0) << block.writer;
+        zxRef<zxCfgIStream> in = zxCfgIStream::fromRecords(out->records());
+        vqCCfgEntry entry;
+        while (in->nextEntry(entry) == vqICfgIStream1::eEntry)
+            ASSERT_EQ(in->keepEntry(), 0);
+        vqCPrPropertySet tmp("TMP");
+        EXPECT_EQ(block.read(*mpJob, in.get(), &tmp), 0) << block.writer;
+        EXPECT_EQ(in->remaining(), out->records()) << block.writer;
+        ASSERT_EQ(in->rewind(), 0);
+        EXPECT_EQ(block.read(*mpJob, in.get(), &tmp), 0) << block.writer;
+        EXPECT_TRUE(in->remaining().empty()) << block.writer;
+    }
+    mpJob->removeExtension("formula");
+}
+
+TEST_F(BaseBlocks, ControlReadersReadOnFromWhereTheStreamStands) {
+    struct ControlBlock {
+        const char* name;
+        std::function<int(vqIUnknown*)> write;
+        std::function<int(vqIUnknown*)> read;
+    };
+    vqCCastDefImp& job = *mpJob;
+    const ControlBlock controls[] = {
+        {"approx", [&](vqIUnknown* o) { return job.mModelApproxCtrl.cfgWriteApprox(o, 3, 0, "*APPROX"); },
+         [&](vqIUnknown* i) { return job.mModelApproxCtrl.cfgReadApprox(i, 3, 0, "*APPROX"); }},
+        {"safety surfaces", [&](vqIUnknown* o) { return job.mSafetySrfsCtrl.cfgWriteSafeSrfs(o, 3, 0, 1); },
+         [&](vqIUnknown* i) { return job.mSafetySrfsCtrl.cfgReadSafeSrfs(i, 3, 0); }},
+    };
+    for (const ControlBlock& control : controls) {
+        zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
+        ASSERT_EQ(control.write(out->unknown()), 0) << control.name;
+        ASSERT_FALSE(out->records().empty()) << control.name;
+        zxRef<zxCfgIStream> in = zxCfgIStream::fromRecords(out->records());
+        vqCCfgEntry entry;
+        while (in->nextEntry(entry) == vqICfgIStream1::eEntry)
+            ASSERT_EQ(in->keepEntry(), 0);
+        EXPECT_EQ(control.read(in->unknown()), 0) << control.name;
+        EXPECT_EQ(in->remaining(), out->records()) << control.name;
+        ASSERT_EQ(in->rewind(), 0);
+        EXPECT_EQ(control.read(in->unknown()), 0) << control.name;
+        EXPECT_TRUE(in->remaining().empty()) << control.name;
+    }
 }
 
 TEST_F(BaseBlocks, MappedReaderFillsDuplicateRowsInFileOrderIntoTheGivenSet) {

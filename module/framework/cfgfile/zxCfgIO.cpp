@@ -209,16 +209,23 @@ void zxCfgReader::legacy(const char* const* formulaKeys, const char* const* addF
     if (addFeedrates == 0) zxDropKeys(mIn, addFeedKeys);
 }
 
-void zxCfgReader::startTemporary() {
+void zxCfgReader::rewind() {
     zxCfgWriter::check(mIn.rewind());
+}
+
+void zxCfgReader::startTemporary() {
+    rewind();
     mpTmp = std::make_unique<vqCPrPropertySet>(kTemporarySet);
     mTmpCfg.mpProp = mpTmp.get();
 }
 
 void zxCfgReader::importBlocks() {
     if (mnMode != kImportMode) return;
+    rewind();
     zxCfgWriter::check(mJob.cfgReadToolParams(&mIn, mpTmp.get(), mnMode, mnArg));
+    rewind();
     zxCfgWriter::check(mJob.cfgReadFrameParams(&mIn, mpTmp.get(), mnMode, mnArg));
+    rewind();
     zxCfgWriter::check(mJob.cfgReadBoundarySet(&mIn, mpTmp.get(), mnMode, mnArg));
 }
 
@@ -232,10 +239,12 @@ void zxCfgReader::clearances() {
 }
 
 void zxCfgReader::mapped(const _tcfgMapEntry* map) {
+    rewind();
     zxCfgWriter::check(mJob.cfgReadMappedParams(&mIn, mpTmp.get(), mnMode, mnArg, map));
 }
 
 void zxCfgReader::toolSystem() {
+    rewind();
     zxCfgWriter::check(mJob.cfgReadToolSysParams(&mIn, mpTmp.get(), mnMode, mnArg));
 }
 
@@ -277,10 +286,12 @@ void zxCfgReader::handOver() {
 }
 
 void zxCfgReader::approx(vqCJobApproxCtrl& control, const char* key) {
+    rewind();
     zxCfgWriter::check(control.cfgReadApprox(mpStream, mnMode, mnArg, key));
 }
 
 void zxCfgReader::safetySurfaces(vqCJobSafetySrfsCtrl& control) {
+    rewind();
     zxCfgWriter::check(control.cfgReadSafeSrfs(mpStream, mnMode, mnArg));
 }
 
@@ -290,10 +301,12 @@ void zxCfgReader::convertFrame() {
 }
 
 void zxCfgReader::extensions() {
+    rewind();
     zxCfgWriter::check(mJob.cfgReadExtensionParams(&mIn, mnMode, mnArg));
 }
 
 void zxCfgReader::unknown() {
+    rewind();
     zxCfgWriter::check(mJob.cfgReadUnknownParams(&mIn, mnMode, mnArg));
 }
 

@@ -134,7 +134,9 @@ private:
 };
 
 // The steps of a cycle's cfgRead. The temporary set "TMP" collects what is to reach the job's set
-// as typed input; it belongs to the reader and goes with it on every way out of the read.
+// as typed input; it belongs to the reader and goes with it on every way out of the read. The host's
+// block readers (the job base's and the controls') read on from where the stream stands, so every
+// step that hands the stream to one rewinds it first; the key passes rewind by themselves.
 class zxCfgReader {
 public:
     zxCfgReader(zxCycleJobDef& job, vqICfgIStream1& in, vqIUnknown* stream, int mode, vqLongArg arg);
@@ -153,6 +155,8 @@ public:
     // "*ADD_FEEDRATES" are read (0 when absent) and consumed; when the first is 0 the formula keys
     // (a list ended by null) are consumed, when the second is 0 the additional feed-rate keys.
     void legacy(const char* const* formulaKeys, const char* const* addFeedKeys);
+    // Back to the first entry the stream still holds; a refusal throws false.
+    void rewind();
     // Rewinds and creates "TMP".
     void startTemporary();
     // In mode 5: the job base reads the tool, the frame and the boundary set into "TMP".

@@ -2,6 +2,7 @@
 #include "castDef.h"
 #include "vqMsgGet.h"
 #include "zxMessageTable.h"
+#include "zxTempDir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -29,8 +30,7 @@ const Row kExpected[] = {
 class CastMessages : public ::testing::Test {
 protected:
     void SetUp() override {
-        mDir = std::filesystem::temp_directory_path() /
-               ("zxCastMsg_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        mDir = zxTestTempDir("zxCastMsg_");
         std::filesystem::create_directories(mDir);
         vqCMsgCatalogue::setDirectory(mDir.string().c_str());
     }

@@ -7,6 +7,7 @@
 #include "zxDocument.h"
 #include "zxExports.h"
 #include "zxModuleLoader.h"
+#include "zxTempDir.h"
 #include "zxhostCfg.h"
 #include "zxhostStore.h"
 
@@ -31,12 +32,7 @@ std::string readAll(std::FILE* file) {
 
 class RuppHost : public testing::Test {
 protected:
-    RuppHost()
-        : mDir(
-              std::filesystem::path(testing::TempDir()) /
-              ("zxhost_rupp_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-        std::filesystem::create_directories(mDir);
-    }
+    RuppHost() : mDir(zxTestTempDir("zxhost_rupp_")) { std::filesystem::create_directories(mDir); }
     ~RuppHost() override {
         for (vqIUnknown* job : mJobs)
             job->relRef();

@@ -2,6 +2,7 @@
 // the boundary-mode question whose text takes another row's text as its value.
 #include "ruppJob.h"
 #include "ruppRules.h"
+#include "zxTempDir.h"
 
 #include "vqCJobMessageList.h"
 #include "vqCPrPropValueAs.h"
@@ -51,8 +52,7 @@ const Row kExpected[] = {
 class RuppMessages : public ::testing::Test {
 protected:
     void SetUp() override {
-        mDir = std::filesystem::temp_directory_path() /
-               ("zxRuppMsg_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        mDir = zxTestTempDir("zxRuppMsg_");
         std::filesystem::create_directories(mDir);
         vqCMsgCatalogue::setDirectory(mDir.string().c_str());
     }
