@@ -1,5 +1,6 @@
 // The parameter-file helper's contour, sync-line and surface information.
 #include "vqCCfgWriteHelp.h"
+#include "vqCfgBlockProbe.h"
 
 #include "vqCIUnknownSet.h"
 #include "vqICfgOStream1.h"

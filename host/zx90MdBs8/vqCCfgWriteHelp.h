@@ -23,7 +23,7 @@ VQ_SDK std::vector<vqCCfgItem> vqTrimNurbsItems(const char* key, const vqCSurfac
 // A stack object over one write request: the job, its parameter-file stream (asked for
 // vqICfgOStream1), the mode and the further argument. Each operation answers 0 when its entries were
 // written and 2 when the stream is missing or refuses a write. Each names itself to the blocks' test
-// hooks (vqCfgBlocks.h) as it begins, so tests see the calls in order and can make one fail.
+// hooks (testing/vqCfgBlockProbe.h) as it begins, so tests see the calls in order and can make one fail.
 class VQ_SDK vqCCfgWriteHelp {
 public:
     vqCCfgWriteHelp(vqIZxCycleJobDef1* job, vqIUnknown* stream, int mode, vqLongArg arg);

@@ -40,7 +40,7 @@ class vqIDbOStream1;
 // takes the job's bound set into the job's ownership (the set is deleted with the job) and makes the
 // job's reactor the set's controller.
 //
-// For tests the stand-in tells the job observer (vqJobProbe.h) about construction, destruction,
+// For tests the stand-in tells the job observer (testing/vqJobProbe.h) about construction, destruction,
 // components, queries and feedback objects, and can refuse the memory for new jobs.
 class VQ_SDK vqCCycleJobDefImp : public vqIUnknownImp,
                                  public vqCPropertySetObjectImp,
@@ -155,7 +155,8 @@ public:
     // values into the given set (the cycle's temporary set), never into the job's own; the tool,
     // frame, boundary and contour readers only consume, as the stand-in's document has no tools,
     // frames or contours to import. Each reader consumes exactly what its writer writes, whatever the
-    // mode. Every block names itself to the test hooks of vqCfgBlocks.h. The keys are the stand-in's:
+    // mode. Every block names itself to the test hooks of testing/vqCfgBlockProbe.h. The keys are the
+    // stand-in's:
     //   tool "*TOOL_DIAMETER" (the "Tool/Diameter" number, 0 without a tool); frame "*FRAME" ("1"
     //   when the job refers to a frame, else "0"); boundary set "*BOUNDARY_COUNT" (the contours of
     //   "Boundary"); contour set "*CONTOURSET" (its property name, a blank, its count); user tool

@@ -5,6 +5,7 @@
 #include "vqCIUnknownSet.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
+#include "vqCfgBlockProbe.h"
 #include "vqIfGenValue.h"
 #include "vqPrProperty.h"
 

@@ -6,6 +6,7 @@
 #include "vqIDbIStream1.h"
 #include "vqIDbOStream1.h"
 #include "vqPrProperty.h"
+#include "vqStoredBlockProbe.h"
 #include "vqStoredBlocks.h"
 
 #include <algorithm>

@@ -1,31 +1,21 @@
 // The bases of the job controls: a control bound to a job's property set.
 #pragma once
 
-#include "vqJobProbe.h"
 #include "vqPlatform.h"
 
 class vqCPrPropertySet;
 
 // Holds the set it works on (not owned) and the flag it was built with, whose meaning is the
-// control's. The constructor, destructor and setData are inline: the cycle module carries them.
-// The stand-in tells the job observer (vqJobProbe.h) when a control is built and when it goes;
-// an observer's throw at construction makes the control's constructor throw.
+// control's. The stand-in tells the job observer (testing/vqJobProbe.h) when a control is built and
+// when it goes; an observer's throw at construction makes the control's constructor throw.
 class VQ_SDK vqCPropertySetUtil {
 public:
-    vqCPropertySetUtil(vqCPrPropertySet* set, bool flag) : mpSet(set), mbFlag(flag) {
-        vqNotifyJob(vqEJobEvent::ControlConstructed, this);
-    }
+    vqCPropertySetUtil(vqCPrPropertySet* set, bool flag);
     vqCPropertySetUtil(const vqCPropertySetUtil&) = delete;
     vqCPropertySetUtil& operator=(const vqCPropertySetUtil&) = delete;
     // Clears the set pointer; the set itself stays.
-    virtual ~vqCPropertySetUtil() {
-        mpSet = nullptr;
-        vqNotifyJobQuietly(vqEJobEvent::ControlDestroyed, this);
-    }
-    virtual void setData(vqCPrPropertySet* set) {
-        vqNotifyJob(vqEJobEvent::ControlBound, this, set);
-        mpSet = set;
-    }
+    virtual ~vqCPropertySetUtil();
+    virtual void setData(vqCPrPropertySet* set);
 
     vqCPrPropertySet* propertySet() const { return mpSet; }
     bool flag() const { return mbFlag; }

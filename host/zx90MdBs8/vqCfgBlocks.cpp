@@ -1,5 +1,6 @@
 // Map rows by mode, entries from stored values and back, and the test hooks of the blocks.
 #include "vqCfgBlocks.h"
+#include "vqCfgBlockProbe.h"
 
 #include "vqCCfgEntry.h"
 #include "vqCGePoint.h"

@@ -1,5 +1,6 @@
-// What the machining-model library's parameter-file blocks share: a cycle's map row, one entry as a
-// block writes it, and the hooks through which tests watch the blocks and make them fail.
+// What the machining-model library's parameter-file blocks share: a cycle's map row and one entry as
+// a block writes it. The hooks through which tests watch the blocks and make them fail are in
+// testing/vqCfgBlockProbe.h, out of the module's reach.
 #pragma once
 
 #include "vqPlatform.h"
@@ -56,15 +57,3 @@ VQ_SDK bool vqCfgItemOf(const vqCPrPropertySet& set, const char* name, const cha
 // other type converted from the text. False, set unchanged, when the text does not convert.
 VQ_SDK bool vqCfgPutValue(vqCPrPropertySet& set, const char* name, const vqCGenVal* prototype,
                           const vqCCfgEntry& entry);
-
-// Test hooks of the parameter-file blocks of the job base and the controls. Every block operation
-// names itself ("cfgWriteToolParams", "cfgReadApprox", ...) when it begins; while recording is on,
-// the names are kept in call order. A block named with vqFailCfgBlock answers 2 at once, writing or
-// reading nothing, until the faults are cleared.
-VQ_SDK void vqRecordCfgBlocks(bool on);
-VQ_SDK const std::vector<std::string>& vqCfgBlockCalls();
-VQ_SDK void vqClearCfgBlockCalls();
-VQ_SDK void vqFailCfgBlock(const char* block);
-VQ_SDK void vqClearCfgBlockFaults();
-// Called by each block as it begins: records the name and answers whether the block is to fail.
-VQ_SDK bool vqCfgBlockFails(const char* block);

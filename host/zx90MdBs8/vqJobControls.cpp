@@ -15,6 +15,20 @@
 
 #include <cstring>
 
+vqCPropertySetUtil::vqCPropertySetUtil(vqCPrPropertySet* set, bool flag) : mpSet(set), mbFlag(flag) {
+    vqNotifyJob(vqEJobEvent::ControlConstructed, this);
+}
+
+vqCPropertySetUtil::~vqCPropertySetUtil() {
+    mpSet = nullptr;
+    vqNotifyJobQuietly(vqEJobEvent::ControlDestroyed, this);
+}
+
+void vqCPropertySetUtil::setData(vqCPrPropertySet* set) {
+    vqNotifyJob(vqEJobEvent::ControlBound, this, set);
+    mpSet = set;
+}
+
 bool vqCJobDataUtil::getBoundaryResolution(double&, const char*) {
     return false;
 }

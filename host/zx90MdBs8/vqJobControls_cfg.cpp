@@ -7,6 +7,7 @@
 #include "vqCPofStatusHelp.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
+#include "vqCfgBlockProbe.h"
 #include "vqICfgIStream1.h"
 #include "vqICfgOStream1.h"
 #include "vqIfGenValue.h"

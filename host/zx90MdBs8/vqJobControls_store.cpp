@@ -12,6 +12,7 @@
 #include "vqCJobSafetySrfsCtrl.h"
 #include "vqCPrPropertySet.h"
 #include "vqPrProperty.h"
+#include "vqStoredBlockProbe.h"
 #include "vqStoredBlocks.h"
 
 #include <cstring>

@@ -1,6 +1,7 @@
 // The pieces of the stored blocks: items, parameters with their values, flags and restrictions,
 // links and object sets; and the test hooks of the blocks.
 #include "vqStoredBlocks.h"
+#include "vqStoredBlockProbe.h"
 
 #include "vqCGeMatrix.h"
 #include "vqCGePoint.h"

@@ -1,5 +1,6 @@
 // The machining-model library's stored blocks: their layout in a document stream, the pieces the job
-// base and the job controls build them from, and the hooks through which tests watch and break them.
+// base and the job controls build them from (the hooks through which tests watch and break them are
+// in testing/vqStoredBlockProbe.h).
 #pragma once
 
 #include "vqPlatform.h"
@@ -53,22 +54,6 @@ class vqPrProperty;
 // the change rules run as for any other change), then sets the stored flags and restrictions again;
 // a refused write ends the block with failure there. Values of other types (contour and surface sets
 // go in their own blocks) have no stored form and are left out.
-
-// ---- Test hooks ----
-// Every stored block and conversion names itself ("saveToolRef", "restoreApprox",
-// "convertV8ApproxToMArea", ...) as it begins: while recording is on the names are kept in call
-// order, a watcher sees the name with the job's set, and a block named with vqFailStoredBlock
-// answers 2 at once, reading or writing nothing (a conversion then does nothing).
-VQ_SDK void vqRecordStoredBlocks(bool on);
-VQ_SDK const std::vector<std::string>& vqStoredBlockCalls();
-VQ_SDK void vqClearStoredBlockCalls();
-VQ_SDK void vqFailStoredBlock(const char* block);
-VQ_SDK void vqClearStoredBlockFaults();
-using vqStoredBlockWatcher = void (*)(const char* block, vqCPrPropertySet* set, void* context);
-// One watcher at a time; null removes it.
-VQ_SDK void vqWatchStoredBlocks(vqStoredBlockWatcher watcher, void* context);
-// Called by each block as it begins: records, tells the watcher, answers whether to fail.
-VQ_SDK bool vqStoredBlockFails(const char* block, vqCPrPropertySet* set);
 
 // ---- Pieces of the blocks ----
 

@@ -2,6 +2,7 @@
 // host's block readers read on from where the stream stands, so a reader that left the stream where
 // its last key pass ended would hand them nothing and lose every mapped parameter.
 #include "vqCCfgEntry.h"
+#include "vqCfgBlockProbe.h"
 #include "vqCfgBlocks.h"
 #include "vqICfgIO1.h"
 #include "vqICfgIStream1.h"

@@ -9,6 +9,7 @@
 #include "vqCPofStatusHelp.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
+#include "vqCfgBlockProbe.h"
 #include "vqCfgBlocks.h"
 #include "vqIfGenValue.h"
 #include "zxCfgStreams.h"

@@ -9,6 +9,7 @@
 #include "vqCValRestrict.h"
 #include "vqIfGenValue.h"
 #include "vqPrProperty.h"
+#include "vqStoredBlockProbe.h"
 #include "vqStoredBlocks.h"
 #include "zxDbStreams.h"
 

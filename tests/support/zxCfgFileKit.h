@@ -6,6 +6,7 @@
 #include "vqCGePoint.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
+#include "vqCfgBlockProbe.h"
 #include "vqCfgBlocks.h"
 #include "vqIfGenValue.h"
 #include "vqPrProperty.h"

@@ -1,6 +1,7 @@
 // Cast's parameter file: the map and the computed keys per mode, the write order, the key passes of
 // the reader, round trips, and the failure values.
 #include "castCfgFixture.h"
+#include "vqCfgBlockProbe.h"
 
 #include "zxCfgMapExpect.h"
 

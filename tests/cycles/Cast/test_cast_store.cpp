@@ -1,6 +1,8 @@
 // A Cast job in the document: its class tag, what save writes, restore of every stored version, the
 // loading state while restoring, and restores of failing, cut and malformed streams.
 #include "castStoreFixture.h"
+#include "vqCfgBlockProbe.h"
+#include "vqStoredBlockProbe.h"
 
 #include "vqAssert.h"
 #include "vqCGePoint.h"

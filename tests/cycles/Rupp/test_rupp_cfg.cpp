@@ -3,6 +3,7 @@
 // and the failure values.
 #include "ruppCfgFixture.h"
 #include "vqCJobMessageList.h"
+#include "vqCfgBlockProbe.h"
 
 #include "zxCfgMapExpect.h"
 

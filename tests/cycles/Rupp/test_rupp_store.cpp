@@ -2,6 +2,8 @@
 // the plunge point and the big-stepover switch, the loading state while restoring, and restores of
 // failing, cut and malformed streams.
 #include "ruppDef.h"
+#include "vqCfgBlockProbe.h"
+#include "vqStoredBlockProbe.h"
 #include "zxStoredFormKit.h"
 
 #include "vqAssert.h"

@@ -2,6 +2,7 @@
 // (the fourth stock mode, the stepover, the big-stepover switch, negative allowances), the two
 // approximation blocks, the legacy keys of old stored jobs, and the status helper's calls.
 #include "stocJob.h"
+#include "vqCfgBlockProbe.h"
 #include "vqCfgBlocks.h"
 #include "zxCfgFileKit.h"
 #include "zxCfgMapExpect.h"

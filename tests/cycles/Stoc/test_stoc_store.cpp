@@ -2,6 +2,8 @@
 // no general block), restores of every stored version with the conversions of both approximations,
 // the loading state while restoring, and restores of failing and cut streams.
 #include "stocJob.h"
+#include "vqCfgBlockProbe.h"
+#include "vqStoredBlockProbe.h"
 #include "zxStoredFormKit.h"
 
 #include "vqAssert.h"
