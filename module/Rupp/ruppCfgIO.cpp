@@ -4,15 +4,15 @@
 #include "vqCPointData.h"
 #include "zxCfgMapRows.h"
 #include "zxCfgSharedKeys.h"
+#include "zxKeyCodecs.h"
 #include "zxParamNames.h"
 
 namespace {
 
 constexpr const char kSource[] = "ruppDef";
 constexpr const char kApproxKey[] = "*APPROX";
-constexpr const char kPlaneFactorKey[] = "*PLANE_FACTOR";
 // The file's planes factor is twice the job's "PlaneFactor".
-constexpr double kPlaneFactorScale = 2.0;
+constexpr zxScaledKey kPlaneFactorKey{"*PLANE_FACTOR", 2.0};
 
 // Read back while a job is restored from versions 1 and 2: the formula keys, dropped unless formulas
 // were enabled (the additional feed-rate keys are the shared kzxAddFeedKeys).
@@ -81,7 +81,7 @@ zxCfgValues vqCRuppDefImp::computedKeys(const zxKeyUse& use) {
     }
     zxHorizontalStepKey(*this, use, values);
     if (ruppCfg().isPlaneFactorEnabled())
-        values.push_back(zxCfgValue::number(kPlaneFactorKey, kPlaneFactorScale * ruppCfg().getPlaneFactor()));
+        values.push_back(kPlaneFactorKey.forward(ruppCfg().getPlaneFactor()));
     zxBigStepKey(*this, use, values);
     zxAllowNegativeKey(*this, use, values);
     return values;
@@ -100,8 +100,8 @@ nQarn::ifErrorStatus vqCRuppDefImp::cfgWrite(vqIUnknown* stream, int mode, vqLon
 void vqCRuppDefImp::readPlaneFactor(zxCfgReader& r) {
     double factor = 0.0;
     bool seen = false;
-    zxKeyPass(r.in(), {zxPassKey(kPlaneFactorKey, factor, &seen)});
-    if (seen) ruppCfg().setPlaneFactor(factor / kPlaneFactorScale);
+    zxKeyPass(r.in(), {zxPassKey(kPlaneFactorKey.pszKey, factor, &seen)});
+    if (seen) ruppCfg().setPlaneFactor(kPlaneFactorKey.inverse(factor));
 }
 
 nQarn::ifErrorStatus vqCRuppDefImp::cfgRead(vqIUnknown* stream, int mode, vqLongArg arg) {
