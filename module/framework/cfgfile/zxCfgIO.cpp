@@ -316,7 +316,7 @@ nQarn::ifErrorStatus zxCfgWrite(zxCycleJobDef& job, vqIUnknown* stream, int mode
                                 const char* source, const std::function<void(zxCfgWriter&)>& steps) {
     try {
         vqIfPtr<vqICfgOStream1> pOS(stream);
-        zxAssert(!pOS.isNull(), "pOS", source, __LINE__);
+        zxAssert(!pOS.isNull(), "pOS", source, 306);
         if (!job.cfg.mpProp) return nQarn::ifError;
         zxCfgWriter writer(job, *pOS.typed(), stream, mode, arg);
         steps(writer);
@@ -332,7 +332,7 @@ nQarn::ifErrorStatus zxCfgRead(zxCycleJobDef& job, vqIUnknown* stream, int mode,
     zxLoadingModeScope loading(job.mnLoadingMode, mode, end);
     try {
         vqIfPtr<vqICfgIStream1> pIS(stream);
-        zxAssert(!pIS.isNull(), "pIS", source, __LINE__);
+        zxAssert(!pIS.isNull(), "pIS", source, 322);
         // A job without a set has nothing to read into.
         if (!job.cfg.mpProp) return nQarn::ifError;
         zxCfgReader reader(job, *pIS.typed(), stream, mode, arg);
@@ -370,18 +370,44 @@ void zxCheckValues(vqCPofStatusHelp& help, const zxCfgValues& values) {
         value.checkWith(help, kLevel);
 }
 
+void zxWriteSteps(zxCfgWriter& w, const zxWriteStep* first, const zxWriteStep* last,
+                  const zxCycleFileParts& parts) {
+    for (const zxWriteStep* step = first; step != last; ++step) {
+        switch (*step) {
+        case zxWriteStep::ePrelude:
+            if (parts.approx.size() == 0) throw false;
+            w.prelude(parts.approx.begin()->mControl);
+            break;
+        case zxWriteStep::eMapped:
+            w.mapped(parts.pMap);
+            break;
+        case zxWriteStep::eComputed:
+            w.values(parts.computed(zxKeyUse::writing(w.mode())));
+            break;
+        case zxWriteStep::eToolSystem:
+            w.toolSystem();
+            break;
+        case zxWriteStep::eApprox:
+            for (const zxApproxBlock& block : parts.approx)
+                w.approx(block.mControl, block.mpszKey);
+            break;
+        case zxWriteStep::eSafetySurfaces:
+            w.safetySurfaces(parts.safety, parts.nJobId);
+            break;
+        case zxWriteStep::eExtensions:
+            w.extensions();
+            break;
+        case zxWriteStep::eUnknownLast:
+            w.unknownLast();
+            break;
+        }
+    }
+}
+
 void zxWriteCycleFile(zxCfgWriter& w, const _tcfgMapEntry* map, const zxComputedKeys& computed,
                       std::initializer_list<zxApproxBlock> approx, vqCJobSafetySrfsCtrl& safety, long jobId) {
     if (approx.size() == 0) throw false;
-    w.prelude(approx.begin()->mControl);
-    w.mapped(map);
-    w.values(computed(zxKeyUse::writing(w.mode())));
-    w.toolSystem();
-    for (const zxApproxBlock& block : approx)
-        w.approx(block.mControl, block.mpszKey);
-    w.safetySurfaces(safety, jobId);
-    w.extensions();
-    w.unknownLast();
+    zxWriteSteps(w, kzxCommonWriteOrder, {map, computed, approx, safety, jobId});
 }
 
 void zxCheckCycleFile(vqCPofStatusHelp& help, const _tcfgMapEntry* map, const zxComputedKeys& computed,

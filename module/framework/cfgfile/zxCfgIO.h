@@ -12,6 +12,7 @@
 #include "zxCfgValue.h"
 #include "zxJobLifecycle.h"
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -226,10 +227,43 @@ struct zxApproxBlock {
 // A cycle's computed keys for a use, worked out when the step that needs them runs.
 using zxComputedKeys = std::function<zxCfgValues(const zxKeyUse&)>;
 
-// The writer's steps in the order every cycle keeps: the prelude with the first approximation
-// block's control (the model's), the map, the computed keys, the tool system, each approximation
-// block, the safety surfaces, the extensions and, outside the full file, the pass-through
-// parameters. A list without a block throws false.
+// What a cycle's file is written from: its map, its computed keys, its approximation blocks (the
+// first is the model's, whose kinds the prelude writes), its safety surfaces and the job id they
+// are written with.
+struct zxCycleFileParts {
+    const _tcfgMapEntry* pMap;
+    const zxComputedKeys& computed;
+    std::initializer_list<zxApproxBlock> approx;
+    vqCJobSafetySrfsCtrl& safety;
+    long nJobId;
+};
+
+// The steps of a cycle's cfgWrite, so that a cycle states its write order as data.
+enum class zxWriteStep : unsigned char {
+    ePrelude,        // the full file's head: pass-through parameters, tool, frame, boundary, kinds
+    eMapped,         // the map's rows of the mode
+    eComputed,       // the computed keys of the mode
+    eToolSystem,     // the tool-system parameters
+    eApprox,         // each approximation block under its key, in order
+    eSafetySurfaces, // the safety surfaces with the job id
+    eExtensions,     // the extension parameters
+    eUnknownLast,    // outside the full file, the pass-through parameters last
+};
+
+// The order Cast, Rupp and Stoc write in.
+inline constexpr zxWriteStep kzxCommonWriteOrder[] = {
+    zxWriteStep::ePrelude, zxWriteStep::eMapped,         zxWriteStep::eComputed,   zxWriteStep::eToolSystem,
+    zxWriteStep::eApprox,  zxWriteStep::eSafetySurfaces, zxWriteStep::eExtensions, zxWriteStep::eUnknownLast};
+
+// Runs the steps in the order given; a prelude without an approximation block throws false.
+void zxWriteSteps(zxCfgWriter& w, const zxWriteStep* first, const zxWriteStep* last,
+                  const zxCycleFileParts& parts);
+template <std::size_t N>
+void zxWriteSteps(zxCfgWriter& w, const zxWriteStep (&steps)[N], const zxCycleFileParts& parts) {
+    zxWriteSteps(w, steps, steps + N, parts);
+}
+
+// The writer's steps in the common order (kzxCommonWriteOrder). A list without a block throws false.
 void zxWriteCycleFile(zxCfgWriter& w, const _tcfgMapEntry* map, const zxComputedKeys& computed,
                       std::initializer_list<zxApproxBlock> approx, vqCJobSafetySrfsCtrl& safety, long jobId);
 // The status check's cycle steps in the same order: the map, the computed keys, each approximation

@@ -52,7 +52,7 @@ void zxBigStepKey(zxCycleJobDef& job, const zxKeyUse& use, zxCfgValues& out) {
 bool zxImportTakesGeometry(const zxCfgReader& reader, const char* source) {
     if (reader.mode() != kImportMode) return true;
     vqIfPtr<vqIZxJobImport> pJobImport(reinterpret_cast<vqIUnknown*>(reader.arg()));
-    zxAssert(!pJobImport.isNull(), "pJobImport", source, __LINE__);
+    zxAssert(!pJobImport.isNull(), "pJobImport", source, 55);
     return (pJobImport->importFlags() & vqIZxJobImport::eImportGeometry) != 0;
 }
 

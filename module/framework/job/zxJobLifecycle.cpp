@@ -77,11 +77,11 @@ bool zxCycleJobDef::createWithDefaults(vqIfPtr<vqIZentroxModel1> model) {
     const zxLifecycleSpec& lifecycle = lifecycleSpec();
     try {
         if (lifecycle.testsUnboundOnCreate())
-            zxAssert(cfg.mpProp == nullptr, "!cfg.mpProp", lifecycle.pszSource, __LINE__);
+            zxAssert(cfg.mpProp == nullptr, "!cfg.mpProp", lifecycle.pszSource, 80);
         // A set that initialize does not bind belongs to nobody and goes again when this returns.
         std::unique_ptr<vqCPrPropertySet> pNewset(
             new (std::nothrow) vqCPrPropertySet(vqPrProperty::generateSessionUniqueName()));
-        zxAssert(pNewset != nullptr, "pNewset", lifecycle.pszSource, __LINE__);
+        zxAssert(pNewset != nullptr, "pNewset", lifecycle.pszSource, 84);
         lifecycle.pfnBuildSchema(pNewset.get());
         if (isInchDocument(lifecycle.inchRule(), model)) {
             onInchDocument(pNewset.get());
@@ -98,11 +98,11 @@ bool zxCycleJobDef::createWithDefaults(vqIfPtr<vqIZentroxModel1> model) {
 bool zxCycleJobDef::initialize(vqCPrPropertySet* set, vqIfPtr<vqIZentroxModel1> model) {
     const zxLifecycleSpec& lifecycle = lifecycleSpec();
     try {
-        zxAssert(cfg.mpProp == nullptr, "!cfg.mpProp", lifecycle.pszSource, __LINE__);
+        zxAssert(cfg.mpProp == nullptr, "!cfg.mpProp", lifecycle.pszSource, 101);
         vqCString type;
         propGet(set, kpJobType, type);
         zxAssert(type.length() && !stringCompare(type, lifecycle.pszTypeId), lifecycle.pszTypeAssertion,
-                 lifecycle.pszSource, __LINE__);
+                 lifecycle.pszSource, 105);
         cfg.mpProp = set;
         // The base's initialisation sees the model while it runs; the property goes on every way out.
         zxTempProperty intendedModel(set, kpIntendedModel, zxModelPtr(model));
@@ -140,7 +140,7 @@ vqIfPtr<vqIZxObject1> zxCycleJobDef::jobFace() {
 
 vqCPrPropertySet* zxCycleJobDef::getPropertySet() {
     try {
-        zxAssert(cfg.mpProp != nullptr, "cfg.mpProp", lifecycleSpec().pszSource, __LINE__);
+        zxAssert(cfg.mpProp != nullptr, "cfg.mpProp", lifecycleSpec().pszSource, 143);
         return cfg.mpProp;
     } catch (...) {
         return nullptr;
@@ -169,7 +169,7 @@ void zxCycleJobDef::pathsChanged() {
         vqIfPtr<vqIAppDocument1> document;
         getAppDocument(document.out());
         vqIfPtr<vqIZentroxDoc2> pZxDoc(document);
-        zxAssert(!pZxDoc.isNull(), "pZxDoc", lifecycle.pszSource, __LINE__);
+        zxAssert(!pZxDoc.isNull(), "pZxDoc", lifecycle.pszSource, 172);
         char path[kPathSize];
         path[0] = '\0';
         pZxDoc->getPath(kApproxPathKind, path, kPathSize);

@@ -33,7 +33,7 @@ bool readsBlocks(zxCycleJobDef& job, const zxStoredForm& form, vqIDbIStream1* st
 
 nQarn::ifErrorStatus zxSaveStoredForm(zxCycleJobDef& job, const zxStoredForm& form, vqIDbOStream1* stream) {
     try {
-        zxAssert(stream != nullptr, "pOS", form.pszSource, __LINE__);
+        zxAssert(stream != nullptr, "pOS", form.pszSource, 36);
         if (!job.cfg.mpProp) return nQarn::ifError;
         if (job.saveVersion(stream, form.nVersion) != nQarn::ifOk) return nQarn::ifError;
         for (const zxStoredBlock& block : form)
