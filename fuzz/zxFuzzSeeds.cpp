@@ -48,7 +48,7 @@ bool writeRuppSeeds(const std::string& directory, bool edited) {
         set->setPropValueAs("*STEP_MODE", short(3));
         set->setPropValueAs("BigStepOutIn", short(1));
         set->setPropValueAs("Plungepoint", vqCPointData(true, vqCGePoint(1.5, -2, 10)));
-        job->cfg.setPlaneFactorEnabled(true);
+        job->ruppCfg().setPlaneFactorEnabled(true);
         job->cfg.setAllowNegativeAllowance(1);
     }
     bool ok = true;
