@@ -1,0 +1,31 @@
+// A file of the host's file system by its path: a directory and a name joined, or a whole path; its
+// parts, whether it exists, and its removal.
+#pragma once
+
+#include "vqCString.h"
+#include "vqPlatform.h"
+
+// The stand-in joins a directory and a name with "/" unless the directory already ends in "/" or
+// "\\"; both separators count when a path is taken apart. A null directory or name counts as empty.
+class VQ_SDK vqCFile {
+public:
+    vqCFile(const char* directory, const char* name);
+    explicit vqCFile(const char* path);
+    ~vqCFile();
+
+    // The whole path.
+    const vqCString& fullPath() const { return msPath; }
+    // The directory part without its last separator; empty for a bare name.
+    vqCString path() const;
+    // The name without its directory and without its extension.
+    vqCString nameWithoutExtension() const;
+    // The extension without its dot; empty when the name has none.
+    vqCString extension() const;
+
+    bool exists() const;
+    // Removes the file; true when it was there and is gone. A missing file answers false.
+    bool remove() const;
+
+private:
+    vqCString msPath;
+};
