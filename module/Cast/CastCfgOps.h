@@ -11,11 +11,5 @@
     X(ERROR, setGussAufmassErrorMark, "*GUSSAUFMASS", void)
 // clang-format on
 
-// Cast's accessor over the same set and in the same mode as the shared one it is made from.
-class zxCastAccessor : public vqCCfgAccessor {
-public:
-    explicit zxCastAccessor(vqCPrPropertySet* set = nullptr) : vqCCfgAccessor(set) {}
-    explicit zxCastAccessor(const vqCCfgAccessor& shared) : vqCCfgAccessor(shared) {}
-
-    ZX_CFG_CAST_OPS(ZX_CFG_DECLARE)
-};
+// Cast's accessor.
+ZX_CFG_CYCLE_ACCESSOR(zxCastAccessor, ZX_CFG_CAST_OPS)

@@ -23,11 +23,5 @@
     X(GET, getAcceptUndercut, "AcceptUndercut", short)
 // clang-format on
 
-// Iso's accessor over the same set and in the same mode as the shared one it is made from.
-class zxIsoAccessor : public vqCCfgAccessor {
-public:
-    explicit zxIsoAccessor(vqCPrPropertySet* set = nullptr) : vqCCfgAccessor(set) {}
-    explicit zxIsoAccessor(const vqCCfgAccessor& shared) : vqCCfgAccessor(shared) {}
-
-    ZX_CFG_ISO_OPS(ZX_CFG_DECLARE)
-};
+// Iso's accessor.
+ZX_CFG_CYCLE_ACCESSOR(zxIsoAccessor, ZX_CFG_ISO_OPS)

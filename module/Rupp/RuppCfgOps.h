@@ -29,11 +29,5 @@
     X(ENABLE, setTrochoideStepFactorEnabled, "TrochoideStepFactor", void)
 // clang-format on
 
-// Rupp's accessor over the same set and in the same mode as the shared one it is made from.
-class zxRuppAccessor : public vqCCfgAccessor {
-public:
-    explicit zxRuppAccessor(vqCPrPropertySet* set = nullptr) : vqCCfgAccessor(set) {}
-    explicit zxRuppAccessor(const vqCCfgAccessor& shared) : vqCCfgAccessor(shared) {}
-
-    ZX_CFG_RUPP_OPS(ZX_CFG_DECLARE)
-};
+// Rupp's accessor.
+ZX_CFG_CYCLE_ACCESSOR(zxRuppAccessor, ZX_CFG_RUPP_OPS)

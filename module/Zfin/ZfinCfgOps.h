@@ -85,11 +85,5 @@
     X(ENABLE, setClipToleranceEnabled, "ClipTolerance", void)
 // clang-format on
 
-// Zfin's accessor over the same set and in the same mode as the shared one it is made from.
-class zxZfinAccessor : public vqCCfgAccessor {
-public:
-    explicit zxZfinAccessor(vqCPrPropertySet* set = nullptr) : vqCCfgAccessor(set) {}
-    explicit zxZfinAccessor(const vqCCfgAccessor& shared) : vqCCfgAccessor(shared) {}
-
-    ZX_CFG_ZFIN_OPS(ZX_CFG_DECLARE)
-};
+// Zfin's accessor.
+ZX_CFG_CYCLE_ACCESSOR(zxZfinAccessor, ZX_CFG_ZFIN_OPS)

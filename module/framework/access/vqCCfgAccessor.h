@@ -114,3 +114,13 @@ public:
         return f;
     }
 };
+
+// A cycle's typed accessor, Name: the shared operations and those of the cycle's own row list ops,
+// over the same set and in the same mode as the shared accessor it is made from.
+#define ZX_CFG_CYCLE_ACCESSOR(Name, ops)                                                                     \
+    class Name : public vqCCfgAccessor {                                                                     \
+    public:                                                                                                  \
+        explicit Name(vqCPrPropertySet* set = nullptr) : vqCCfgAccessor(set) {}                              \
+        explicit Name(const vqCCfgAccessor& shared) : vqCCfgAccessor(shared) {}                              \
+        ops(ZX_CFG_DECLARE)                                                                                  \
+    };
