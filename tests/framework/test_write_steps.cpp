@@ -1,6 +1,7 @@
 // The writer's step list: the steps run in the order the list gives, each with its blocks, and the
 // common order is the one Cast, Rupp and Stoc write in.
 #include "castDef.h"
+#include "curvDef.h"
 #include "vqCfgBlockProbe.h"
 #include "zxCfgIO.h"
 #include "zxCfgStreams.h"
@@ -89,6 +90,36 @@ TEST_F(WriteSteps, APreludeWithoutAnApproximationBlockFails) {
     EXPECT_EQ(write(steps, 3, false), 2);
     const std::vector<std::string> blocks = {"cfgWriteMappedParams"};
     EXPECT_EQ(vqCfgBlockCalls(), blocks);
+}
+
+// The steps Curv's order needs beyond the common ones: the user tool reference in every mode, the
+// milling surfaces only in the full file, and the surfaces without their control refused.
+TEST(WriteStepsOfCurv, UserToolReferenceAlwaysMillingSurfacesInTheFullFileOnly) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    vqIUnknown* unknown = nullptr;
+    ASSERT_TRUE(vqZxNewCurvDef("Curv", document->model(), &unknown));
+    auto* job = static_cast<vqCCurvDefImp*>(static_cast<vqIPofStatusCheck1*>(unknown));
+    constexpr zxWriteStep steps[] = {zxWriteStep::eUserToolReference, zxWriteStep::eFullFileMillSurfaces};
+    const zxComputedKeys none = [](const zxKeyUse&) { return zxCfgValues{}; };
+    auto write = [&](int mode, vqCJobMillSrfsCtrl* surfaces) {
+        vqClearCfgBlockCalls();
+        zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
+        return zxCfgWrite(*job, out->unknown(), mode, 0, "curvDef", [&](zxCfgWriter& w) {
+            zxWriteSteps(
+                w, steps,
+                {nullptr, none, {{job->mModelApproxCtrl, "*APPROX"}}, job->mSafetySrfsCtrl, 1, surfaces});
+        });
+    };
+    vqRecordCfgBlocks(true);
+    EXPECT_EQ(write(3, &job->mMillSrfsCtrl), 0);
+    EXPECT_EQ(vqCfgBlockCalls(),
+              (std::vector<std::string>{"cfgWriteUserToolReference", "cfgWriteMillSurfs"}));
+    EXPECT_EQ(write(0, &job->mMillSrfsCtrl), 0);
+    EXPECT_EQ(vqCfgBlockCalls(), (std::vector<std::string>{"cfgWriteUserToolReference"}));
+    EXPECT_EQ(write(3, nullptr), 2);
+    vqRecordCfgBlocks(false);
+    vqClearCfgBlockCalls();
+    unknown->relRef();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "zxCfgWriter.h"
 
 #include "vqCJobApproxCtrl.h"
+#include "vqCJobMillSrfsCtrl.h"
 #include "vqCJobSafetySrfsCtrl.h"
 #include "vqIfPtr.h"
 #include "zxAssert.h"
@@ -44,6 +45,15 @@ void zxCfgWriter::safetySurfaces(vqCJobSafetySrfsCtrl& control, long jobId) {
 
 void zxCfgWriter::extensions() {
     check(mJob.cfgWriteExtensionParams(&mOut, mnMode, mnArg));
+}
+
+void zxCfgWriter::userToolReference() {
+    check(mJob.cfgWriteUserToolReference(&mOut, mnMode, mnArg));
+}
+
+void zxCfgWriter::fullFileMillSurfaces(vqCJobMillSrfsCtrl& control) {
+    if (!isFullFile()) return;
+    check(control.cfgWriteMillSurfs(mpStream, mnMode, mnArg));
 }
 
 void zxCfgWriter::unknownLast() {
@@ -94,6 +104,13 @@ void zxWriteSteps(zxCfgWriter& w, const zxWriteStep* first, const zxWriteStep* l
             break;
         case zxWriteStep::eUnknownLast:
             w.unknownLast();
+            break;
+        case zxWriteStep::eUserToolReference:
+            w.userToolReference();
+            break;
+        case zxWriteStep::eFullFileMillSurfaces:
+            if (!parts.pMillSurfaces) throw false;
+            w.fullFileMillSurfaces(*parts.pMillSurfaces);
             break;
         }
     }

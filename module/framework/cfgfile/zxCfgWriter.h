@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 class vqCJobApproxCtrl;
+class vqCJobMillSrfsCtrl;
 class vqCJobSafetySrfsCtrl;
 class zxCycleJobDef;
 
@@ -42,6 +43,10 @@ public:
     void extensions();
     // Outside the full file: the pass-through parameters, last.
     void unknownLast();
+    // The job base's user tool reference, in every mode.
+    void userToolReference();
+    // In the full file only: the milling-surface control's surfaces.
+    void fullFileMillSurfaces(vqCJobMillSrfsCtrl& control);
 
 private:
     zxCycleJobDef& mJob;
@@ -72,18 +77,21 @@ struct zxCycleFileParts {
     std::initializer_list<zxApproxBlock> approx;
     vqCJobSafetySrfsCtrl& safety;
     long nJobId;
+    vqCJobMillSrfsCtrl* pMillSurfaces = nullptr; // for eFullFileMillSurfaces
 };
 
 // The steps of a cycle's cfgWrite, so that a cycle states its write order as data.
 enum class zxWriteStep : unsigned char {
-    ePrelude,        // the full file's head: pass-through parameters, tool, frame, boundary, kinds
-    eMapped,         // the map's rows of the mode
-    eComputed,       // the computed keys of the mode
-    eToolSystem,     // the tool-system parameters
-    eApprox,         // each approximation block under its key, in order
-    eSafetySurfaces, // the safety surfaces with the job id
-    eExtensions,     // the extension parameters
-    eUnknownLast,    // outside the full file, the pass-through parameters last
+    ePrelude,              // the full file's head: pass-through parameters, tool, frame, boundary, kinds
+    eMapped,               // the map's rows of the mode
+    eComputed,             // the computed keys of the mode
+    eToolSystem,           // the tool-system parameters
+    eApprox,               // each approximation block under its key, in order
+    eSafetySurfaces,       // the safety surfaces with the job id
+    eExtensions,           // the extension parameters
+    eUnknownLast,          // outside the full file, the pass-through parameters last
+    eUserToolReference,    // the user tool reference (Curv writes it after the map)
+    eFullFileMillSurfaces, // in the full file, the milling surfaces (Curv's head ends with them)
 };
 
 // The order Cast, Rupp and Stoc write in.
@@ -91,7 +99,8 @@ inline constexpr zxWriteStep kzxCommonWriteOrder[] = {
     zxWriteStep::ePrelude, zxWriteStep::eMapped,         zxWriteStep::eComputed,   zxWriteStep::eToolSystem,
     zxWriteStep::eApprox,  zxWriteStep::eSafetySurfaces, zxWriteStep::eExtensions, zxWriteStep::eUnknownLast};
 
-// Runs the steps in the order given; a prelude without an approximation block throws false.
+// Runs the steps in the order given; a prelude without an approximation block, or the milling
+// surfaces without their control, throws false.
 void zxWriteSteps(zxCfgWriter& w, const zxWriteStep* first, const zxWriteStep* last,
                   const zxCycleFileParts& parts);
 template <std::size_t N>
