@@ -2,6 +2,7 @@
 #include "vqCPropertySetObjectImp.h"
 
 #include "vqCPrPropertySet.h"
+#include "vqPrPropSetReactor.h"
 
 namespace {
 nQarn::ifErrorStatus noObject(vqIUnknown** out) {
@@ -81,8 +82,16 @@ nQarn::ifErrorStatus vqCPropertySetObjectImp::getChildEnum(vqIObjectEnum** child
 nQarn::ifErrorStatus vqCPropertySetObjectImp::setReference(const char*, vqIUnknown*, Bag*) {
     return nQarn::ifError;
 }
-nQarn::ifErrorStatus vqCPropertySetObjectImp::getReference(const char*, vqIUnknown** object, Bag*) {
-    return noObject(object);
+nQarn::ifErrorStatus vqCPropertySetObjectImp::getReference(const char* name, vqIUnknown** object, Bag* bag) {
+    if (!object) return nQarn::ifError;
+    *object = nullptr;
+    vqCPrPropertySet* set = target(name, bag);
+    vqCPrPropertySet* linked = nullptr;
+    if (!set || !set->getSet(name, linked) || !linked || !linked->controller()) return nQarn::ifError;
+    void* answer = nullptr;
+    if (!linked->controller()->queryInterface("vqIUnknown", &answer) || !answer) return nQarn::ifError;
+    *object = static_cast<vqIUnknown*>(answer);
+    return nQarn::ifOk;
 }
 nQarn::ifErrorStatus vqCPropertySetObjectImp::getReferenceEnum(vqIObjectEnum** objects, Bag*) {
     return noEnum(objects);

@@ -8,9 +8,11 @@
 
 // Every operation acts on the set that getPropertySet answers (the derived object's), so an object
 // without a set answers each with its failure value. The stand-in keeps properties in the set only:
-// a call with a property bag, and the object-level links (parent, children, references and their
-// enumerations) and reactors, answer failure (false or 2) with null out pointers. addRef, relRef,
-// queryInterface and getPropertySet are the derived object's.
+// a call with a property bag, and the object-level links (parent, children, setReference, the
+// enumerations) and reactors, answer failure (false or 2) with null out pointers. getReference
+// answers the object a link of the set refers to: the controller of the linked set, asked for
+// "vqIUnknown" (counted for the caller); 2 and null without such a link, set or answering controller. addRef,
+// relRef, queryInterface and getPropertySet are the derived object's.
 class VQ_SDK vqCPropertySetObjectImp : public vqIGenericObject,
                                        public vqIPropertySetObject,
                                        public vqIEventSource1 {

@@ -1,8 +1,13 @@
 // The Zfin cycle's job definition.
 #pragma once
 
+#include "ZfinCfgOps.h"
+#include "vqCString.h"
 #include "zxCycleIdentity.h"
 #include "zxCycleJobDef.h"
+
+class vqIApplication1;
+class zxMessageTable;
 
 // The Zfin cycle as everything the module reports names it.
 inline constexpr char kcZfinId[] = "Zfin";
@@ -38,10 +43,56 @@ public:
         ZX_BIND(vqCZfinDefImp, mStockApproxCtrl, zxApproxControl, zxSetFlags1 | zxNotChecked)};
     const zxLifecycleSpec& lifecycleSpec() const override;
 
+    // The job's parameters through Zfin's own accessor: over cfg's set, in cfg's mode.
+    zxZfinAccessor zfinCfg() const { return zxZfinAccessor(cfg); }
+
+    // The change rules (zfinRules.cpp): each handler takes the name or address text of the property
+    // whose notification arrived; the message map lists them, and they also call each other.
+    void onPathmodeChanged(const char* name);
+    void onStepmodeChanged(const char* name);
+    void onRampmodeChanged(const char* name);
+    void onSlopeModeChanged(const char* name);
+    void onVerticalInfeedChanged(const char* name);
+    void onTypeChanged(const char* name);
+    void onAllowanceChanged(const char* name);
+    void onFilletCornersChanged(const char* name);
+    void onUseAddFeedsChanged(const char* name);
+    void onStepModeChanged(const char* name);
+    void onBoundaryStrategyChanged(const char* name);
+    void onBoundProjectionChanged(const char* name);
+    void onHoldercheckChanged(const char* name);
+    void onPlungepointChanged(const char* name);
+    void onFrameOrPathCompChanged(const char* name);
+    void onAllowPathCompChanged(const char* name);
+    void onUseMinG0DistChanged(const char* name);
+    void onUnnamedChanged(const char* name);
+    void onMacroStrategyChanged(const char* name);
+    void onAllowSpiralFilletChanged(const char* name);
+    void onMillAreaRefChanged(const char* name);
+    // Fixes the return macro where the strategy or the tool needs it, and frees it otherwise.
+    void updateReturnMacro();
+    // The definition mode "MAMode" of the milling area "MillAreaRef" refers to; 0 when there is none
+    // or it cannot be read.
+    short millAreaMode();
+    VQPROP_DECLARE_MESSAGE_MAP()
+
 protected:
     vqCZfinDefImp() = default;
     ~vqCZfinDefImp() override;
 
 private:
+    void typeRule();
+    void spiralFilletRule();
+
     zxControlRegistration<vqCZfinDefImp> mRegistration{*this};
 };
+
+// Zfin's message table (zfinRules.cpp): a row's fields by index, null outside 0 to 19 and for the row
+// left empty (14); its text from the catalogue "zxMdCyc.loc" (empty outside the table).
+namespace zxZfin {
+const zxMessageTable& messageTable();
+const char* messageKey(int row);
+const char* messageParamNames(int row);
+const char* messageDefaultText(int row);
+vqCString cycleMessage(vqIApplication1* application, int row);
+} // namespace zxZfin
