@@ -3,6 +3,7 @@
 
 #include "ZfinCfgOps.h"
 #include "vqCString.h"
+#include "zxCfgIO.h"
 #include "zxCycleIdentity.h"
 #include "zxCycleJobDef.h"
 
@@ -22,6 +23,17 @@ public:
     // In the factory unit.
     const char* jobTypeId() override;
     const char* cfgFileName() override;
+
+    // The parameter file and the status check (zfinCfgIO.cpp).
+    nQarn::ifErrorStatus cfgWrite(vqIUnknown* stream, int mode, vqLongArg arg) override;
+    nQarn::ifErrorStatus cfgRead(vqIUnknown* stream, int mode, vqLongArg arg) override;
+    nQarn::ifErrorStatus pofStatusCheck(short* status, _pofStatCfg* settings) override;
+    // Zfin's parameter-file map: 94 rows, then the end row.
+    static const _tcfgMapEntry kCfgMap[];
+    // The values of Zfin's computed keys after the mapped rows, for a write in a mode or for the
+    // status check; and those of the boundary projection, which the full file writes ahead of them.
+    zxCfgValues computedKeys(const zxKeyUse& use);
+    zxCfgValues projectionKeys(const zxKeyUse& use);
 
     // The job controls, in member order, each built with no set.
     vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};
@@ -80,9 +92,17 @@ protected:
     vqCZfinDefImp() = default;
     ~vqCZfinDefImp() override;
 
+    void createCycleFeedback() override;
+    void checkBeforeControls() override;
+    void checkAfterControls() override;
+
 private:
     void typeRule();
     void spiralFilletRule();
+    void readMacroStrategy(zxCfgReader& reader);
+    void readStrategyKeys(zxCfgReader& reader);
+    void readStepModeKeys(zxCfgReader& reader);
+    void readPathCompKeys(zxCfgReader& reader);
 
     zxControlRegistration<vqCZfinDefImp> mRegistration{*this};
 };

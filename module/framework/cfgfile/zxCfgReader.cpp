@@ -2,6 +2,7 @@
 #include "zxCfgReader.h"
 
 #include "vqCJobApproxCtrl.h"
+#include "vqCJobMillSrfsCtrl.h"
 #include "vqCJobSafetySrfsCtrl.h"
 #include "vqIfPtr.h"
 #include "zxAssert.h"
@@ -132,6 +133,11 @@ void zxCfgReader::approx(vqCJobApproxCtrl& control, const char* key) {
 void zxCfgReader::safetySurfaces(vqCJobSafetySrfsCtrl& control) {
     rewind();
     check(control.cfgReadSafeSrfs(mpStream, mnMode, mnArg));
+}
+
+void zxCfgReader::millSurfaces(vqCJobMillSrfsCtrl& control) {
+    rewind();
+    check(control.cfgReadMillSurfs(mpStream, mnMode, mnArg));
 }
 
 void zxCfgReader::convertFrame() {

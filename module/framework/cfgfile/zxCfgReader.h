@@ -14,6 +14,7 @@
 #include <memory>
 
 class vqCJobApproxCtrl;
+class vqCJobMillSrfsCtrl;
 class vqCJobSafetySrfsCtrl;
 class zxCycleJobDef;
 
@@ -66,6 +67,7 @@ public:
     void handOver();
     void approx(vqCJobApproxCtrl& control, const char* key);
     void safetySurfaces(vqCJobSafetySrfsCtrl& control);
+    void millSurfaces(vqCJobMillSrfsCtrl& control);
     // Unless the mode is 6, the job base converts old frame data.
     void convertFrame();
     void extensions();

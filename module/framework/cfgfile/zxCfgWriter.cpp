@@ -43,6 +43,10 @@ void zxCfgWriter::safetySurfaces(vqCJobSafetySrfsCtrl& control, long jobId) {
     check(control.cfgWriteSafeSrfs(mpStream, mnMode, mnArg, jobId));
 }
 
+void zxCfgWriter::millSurfaces(vqCJobMillSrfsCtrl& control) {
+    control.cfgWriteMillSurfs(mpStream, mnMode, mnArg);
+}
+
 void zxCfgWriter::extensions() {
     check(mJob.cfgWriteExtensionParams(&mOut, mnMode, mnArg));
 }

@@ -40,6 +40,8 @@ public:
     void toolSystem();
     void approx(vqCJobApproxCtrl& control, const char* key);
     void safetySurfaces(vqCJobSafetySrfsCtrl& control, long jobId);
+    // The milling-surfaces control's block; its answer is not tested.
+    void millSurfaces(vqCJobMillSrfsCtrl& control);
     void extensions();
     // Outside the full file: the pass-through parameters, last.
     void unknownLast();
