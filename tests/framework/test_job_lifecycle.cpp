@@ -260,7 +260,8 @@ TEST_P(Lifecycle, InitializeRunsItsStepsInOrder) {
               std::vector<const void*>(members.begin(), members.end()));
     std::vector<vqEJobEvent> expected(members.size(), vqEJobEvent::ControlBound);
     // The standard feedback, and in the cycles with a plunge point their plunge-point feedback.
-    const std::size_t feedback = std::string(GetParam().pszId) == "Rupp" ? 2 : 1;
+    const std::string id = GetParam().pszId;
+    const std::size_t feedback = id == "Rupp" || id == "Zfin" ? 2 : 1;
     expected.insert(expected.end(), feedback, vqEJobEvent::FeedbackAdopted);
     expected.push_back(vqEJobEvent::BaseInit);
     EXPECT_EQ(steps.kinds({vqEJobEvent::ControlBound, vqEJobEvent::FeedbackAdopted, vqEJobEvent::BaseInit}),
