@@ -11,7 +11,8 @@ class vqIDbOStream1;
 class vqIUnknown;
 
 // A host class through and through: its constructor and destructor are the host's. The status
-// answers are 0 on success and 2 on failure.
+// answers are 0 on success and 2 on failure. The stored block keeps the set's "MillingSurfaces" under
+// the tag "MillSrfs" (layout in vqStoredBlocks.h), the same for the forms with a version argument.
 class VQ_SDK vqCJobMillSrfsCtrl : public vqCJobDataUtil, public vqPrPropSetReactor {
 public:
     explicit vqCJobMillSrfsCtrl(vqCPrPropertySet* set);

@@ -86,18 +86,6 @@ void vqCJobMillSrfsCtrl::consistencyCheck() {
     vqNotifyJob(vqEJobEvent::MillSurfacesChecked, static_cast<vqCPropertySetUtil*>(this));
     ++mnChecks;
 }
-nQarn::ifErrorStatus vqCJobMillSrfsCtrl::saveMillSurfs(vqIDbOStream1* stream) {
-    return stream ? nQarn::ifOk : nQarn::ifError;
-}
-nQarn::ifErrorStatus vqCJobMillSrfsCtrl::saveMillSurfs(vqIDbOStream1* stream, int) {
-    return stream ? nQarn::ifOk : nQarn::ifError;
-}
-nQarn::ifErrorStatus vqCJobMillSrfsCtrl::restoreMillSurfs(vqIDbIStream1* stream, bool) {
-    return stream ? nQarn::ifOk : nQarn::ifError;
-}
-nQarn::ifErrorStatus vqCJobMillSrfsCtrl::restoreMillSurfs(vqIDbIStream1* stream, int) {
-    return stream ? nQarn::ifOk : nQarn::ifError;
-}
 
 vqCRoughingPlungeMacroCtrl::vqCRoughingPlungeMacroCtrl(vqCPrPropertySet* set, bool flag)
     : vqCJobDataUtil(set, flag) {}

@@ -1,5 +1,5 @@
-// The stored blocks of the approximation and safety-surface controls, and the conversion of an old
-// approximation setting (layout in vqStoredBlocks.h).
+// The stored blocks of the approximation, safety-surface and milling-surface controls, and the conversion of
+// an old approximation setting (layout in vqStoredBlocks.h).
 //
 // Converting: jobs stored before milling areas existed keep their approximation setting as two
 // values, under the mode key and the approximation key given. The stand-in's documents have no
@@ -9,6 +9,7 @@
 // value, is left alone. A move the set refuses leaves the value under its key.
 #include "vqCIUnknownSet.h"
 #include "vqCJobApproxCtrl.h"
+#include "vqCJobMillSrfsCtrl.h"
 #include "vqCJobSafetySrfsCtrl.h"
 #include "vqCPrPropertySet.h"
 #include "vqPrProperty.h"
@@ -20,6 +21,10 @@
 namespace {
 
 constexpr const char kSafetyTag[] = "SafeSrfs";
+// The milling-surface control keeps the job's "MillingSurfaces" under its tag; the forms with a
+// version argument lay the block out alike.
+constexpr const char kMillTag[] = "MillSrfs";
+constexpr const char kMillSurfacesName[] = "MillingSurfaces";
 
 nQarn::ifErrorStatus status(bool ok) {
     return ok ? nQarn::ifOk : nQarn::ifError;
@@ -93,4 +98,36 @@ nQarn::ifErrorStatus vqCJobSafetySrfsCtrl::restoreSafeSrfs(vqIDbIStream1* stream
     } catch (...) {
         return nQarn::ifError;
     }
+}
+
+nQarn::ifErrorStatus vqCJobMillSrfsCtrl::saveMillSurfs(vqIDbOStream1* stream) {
+    if (vqStoredBlockFails("saveMillSurfs", mpSet) || !stream || !mpSet) return nQarn::ifError;
+    try {
+        vqCStoredWriter out(*stream);
+        out.text(kMillTag);
+        return status(vqWriteStoredObjects<vqCSurfaceSet>(out, *mpSet, kMillSurfacesName));
+    } catch (...) {
+        return nQarn::ifError;
+    }
+}
+
+nQarn::ifErrorStatus vqCJobMillSrfsCtrl::saveMillSurfs(vqIDbOStream1* stream, int) {
+    return saveMillSurfs(stream);
+}
+
+nQarn::ifErrorStatus vqCJobMillSrfsCtrl::restoreMillSurfs(vqIDbIStream1* stream, bool) {
+    if (vqStoredBlockFails("restoreMillSurfs", mpSet) || !stream || !mpSet) return nQarn::ifError;
+    try {
+        vqCStoredReader in(*stream);
+        vqCSurfaceSet surfaces;
+        short flags = 0;
+        if (!in.tag(kMillTag) || !vqReadStoredObjects(in, surfaces, flags)) return nQarn::ifError;
+        return status(vqApplyStoredObjects(*mpSet, kMillSurfacesName, surfaces, flags));
+    } catch (...) {
+        return nQarn::ifError;
+    }
+}
+
+nQarn::ifErrorStatus vqCJobMillSrfsCtrl::restoreMillSurfs(vqIDbIStream1* stream, int) {
+    return restoreMillSurfs(stream, true);
 }

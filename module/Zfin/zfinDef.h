@@ -35,6 +35,15 @@ public:
     zxCfgValues computedKeys(const zxKeyUse& use);
     zxCfgValues projectionKeys(const zxKeyUse& use);
 
+    // The stored form (zfinStore.cpp): "Jobdef@Zfin", version 6.
+    const char* persistentClassName() override;
+    nQarn::ifErrorStatus save(vqIDbOStream1* stream) override;
+    nQarn::ifErrorStatus restore(vqIDbIStream1* stream) override;
+    // Its own blocks: the boundary projection and the milling surfaces.
+    nQarn::ifErrorStatus saveBoundProjection(vqIDbOStream1* stream);
+    nQarn::ifErrorStatus restoreBoundProjection(vqIDbIStream1* stream);
+    nQarn::ifErrorStatus restoreMillingSurfaces(vqIDbIStream1* stream);
+
     // The job controls, in member order, each built with no set.
     vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};
     vqCJobSafetySrfsCtrl mSafetySrfsCtrl{nullptr, "AddSurfs", true};
@@ -103,6 +112,7 @@ private:
     void readStrategyKeys(zxCfgReader& reader);
     void readStepModeKeys(zxCfgReader& reader);
     void readPathCompKeys(zxCfgReader& reader);
+    nQarn::ifErrorStatus skipBoundProjection(vqIDbIStream1* stream);
 
     zxControlRegistration<vqCZfinDefImp> mRegistration{*this};
 };
