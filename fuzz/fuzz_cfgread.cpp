@@ -1,8 +1,9 @@
-// Fuzz target: a Cast or Rupp job's parameter-file reader fed arbitrary bytes, then its writer.
+// Fuzz target: a Cast, Rupp or Zfin job's parameter-file reader fed arbitrary bytes, then its writer.
 #include "castDef.h"
 #include "ruppDef.h"
 #include "vqAssert.h"
 #include "vqCPrPropValueAs.h"
+#include "zfinDef.h"
 #include "zxCfgStreams.h"
 #include "zxExports.h"
 #include "zxJobImporter.h"
@@ -30,13 +31,44 @@ std::vector<zxCfgRecord> lenientRecords(const std::string& text) {
     return records;
 }
 
-// A Cast job, or a Rupp job for an input that holds one of Rupp's own keys.
-zxCycleJobDef* newJob(bool rupp) {
+enum eCycle { eCast, eRupp, eZfin };
+
+// A Zfin job for an input that holds one of Zfin's own keys, a Rupp job for one of Rupp's, else a
+// Cast job. A new Zfin job is checked as the host checks every new job, which switches its boundary
+// projection off.
+zxCycleJobDef* newJob(eCycle cycle) {
     vqIUnknown* unknown = nullptr;
-    const bool made =
-        rupp ? vqZxNewRuppDef("Rupp", nullptr, &unknown) : vqZxNewCastDef("Cast", nullptr, &unknown);
+    bool made = false;
+    switch (cycle) {
+    case eCast:
+        made = vqZxNewCastDef("Cast", nullptr, &unknown);
+        break;
+    case eRupp:
+        made = vqZxNewRuppDef("Rupp", nullptr, &unknown);
+        break;
+    case eZfin:
+        made = vqZxNewZfinDef("Zfin", nullptr, &unknown);
+        break;
+    }
     if (!made || !unknown) __builtin_trap();
-    return static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
+    zxCycleJobDef* job = static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
+    if (cycle == eZfin) job->consistencyCheck();
+    return job;
+}
+
+eCycle cycleOf(const std::string& text) {
+    if (text.find("*ZUSTELL_ART") != std::string::npos || text.find("*BND_PROJECTMODE") != std::string::npos)
+        return eZfin;
+    return text.find("*BEARBEITRICHT") != std::string::npos ? eRupp : eCast;
+}
+
+// A Zfin job whose file enabled the boundary projection has no object for it: its full file fails, as
+// it must.
+bool writeMayFail(eCycle cycle, zxCycleJobDef* job) {
+    if (cycle != eZfin) return false;
+    const zxZfinAccessor z(job->cfg.mpProp);
+    z.mbThrow = false;
+    return z.isBoundProjectionEnabled() && z.getBoundProjection().isNull();
 }
 
 void release(zxCycleJobDef* job) {
@@ -57,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zxRef<zxCfgIStream> in = strict ? strict : zxCfgIStream::fromRecords(lenientRecords(text));
     // The mode and a restore from an old version follow from the input, so every path is reached.
     const int mode = static_cast<int>(size % 7);
-    const bool rupp = text.find("*BEARBEITRICHT") != std::string::npos;
-    zxCycleJobDef* job = newJob(rupp);
+    const eCycle cycle = cycleOf(text);
+    zxCycleJobDef* job = newJob(cycle);
     if ((size / 7) % 3 == 1) job->cfg.mpProp->setPropValueAs("RestoreFromVersion", 2ul);
     // An import (mode 5) gets an importer that takes the file's geometry or not.
     zxRef<zxJobImporter> importer = zxJobImporter::create((size / 21) % 2 ? 0x8u : 0x0u);
@@ -67,9 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
     const int written = job->cfgWrite(out->unknown(), 3, 0);
     // What a job read from a well-formed file and wrote again, a fresh job reads in turn.
-    if (strict && status == 0) {
+    if (strict && status == 0 && !(written != 0 && writeMayFail(cycle, job))) {
         if (written != 0) __builtin_trap();
-        zxCycleJobDef* again = newJob(rupp);
+        zxCycleJobDef* again = newJob(cycle);
         zxRef<zxCfgIStream> back = zxCfgIStream::fromText(out->text());
         if (!back || again->cfgRead(back->unknown(), 3, 0) != 0) __builtin_trap();
         release(again);

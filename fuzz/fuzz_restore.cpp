@@ -1,4 +1,4 @@
-// Fuzz target: a Cast or Rupp job's restore fed arbitrary document bytes, then saved and restored
+// Fuzz target: a Cast, Rupp or Zfin job's restore fed arbitrary document bytes, then saved and restored
 // again.
 #include "castDef.h"
 #include "ruppDef.h"
@@ -7,6 +7,7 @@
 #include "vqIPropertySetObject.h"
 #include "vqIUnknownImp.h"
 #include "vqPrPropSetReactor.h"
+#include "zfinDef.h"
 #include "zxDbStreams.h"
 #include "zxExports.h"
 
@@ -54,11 +55,16 @@ std::shared_ptr<zxObjectRegistry> documentObjects() {
     return registry;
 }
 
-// A Cast job, or a Rupp job for bytes that name Rupp (its stored "JobType").
-zxCycleJobDef* newJob(bool rupp) {
+// A Cast job, or a Rupp or Zfin job for bytes that name that cycle (its stored "JobType").
+zxCycleJobDef* newJob(const std::string& bytes) {
     vqIUnknown* unknown = nullptr;
-    const bool made =
-        rupp ? vqZxNewRuppDef("Rupp", nullptr, &unknown) : vqZxNewCastDef("Cast", nullptr, &unknown);
+    bool made = false;
+    if (bytes.find("Zfin") != std::string::npos)
+        made = vqZxNewZfinDef("Zfin", nullptr, &unknown);
+    else if (bytes.find("Rupp") != std::string::npos)
+        made = vqZxNewRuppDef("Rupp", nullptr, &unknown);
+    else
+        made = vqZxNewCastDef("Cast", nullptr, &unknown);
     if (!made || !unknown) __builtin_trap();
     return static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
 }
@@ -89,14 +95,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         const std::shared_ptr<zxObjectRegistry> registry = documentObjects();
         const std::string bytes(reinterpret_cast<const char*>(data), size);
-        const bool rupp = bytes.find("Rupp") != std::string::npos;
-        zxCycleJobDef* job = newJob(rupp);
+        zxCycleJobDef* job = newJob(bytes);
         zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, registry);
         const int status = job->restore(in->stream());
         if (!idle(job)) __builtin_trap();
         // Whatever a restore took, the job saves; what it saves, a new job restores to the same bytes.
         const std::string first = saved(job, registry);
-        zxCycleJobDef* again = newJob(rupp);
+        zxCycleJobDef* again = newJob(bytes);
         zxRef<zxDbIStream> back = zxDbIStream::fromBytes(first, registry);
         if (again->restore(back->stream()) != 0 || !idle(again)) __builtin_trap();
         if (status == 0 && saved(again, registry) != first) __builtin_trap();
