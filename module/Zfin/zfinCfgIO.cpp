@@ -165,7 +165,7 @@ zxCfgValues vqCZfinDefImp::projectionKeys(const zxKeyUse& use) {
     double x = 0, y = 0, z = 0;
     if (enabled) {
         const vqIfPtr<vqIVectorAssociate> pBndProj = zfinCfg().getBoundProjection();
-        zxAssert(!pBndProj.isNull(), "pBndProj", kSource, __LINE__);
+        zxAssert(!pBndProj.isNull(), "pBndProj", kSource, 168);
         pBndProj->getVector(x, y, z);
     }
     if (!use.isCheck()) values.push_back(zxValue::text(kBndProjectKey, enabled ? "1" : "0"));

@@ -81,7 +81,7 @@ nQarn::ifErrorStatus vqCZfinDefImp::saveBoundProjection(vqIDbOStream1* stream) {
         check(stream->writeString(kNoObject));
     } else {
         const vqIfPtr<vqIPersistent1> pPers(projection);
-        zxAssert(!pPers.isNull(), "pPers", kSource, __LINE__);
+        zxAssert(!pPers.isNull(), "pPers", kSource, 84);
         check(stream->writeString(pPers->persistentClassName()));
         check(pPers->save(stream));
     }
@@ -96,7 +96,7 @@ nQarn::ifErrorStatus vqCZfinDefImp::saveBoundProjection(vqIDbOStream1* stream) {
 nQarn::ifErrorStatus vqCZfinDefImp::restoreBoundProjection(vqIDbIStream1* stream) {
     vqCString buffer;
     stream->readString(buffer);
-    zxAssert(isText(buffer, kBndProj), "buffer==_TEXT(\"BndProj\")", kSource, __LINE__);
+    zxAssert(isText(buffer, kBndProj), "buffer==_TEXT(\"BndProj\")", kSource, 99);
     bool refused = false;
     try {
         vqCString className;
@@ -108,7 +108,7 @@ nQarn::ifErrorStatus vqCZfinDefImp::restoreBoundProjection(vqIDbIStream1* stream
             getAppDocument(document.out());
             vqIfPtr<vqIObjectFactory1> pObjFact;
             if (!application.isNull()) application->getObjectFactory(pObjFact.out());
-            zxAssert(!pObjFact.isNull(), "pObjFact", kSource, __LINE__);
+            zxAssert(!pObjFact.isNull(), "pObjFact", kSource, 111);
             vqIfPtrBase created;
             pObjFact->createObject(document.typed(), className, created.outPtr());
             const vqIfPtr<vqIVectorAssociate> pVecAssoc(created.get());
@@ -117,14 +117,14 @@ nQarn::ifErrorStatus vqCZfinDefImp::restoreBoundProjection(vqIDbIStream1* stream
                 throw false;
             }
             const vqIfPtr<vqIPersistent1> pPers(created.get());
-            zxAssert(!pPers.isNull(), "pPers", kSource, __LINE__);
+            zxAssert(!pPers.isNull(), "pPers", kSource, 120);
             check(pPers->restore(stream));
-            zxAssert(!pVecAssoc.isNull(), "pVecAssoc", kSource, __LINE__);
+            zxAssert(!pVecAssoc.isNull(), "pVecAssoc", kSource, 122);
             zfinCfg().setBoundProjection(pVecAssoc);
         }
         buffer = vqCString();
         stream->readString(buffer);
-        zxAssert(isText(buffer, kBndProjEnd), "buffer==_TEXT(\"BndProjEnd\")", kSource, __LINE__);
+        zxAssert(isText(buffer, kBndProjEnd), "buffer==_TEXT(\"BndProjEnd\")", kSource, 127);
         return nQarn::ifOk;
     } catch (...) {
         if (refused) return nQarn::ifError;
