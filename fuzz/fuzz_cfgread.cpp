@@ -66,7 +66,7 @@ eCycle cycleOf(const std::string& text) {
 // it must.
 bool writeMayFail(eCycle cycle, zxCycleJobDef* job) {
     if (cycle != eZfin) return false;
-    const zxZfinAccessor z(job->cfg.mpProp);
+    zxZfinAccessor z(job->cfg.mpProp);
     z.mbThrow = false;
     return z.isBoundProjectionEnabled() && z.getBoundProjection().isNull();
 }
