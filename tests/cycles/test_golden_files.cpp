@@ -1,5 +1,5 @@
 // What the complete cycles write, held byte for byte: the parameter file of a default and an edited
-// Cast, Rupp and Stoc job in every mode, and the stored bytes of each. A change in any of them is a
+// Cast, Rupp, Stoc and Zfin job in every mode, and the stored bytes of each. A change in any of them is a
 // change users see (the toolpath calculation reads the files, documents hold the bytes), so it must be
 // made on purpose: run this suite with ZX_WRITE_GOLDEN=1 to write the files again, then review the
 // difference.
@@ -148,7 +148,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         zxGoldenCycle{"Cast", &vqZxNewCastDef, with({{"Type", 2}, {"Stockmode", 1}, {"*GUSSAUFMASS", 4}})},
         zxGoldenCycle{"Rupp", &vqZxNewRuppDef, with({{"*BEARBEITRICHT", 2}, {"*CLEAR_ANGLE", 30}})},
-        zxGoldenCycle{"Stoc", &vqZxNewStocDef, with({{"*BEARBEITRICHT", 3}, {"Stockmode", 2}})}),
+        zxGoldenCycle{"Stoc", &vqZxNewStocDef, with({{"*BEARBEITRICHT", 3}, {"Stockmode", 2}})},
+        // Zfin has no stepover; a new Zfin job that no consistency check has seen keeps its boundary
+        // projection enabled without an object, so its calculation files fail as they must.
+        zxGoldenCycle{"Zfin",
+                      &vqZxNewZfinDef,
+                      {{"*AUFMASS", 0.2},
+                       {"*SICHDIST", 7.5},
+                       {"SpindleRPM", 4000},
+                       {"Pathmode", 2},
+                       {"Stepmode", 1},
+                       {"BoundaryStrategy", 1},
+                       {"UseMinG0Dist", 1}}}),
     [](const testing::TestParamInfo<zxGoldenCycle>& info) { return std::string(info.param.pszId); });
 
 } // namespace
