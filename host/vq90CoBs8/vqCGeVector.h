@@ -3,6 +3,8 @@
 
 #include "vqPlatform.h"
 
+#include <cmath>
+
 class VQ_SDK vqCGeVector {
 public:
     vqCGeVector() = default;
@@ -15,6 +17,14 @@ public:
         mdX = x;
         mdY = y;
         mdZ = z;
+    }
+
+    double length() const { return std::sqrt(mdX * mdX + mdY * mdY + mdZ * mdZ); }
+    // Scales the vector to length 1; a zero vector stays as it is.
+    vqCGeVector& normIt() {
+        const double n = length();
+        if (n > 0.0) set(mdX / n, mdY / n, mdZ / n);
+        return *this;
     }
 
     // Exact equality of the three components.
