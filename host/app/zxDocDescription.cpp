@@ -11,6 +11,7 @@
 #include "vqPrProperty.h"
 #include "zxDocObjects.h"
 #include "zxDocument.h"
+#include "zxGeomObjects.h"
 
 #include <nlohmann/json.hpp>
 
@@ -148,13 +149,18 @@ public:
     Reader(zxDocument& document, zxDocDescription& out) : mDocument(document), mOut(out) {}
 
     void read(const json& root) {
-        static const char* const kMembers[] = {"units", "tools", "frames", "millingAreas", "job"};
+        static const char* const kMembers[] = {"units",  "tools",   "frames",       "surfaces", "contours",
+                                               "points", "circles", "millingAreas", "job"};
         for (auto it = root.begin(); it != root.end(); ++it)
             if (std::find(std::begin(kMembers), std::end(kMembers), it.key()) == std::end(kMembers))
                 refuse(member("", it.key()), "the description has no such member");
         if (root.contains("units")) units(root["units"]);
         objects(root, "tools", zxSetObject::eTool);
         objects(root, "frames", zxSetObject::eFrame);
+        each(root, "surfaces", &Reader::surface);
+        each(root, "contours", &Reader::contour);
+        each(root, "points", &Reader::point);
+        each(root, "circles", &Reader::circle);
         objects(root, "millingAreas", zxSetObject::eMillingArea);
         if (root.contains("job")) job(root["job"]);
     }
@@ -174,6 +180,94 @@ private:
         const json& list = arrayAt(root[key], path);
         for (std::size_t i = 0; i < list.size(); ++i)
             setObject(list[i], element(path, i), kind);
+    }
+
+    void each(const json& root, const char* key, void (Reader::*read)(const json&, const std::string&)) {
+        if (!root.contains(key)) return;
+        const std::string path = member("", key);
+        const json& list = arrayAt(root[key], path);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            (this->*read)(list[i], element(path, i));
+    }
+
+    // The members of a geometry object: each must be one of the allowed ones, those marked needed
+    // must be there.
+    static void members(const json& object, const std::string& path,
+                        std::initializer_list<const char*> allowed,
+                        std::initializer_list<const char*> needed) {
+        for (auto it = object.begin(); it != object.end(); ++it)
+            if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return it.key() == a; }))
+                refuse(member(path, it.key()), "this object has no such member");
+        for (const char* n : needed)
+            if (!object.contains(n)) refuse(member(path, n), "this object needs it");
+    }
+
+    static bool accessibleOf(const json& object, const std::string& path) {
+        if (!object.contains("accessible")) return true;
+        if (!object["accessible"].is_boolean()) refuse(member(path, "accessible"), "true or false is needed");
+        return object["accessible"].get<bool>();
+    }
+
+    static vqCGeVector normalOf(const json& object, const std::string& path) {
+        if (!object.contains("normal")) return vqCGeVector(0, 0, 1);
+        const vqCGeVector n = vectorAt(object["normal"], member(path, "normal"));
+        if (n.length() == 0.0) refuse(member(path, "normal"), "a normal may not be zero");
+        return n;
+    }
+
+    void contour(const json& object, const std::string& path) {
+        const std::string name = nameOf(object, path);
+        members(object, path, {"name", "points", "closed", "accessible"}, {"points"});
+        const std::string at = member(path, "points");
+        const json& list = arrayAt(object["points"], at);
+        if (list.empty()) refuse(at, "a contour needs a point");
+        std::vector<zxCurveObject::Vertex> vertices;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string p = element(at, i);
+            const json& v = arrayAt(list[i], p);
+            if (v.size() != 3 && v.size() != 4) refuse(p, "x, y, z and an optional bulge are needed");
+            zxCurveObject::Vertex vertex;
+            vertex.mPoint = vqCGePoint(numberAt(v[0], element(p, 0)), numberAt(v[1], element(p, 1)),
+                                       numberAt(v[2], element(p, 2)));
+            if (v.size() == 4) vertex.mdBulge = numberAt(v[3], element(p, 3));
+            vertices.push_back(vertex);
+        }
+        bool closed = false;
+        if (object.contains("closed")) {
+            if (!object["closed"].is_boolean()) refuse(member(path, "closed"), "true or false is needed");
+            closed = object["closed"].get<bool>();
+        }
+        zxRef<zxCurveObject> made = zxCurveObject::contour(name, std::move(vertices), closed);
+        made->setAccessible(accessibleOf(object, path));
+        mDocument.addObject(*made);
+    }
+
+    void point(const json& object, const std::string& path) {
+        const std::string name = nameOf(object, path);
+        members(object, path, {"name", "at", "accessible"}, {"at"});
+        zxRef<zxCurveObject> made = zxCurveObject::point(name, pointAt(object["at"], member(path, "at")));
+        made->setAccessible(accessibleOf(object, path));
+        mDocument.addObject(*made);
+    }
+
+    void circle(const json& object, const std::string& path) {
+        const std::string name = nameOf(object, path);
+        members(object, path, {"name", "center", "radius", "normal", "accessible"}, {"center", "radius"});
+        const double radius = numberAt(object["radius"], member(path, "radius"));
+        if (radius <= 0.0) refuse(member(path, "radius"), "a radius greater than 0 is needed");
+        zxRef<zxCurveObject> made = zxCurveObject::circle(
+            name, pointAt(object["center"], member(path, "center")), radius, normalOf(object, path));
+        made->setAccessible(accessibleOf(object, path));
+        mDocument.addObject(*made);
+    }
+
+    void surface(const json& object, const std::string& path) {
+        const std::string name = nameOf(object, path);
+        members(object, path, {"name", "loopPoint", "normal", "accessible"}, {"loopPoint"});
+        zxRef<zxSurfaceObject> made = zxSurfaceObject::create(
+            name, pointAt(object["loopPoint"], member(path, "loopPoint")), normalOf(object, path));
+        made->setAccessible(accessibleOf(object, path));
+        mDocument.addObject(*made);
     }
 
     std::string nameOf(const json& object, const std::string& path) {
@@ -246,8 +340,11 @@ private:
     vqCSurfaceSet surfacesAt(const json& value, const std::string& path) {
         vqCSurfaceSet surfaces;
         const std::vector<std::string> names = namesAt(value, path);
-        for (std::size_t i = 0; i < names.size(); ++i)
-            refuse(element(path, i), "\"" + names[i] + "\" is no surface of the description");
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            auto* surface = dynamic_cast<zxSurfaceObject*>(mDocument.findObject(names[i]));
+            if (!surface) refuse(element(path, i), "\"" + names[i] + "\" is no surface of the description");
+            surfaces.add(surface->identity());
+        }
         return surfaces;
     }
 
@@ -342,8 +439,34 @@ bool zxAttachDocRefs(const zxDocDescription& description, zxDocument& document, 
             }
             continue;
         }
-        error = "job/" + ref.msParam + ": the job holds no contour or surface set of that name";
-        return false;
+        const bool contours = own && own->value() && exactGenValue<vqCContourSet>(*own->value());
+        const bool surfaces = own && own->value() && exactGenValue<vqCSurfaceSet>(*own->value());
+        if (!contours && !surfaces) {
+            error = "job/" + ref.msParam + ": the job holds no contour or surface set of that name";
+            return false;
+        }
+        vqCContourSet contourSet;
+        vqCSurfaceSet surfaceSet;
+        for (const std::string& objectName : ref.mNames) {
+            zxDocObject* object = document.findObject(objectName);
+            const bool fits = contours ? dynamic_cast<zxCurveObject*>(object) != nullptr
+                                       : dynamic_cast<zxSurfaceObject*>(object) != nullptr;
+            if (!fits) {
+                error = "job/" + ref.msParam + ": \"" + objectName + "\" is no " +
+                        (contours ? "curve" : "surface");
+                return false;
+            }
+            if (contours)
+                contourSet.add(object->identity());
+            else
+                surfaceSet.add(object->identity());
+        }
+        const bool taken = contours ? job.setPropValueAs(name, contourSet, false)
+                                    : job.setPropValueAs(name, surfaceSet, false);
+        if (!taken) {
+            error = "job/" + ref.msParam + ": the job refused the set";
+            return false;
+        }
     }
     return true;
 }

@@ -16,18 +16,28 @@ class zxDocument;
 //     "units": "metric",                       "metric" (the default) or "inch"
 //     "tools": [{"name": "T10", "Type": 2, "Diameter": 10, "CornerRadius": 0}],
 //     "frames": [{"name": "Top", "origin": [0, 0, 5], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}],
-//     "millingAreas": [{"name": "Pocket", "MAMode": 0, "MinMaAllowance": 0.2}],
-//     "job": {"Tool": "T10", "FrameRef": "Top", "MillAreaRef": "Pocket"}
+//     "surfaces": [{"name": "Floor", "loopPoint": [5, 5, 0], "normal": [0, 0, 1], "accessible": true}],
+//     "contours": [{"name": "Outline", "closed": true, "points": [[0, 0, 0], [20, 0, 0, 1], [20, 20, 0]]}],
+//     "points": [{"name": "Start", "at": [2, 3, 4]}],
+//     "circles": [{"name": "Hole", "center": [10, 10, 0], "radius": 2.5, "normal": [0, 0, 1]}],
+//     "millingAreas": [{"name": "Pocket", "MAMode": 0, "MinMaAllowance": 0.2, "GroupSurfs0": ["Floor"]}],
+//     "job": {"Tool": "T10", "FrameRef": "Top", "MillAreaRef": "Pocket", "Boundary": ["Outline"]}
 //   }
 //
-// Every object has a "name", not empty and unique in the description. Its other members are the
-// parameters of its kind (zxDocObjects.h), each with a value of the parameter's type: a number for a
-// double, an integer in range for a short, a text for a text, sixteen numbers row by row for the
-// frame's "Matrix"; a frame may give "origin" and its axes "x", "y", "z" (three numbers each) instead,
-// which stand for the identity's where left out. A milling area's "GroupSurfs0" to "GroupSurfs4" are
-// lists of surface names. "job" maps a parameter of the new job to the object it refers to: a name for
-// a link to an object with a set of its own ("Tool", "FrameRef", "MillAreaRef"), a list of names for a
-// contour or surface set.
+// Every object has a "name", not empty and unique in the description. The members of a tool, frame or
+// milling area are the parameters of its kind (zxDocObjects.h), each with a value of the parameter's
+// type: a number for a double, an integer in range for a short, a text for a text, sixteen numbers row
+// by row for the frame's "Matrix"; a frame may give "origin" and its axes "x", "y", "z" (three numbers
+// each) instead, which stand for the identity's where left out. A milling area's "GroupSurfs0" to
+// "GroupSurfs4" are lists of surface names. A contour's points are x, y, z and, for an arc to the next
+// point, its bulge (zxGeomObjects.h); "closed" is false and "accessible" true unless given; a circle's
+// and a surface's "normal" is +Z unless given. "job" maps a parameter of the new job to what it refers
+// to: a name for a link to a tool, frame or milling area ("Tool", "FrameRef", "MillAreaRef"), a list
+// of names for a contour set (contours, points, circles: "Boundary", "Plungepoints", "Synclines", ...)
+// or a surface set ("AddSurfs", ...).
+//
+// The objects are made in the order tools, frames, surfaces, contours, points, circles, milling areas,
+// each list in its order, so an object comes after those it refers to.
 //
 // Reading is strict: anything else (malformed JSON, a member this form does not have, a key given
 // twice in one object, a value of the wrong type, a duplicate or unknown name, nesting deeper than 32,
@@ -50,8 +60,8 @@ struct zxDocDescription {
 // The largest description read.
 inline constexpr std::size_t kzxDocDescriptionMaxBytes = std::size_t(16) << 20;
 
-// Reads the description text, making its objects in the document (in the order tools, frames,
-// milling areas, each in the order given) and setting the document's unit. False, with error saying
+// Reads the description text, making its objects in the document (in the order above) and setting
+// the document's unit when it is given. False, with error saying
 // why, for a malformed description; the document may then hold some of the objects and is to be
 // dropped.
 bool zxReadDocDescription(const std::string& text, zxDocument& document, zxDocDescription& out,

@@ -4,6 +4,7 @@
 #include "vqStoredBlocks.h"
 #include "zxDbStreams.h"
 #include "zxDocument.h"
+#include "zxGeomObjects.h"
 
 namespace {
 
@@ -16,6 +17,15 @@ zxRef<vqIUnknown> makeObject(const std::string& tag, zxDocObject*& object) {
         zxRef<zxSetObject> made = zxSetObject::create(kind, "");
         object = made.get();
         return zxRef<vqIUnknown>(made->identity());
+    }
+    if (zxRef<zxCurveObject> curve = zxCurveObject::forTag(tag)) {
+        object = curve.get();
+        return zxRef<vqIUnknown>(curve->identity());
+    }
+    if (tag == "Surface") {
+        zxRef<zxSurfaceObject> surface = zxSurfaceObject::create("", vqCGePoint(), vqCGeVector());
+        object = surface.get();
+        return zxRef<vqIUnknown>(surface->identity());
     }
     object = nullptr;
     return zxRef<vqIUnknown>();

@@ -46,3 +46,19 @@ vqCContourSet::~vqCContourSet() = default;
 
 vqCSurfaceSet::vqCSurfaceSet(const vqCSurfaceSet& source) = default;
 vqCSurfaceSet::~vqCSurfaceSet() = default;
+
+namespace {
+vqIUnknown* identityOf(vqIUnknown* object) {
+    auto* identity = object ? static_cast<vqIUnknown*>(object->queryInterface("vqIUnknown")) : nullptr;
+    if (identity) identity->relRef(); // compared only; the set's own references keep it alive
+    return identity;
+}
+} // namespace
+
+int vqCIUnknownSet::find(vqIUnknown* object) const {
+    vqIUnknown* wanted = identityOf(object);
+    if (!wanted) return -1;
+    for (std::size_t i = 0; i < mObjects.size(); ++i)
+        if (identityOf(mObjects[i]) == wanted) return static_cast<int>(i);
+    return -1;
+}

@@ -20,6 +20,9 @@ public:
     bool add(vqIUnknown* object);
     // The object at the index, not counted; null outside the set.
     vqIUnknown* object(int index) const;
+    // The index of the first object of the same identity (its "vqIUnknown" answer) as object; -1 for
+    // none, for null and for an object that does not answer.
+    int find(vqIUnknown* object) const;
     // Gives every reference back and empties the set.
     void clear();
 

@@ -1,0 +1,352 @@
+// The document's curves and surfaces: what the curve and surface utilities answer over them, a
+// described document's geometry in a job's contour and surface sets, and its travel through a
+// document file.
+#include "vqCCurveIfUtil.h"
+#include "vqCGeContour.h"
+#include "vqCIUnknownSet.h"
+#include "vqCPrPropValueAs.h"
+#include "vqCSurfaceIfUtil.h"
+#include "vqICfgIO1.h"
+#include "vqIPersistent1.h"
+#include "vqIPropertySetObject.h"
+#include "vqIfGenValue.h"
+#include "vqStoredBlocks.h"
+#include "zxCfgStreams.h"
+#include "zxDbStreams.h"
+#include "zxDocDescription.h"
+#include "zxDocStore.h"
+#include "zxDocument.h"
+#include "zxExports.h"
+#include "zxGeomObjects.h"
+#include "zxhostStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+const std::string kDataDir = ZX_TEST_DATA_DIR "/doc/";
+
+std::unique_ptr<vqCGeContour> contourOf(vqIUnknown* object, double tol) {
+    vqCGeContour* c = nullptr;
+    vqCCurveIfUtil(object).getGeContour(tol, c);
+    return std::unique_ptr<vqCGeContour>(c);
+}
+
+TEST(CurveUtility, AContourIsAccessibleUntilErasedAndGivesItsChords) {
+    zxRef<zxCurveObject> c = zxCurveObject::contour(
+        "C", {{vqCGePoint(0, 0, 0), 0}, {vqCGePoint(10, 0, 0), 0}, {vqCGePoint(10, 5, 2), 0}}, false);
+    vqCCurveIfUtil util(c->identity());
+    EXPECT_TRUE(util.isAccessible());
+    EXPECT_FALSE(util.isClosed());
+    vqCGePoint start, end;
+    ASSERT_TRUE(util.getStartPoint(start));
+    ASSERT_TRUE(util.getEndPoint(end));
+    EXPECT_EQ(start, vqCGePoint(0, 0, 0));
+    EXPECT_EQ(end, vqCGePoint(10, 5, 2));
+    vqCGePoint p;
+    EXPECT_FALSE(util.isAPoint(1e-6, vqCGeMatrix(), p));
+    EXPECT_FALSE(util.isACircle(1e-6, vqCGeMatrix(), p));
+    EXPECT_EQ(contourOf(c->identity(), 0.01)->points().size(), 3u);
+    c->setAccessible(false);
+    EXPECT_FALSE(util.isAccessible());
+    vqCGeContour* none = reinterpret_cast<vqCGeContour*>(1);
+    EXPECT_FALSE(util.getGeContour(0.01, none));
+    EXPECT_EQ(none, nullptr);
+    EXPECT_FALSE(util.getStartPoint(p));
+}
+
+struct ArcCase {
+    double bulge, tol;
+    double radius;
+    vqCGePoint center;
+};
+
+class CurveArcs : public testing::TestWithParam<ArcCase> {};
+
+// The arc from (0, 0) to (10, 0): its chords stay within the tolerance of the circle and their
+// vertices lie on it.
+TEST_P(CurveArcs, ChordsStayWithinTheTolerance) {
+    const ArcCase& c = GetParam();
+    zxRef<zxCurveObject> arc =
+        zxCurveObject::contour("A", {{vqCGePoint(0, 0, 0), c.bulge}, {vqCGePoint(10, 0, 0), 0}}, false);
+    std::unique_ptr<vqCGeContour> contour = contourOf(arc->identity(), c.tol);
+    ASSERT_TRUE(contour);
+    const auto& points = contour->points();
+    ASSERT_GE(points.size(), 3u);
+    EXPECT_EQ(points.back(), vqCGePoint(10, 0, 0));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_NEAR(std::hypot(points[i].x() - c.center.x(), points[i].y() - c.center.y()), c.radius, 1e-9);
+        if (i == 0) continue;
+        const double mx = (points[i - 1].x() + points[i].x()) / 2,
+                     my = (points[i - 1].y() + points[i].y()) / 2;
+        EXPECT_LE(c.radius - std::hypot(mx - c.center.x(), my - c.center.y()), c.tol + 1e-12);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CurveArcs,
+                         testing::Values(ArcCase{1.0, 0.01, 5, {5, 0, 0}}, // half circle to the right
+                                         ArcCase{-1.0, 0.1, 5, {5, 0, 0}}, // half circle to the left
+                                         ArcCase{0.41421356237309503, 0.001, 7.0710678118654755, {5, 5, 0}}));
+
+TEST(CurveUtility, APointAndACircleAnswerAsSuch) {
+    zxRef<zxCurveObject> point = zxCurveObject::point("P", vqCGePoint(1, 2, 3));
+    zxRef<zxCurveObject> circle = zxCurveObject::circle("H", vqCGePoint(4, 5, 6), 2, vqCGeVector(0, 0, 3));
+    vqCGePoint p;
+    EXPECT_TRUE(vqCCurveIfUtil(point->identity()).isAPoint(1e-6, vqCGeMatrix(), p));
+    EXPECT_EQ(p, vqCGePoint(1, 2, 3));
+    EXPECT_FALSE(vqCCurveIfUtil(point->identity()).isACircle(1e-6, vqCGeMatrix(), p));
+    EXPECT_FALSE(vqCCurveIfUtil(circle->identity()).isAPoint(1e-6, vqCGeMatrix(), p));
+    EXPECT_TRUE(vqCCurveIfUtil(circle->identity()).isACircle(1e-6, vqCGeMatrix(), p));
+    EXPECT_EQ(p, vqCGePoint(4, 5, 6));
+    EXPECT_TRUE(vqCCurveIfUtil(circle->identity()).isClosed());
+    // A frame whose Z axis is the model's X: the circle does not lie in its plane.
+    vqCGeMatrix side;
+    side.setToRotation(1.5707963267948966, vqCGeVector(0, 1, 0), vqCGePoint());
+    EXPECT_FALSE(vqCCurveIfUtil(circle->identity()).isACircle(1e-6, side, p));
+    std::unique_ptr<vqCGeContour> round = contourOf(circle->identity(), 0.001);
+    ASSERT_TRUE(round);
+    EXPECT_TRUE(round->isClosed());
+    EXPECT_NEAR(round->length(), 2 * 3.14159265358979 * 2, 0.01);
+    // A curve of one place within the tolerance is a point too.
+    zxRef<zxCurveObject> dot =
+        zxCurveObject::contour("D", {{vqCGePoint(1, 1, 1), 0}, {vqCGePoint(1, 1, 1.0000001), 0}}, false);
+    EXPECT_TRUE(vqCCurveIfUtil(dot->identity()).isAPoint(1e-6, vqCGeMatrix(), p));
+    EXPECT_EQ(p, vqCGePoint(1, 1, 1));
+}
+
+TEST(SurfaceUtility, AnAccessibleSurfaceGivesItsLoopPointAndNormal) {
+    zxRef<zxSurfaceObject> s = zxSurfaceObject::create("S", vqCGePoint(1, 2, 3), vqCGeVector(0, 0, 5));
+    vqCSurfaceIfUtil util(s->identity());
+    vqCGePoint p;
+    vqCGeVector n;
+    EXPECT_TRUE(util.isAccessible());
+    ASSERT_TRUE(util.getLoopPoint(p));
+    ASSERT_TRUE(util.getNormalAtPoint(p, n));
+    EXPECT_EQ(p, vqCGePoint(1, 2, 3));
+    EXPECT_EQ(n, vqCGeVector(0, 0, 1));
+    s->setAccessible(false);
+    EXPECT_FALSE(util.getLoopPoint(p));
+    zxRef<zxCurveObject> curve = zxCurveObject::point("P", vqCGePoint());
+    EXPECT_FALSE(vqCSurfaceIfUtil(curve->identity()).isAccessible());
+    EXPECT_FALSE(vqCCurveIfUtil(s->identity()).isAccessible());
+}
+
+TEST(Accessibility, CountsTheMembersThatAreNotAccessible) {
+    zxRef<zxCurveObject> a = zxCurveObject::point("A", vqCGePoint());
+    zxRef<zxCurveObject> b = zxCurveObject::point("B", vqCGePoint());
+    zxRef<zxSurfaceObject> s = zxSurfaceObject::create("S", vqCGePoint(), vqCGeVector());
+    b->setAccessible(false);
+    vqCContourSet contours;
+    contours.add(a->identity());
+    contours.add(b->identity());
+    contours.add(s->identity()); // a surface in a contour set is no curve
+    unsigned count = 99;
+    EXPECT_NE(checkAccessibility(contours, count), 0u);
+    EXPECT_EQ(count, 2u);
+    vqCSurfaceSet surfaces;
+    surfaces.add(s->identity());
+    EXPECT_NE(checkAccessibility(surfaces, count), 0u);
+    EXPECT_EQ(count, 0u);
+    EXPECT_NE(checkAccessibility(vqCSurfaceSet(), count), 0u);
+    EXPECT_EQ(count, 0u);
+    // Found by identity through any face, in set order.
+    auto* face = static_cast<vqIUnknown*>(b->queryInterface("vqIGePoint"));
+    EXPECT_EQ(contours.find(face), 1);
+    face->relRef();
+    EXPECT_EQ(surfaces.find(a->identity()), -1);
+    EXPECT_EQ(surfaces.find(nullptr), -1);
+}
+
+// ---- A described document's geometry in a job ----
+
+class DescribedGeometry : public testing::Test {
+protected:
+    ~DescribedGeometry() override {
+        std::fclose(mOut);
+        std::fclose(mErr);
+        std::remove(mPath.c_str());
+    }
+    static vqCPrPropertySet& setOf(vqIUnknown* job) {
+        auto* object = static_cast<vqIPropertySetObject*>(job->queryInterface("vqIPropertySetObject"));
+        object->relRef();
+        return *object->getPropertySet();
+    }
+    static std::string written(vqIUnknown* job, const char* key) {
+        auto* io = static_cast<vqICfgIO1*>(job->queryInterface("vqICfgIO1"));
+        zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
+        EXPECT_EQ(io->cfgWrite(out->unknown(), 3, 0), 0);
+        io->relRef();
+        for (const zxCfgRecord& r : out->records())
+            if (r.msKey == key) return r.msValue;
+        return std::string();
+    }
+    // What the job's sets and links reach.
+    static void expectGeometry(vqIUnknown* job, zxDocument& document) {
+        vqCPrPropertySet& set = setOf(job);
+        vqCContourSet boundary;
+        ASSERT_TRUE(set.getPropValueAs("Boundary", boundary));
+        ASSERT_EQ(boundary.count(), 2);
+        EXPECT_EQ(boundary.object(0), document.findObject("Outline")->identity());
+        unsigned count = 0;
+        checkAccessibility(boundary, count);
+        EXPECT_EQ(count, 1u);
+        std::unique_ptr<vqCGeContour> outline = contourOf(boundary.object(0), 0.01);
+        ASSERT_TRUE(outline);
+        EXPECT_TRUE(outline->isClosed());
+        // A half circle of radius 10 bulges out of the square's right side.
+        EXPECT_NEAR(outline->length(), 60 + 3.14159265358979 * 10, 0.05);
+        vqCSurfaceSet surfaces;
+        ASSERT_TRUE(set.getPropValueAs("AddSurfs", surfaces));
+        checkAccessibility(surfaces, count);
+        EXPECT_EQ(surfaces.count(), 2);
+        EXPECT_EQ(count, 1u);
+        short mode = 0;
+        EXPECT_TRUE(set.getPropValueAs("MillAreaRef/MAMode", mode));
+        EXPECT_EQ(mode, 1);
+        vqCSurfaceSet group;
+        EXPECT_TRUE(set.getPropValueAs("MillAreaRef/GroupSurfs0", group));
+        EXPECT_EQ(group.find(document.findObject("Wall")->identity()), 1);
+        EXPECT_EQ(written(job, "*BOUNDARY_COUNT"), "2");
+        EXPECT_EQ(written(job, "*TOOL_DIAMETER"), "6");
+    }
+
+    std::string mPath = testing::TempDir() + "zx_doc_geometry.zxdb";
+    std::FILE* mOut = std::tmpfile();
+    std::FILE* mErr = std::tmpfile();
+};
+
+TEST_F(DescribedGeometry, TheJobsSetsHoldTheDescribedObjectsAndComeBackFromItsDocumentFile) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    zxDocDescription description;
+    std::string error;
+    ASSERT_TRUE(zxLoadDocDescription(kDataDir + "cast-geometry.json", *document, description, error))
+        << error;
+    ASSERT_EQ(document->objects().size(), 9u);
+    vqIUnknown* job = nullptr;
+    ASSERT_TRUE(vqZxNewCastDef("Cast", document->model(), &job));
+    ASSERT_TRUE(zxAttachDocRefs(description, *document, setOf(job), error)) << error;
+    expectGeometry(job, *document);
+    ASSERT_EQ(zxSaveJobDocument(job, false, mPath, mOut, mErr, document.get()), 0);
+    job->relRef();
+
+    zxRef<zxDbIStream> in = zxDbIStream::fromFile(mPath, std::make_shared<zxObjectRegistry>());
+    ASSERT_TRUE(in);
+    zxRef<zxDocument> loaded;
+    std::uint32_t id = 0;
+    std::string tag;
+    ASSERT_TRUE(zxReadDocumentHead(*in, loaded, id, tag, error)) << error;
+    ASSERT_EQ(loaded->objects().size(), 9u);
+    for (std::size_t i = 0; i < 9; ++i) {
+        EXPECT_EQ(loaded->objects()[i]->docName(), document->objects()[i]->docName());
+        EXPECT_STREQ(loaded->objects()[i]->classTag(), document->objects()[i]->classTag());
+    }
+    ASSERT_TRUE(vqZxNewCastDef("Cast", loaded->model(), &job));
+    auto* persistent = static_cast<vqIPersistent1*>(job->queryInterface("vqIPersistent1"));
+    EXPECT_EQ(persistent->restore(in->stream()), 0);
+    persistent->relRef();
+    expectGeometry(job, *loaded);
+    job->relRef();
+}
+
+TEST(DescribedGeometryRefused, WithTheFieldNamed) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"contours": [{"name": "C"}]})", "/contours/0/points: this object needs it"},
+        {R"({"contours": [{"name": "C", "points": []}]})", "/contours/0/points: a contour needs a point"},
+        {R"({"contours": [{"name": "C", "points": [[0, 0]]}]})",
+         "/contours/0/points/0: x, y, z and an optional bulge are needed"},
+        {R"({"contours": [{"name": "C", "points": [[0, 0, 0]], "closed": 1}]})",
+         "/contours/0/closed: true or false is needed"},
+        {R"({"contours": [{"name": "C", "points": [[0, 0, 0]], "open": true}]})",
+         "/contours/0/open: this object has no such member"},
+        {R"({"points": [{"name": "P", "at": [0, 0, 0], "accessible": "no"}]})",
+         "/points/0/accessible: true or false is needed"},
+        {R"({"circles": [{"name": "H", "center": [0, 0, 0], "radius": 0}]})",
+         "/circles/0/radius: a radius greater than 0 is needed"},
+        {R"({"surfaces": [{"name": "S", "loopPoint": [0, 0, 0], "normal": [0, 0, 0]}]})",
+         "/surfaces/0/normal: a normal may not be zero"},
+        {R"({"points": [{"name": "P", "at": [0, 0, 0]}], "millingAreas": [{"name": "M", "GroupSurfs1": ["P"]}]})",
+         "/millingAreas/0/GroupSurfs1/0: \"P\" is no surface of the description"},
+    };
+    for (const Case& c : cases) {
+        zxRef<zxDocument> document = zxDocument::metric();
+        zxDocDescription description;
+        std::string error;
+        EXPECT_FALSE(zxReadDocDescription(c.text, *document, description, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(DescribedGeometryRefused, ASetOfTheWrongKindIsRefusedWhenAttached) {
+    struct Case {
+        const char* job;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"Boundary": ["S"]})", "job/Boundary: \"S\" is no curve"},
+        {R"({"AddSurfs": ["P"]})", "job/AddSurfs: \"P\" is no surface"},
+        {R"({"Stepfactor": ["P"]})", "job/Stepfactor: the job holds no contour or surface set of that name"},
+        {R"({"Tool": "P"})", "job/Tool: \"P\" has no parameters a job can link to"},
+    };
+    for (const Case& c : cases) {
+        zxRef<zxDocument> document = zxDocument::metric();
+        zxDocDescription description;
+        std::string error;
+        const std::string text = std::string(R"({"points": [{"name": "P", "at": [0, 0, 0]}],)") +
+                                 R"("surfaces": [{"name": "S", "loopPoint": [0, 0, 0]}], "job": )" + c.job +
+                                 "}";
+        ASSERT_TRUE(zxReadDocDescription(text, *document, description, error)) << error;
+        vqIUnknown* job = nullptr;
+        ASSERT_TRUE(vqZxNewCastDef("Cast", document->model(), &job));
+        auto* object = static_cast<vqIPropertySetObject*>(job->queryInterface("vqIPropertySetObject"));
+        EXPECT_FALSE(zxAttachDocRefs(description, *document, *object->getPropertySet(), error)) << c.job;
+        EXPECT_EQ(error, c.error);
+        object->relRef();
+        job->relRef();
+    }
+}
+
+TEST(StoredGeometry, EveryCutOfAStoredContourIsRefusedAndAWholeOneSavesTheSame) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    document->addObject(
+        *zxCurveObject::contour("C", {{vqCGePoint(0.1, 0, 3), 0.5}, {vqCGePoint(1, 2, 3), 0}}, true));
+    document->addObject(*zxCurveObject::circle("H", vqCGePoint(1, 1, 1), 0.3, vqCGeVector(1, 0, 0)));
+    document->addObject(*zxSurfaceObject::create("S", vqCGePoint(1e-7, 2, 3), vqCGeVector(0, 1, 0)));
+    zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
+    ASSERT_EQ(zxSaveDocObjects(*document, *out), 0);
+    const std::string bytes = out->bytes();
+    auto restore = [](const std::string& b, zxRef<zxDocument>& into) {
+        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(b, std::make_shared<zxObjectRegistry>());
+        into = zxDocument::metric();
+        std::string error;
+        while (!in->atEnd()) {
+            std::uint32_t id = 0;
+            vqCString tag;
+            if (in->readObject(id, tag) != 0 || !zxRestoreDocObject(*into, *in, id, tag.str(), error))
+                return false;
+        }
+        return true;
+    };
+    zxRef<zxDocument> again;
+    ASSERT_TRUE(restore(bytes, again));
+    zxRef<zxDbOStream> out2 = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
+    ASSERT_EQ(zxSaveDocObjects(*again, *out2), 0);
+    EXPECT_EQ(out2->bytes(), bytes);
+    for (std::size_t n = 9; n < bytes.size(); ++n) {
+        zxRef<zxDocument> cut;
+        // A cut between two objects leaves the ones before it; any other cut refuses.
+        if (restore(bytes.substr(0, n), cut)) {
+            EXPECT_LT(cut->objects().size(), 3u) << n;
+        }
+    }
+}
+
+} // namespace
