@@ -1,4 +1,5 @@
-// Loads the cycle module the way the host does and finds its exports by name.
+// Loads the cycle module the way the host does and finds its exports by name: dlopen and dlsym, or on
+// Windows LoadLibrary and GetProcAddress. zxhost and every test that loads the built module use it.
 #pragma once
 
 #include <string>

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(LiveObjectCount, LockAndUnlockReturnTheNewCount) {
     EXPECT_TRUE(canUnload());
     EXPECT_EQ(lockModule(), 1);
@@ -35,4 +37,13 @@ TEST(ModuleLoad, CountFunctionsResolveByName) {
     EXPECT_EQ(lock(), 1);
     EXPECT_FALSE(can());
     EXPECT_EQ(unlock(), 0);
+}
+
+TEST(ModuleLoad, AMissingLibraryIsRefusedWithTheReason) {
+    zxModuleLoader module;
+    const std::string missing = std::string(ZX_TEST_DATA_DIR) + "/no-such-module";
+    EXPECT_FALSE(module.open(missing));
+    EXPECT_FALSE(module.isOpen());
+    EXPECT_NE(module.error().find("no-such-module"), std::string::npos) << module.error();
+    EXPECT_EQ(module.symbol("lockModule"), nullptr);
 }
