@@ -10,6 +10,7 @@
 #include "zxCfgStreams.h"
 #include "zxJobPrinter.h"
 
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -102,7 +103,8 @@ int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out,
         std::fprintf(err, "zxhost: the job cannot write a parameter file\n");
         return 1;
     }
-    const std::string path = directory + "/" + io->cfgFileName();
+    // Joined with the platform's separator, so that the path printed is the one the user's system shows.
+    const std::string path = (std::filesystem::path(directory) / io->cfgFileName()).string();
     std::string error;
     zxRef<zxCfgOStream> stream = zxCfgOStream::overFile(path, &error);
     if (!stream) {

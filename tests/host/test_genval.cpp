@@ -188,7 +188,15 @@ const EdgeCase kEdges[] = {
     {"TextPastIntMax", [] { return refuses<int>(text("2147483648")); }},
     {"TextAtUnsignedIntMax", [] { return converts<unsigned int>(text("4294967295"), 4294967295u); }},
     {"TextPastUnsignedIntMax", [] { return refuses<unsigned int>(text("4294967296")); }},
-    {"LongTextKeepsAllDigits", [] { return converts<long>(text("9007199254740993"), 9007199254740993L); }},
+    // long is 64 bits here and 32 bits on Windows: its largest value, past what a double holds exactly
+    // where long is 64 bits, reads back digit for digit, and one more is refused.
+    {"LongTextKeepsAllDigits",
+     [] {
+         return converts<long>(text(sizeof(long) == 8 ? "9223372036854775807" : "2147483647"),
+                               std::numeric_limits<long>::max());
+     }},
+    {"TextPastLongMax",
+     [] { return refuses<long>(text(sizeof(long) == 8 ? "9223372036854775808" : "2147483648")); }},
     {"NoNumberIntoShort", [] { return refuses<short>(text("x")); }},
     {"EmptyTextIntoInt", [] { return refuses<int>(text("")); }},
     {"TrailingGarbageIntoInt", [] { return refuses<int>(text("42x")); }},
@@ -208,7 +216,8 @@ const EdgeCase kEdges[] = {
     {"NegativeIntIntoText", [] { return converts<vqCString>(-7, text("-7")); }},
     {"UnsignedLongMaxIntoText",
      [] {
-         return converts<vqCString>(std::numeric_limits<unsigned long>::max(), text("18446744073709551615"));
+         return converts<vqCString>(std::numeric_limits<unsigned long>::max(),
+                                    text(sizeof(long) == 8 ? "18446744073709551615" : "4294967295"));
      }},
     {"InfinityIntoText", [] { return refuses<vqCString>(kInf); }},
     {"NaNIntoText", [] { return refuses<vqCString>(kNaN); }},

@@ -87,12 +87,13 @@ TEST_F(HostCfg, WritesTheModeThreeFileAndReadsItBackTellingWhatChanged) {
 TEST_F(HostCfg, ARefusedFileLeavesTheJobAndAnswersOne) {
     vqIUnknown* job = newJob();
     const std::filesystem::path cut = mDir / "cut.cfg";
-    std::ofstream(cut) << "#zxcfg 1\n*AUFMASS\t0.5\n";
+    // Binary, as every parameter file is: a text-mode stream on Windows would end the lines with CR LF.
+    std::ofstream(cut, std::ios::binary) << "#zxcfg 1\n*AUFMASS\t0.5\n";
     EXPECT_EQ(zxReadJobCfg(job, cut.string(), mOut, mErr), 1);
     EXPECT_NE(readAll(mErr).find("cut short"), std::string::npos);
 
     const std::filesystem::path bad = mDir / "bad.cfg";
-    std::ofstream(bad) << "#zxcfg 1\n*AUFMASS\t0.5\n*STEP_FACTOR\thalf\n#end\n";
+    std::ofstream(bad, std::ios::binary) << "#zxcfg 1\n*AUFMASS\t0.5\n*STEP_FACTOR\thalf\n#end\n";
     EXPECT_EQ(zxReadJobCfg(job, bad.string(), mOut, mErr), 1);
     EXPECT_NE(readAll(mOut).find("refused"), std::string::npos);
     double allowance = -1;

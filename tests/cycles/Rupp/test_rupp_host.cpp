@@ -64,7 +64,7 @@ TEST_F(RuppHost, WritesZxRuppCfgAndReadsItBackWithThePlungePoint) {
     ASSERT_EQ(zxWriteJobCfg(source, mDir.string(), mOut, mErr), 0) << readAll(mErr);
     const std::filesystem::path file = mDir / "zxRupp.cfg";
     ASSERT_TRUE(std::filesystem::exists(file));
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_NE(text.str().find("*ZUSTELL_PT_TCS\t1 2 3\n*ZUSTELL_OK\t1\n"), std::string::npos) << text.str();
