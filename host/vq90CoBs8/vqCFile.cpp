@@ -7,6 +7,12 @@
 
 namespace {
 
+#if defined(_WIN32)
+constexpr char kSeparator = '\\';
+#else
+constexpr char kSeparator = '/';
+#endif
+
 std::size_t lastSeparator(const std::string& path) {
     return path.find_last_of("/\\");
 }
@@ -20,7 +26,7 @@ std::string namePart(const std::string& path) {
 
 vqCFile::vqCFile(const char* directory, const char* name) {
     std::string joined = directory ? directory : "";
-    if (!joined.empty() && joined.back() != '/' && joined.back() != '\\') joined += '/';
+    if (!joined.empty() && joined.back() != '/' && joined.back() != '\\') joined += kSeparator;
     joined += name ? name : "";
     msPath = joined;
 }

@@ -5,8 +5,9 @@
 #include "vqCString.h"
 #include "vqPlatform.h"
 
-// The stand-in joins a directory and a name with "/" unless the directory already ends in "/" or
-// "\\"; both separators count when a path is taken apart. A null directory or name counts as empty.
+// The stand-in joins a directory and a name with the platform's separator ("\\" on Windows, "/"
+// elsewhere) unless the directory already ends in "/" or "\\"; both separators count when a path is
+// taken apart. A null directory or name counts as empty.
 class VQ_SDK vqCFile {
 public:
     vqCFile(const char* directory, const char* name);
