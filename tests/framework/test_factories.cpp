@@ -37,9 +37,13 @@ TEST_P(Factory, BuildsAJobThatLivesUntilItsLastReferenceGoes) {
     EXPECT_EQ(zxLiveObjects(), 1);
     EXPECT_FALSE(canUnload());
     EXPECT_EQ(document->refCount(), modelRefs);
-    // The factory itself asks the model nothing; the job's first set-up asks it for its document.
+    // The factory itself asks the model nothing; the job's first set-up asks it for its document, and
+    // Iso's surface check for the application whose catalogue holds its texts.
+    const bool asksApplication = std::string(row.pszId) == "Iso";
     for (const std::string& name : document->queries())
-        EXPECT_TRUE(name == "vqIAppDocument1" || name == "vqIZentroxDoc2") << name;
+        EXPECT_TRUE(name == "vqIAppDocument1" || name == "vqIZentroxDoc2" ||
+                    (asksApplication && name == "vqIZentroxApp1"))
+            << name;
     EXPECT_TRUE(vqAssertLog().empty());
 
     zxCycleJobDef* def = zxJobOf(job);

@@ -7,6 +7,7 @@
 #include "vqAssert.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
+#include "vqIfGenValue.h"
 #include "vqJobProbe.h"
 #include "zxDocument.h"
 #include "zxJobLifecycle.h"
@@ -76,6 +77,8 @@ struct OfferedSet {
     std::unique_ptr<vqCPrPropertySet> set;
     explicit OfferedSet(const char* jobType) : set(new vqCPrPropertySet("offered")) {
         if (jobType) propSet(set.get(), "JobType", vqCString(jobType));
+        // An Iso job checks its surfaces as initialize ends, so a set offered to one holds them.
+        if (jobType && std::string(jobType) == "Iso") propSet(set.get(), "Surfaces", vqCSurfaceSet());
     }
     void settle(const zxCycleJobDef* job) {
         if (job->ownedSet() == set.get()) set.release();
@@ -260,8 +263,9 @@ TEST_P(Lifecycle, InitializeRunsItsStepsInOrder) {
               std::vector<const void*>(members.begin(), members.end()));
     std::vector<vqEJobEvent> expected(members.size(), vqEJobEvent::ControlBound);
     // The standard feedback, and in the cycles with a plunge point their plunge-point feedback.
+    // Iso adds the feedback of its surfaces and of their iso lines.
     const std::string id = GetParam().pszId;
-    const std::size_t feedback = id == "Rupp" || id == "Zfin" ? 2 : 1;
+    const std::size_t feedback = id == "Rupp" || id == "Zfin" ? 2 : id == "Iso" ? 3 : 1;
     expected.insert(expected.end(), feedback, vqEJobEvent::FeedbackAdopted);
     expected.push_back(vqEJobEvent::BaseInit);
     EXPECT_EQ(steps.kinds({vqEJobEvent::ControlBound, vqEJobEvent::FeedbackAdopted, vqEJobEvent::BaseInit}),

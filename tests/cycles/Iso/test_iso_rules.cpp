@@ -1,0 +1,456 @@
+// Iso's change rules, driven through its property set as a user's edits: the message map and table,
+// the allowance against the tool and the milling area, the surface check with the face point and
+// normal, the infeed feed rate, the boundary mode, undercut machining with the holder check, and the
+// clip surfaces against the milling area's groups.
+#include "isoJob.h"
+
+#include "vqCGeMatrix.h"
+#include "zxHandlerHelp.h"
+#include "zxMessageTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kRowKey[] = {"NAl3dfWarn",  "TEndAlErr",    "TBallAlErr",       "TBullAlErr",
+                               "NoSurfs",     "NoSurfAcc",    "UCutMNoCollCheck", "ThckShftNoCalcLen",
+                               "UCutMNoMacN", "AllMaClipSurf"};
+const char* const kRowText[] = {
+    "Eventually existing negative allowances within the 3DF-File\nmight cause problems within the cycle",
+    "Tooltype is Endmill->\nallowance must be bigger or equal to '0'",
+    "Tooltype is Ballmill->\nnegative allowances must be smaller than toolradius",
+    "Tooltype is Radiusmill->\nnegative allowances must be smaller than cornerradius",
+    "Missing surfaces",
+    "[Nr] of [NrAll] surfaces are not accessible",
+    "Undercutmachining enabled->\nNo collisionchecks possible",
+    "Tool with thick shaft is used->\nCalculation of toollength not possible",
+    "Undercutmachining enabled->\nMacro normal not possible",
+    "All surfaces of the milling area defined as clip surfaces\n->calculation not possible",
+};
+const char* const kHolderGroup[] = {"HoldercheckMode", "HCClearanceFactor", "HolderClearance",
+                                    "HeadClearance"};
+
+class IsoRules : public zxRulesFixture<IsoJob> {
+protected:
+    bool linkArea(zxIsoMillingArea& area) {
+        return mpSet->set(vqPrPropRef("MillAreaRef", mpSet, &area.set()));
+    }
+    bool setSurfaces(const char* name, const vqCSurfaceSet& surfaces) {
+        return mpSet->setPropValueAs(name, surfaces);
+    }
+    bool has(const char* name) const { return mpSet->exists(name); }
+    vqCGePoint facePoint() const { return value<vqCGePoint>("FACEPOINT"); }
+    vqCGeVector faceNorm() const { return value<vqCGeVector>("FACENORM"); }
+};
+
+struct MapRow {
+    int kind;
+    std::string property;
+    vqPrPropHandler handler;
+};
+
+template <void (vqCIsoDefImp::*member)(const char*)> vqPrPropHandler handler() {
+    return &vqPrPropThunk<vqCIsoDefImp, member>;
+}
+
+TEST_F(IsoRules, TheMapListsIsosTwentySixEntriesInOrderAfterTheBaseClasssMap) {
+    const VQPROP_MSGMAP* map = mJob->GetMessageMap();
+    ASSERT_EQ(map, vqCIsoDefImp::sGetMessageMap());
+    EXPECT_EQ(map->pfnGetBaseMap, &vqCCycleJobDefImp::sGetMessageMap);
+    const auto al = handler<&vqCIsoDefImp::onAllowanceChanged>();
+    const std::vector<MapRow> expected = {
+        {2, "*AUFMASS", al},
+        {2, "*MULTI_POLY", al},
+        {2, "Type", al},
+        {2, "Tool/Type", al},
+        {2, "Tool/Diameter", al},
+        {2, "Tool/CornerRadius", al},
+        {3, "Tool", al},
+        {2, "Tool", al},
+        {4, "Tool", al},
+        {3, "AllowNegativeAllowance", al},
+        {2, "AllowNegativeAllowance", al},
+        {4, "AllowNegativeAllowance", al},
+        {2, "MillAreaRef/MinMaAllowance", al},
+        {3, "MillAreaRef", al},
+        {4, "MillAreaRef", al},
+        {2, "MillAreaRef", al},
+        {2, "MillAreaRef/MAMode", al},
+        {2, "Surfaces", handler<&vqCIsoDefImp::checkSurfaces>()},
+        {2, "UseTcs", handler<&vqCIsoDefImp::onUseTcsChanged>()},
+        {2, "InvertFace", handler<&vqCIsoDefImp::onInvertFaceChanged>()},
+        {2, "InfeedMode", handler<&vqCIsoDefImp::onInfeedModeChanged>()},
+        {2, "UseAddFeeds", handler<&vqCIsoDefImp::onUseAddFeedsChanged>()},
+        {2, "*BOUND_MODE", handler<&vqCIsoDefImp::onBoundModeChanged>()},
+        {2, "Holdercheck", handler<&vqCIsoDefImp::onHoldercheckChanged>()},
+        {2, "AcceptUndercut", handler<&vqCIsoDefImp::onAcceptUndercutChanged>()},
+        {2, "ClipSurfaces", handler<&vqCIsoDefImp::onClipSurfacesChanged>()},
+    };
+    std::size_t n = 0;
+    for (const VQPROP_MSGMAP_ENTRY* e = map->pEntries; e->nKind != 0; ++e, ++n) {
+        ASSERT_LT(n, expected.size());
+        EXPECT_EQ(e->nKind, expected[n].kind) << n;
+        EXPECT_EQ(e->pszProp, expected[n].property) << n;
+        EXPECT_TRUE(e->pfnHandler == expected[n].handler) << n;
+    }
+    EXPECT_EQ(n, expected.size());
+    EXPECT_EQ(map->pEntries[n].pszProp, nullptr);
+}
+
+TEST(IsoMessages, TheTableHasTenRowsTheFifthWithTwoCounts) {
+    ASSERT_EQ(zxIso::messageTable().size(), 10);
+    for (int row = 0; row < 10; ++row) {
+        EXPECT_STREQ(zxIso::messageKey(row), kRowKey[row]) << row;
+        EXPECT_STREQ(zxIso::messageDefaultText(row), kRowText[row]) << row;
+        EXPECT_STREQ(zxIso::messageParamNames(row), row == 5 ? "Nr|NrAll" : "") << row;
+        EXPECT_EQ(zxIso::cycleMessage(nullptr, row).str(), kRowText[row]) << row;
+    }
+    for (int row : {-1, 10}) {
+        EXPECT_EQ(zxIso::messageKey(row), nullptr) << row;
+        EXPECT_EQ(zxIso::messageParamNames(row), nullptr) << row;
+        EXPECT_EQ(zxIso::messageDefaultText(row), nullptr) << row;
+        EXPECT_EQ(zxIso::cycleMessage(nullptr, row).str(), "") << row;
+    }
+    EXPECT_EQ(zxIso::cycleMessageWithCounts(nullptr, 5, 2, 3).str(), "2 of 3 surfaces are not accessible");
+}
+
+// The allowance: the tool's type and size, the milling area and its mode, "*MULTI_POLY".
+
+enum AreaKind { kNoArea, kAreaMode0, kAreaMode1, kNotAnArea };
+
+struct AllowanceCase {
+    const char* label;
+    int type;
+    double diameter;
+    double cornerRadius;
+    AreaKind area;
+    double areaAllowance;
+    short multiPoly;
+    double allowance;
+    int row;      // the "AlTooSmall" row, -1 for none
+    bool warning; // "AlWarning"
+};
+
+class IsoAllowance : public IsoRules, public ::testing::WithParamInterface<AllowanceCase> {};
+
+TEST_P(IsoAllowance, JudgesTheEffectiveAllowance) {
+    const AllowanceCase& c = GetParam();
+    zxIsoMillingArea area(c.area == kAreaMode1 ? 1 : 0, c.areaAllowance);
+    area.mbIsArea = c.area != kNotAnArea;
+    ASSERT_TRUE(attachTool(mTool, c.type, c.diameter, c.cornerRadius));
+    ASSERT_TRUE(edit("Type", c.type));
+    if (c.area != kNoArea) {
+        ASSERT_TRUE(linkArea(area));
+    }
+    ASSERT_TRUE(edit("*MULTI_POLY", c.multiPoly));
+    // A large allowance first, so that the judged one is found for the first time.
+    ASSERT_TRUE(edit("*AUFMASS", 100));
+    mark();
+    ASSERT_TRUE(edit("*AUFMASS", c.allowance));
+    const short marks = flags("*AUFMASS") & 0xC;
+    if (c.row < 0) {
+        EXPECT_TRUE(posts("AlTooSmall").empty());
+        EXPECT_EQ(marks, 0);
+    } else {
+        expectPost("AlTooSmall", 2, 3, kRowText[c.row], 0x8014, true);
+        EXPECT_EQ(marks, 0x8);
+    }
+    EXPECT_EQ(mpList->has("AlWarning"), c.warning);
+    if (c.warning) expectPost("AlWarning", 6, 2, kRowText[0], 0, false);
+    mpSet->remove("MillAreaRef");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IsoAllowance,
+    ::testing::Values(AllowanceCase{"EndMillZero", 2, 10, 0, kNoArea, 0, 0, 0.0, -1, false},
+                      AllowanceCase{"EndMillNegative", 2, 10, 0, kNoArea, 0, 0, -0.01, 1, false},
+                      AllowanceCase{"BallMillWithinRadius", 1, 10, 0, kNoArea, 0, 0, -4, -1, false},
+                      AllowanceCase{"BallMillBeyondRadius", 1, 10, 0, kNoArea, 0, 0, -6, 2, false},
+                      AllowanceCase{"BullNoseAtCornerRadius", 3, 10, 2, kNoArea, 0, 0, -2, -1, false},
+                      AllowanceCase{"BullNoseBeyondCornerRadius", 3, 10, 2, kNoArea, 0, 0, -2.5, 3, false},
+                      AllowanceCase{"AreaAllowanceAdds", 2, 10, 0, kAreaMode0, -0.5, 1, 0.3, 1, false},
+                      AllowanceCase{"AreaAllowanceOnlyWithMultiPoly", 2, 10, 0, kAreaMode0, -0.5, 0, 0.3, -1,
+                                    false},
+                      AllowanceCase{"AreaFromFileOnlyWarns", 2, 10, 0, kAreaMode1, 0, 1, -5, -1, true},
+                      AllowanceCase{"AreaFromFileWithoutMultiPoly", 2, 10, 0, kAreaMode1, 0, 0, -5, 1, false},
+                      AllowanceCase{"NoMillingAreaFace", 2, 10, 0, kNotAnArea, -0.5, 1, 0.3, -1, false}),
+    [](const ::testing::TestParamInfo<AllowanceCase>& info) { return std::string(info.param.label); });
+
+TEST_F(IsoRules, AViolationFoundAgainIsANoteAndNegativeAllowancesAllowedOnlyWarn) {
+    ASSERT_TRUE(attachTool(mTool, 2, 10, 0));
+    ASSERT_TRUE(edit("Type", 2));
+    ASSERT_TRUE(edit("*AUFMASS", -1));
+    mark();
+    ASSERT_TRUE(edit("*AUFMASS", -2));
+    expectPost("AlTooSmall", 6, 3, kRowText[1], 0, false);
+
+    ASSERT_TRUE(edit("*AUFMASS", 0));
+    ASSERT_TRUE(edit("AllowNegativeAllowance", 1));
+    mark();
+    ASSERT_TRUE(edit("*AUFMASS", -1));
+    expectPost("AlTooSmall", 4, 2, kRowText[1], 0x8014, true);
+    expectPost("AllowNegAls", 6, 0, "Special parameter *ALLOW_NEG_ALLOWANCES used", 0, false);
+    EXPECT_EQ(flags("*AUFMASS") & 0xC, 0x4);
+}
+
+TEST_F(IsoRules, TheRefusedQuestionRefusesTheAllowance) {
+    ASSERT_TRUE(attachTool(mTool, 2, 10, 0));
+    ASSERT_TRUE(edit("Type", 2));
+    refuse("AlTooSmall", "*AUFMASS", -1);
+    EXPECT_EQ(value<double>("*AUFMASS"), 0.0);
+}
+
+TEST_F(IsoRules, TheAreaFromFileClearsTheMarksOfAnEarlierViolation) {
+    zxIsoMillingArea area(1);
+    ASSERT_TRUE(attachTool(mTool, 2, 10, 0));
+    ASSERT_TRUE(edit("Type", 2));
+    ASSERT_TRUE(edit("*AUFMASS", -1));
+    ASSERT_TRUE(mpList->has("AlTooSmall"));
+    ASSERT_TRUE(linkArea(area));
+    ASSERT_TRUE(edit("*MULTI_POLY", 1));
+    EXPECT_FALSE(mpList->has("AlTooSmall"));
+    EXPECT_TRUE(mpList->has("AlWarning"));
+    EXPECT_EQ(flags("*AUFMASS") & 0xC, 0);
+    ASSERT_TRUE(edit("*MULTI_POLY", 0));
+    EXPECT_FALSE(mpList->has("AlWarning"));
+    EXPECT_TRUE(mpList->has("AlTooSmall"));
+    mpSet->remove("MillAreaRef");
+}
+
+// The surfaces and the face point.
+
+TEST_F(IsoRules, ANewJobMissesItsSurfacesAndHasNoFacePoint) {
+    EXPECT_TRUE(mpList->has("MissingSurfs"));
+    EXPECT_FALSE(has("FACEPOINT"));
+    EXPECT_FALSE(has("FACENORM"));
+}
+
+TEST_F(IsoRules, TheFirstUsableSurfaceGivesTheFacePointAndNormal) {
+    const auto hidden = zxIsoSurface(false, {9, 9, 9}, {1, 0, 0});
+    const auto first = zxIsoSurface(true, {1, 2, 3}, {0, 0, 2});
+    const auto second = zxIsoSurface(true, {4, 5, 6}, {0, 3, 0});
+    ASSERT_TRUE(edit("UseTcs", 0));
+    mark();
+    ASSERT_TRUE(setSurfaces("Surfaces", zxIsoSurfacesOf({hidden.get(), first.get(), second.get()})));
+    EXPECT_FALSE(mpList->has("MissingSurfs"));
+    EXPECT_EQ(removals("MissingSurfs"), 1u);
+    EXPECT_EQ(facePoint(), vqCGePoint(1, 2, 3));
+    EXPECT_EQ(faceNorm(), vqCGeVector(0, 0, 1));
+    expectPost("NoSrfAcc", 0, 4, "1 of 3 surfaces are not accessible", 0, false);
+
+    // An element erased since is passed over like a hidden one.
+    first->setAccessible(false);
+    mark();
+    ASSERT_TRUE(setSurfaces("Surfaces", zxIsoSurfacesOf({first.get(), second.get()})));
+    EXPECT_EQ(facePoint(), vqCGePoint(4, 5, 6));
+    EXPECT_EQ(faceNorm(), vqCGeVector(0, 1, 0));
+    expectPost("NoSrfAcc", 0, 4, "1 of 2 surfaces are not accessible", 0, false);
+}
+
+TEST_F(IsoRules, SurfacesNoneOfWhichIsAccessibleTakeTheFacePointAway) {
+    const auto usable = zxIsoSurface(true, {1, 2, 3}, {0, 0, 1});
+    const auto a = zxIsoSurface(false);
+    const auto b = zxIsoSurface(false);
+    ASSERT_TRUE(setSurfaces("Surfaces", zxIsoSurfacesOf({usable.get()})));
+    ASSERT_TRUE(has("FACEPOINT"));
+    mark();
+    ASSERT_TRUE(setSurfaces("Surfaces", zxIsoSurfacesOf({a.get(), b.get()})));
+    expectPost("NoSrfAcc", 0, 4, "2 of 2 surfaces are not accessible", 0, false);
+    EXPECT_FALSE(has("FACEPOINT"));
+    EXPECT_FALSE(has("FACENORM"));
+}
+
+TEST_F(IsoRules, EmptiedSurfacesKeepTheFacePointTheyHad) {
+    const auto usable = zxIsoSurface(true, {1, 2, 3}, {0, 0, 1});
+    ASSERT_TRUE(setSurfaces("Surfaces", zxIsoSurfacesOf({usable.get()})));
+    mark();
+    ASSERT_TRUE(setSurfaces("Surfaces", vqCSurfaceSet()));
+    expectPost("MissingSurfs", 0, 4, kRowText[4], 0, false);
+    EXPECT_EQ(facePoint(), vqCGePoint(1, 2, 3));
+    EXPECT_TRUE(has("FACENORM"));
+}
+
+TEST_F(IsoRules, TheAccessibilityCountLeavesNoUndoStepAndRestoresTheUndoState) {
+    const auto hidden = zxIsoSurface(false);
+    mpSet->clearUndoRecords();
+    ASSERT_TRUE(setSurfaces("Surfaces", zxIsoSurfacesOf({hidden.get()})));
+    ASSERT_TRUE(mpList->has("NoSrfAcc"));
+    EXPECT_FALSE(mpSet->isUndoDisabled());
+    mpSet->disableUndo(true);
+    ASSERT_TRUE(setSurfaces("Surfaces", vqCSurfaceSet()));
+    EXPECT_TRUE(mpSet->isUndoDisabled());
+    mpSet->disableUndo(false);
+}
+
+struct NormalCase {
+    const char* label;
+    short useTcs;
+    short invert;
+    vqCGeVector expected;
+};
+
+class IsoFaceNormal : public IsoRules, public ::testing::WithParamInterface<NormalCase> {};
+
+// The frame's Z axis points along X here, so a normal from the frame is told from one from the surface.
+TEST_P(IsoFaceNormal, ComesFromTheFrameOrTheSurface) {
+    const NormalCase& c = GetParam();
+    vqCPrPropertySet frame("frame");
+    vqCGeMatrix m;
+    m(0, 0) = 0;
+    m(2, 0) = -1;
+    m(0, 2) = 1;
+    m(2, 2) = 0;
+    frame.setPropValue("Matrix", vqCGenValueNc<vqCGeMatrix>(m));
+    ASSERT_TRUE(mpSet->set(vqPrPropRef("FrameRef", mpSet, &frame)));
+    const auto surface = zxIsoSurface(true, {1, 1, 1}, {0, 0, 5});
+    ASSERT_TRUE(setSurfaces("Surfaces", zxIsoSurfacesOf({surface.get()})));
+    ASSERT_TRUE(edit("UseTcs", 0));
+    ASSERT_TRUE(edit("InvertFace", c.invert));
+    ASSERT_TRUE(edit("UseTcs", c.useTcs));
+    EXPECT_EQ(faceNorm(), c.expected);
+    EXPECT_EQ(enabled("InvertFace"), c.useTcs == 0);
+    mpSet->remove("FrameRef");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IsoFaceNormal,
+    ::testing::Values(NormalCase{"Surface", 0, 0, {0, 0, 1}}, NormalCase{"SurfaceInverted", 0, 1, {0, 0, -1}},
+                      NormalCase{"Frame", 1, 0, {1, 0, 0}}, NormalCase{"FrameNotInverted", 1, 1, {1, 0, 0}}),
+    [](const ::testing::TestParamInfo<NormalCase>& info) { return std::string(info.param.label); });
+
+TEST_F(IsoRules, WithoutAFrameTheFrameNormalIsTheDefaultAxis) {
+    const auto surface = zxIsoSurface(true, {1, 1, 1}, {1, 0, 0});
+    ASSERT_TRUE(setSurfaces("Surfaces", zxIsoSurfacesOf({surface.get()})));
+    EXPECT_EQ(faceNorm(), vqCGeVector(0, 0, 1));
+}
+
+// The small rules.
+
+struct FlagCase {
+    const char* label;
+    zxEdits edits;
+    zxStates states;
+};
+
+class IsoFlags : public IsoRules, public ::testing::WithParamInterface<FlagCase> {};
+
+TEST_P(IsoFlags, EnableWhatTheEditsNeed) {
+    apply(GetParam().edits);
+    expectStates(GetParam().states);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IsoFlags,
+    ::testing::Values(
+        FlagCase{"InfeedMode2", {{"InfeedMode", 3}, {"InfeedMode", 2}}, {{"InfeedFeedrate", true}}},
+        FlagCase{"InfeedMode3", {{"InfeedMode", 3}}, {{"InfeedFeedrate", false}}},
+        FlagCase{"InfeedWithoutAddFeeds",
+                 {{"UseAddFeeds", 0}, {"InfeedMode", 2}, {"InfeedMode", 1}},
+                 {{"InfeedFeedrate", false}}},
+        // "UseAddFeeds" alone changes nothing until the next infeed mode.
+        FlagCase{"AddFeedsAloneWaits", {{"InfeedMode", 2}, {"UseAddFeeds", 0}}, {{"InfeedFeedrate", true}}},
+        FlagCase{"BoundMode1", {{"*BOUND_MODE", 1}}, {{"*BND_REDUCTION", true}, {"BoundaryOffset", false}}},
+        FlagCase{"BoundMode0",
+                 {{"*BOUND_MODE", 1}, {"*BOUND_MODE", 0}},
+                 {{"*BND_REDUCTION", false}, {"BoundaryOffset", true}}},
+        FlagCase{"HolderCheck1",
+                 {{"Holdercheck", 1}},
+                 {{"HoldercheckMode", true},
+                  {"HCClearanceFactor", true},
+                  {"HolderClearance", true},
+                  {"HeadClearance", true}}},
+        FlagCase{"HolderCheck2",
+                 {{"Holdercheck", 2}},
+                 {{"HoldercheckMode", true},
+                  {"HCClearanceFactor", true},
+                  {"HolderClearance", false},
+                  {"HeadClearance", false}}},
+        FlagCase{"HolderCheck0",
+                 {{"Holdercheck", 1}, {"Holdercheck", 0}},
+                 {{"HoldercheckMode", false},
+                  {"HCClearanceFactor", false},
+                  {"HolderClearance", false},
+                  {"HeadClearance", false}}}),
+    [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.label); });
+
+TEST_F(IsoRules, TheHolderCheckModesOfIso) {
+    ASSERT_TRUE(edit("Holdercheck", 1));
+    EXPECT_EQ(allowed("HoldercheckMode"), (std::vector<short>{0, 2, 3, 4}));
+    ASSERT_TRUE(edit("HoldercheckMode", 4));
+    ASSERT_TRUE(edit("Holdercheck", 2));
+    EXPECT_EQ(value<short>("HoldercheckMode"), 0);
+    EXPECT_EQ(allowed("HoldercheckMode"), (std::vector<short>{0, 2, 3}));
+}
+
+TEST_F(IsoRules, AcceptedUndercutsSwitchTheHolderCheckOffAndFixTheNormalMacro) {
+    ASSERT_TRUE(edit("Holdercheck", 1));
+    ASSERT_TRUE(edit("*MACRO_NORMAL", 1));
+    mark();
+    ASSERT_TRUE(edit("AcceptUndercut", 1));
+    expectPost("NoCollChk", 6, 2, kRowText[6], 0, false);
+    expectPost("NoMacNormal", 4, 2, kRowText[8], 0, false);
+    EXPECT_EQ(value<short>("Holdercheck"), 1);
+    EXPECT_FALSE(enabled("Holdercheck"));
+    for (const char* name : kHolderGroup)
+        EXPECT_FALSE(enabled(name)) << name;
+    EXPECT_EQ(value<short>("*MACRO_NORMAL"), 0);
+    EXPECT_TRUE(fixed("*MACRO_NORMAL"));
+
+    ASSERT_TRUE(edit("AcceptUndercut", 0));
+    EXPECT_FALSE(mpList->has("NoCollChk"));
+    EXPECT_FALSE(mpList->has("NoMacNormal"));
+    EXPECT_TRUE(enabled("Holdercheck"));
+    for (const char* name : kHolderGroup)
+        EXPECT_TRUE(enabled(name)) << name;
+    EXPECT_FALSE(fixed("*MACRO_NORMAL"));
+
+    // With the normal macro off already, the undercut only notes it.
+    mark();
+    ASSERT_TRUE(edit("AcceptUndercut", 1));
+    expectPost("NoMacNormal", 6, 0, kRowText[8], 0, false);
+}
+
+// The clip surfaces.
+
+TEST_F(IsoRules, ClipSurfacesCoveringTheWholeMillingAreaLeaveNothingToMachine) {
+    const auto a = zxIsoSurface(true);
+    const auto b = zxIsoSurface(true);
+    const auto other = zxIsoSurface(true);
+    zxIsoMillingArea area;
+    area.setGroup(0, zxIsoSurfacesOf({a.get()}));
+    area.setGroup(3, zxIsoSurfacesOf({b.get()}));
+    ASSERT_TRUE(linkArea(area));
+
+    ASSERT_TRUE(setSurfaces("ClipSurfaces", zxIsoSurfacesOf({a.get(), other.get()})));
+    EXPECT_FALSE(mpList->has("AllMaClipSurf"));
+    mark();
+    ASSERT_TRUE(setSurfaces("ClipSurfaces", zxIsoSurfacesOf({other.get(), b.get(), a.get()})));
+    expectPost("AllMaClipSurf", 6, 3, kRowText[9], 0, false);
+
+    // Only a change of the clip surfaces judges again, not one of the area.
+    area.setGroup(4, zxIsoSurfacesOf({other.get()}));
+    area.setGroup(1, zxIsoSurfacesOf({zxIsoSurface(true).get()}));
+    EXPECT_TRUE(mpList->has("AllMaClipSurf"));
+    ASSERT_TRUE(setSurfaces("ClipSurfaces", vqCSurfaceSet()));
+    EXPECT_FALSE(mpList->has("AllMaClipSurf"));
+    mpSet->remove("MillAreaRef");
+}
+
+TEST_F(IsoRules, ClipSurfacesWithAnEmptyAreaOrNoAreaAtAll) {
+    const auto a = zxIsoSurface(true);
+    ASSERT_TRUE(setSurfaces("ClipSurfaces", zxIsoSurfacesOf({a.get()})));
+    EXPECT_FALSE(mpList->has("AllMaClipSurf"));
+    zxIsoMillingArea area;
+    ASSERT_TRUE(linkArea(area));
+    ASSERT_TRUE(setSurfaces("ClipSurfaces", zxIsoSurfacesOf({a.get()})));
+    EXPECT_TRUE(mpList->has("AllMaClipSurf"));
+    area.mbIsArea = false;
+    ASSERT_TRUE(setSurfaces("ClipSurfaces", zxIsoSurfacesOf({a.get()})));
+    EXPECT_FALSE(mpList->has("AllMaClipSurf"));
+    mpSet->remove("MillAreaRef");
+}
+
+} // namespace
