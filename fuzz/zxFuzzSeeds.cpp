@@ -1,10 +1,11 @@
-// Writes the seed corpus of the parameter-file fuzz target: Cast and Rupp jobs' files in every mode,
+// Writes the seed corpus of the parameter-file fuzz target: Cast, Rupp and Zfin jobs' files in every mode,
 // as the module's writers make them. Usage: zx_fuzz_seeds DIR
 #include "castDef.h"
 #include "ruppDef.h"
 #include "vqCPointData.h"
 #include "vqCPrPropValueAs.h"
 #include "vqIfGenValue.h"
+#include "zfinDef.h"
 #include "zxCfgStreams.h"
 #include "zxExports.h"
 
@@ -62,6 +63,35 @@ bool writeRuppSeeds(const std::string& directory, bool edited) {
     return ok;
 }
 
+// A Zfin job with its defaults, and one with the spiral stepdown, a plunge point, path compensation
+// and the safety distance; both checked first, as the host checks a new job, so that the projection
+// without an object is off.
+bool writeZfinSeeds(const std::string& directory, bool edited) {
+    vqIUnknown* unknown = nullptr;
+    if (!vqZxNewZfinDef("Zfin", nullptr, &unknown) || !unknown) return false;
+    auto* job = static_cast<vqCZfinDefImp*>(static_cast<vqIPofStatusCheck1*>(unknown));
+    job->consistencyCheck();
+    if (edited) {
+        vqCPrPropertySet* set = job->cfg.mpProp;
+        set->setPropValueAs("Pathmode", short(2));
+        set->setPropValueAs("Stepmode", short(1));
+        set->setPropValueAs("Plungepoint", vqCPointData(true, vqCGePoint(1.5, -2, 10)));
+        set->setPropValueAs("AllowPathComp", short(1));
+        set->setPropValueAs("PathCompensation", short(1));
+        set->setPropValueAs("UseMinG0Dist", short(1));
+        set->setPropValueAs("MacroStrategy", short(0));
+    }
+    bool ok = true;
+    for (int mode = 0; mode <= 6; ++mode) {
+        const std::string path =
+            directory + "/zfin_" + (edited ? "edited" : "default") + "_mode" + std::to_string(mode) + ".cfg";
+        zxRef<zxCfgOStream> out = zxCfgOStream::overFile(path);
+        ok = out && job->cfgWrite(out->unknown(), mode, 0) == 0 && out->close() == 0 && ok;
+    }
+    static_cast<vqIPofStatusCheck1*>(job)->relRef();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -70,7 +100,7 @@ int main(int argc, char** argv) {
         return 64;
     }
     if (!writeSeeds(argv[1], false) || !writeSeeds(argv[1], true) || !writeRuppSeeds(argv[1], false) ||
-        !writeRuppSeeds(argv[1], true)) {
+        !writeRuppSeeds(argv[1], true) || !writeZfinSeeds(argv[1], false) || !writeZfinSeeds(argv[1], true)) {
         std::fprintf(stderr, "zx_fuzz_seeds: cannot write the seeds into %s\n", argv[1]);
         return 1;
     }

@@ -7,6 +7,7 @@
 #include "zxStoredFormKit.h"
 
 #include "vqAssert.h"
+#include "vqCPointData.h"
 #include "vqCfgBlockProbe.h"
 #include "vqCfgBlocks.h"
 #include "vqIDbIStream1.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -453,6 +455,37 @@ TEST_F(ZfinStore, ChangedPathsReachTheModelAndTheStockApproximation) {
     job->pathsChanged();
     EXPECT_STREQ(job->mModelApproxCtrl.lastPath(), "/projects/zfin");
     EXPECT_STREQ(job->mStockApproxCtrl.lastPath(), job->mModelApproxCtrl.lastPath());
+}
+
+// The seeds of the restore fuzz target: a new and an edited Zfin job as saved now, and the layouts of
+// versions 1 to 5 (ZX_RESTORE_SEEDS names the directory).
+TEST_F(ZfinStore, DISABLED_WriteRestoreFuzzSeeds) {
+    const char* dir = std::getenv("ZX_RESTORE_SEEDS");
+    ASSERT_NE(dir, nullptr);
+    auto write = [dir](const std::string& name, const std::string& bytes) {
+        std::ofstream(std::string(dir) + "/" + name, std::ios::binary) << bytes;
+    };
+    mRegistry = nullptr;
+    ZfinJob job(mDocument->model());
+    write("zfin-v6-new", save(job));
+    giveProjection(job, 0, 0.6, 0.8);
+    EXPECT_TRUE(propSet(job.set(), "Plungepoint", vqCPointData(true, vqCGePoint(1.5, -2, 10))));
+    write("zfin-v6-edited", save(job));
+    for (unsigned long v = 1; v <= 5; ++v) {
+        zxStoredJobWriter w(nullptr);
+        w.version(v)
+            .standard({{"JobType", "text", "Zfin", 0x2}, {"BoundProjectMode", "short", "1"}})
+            .noLink("FrameRef")
+            .noLink("ToolRef")
+            .objects("Boundaryset", 0, {});
+        if (v >= 2) w.noLink("MODEL").objects("SafeSrfs", 0x20, {});
+        if (v >= 3) w.extensions({});
+        if (v >= 4) w.text("BndProj").text("TestDirection").text("0").text("0").text("1").text("BndProjEnd");
+        if (v >= 5) w.objects("MillSrfs", 0x21, {});
+        write("zfin-v" + std::to_string(v), w.bytes());
+        ZfinJob old(mDocument->model());
+        EXPECT_EQ(restore(old, w.bytes()), 0) << "version " << v;
+    }
 }
 
 } // namespace
