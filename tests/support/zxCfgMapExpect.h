@@ -3,6 +3,7 @@
 #pragma once
 
 #include "vqCfgBlocks.h"
+#include "zxExpectedMapRow.h"
 
 #include <gtest/gtest.h>
 
@@ -11,31 +12,24 @@
 #include <string>
 #include <vector>
 
-// One row as a cycle's test expects it: the property, the file key and the mode mask.
-struct zxExpectedMapRow {
-    const char* property;
-    const char* key;
-    int mask;
-};
-
 // Every expected row at its place in map, then the end row (no property, no key, no flags). A row
 // without a property stops the check there, since the map ended early.
-template <std::size_t N>
-void zxExpectMapRows(const _tcfgMapEntry* map, const zxExpectedMapRow (&expected)[N]) {
-    for (std::size_t i = 0; i < N; ++i) {
+inline void zxExpectMapRows(const _tcfgMapEntry* map, const zxExpectedMap& expected) {
+    const std::size_t n = expected.size();
+    for (std::size_t i = 0; i < n; ++i) {
         const _tcfgMapEntry& row = map[i];
         ASSERT_NE(row.property, nullptr) << "row " << i + 1;
         EXPECT_STREQ(row.property, expected[i].property) << "row " << i + 1;
         EXPECT_STREQ(row.cfgKey, expected[i].key) << "row " << i + 1;
         EXPECT_EQ(row.flags, expected[i].mask) << "row " << i + 1;
     }
-    EXPECT_EQ(map[N].property, nullptr);
-    EXPECT_EQ(map[N].cfgKey, nullptr);
-    EXPECT_EQ(map[N].flags, 0);
+    EXPECT_EQ(map[n].property, nullptr);
+    EXPECT_EQ(map[n].cfgKey, nullptr);
+    EXPECT_EQ(map[n].flags, 0);
 }
 
 // The file keys of all the rows.
-template <std::size_t N> std::set<std::string> zxMappedKeys(const zxExpectedMapRow (&rows)[N]) {
+inline std::set<std::string> zxMappedKeys(const zxExpectedMap& rows) {
     std::set<std::string> keys;
     for (const zxExpectedMapRow& row : rows)
         keys.insert(row.key);
@@ -44,8 +38,7 @@ template <std::size_t N> std::set<std::string> zxMappedKeys(const zxExpectedMapR
 
 // The file keys a write in mode carries, in map order: the rows of the mode's bit, every row in
 // mode 6.
-template <std::size_t N>
-std::vector<std::string> zxMappedKeysOfMode(const zxExpectedMapRow (&rows)[N], int mode) {
+inline std::vector<std::string> zxMappedKeysOfMode(const zxExpectedMap& rows, int mode) {
     std::vector<std::string> keys;
     for (const zxExpectedMapRow& row : rows)
         if (mode == 6 || (row.mask & (1 << mode))) keys.push_back(row.key);

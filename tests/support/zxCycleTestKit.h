@@ -14,40 +14,64 @@
 #include "vqPlatform.h"
 #include "vqPrProperty.h"
 #include "zxCfgStreams.h"
+#include "zxCycleJobDef.h"
+#include "zxCycleTraits.h"
 #include "zxDocument.h"
+#include "zxPropAccess.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
-using zxCycleFactoryFn = bool(VQ_STDCALL*)(const char*, vqIZentroxModel1*, vqIUnknown**);
-
-// A job of class Job made by its exported factory with the type id; the factory's reference is
-// released at the end of the scope.
-template <class Job, zxCycleFactoryFn factory, const char* typeId> class zxFactoryJob {
+// A job made by a cycle's exported factory with the type id, held by the factory's reference until
+// the holder goes; the one holder of the cycles' tests, for the job's frame (zxCycleJob) or, through
+// zxFactoryJob, for the cycle's own class.
+class zxCycleJob {
 public:
-    using JobClass = Job;
-
-    explicit zxFactoryJob(vqIZentroxModel1* model) {
+    zxCycleJob(zxCycleFactoryFn factory, const char* typeId, vqIZentroxModel1* model) {
         vqIUnknown* unknown = nullptr;
-        EXPECT_TRUE(factory(typeId, model, &unknown));
+        EXPECT_TRUE(factory(typeId, model, &unknown)) << typeId;
         mpFace = static_cast<vqIPofStatusCheck1*>(unknown);
     }
-    ~zxFactoryJob() {
+    zxCycleJob(const zxCycleTraits& cycle, vqIZentroxModel1* model)
+        : zxCycleJob(cycle.pfnFactory, cycle.pszId, model) {}
+    ~zxCycleJob() {
         if (mpFace) mpFace->relRef();
     }
-    zxFactoryJob(const zxFactoryJob&) = delete;
-    zxFactoryJob& operator=(const zxFactoryJob&) = delete;
+    zxCycleJob(zxCycleJob&& other) noexcept : mpFace(other.mpFace) { other.mpFace = nullptr; }
+    zxCycleJob(const zxCycleJob&) = delete;
+    zxCycleJob& operator=(const zxCycleJob&) = delete;
+    zxCycleJob& operator=(zxCycleJob&&) = delete;
 
-    Job* operator->() const { return get(); }
-    Job* get() const { return static_cast<Job*>(mpFace); }
+    zxCycleJobDef* operator->() const { return get(); }
+    zxCycleJobDef* get() const { return static_cast<zxCycleJobDef*>(mpFace); }
     vqCPrPropertySet* set() const { return get()->cfg.mpProp; }
+    vqIPersistent1* persistent() const { return get(); }
+
+    template <class T> T value(const char* name) const {
+        T v{};
+        EXPECT_TRUE(propGet(set(), name, v)) << name;
+        return v;
+    }
 
 private:
     vqIPofStatusCheck1* mpFace = nullptr;
+};
+
+// A job of class Job made by its exported factory with the type id.
+template <class Job, zxCycleFactoryFn factory, const char* typeId> class zxFactoryJob : public zxCycleJob {
+public:
+    using JobClass = Job;
+
+    explicit zxFactoryJob(vqIZentroxModel1* model) : zxCycleJob(factory, typeId, model) {}
+
+    Job* operator->() const { return get(); }
+    Job* get() const { return static_cast<Job*>(zxCycleJob::get()); }
 };
 
 // The job's parameter file written in the mode over memory; the answer goes to *status.
@@ -201,3 +225,17 @@ protected:
     vqCJobMessageList* mpList = nullptr;
     std::size_t mnSeen = 0;
 };
+
+// The shared suites' instance names: the cycle's id, and the mode or case after it.
+inline std::string zxCycleName(const ::testing::TestParamInfo<const zxCycleTraits*>& info) {
+    return info.param->pszId;
+}
+inline std::string
+zxCycleModeName(const ::testing::TestParamInfo<std::tuple<const zxCycleTraits*, int>>& info) {
+    return std::string(std::get<0>(info.param)->pszId) + "_mode" + std::to_string(std::get<1>(info.param));
+}
+
+// A cycle in a test's name and failure message: its id.
+inline void PrintTo(const zxCycleTraits* cycle, std::ostream* os) {
+    *os << (cycle ? cycle->pszId : "no cycle");
+}

@@ -12,22 +12,6 @@
 
 namespace {
 
-TEST(CastSchema, BareSetHoldsEveryRowInOrder) {
-    const std::vector<zxExpectedRow> rows = zxParseExpected(kCastExpected);
-    ASSERT_EQ(rows.size(), 77u);
-    vqCPrPropertySet set("bare");
-    ASSERT_TRUE(buildCastSchema(&set));
-    ASSERT_EQ(set.count(), 77u);
-    for (unsigned i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].nNo, static_cast<int>(i + 1));
-        zxExpectParam(set, i, rows[i]);
-    }
-}
-
-TEST(CastSchema, NullSetFailsAndCreatesNothing) {
-    EXPECT_FALSE(buildCastSchema(nullptr));
-}
-
 TEST(CastSchema, DisabledAtCreationAreExactlyTheDependentParameters) {
     vqCPrPropertySet set("bare");
     ASSERT_TRUE(buildCastSchema(&set));

@@ -1,138 +1,15 @@
-// Rupp's parameter file: the map and the computed keys per mode, the plunge point, the planes
-// factor and the big-stepover switch, the write order, the key passes of the reader, round trips
-// and the failure values.
+// Rupp's own parameter-file keys: the computed keys per mode, the plunge point, the planes factor and
+// the big-stepover switch, reads through Rupp's change rules, and Rupp's failure cases. What every
+// cycle's parameter file does is in ../test_shared_cfg.cpp.
 #include "ruppCfgFixture.h"
 #include "vqCJobMessageList.h"
 #include "vqCfgBlockProbe.h"
 
-#include "zxCfgMapExpect.h"
-
 #include <algorithm>
-#include <set>
 
 namespace {
 
-using MapRow = zxExpectedMapRow;
-
-// The parameter-file map as the cycle's documentation gives it.
-const MapRow kExpectedMap[] = {
-    {"*JOBID", "*JOBID", 0x20},
-    {"Name", "*JOBNAME", 0x2C},
-    {"*COMMENT", "*COMMENT", 0x2F},
-    {"G0Color", "*COLOR_G0", 0x3F},
-    {"G1Color", "*COLOR_G1", 0x3F},
-    {"collColor", "*COLOR_COLL", 0x3F},
-    {"tAxesColor", "*COLOR_TAXES", 0x3F},
-    {"tAxesSize", "*SIZE_TAXES", 0x3F},
-    {"collSize", "*SIZE_COLL", 0x3F},
-    {"TFBIncHead", "*TFB_INC_HEAD", 0x3C},
-    {"TFBPointEnable", "*TFB_POINT_ENABLE", 0x20},
-    {"TFBPoint", "*TFB_POINT", 0x20},
-    {"TFBPointEnable2", "*TFB_POINT_ENABLE2", 0x20},
-    {"TFBPoint2", "*TFB_POINT2", 0x20},
-    {"PofAutoCheckPrecision", "*POFAC_PRECISION", 0x34},
-    {"PofAutoCheckModelPrecision", "*POFAC_MODELPRECISION", 0x34},
-    {"PofAutoCheckTip", "*POFAC_CHECK_TIP", 0x37},
-    {"PofAutoCheckTipTol", "*POFAC_CHECK_TIP_TOL", 0x34},
-    {"PofAutoCheckHolder", "*POFAC_CHECK_HOLDER", 0x37},
-    {"PofAutoCheckStep", "*POFAC_STEP", 0x34},
-    {"Type", "*FRTYP", 0x3C},
-    {"AutoToolUpdate", "*TOOL_AUTOUPDATE", 0x3C},
-    {"ToolRef", "*TOOL_TIP", 0x3F},
-    {"considerTooltype", "*CONSIDER_TOOLTYPE", 0x3F},
-    {"SpindleRPM", "*DREHZAHL", 0x3F},
-    {"FeedrateXY", "*XVORSCHUB", 0x3F},
-    {"FeedrateZ", "*ZVORSCHUB", 0x3F},
-    {"Coolant", "*KUEHLMITTEL", 0x3F},
-    {"Coolant2", "*KUEHLMITTEL2", 0x3F},
-    {"ReducingZAngle", "*FRED_ANGLE", 0x3F},
-    {"ReducedFeedrate", "*RVORSCHUB", 0x3F},
-    {"*BEARBEITRICHT", "*BEARBEITRICHT", 0x3F},
-    {"*CLEAR_ANGLE", "*CLEAR_ANGLE", 0x3F},
-    {"*STEP_STRATEGY", "*STEP_STRATEGY", 0x3F},
-    {"*FINISH_PASS", "*FINISH_PASS", 0x3F},
-    {"*CLIMB", "*SEITE", 0x3F},
-    {"*INFEED_RADIUS", "*INFEED_RADIUS", 0x3F},
-    {"*FILLET_RADIUS", "*FILLET_RADIUS", 0x3F},
-    {"*FILLET_CORNERS", "*FILLET_CORNERS", 0x3F},
-    {"*OBERFL", "*OBERFL", 0x2F},
-    {"*TIEF", "*TIEF", 0x2F},
-    {"*SICHEBENE", "*SICHEBENE", 0x2F},
-    {"*SICHDIST", "*SICHDIST", 0x3F},
-    {"Stepfactor", "*STEP_FACTOR", 0x3C},
-    {"*VERTZUSTEL", "*VERTZUSTEL", 0x3F},
-    {"*AUFMASS", "*AUFMASS", 0x3F},
-    {"HorizontalOffset", "*AUFMASS_HORI", 0x3F},
-    {"*ZUST_EILGANG", "*ZUST_EILGANG", 0x3F},
-    {"*STEP_MODE", "*STEP_MODE", 0x3F},
-    {"*PLANES_ONLY", "*PLANES_ONLY", 0x3F},
-    {"*MACRO_START", "*MACRO_START", 0x3F},
-    {"*MACRO_SRAD", "*MACRO_SRAD", 0x3F},
-    {"*MACRO_END", "*MACRO_END", 0x3F},
-    {"*MACRO_ERAD", "*MACRO_ERAD", 0x3F},
-    {"*MACRO_TMODE", "*MACRO_TMODE", 0x3F},
-    {"*MACRO_TSWIN", "*MACRO_TSWIN", 0x3F},
-    {"*MACRO_TRAD", "*MACRO_TRAD", 0x3F},
-    {"MacAppFeed", "*MACRO_SFEED", 0x3F},
-    {"MacRetFeed", "*MACRO_EFEED", 0x3F},
-    {"*BOUND_MODE", "*BOUND_MODE", 0x3F},
-    {"BoundaryOffset", "*BOUND_OFFSET", 0x3C},
-    {"BndRes", "*BNDRES", 0x3C},
-    {"ApproxRes", "*APPROXRES", 0x3C},
-    {"*MULTI_POLY", "*MULTI_POLY", 0x3F},
-    {"SafeSrfRes", "*SAFESRFRES", 0x3C},
-    {"Holdercheck", "*HOLDCHECK", 0x3F},
-    {"HoldercheckMode", "*HOLDCHECK_MODE", 0x3F},
-    {"HolderClearance", "*HOLDER_CLEARANCE", 0x3F},
-    {"HeadClearance", "*HEAD_CLEARANCE", 0x3F},
-    {"HCClearanceFactor", "*HOLDCHECK_CLEARFACTOR", 0x3F},
-    {"*GENERATE_ARCS", "*GENERATE_ARCS", 0x3F},
-    {"*PRECISION", "*PRECISION", 0x3F},
-    {"AllowTrochoide", "*ALLOW_TROCHOIDE", 0x38},
-    {"FullcutStrategy", "*FULLCUT_STRATEGY", 0x3F},
-    {"TrochoideMaxRadius", "*DYT_MAXRAD", 0x3F},
-    {"TrochoideMinRadius", "*DYT_MINRAD", 0x3F},
-    {"TrochoideMaxStep", "*DYT_MAXSTEP", 0x3F},
-    {"TrochoideMinStep", "*DYT_MINSTEP", 0x3F},
-    {"TrochoideRadiusFactor", "*DYT_RADFAC", 0x3F},
-    {"TrochoideStepFactor", "*DYT_STEPFAC", 0x3F},
-    {"*SKIP_SMALL_POCKETS", "*SKIP_SMALL_POCKETS", 0x3F},
-    {"*SKIP_FACTOR", "*SKIP_FACTOR", 0x3F},
-    {"NcStop", "*NC_STOP", 0x2F},
-    {"CheckPlane", "*CHECK_PLANE", 0x3F},
-};
-
 using RuppMap = zxRuppCfgTest;
-
-TEST_F(RuppMap, RowsAreTheDocumentedRowsInOrderThenTheEndRow) {
-    constexpr std::size_t rows = sizeof kExpectedMap / sizeof kExpectedMap[0];
-    ASSERT_EQ(rows, 84u);
-    zxExpectMapRows(vqCRuppDefImp::kCfgMap, kExpectedMap);
-}
-
-class RuppMapByMode : public zxRuppCfgTest, public ::testing::WithParamInterface<int> {};
-
-// Each mode writes exactly the map rows of its bit, in map order (mode 6 every row), with the
-// job's values.
-TEST_P(RuppMapByMode, WritesTheRowsOfTheModeInMapOrder) {
-    const int mode = GetParam();
-    auto job = newJob();
-    const std::vector<std::string> expected = zxMappedKeysOfMode(kExpectedMap, mode);
-    const std::set<std::string> mapped = zxMappedKeys(kExpectedMap);
-    std::vector<std::string> written;
-    int status = -1;
-    for (const zxCfgRecord& r : job.write(mode, &status))
-        if (mapped.count(r.msKey)) written.push_back(r.msKey);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(written, expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Modes, RuppMapByMode, ::testing::Range(0, 7));
-
-TEST_F(RuppMap, FileNameIsTheTypeIdsFile) {
-    auto job = newJob();
-    EXPECT_STREQ(job->cfgFileName(), "zxRupp.cfg");
-}
 
 // ---- Computed keys ----
 
@@ -268,61 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      {{"*STOCK_MODE", "1"}, {"*STOCK_MOVEMENT", "1"}, {"*ZUSTELL_OK", "0"}}}));
 
-TEST_F(RuppMap, WithoutAToolTheHorizontalStepIsZero) {
-    auto job = newJob();
-    const std::vector<zxCfgRecord> records = job.write(3);
-    ASSERT_NE(zxValueOf(records, "*HORIZUSTEL"), nullptr);
-    EXPECT_EQ(*zxValueOf(records, "*HORIZUSTEL"), "0");
-}
-
-// ---- Write order ----
-
-struct OrderCase {
-    int mode;
-    std::vector<std::string> blocks;
-};
-
-std::ostream& operator<<(std::ostream& os, const OrderCase& c) {
-    return os << "mode " << c.mode;
-}
-
-const std::vector<std::string> kFullOrder = {
-    "cfgWriteUnknownParams", "cfgWriteToolParams", "cfgWriteFrameParams",    "cfgWriteBoundarySet",
-    "cfgWriteApprox/1",      "cfgWriteApprox/2",   "cfgWriteMappedParams",   "cfgWriteToolSysParams",
-    "cfgWriteApprox",        "cfgWriteSafeSrfs",   "cfgWriteExtensionParams"};
-const std::vector<std::string> kShortOrder = {"cfgWriteMappedParams",    "cfgWriteToolSysParams",
-                                              "cfgWriteApprox",          "cfgWriteSafeSrfs",
-                                              "cfgWriteExtensionParams", "cfgWriteUnknownParams"};
-
-class RuppWriteOrder : public zxRuppCfgTest, public ::testing::WithParamInterface<OrderCase> {};
-
-TEST_P(RuppWriteOrder, BlocksRunInTheOrderOfTheMode) {
-    auto job = newJob();
-    zxCfgBlockRecording recording;
-    int status = -1;
-    job.write(GetParam().mode, &status);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(vqCfgBlockCalls(), GetParam().blocks);
-}
-
-INSTANTIATE_TEST_SUITE_P(Modes, RuppWriteOrder,
-                         ::testing::Values(OrderCase{0, kShortOrder}, OrderCase{1, kShortOrder},
-                                           OrderCase{2, kShortOrder}, OrderCase{3, kFullOrder},
-                                           OrderCase{4, kFullOrder}, OrderCase{5, kFullOrder},
-                                           OrderCase{6, kShortOrder}));
-
 // ---- Reading ----
 
 using RuppRead = zxRuppCfgTest;
 
-TEST_F(RuppRead, ModeThreeRoundTripKeepsTheValuesAndWritesTheSameFile) {
+// The round trip of the mapped rows in every mode is every cycle's; Rupp's file also carries the
+// plunge point and the big-stepover switch, which no map row holds.
+TEST_F(RuppRead, ModeThreeRoundTripCarriesThePlungePointAndTheBigStepSwitch) {
     auto source = newJob();
-    source->cfg.setStepfactor(0.4);
-    ASSERT_TRUE(propSet(&source.set(), "*AUFMASS", 0.25));
-    ASSERT_TRUE(propSet(&source.set(), "HorizontalOffset", 0.125));
-    ASSERT_TRUE(propSet(&source.set(), "Name", vqCString("roughing 3")));
-    ASSERT_TRUE(propSet(&source.set(), "*MACRO_TMODE", short(2)));
-    ASSERT_TRUE(propSet(&source.set(), "*ZUST_EILGANG", short(1)));
     source.setPlungePoint(true, -4.5, 12.25, 1e-7);
     ASSERT_TRUE(propSet(&source.set(), "BigStepOutIn", short(1)));
     const std::string text = source.writeText(3);
@@ -332,15 +162,6 @@ TEST_F(RuppRead, ModeThreeRoundTripKeepsTheValuesAndWritesTheSameFile) {
     ASSERT_TRUE(in);
     EXPECT_EQ(target->cfgRead(in->unknown(), 3, 0), 0);
     EXPECT_EQ(target->mnLoadingMode, 0);
-    for (const MapRow& row : kExpectedMap) {
-        if (!(row.mask & 0x8)) continue;
-        vqCCfgItem a, b;
-        ASSERT_TRUE(vqCfgItemOf(source.set(), row.property, row.key, a)) << row.property;
-        ASSERT_TRUE(vqCfgItemOf(target.set(), row.property, row.key, b)) << row.property;
-        EXPECT_EQ(a.meKind, b.meKind) << row.property;
-        EXPECT_EQ(a.msText, b.msText) << row.property;
-        EXPECT_EQ(a.mdValue[0], b.mdValue[0]) << row.property;
-    }
     const vqCPointData point = target.plungePoint();
     EXPECT_TRUE(point.mbFlag);
     EXPECT_EQ(point.mPoint, vqCGePoint(-4.5, 12.25, 1e-7));
@@ -455,25 +276,6 @@ TEST_F(RuppRead, ABigStepBeyondAShortStaysOn) {
     EXPECT_EQ(job.value<short>("BigStepOutIn"), -32768);
 }
 
-TEST_F(RuppRead, NegativeAllowancesFollowTheFileAndReachTheJobDirectly) {
-    auto job = newJob();
-    EXPECT_EQ(job.read({{"*ALLOW_NEG_ALLOWANCES", "1", ""}}, 0), 0);
-    EXPECT_EQ(job->cfg.getAllowNegativeAllowance(), 1);
-    EXPECT_EQ(zxCountOf(job.write(0), "*ALLOW_NEG_ALLOWANCES"), 1);
-    EXPECT_EQ(job.read({{"*COMMENT", "no key", ""}}, 0), 0);
-    EXPECT_EQ(job->cfg.getAllowNegativeAllowance(), 0);
-}
-
-// The horizontal step is written again at every write, so a read consumes it and it never stands
-// twice in the next file.
-TEST_F(RuppRead, TheRecomputedHorizontalStepIsConsumed) {
-    auto job = newJob();
-    EXPECT_EQ(job.read({{"*HORIZUSTEL", "3.5", ""}, {"*OTHER", "x", ""}}, 3), 0);
-    const std::vector<std::pair<std::string, std::string>> expected = {{"*OTHER", "x"}};
-    EXPECT_EQ(job->unknownParams(), expected);
-    EXPECT_EQ(zxCountOf(job.write(3), "*HORIZUSTEL"), 1);
-}
-
 // ---- Reading through the change rules ----
 
 // The file's values arrive as typed input, so the planar outside-in mode limits the file's own
@@ -546,66 +348,9 @@ TEST_F(RuppRead, ThePlanesFactorRoundTripsWithTheStepModeThatEnablesIt) {
     EXPECT_EQ(target.writeText(2), text);
 }
 
-struct LegacyCase {
-    int version; // 0: no "RestoreFromVersion"
-    std::vector<zxCfgRecord> extra;
-    bool feedsFromFile;
-    std::vector<std::string> passThrough;
-};
-
-class RuppLegacy : public zxRuppCfgTest, public ::testing::WithParamInterface<LegacyCase> {};
-
-TEST_P(RuppLegacy, OldVersionsDropFormulaAndFeedKeys) {
-    const LegacyCase& c = GetParam();
-    auto job = newJob();
-    if (c.version) {
-        ASSERT_TRUE(propSet(&job.set(), "RestoreFromVersion", static_cast<unsigned long>(c.version)));
-    }
-    const double appFeed = job.value<double>("MacAppFeed");
-    std::vector<zxCfgRecord> file = {{"*AUFMASS_F", "f", ""},     {"*AUFMASS_HORI_F", "f", ""},
-                                     {"*MACRO_SFEED_F", "f", ""}, {"*MACRO_EFEED_F", "f", ""},
-                                     {"*MACRO_SFEED", "321", ""}, {"*MACRO_EFEED", "322", ""}};
-    file.insert(file.end(), c.extra.begin(), c.extra.end());
-    EXPECT_EQ(job.read(file, 6), 0);
-    EXPECT_EQ(job.value<double>("MacAppFeed"), c.feedsFromFile ? 321.0 : appFeed);
-    EXPECT_EQ(job.value<double>("MacRetFeed"), c.feedsFromFile ? 322.0 : appFeed);
-    std::vector<std::string> kept;
-    for (const auto& p : job->unknownParams())
-        kept.push_back(p.first);
-    EXPECT_EQ(kept, c.passThrough);
-}
-
-const std::vector<std::string> kFormulaKeys = {"*AUFMASS_F", "*AUFMASS_HORI_F", "*MACRO_SFEED_F",
-                                               "*MACRO_EFEED_F"};
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, RuppLegacy,
-    ::testing::Values(
-        LegacyCase{0,
-                   {{"*ENABLE_FORMULAS", "0", ""}, {"*ADD_FEEDRATES", "0", ""}},
-                   true,
-                   {"*AUFMASS_F", "*AUFMASS_HORI_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F", "*ENABLE_FORMULAS",
-                    "*ADD_FEEDRATES"}},
-        LegacyCase{3, {}, true, kFormulaKeys}, LegacyCase{2, {}, false, {}},
-        LegacyCase{1, {{"*ADD_FEEDRATES", "1", ""}}, true, {}},
-        LegacyCase{2, {{"*ENABLE_FORMULAS", "1", ""}, {"*ADD_FEEDRATES", "0", ""}}, false, kFormulaKeys}));
-
 // ---- Failures ----
 
 using RuppCfgFailure = zxRuppCfgTest;
-
-TEST_F(RuppCfgFailure, StreamsWithoutTheirInterfaceFailTheAssertion) {
-    auto job = newJob();
-    zxRef<zxCfgIStream> in = zxCfgIStream::fromRecords({});
-    zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
-    EXPECT_EQ(job->cfgWrite(in->unknown(), 3, 0), 2);
-    ASSERT_EQ(vqAssertLog().size(), 1u);
-    EXPECT_NE(vqAssertLog()[0].find("Assertion failed:\npOS\n\nFile: ruppDef"), std::string::npos);
-    EXPECT_EQ(job->cfgRead(out->unknown(), 3, 0), 2);
-    ASSERT_EQ(vqAssertLog().size(), 2u);
-    EXPECT_NE(vqAssertLog()[1].find("Assertion failed:\npIS\n\nFile: ruppDef"), std::string::npos);
-    EXPECT_EQ(job->mnLoadingMode, 0);
-}
 
 TEST_F(RuppCfgFailure, ARefusedWriteAnswersTwoAndKeepsWhatWasWritten) {
     auto job = newJob();
@@ -634,52 +379,6 @@ TEST_F(RuppCfgFailure, ANegativePlaneFactorFailsAfterTheDirectValues) {
     EXPECT_EQ(job->mnLoadingMode, 0);
 }
 
-class RuppFailingBlock : public zxRuppCfgTest,
-                         public ::testing::WithParamInterface<std::pair<int, const char*>> {};
-
-TEST_P(RuppFailingBlock, AnswersTwo) {
-    const int mode = GetParam().first;
-    const char* block = GetParam().second;
-    auto job = newJob();
-    zxRef<zxJobImporter> importer = zxJobImporter::create(0x8);
-    const std::vector<zxCfgRecord> file = {{"*AUFMASS", "0.75", ""}};
-    zxCfgBlockRecording recording;
-    vqFailCfgBlock(block);
-    const bool reading =
-        std::string(block).rfind("cfgRead", 0) == 0 || std::string(block) == "convertV6TcsToFrame";
-    if (reading) {
-        EXPECT_EQ(job.read(file, mode, importer->arg()), 2);
-        EXPECT_EQ(job->mnLoadingMode, 0);
-    } else {
-        int status = -1;
-        job.write(mode, &status);
-        EXPECT_EQ(status, 2);
-    }
-    EXPECT_EQ(vqCfgBlockCalls().back(), block);
-}
-
-INSTANTIATE_TEST_SUITE_P(Blocks, RuppFailingBlock,
-                         ::testing::Values(std::pair<int, const char*>{3, "cfgWriteUnknownParams"},
-                                           std::pair<int, const char*>{4, "cfgWriteToolParams"},
-                                           std::pair<int, const char*>{5, "cfgWriteFrameParams"},
-                                           std::pair<int, const char*>{3, "cfgWriteBoundarySet"},
-                                           std::pair<int, const char*>{0, "cfgWriteMappedParams"},
-                                           std::pair<int, const char*>{1, "cfgWriteToolSysParams"},
-                                           std::pair<int, const char*>{2, "cfgWriteApprox"},
-                                           std::pair<int, const char*>{3, "cfgWriteSafeSrfs"},
-                                           std::pair<int, const char*>{6, "cfgWriteExtensionParams"},
-                                           std::pair<int, const char*>{0, "cfgWriteUnknownParams"},
-                                           std::pair<int, const char*>{5, "cfgReadToolParams"},
-                                           std::pair<int, const char*>{5, "cfgReadFrameParams"},
-                                           std::pair<int, const char*>{5, "cfgReadBoundarySet"},
-                                           std::pair<int, const char*>{3, "cfgReadMappedParams"},
-                                           std::pair<int, const char*>{3, "cfgReadToolSysParams"},
-                                           std::pair<int, const char*>{3, "cfgReadApprox"},
-                                           std::pair<int, const char*>{3, "cfgReadSafeSrfs"},
-                                           std::pair<int, const char*>{3, "convertV6TcsToFrame"},
-                                           std::pair<int, const char*>{3, "cfgReadExtensionParams"},
-                                           std::pair<int, const char*>{3, "cfgReadUnknownParams"}));
-
 TEST_F(RuppCfgFailure, MalformedEntriesFailOrPassThroughLeavingTheJobIntact) {
     auto job = newJob();
     job.setPlungePoint(true, 5, 6, 7);
@@ -695,18 +394,6 @@ TEST_F(RuppCfgFailure, MalformedEntriesFailOrPassThroughLeavingTheJobIntact) {
     job.setPlungePoint(true, 5, 6, 7);
     EXPECT_EQ(job.read({{"*ZUSTELL_PT_TCS", "1 2 3", ""}, {"*ZUSTELL_OK", "yes", ""}}, 3), 0);
     EXPECT_EQ(job.plungePoint().mPoint, vqCGePoint(5, 6, 7));
-}
-
-TEST_F(RuppCfgFailure, AJobWithoutASetAnswersTwo) {
-    auto job = newJob();
-    vqCPrPropertySet* set = job->cfg.mpProp;
-    job->cfg.mpProp = nullptr;
-    zxRef<zxCfgIStream> in = zxCfgIStream::fromRecords({{"*AUFMASS", "0.75", ""}});
-    zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
-    EXPECT_EQ(job->cfgRead(in->unknown(), 3, 0), 2);
-    EXPECT_EQ(job->cfgWrite(out->unknown(), 3, 0), 2);
-    EXPECT_EQ(job->mnLoadingMode, 0);
-    job->cfg.mpProp = set;
 }
 
 } // namespace

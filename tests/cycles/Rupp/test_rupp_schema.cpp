@@ -13,23 +13,6 @@
 
 namespace {
 
-TEST(RuppSchema, BareSetHoldsEveryRowInOrder) {
-    const std::vector<zxExpectedRow> rows = zxParseExpected(kRuppExpected);
-    ASSERT_EQ(rows.size(), 94u);
-    vqCPrPropertySet set("bare");
-    ASSERT_TRUE(buildRuppSchema(&set));
-    ASSERT_EQ(set.count(), 94u);
-    for (unsigned i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].nNo, static_cast<int>(i + 1));
-        zxExpectParam(set, i, rows[i]);
-    }
-    EXPECT_FALSE(set.exists("BigStepOutIn")) << "only a parameter-file read creates it";
-}
-
-TEST(RuppSchema, NullSetFailsAndCreatesNothing) {
-    EXPECT_FALSE(buildRuppSchema(nullptr));
-}
-
 // A value written into a freshly built set, and whether the set must take it.
 struct Probe {
     const char* name;

@@ -1,11 +1,11 @@
-// Stoc's parameter file and status check: the map with its host bits, the computed keys per mode
-// (the fourth stock mode, the stepover, the big-stepover switch, negative allowances), the two
-// approximation blocks, the legacy keys of old stored jobs, and the status helper's calls.
+// Stoc's own parameter-file keys and status check: the host bits of its map, the computed keys per
+// mode (the fourth stock mode, the stepover, the big-stepover switch), the two approximation blocks,
+// and the status helper's calls. What every cycle's parameter file does is in ../test_shared_cfg.cpp.
 #include "stocJob.h"
+#include "stocMapExpected.h"
 #include "vqCfgBlockProbe.h"
 #include "vqCfgBlocks.h"
 #include "zxCfgFileKit.h"
-#include "zxCfgMapExpect.h"
 
 #include <algorithm>
 #include <string>
@@ -14,71 +14,6 @@
 namespace {
 
 using MapRow = zxExpectedMapRow;
-
-// The parameter-file map as the cycle's documentation gives it.
-const MapRow kExpectedMap[] = {
-    {"*JOBID", "*JOBID", 0x20},
-    {"Name", "*JOBNAME", 0x2C},
-    {"*COMMENT", "*COMMENT", 0x3F},
-    {"G0Color", "*COLOR_G0", 0x3F},
-    {"G1Color", "*COLOR_G1", 0x3F},
-    {"collColor", "*COLOR_COLL", 0x3F},
-    {"tAxesColor", "*COLOR_TAXES", 0x3F},
-    {"tAxesSize", "*SIZE_TAXES", 0x3F},
-    {"collSize", "*SIZE_COLL", 0x3F},
-    {"Type", "*FRTYP", 0x3C},
-    {"AutoToolUpdate", "*TOOL_AUTOUPDATE", 0x3C},
-    {"ToolRef", "*TOOL_TIP", 0x3F},
-    {"considerTooltype", "*CONSIDER_TOOLTYPE", 0x3F},
-    {"SpindleRPM", "*DREHZAHL", 0x3F},
-    {"FeedrateXY", "*XVORSCHUB", 0x3F},
-    {"FeedrateZ", "*ZVORSCHUB", 0x3F},
-    {"Coolant", "*KUEHLMITTEL", 0x3F},
-    {"Coolant2", "*KUEHLMITTEL2", 0x3F},
-    {"ReducingZAngle", "*FRED_ANGLE", 0x3F},
-    {"ReducedFeedrate", "*RVORSCHUB", 0x3F},
-    {"*BEARBEITRICHT", "*BEARBEITRICHT", 0x3F},
-    {"*STEP_STRATEGY", "*STEP_STRATEGY", 0x3F},
-    {"*FINISH_PASS", "*FINISH_PASS", 0x3F},
-    {"*CLIMB", "*SEITE", 0x3F},
-    {"*INFEED_RADIUS", "*INFEED_RADIUS", 0x3F},
-    {"*FILLET_RADIUS", "*FILLET_RADIUS", 0x3F},
-    {"*FILLET_CORNERS", "*FILLET_CORNERS", 0x3F},
-    {"*OBERFL", "*OBERFL", 0x102F},
-    {"*TIEF", "*TIEF", 0x102F},
-    {"*SICHEBENE", "*SICHEBENE", 0x102F},
-    {"*SICHDIST", "*SICHDIST", 0x103F},
-    {"*ZUST_EILGANG", "*ZUST_EILGANG", 0x3F},
-    {"Stepfactor", "*STEP_FACTOR", 0x103C},
-    {"*VERTZUSTEL", "*VERTZUSTEL", 0x103F},
-    {"*AUFMASS", "*AUFMASS", 0x103F},
-    {"*MACRO_START", "*MACRO_START", 0x3F},
-    {"*MACRO_SRAD", "*MACRO_SRAD", 0x3F},
-    {"*MACRO_END", "*MACRO_END", 0x3F},
-    {"*MACRO_ERAD", "*MACRO_ERAD", 0x3F},
-    {"*MACRO_TMODE", "*MACRO_TMODE", 0x3F},
-    {"*MACRO_TSWIN", "*MACRO_TSWIN", 0x3F},
-    {"*MACRO_TRAD", "*MACRO_TRAD", 0x3F},
-    {"MacAppFeed", "*MACRO_SFEED", 0x3F},
-    {"MacRetFeed", "*MACRO_EFEED", 0x3F},
-    {"*BOUND_MODE", "*BOUND_MODE", 0x3F},
-    {"BoundaryOffset", "*BOUND_OFFSET", 0x3C},
-    {"BndRes", "*BNDRES", 0x3C},
-    {"ApproxRes", "*APPROXRES", 0x3C},
-    {"SafeSrfRes", "*SAFESRFRES", 0x3C},
-    {"Holdercheck", "*HOLDCHECK", 0x3F},
-    {"HoldercheckMode", "*HOLDCHECK_MODE", 0x3F},
-    {"HolderClearance", "*HOLDER_CLEARANCE", 0x3F},
-    {"HeadClearance", "*HEAD_CLEARANCE", 0x3F},
-    {"HCClearanceFactor", "*HOLDCHECK_CLEARFACTOR", 0x3F},
-    {"UseMinG0Dist", "*RUPP_MAXDIST_OK", 0x3C},
-    {"*SICH_MAXDIST", "*RUPP_MAXDIST", 0x3F},
-    {"*GENERATE_ARCS", "*GENERATE_ARCS", 0x3F},
-    {"*PRECISION", "*PRECISION", 0x3F},
-    {"*SKIP_SMALL_POCKETS", "*SKIP_SMALL_POCKETS", 0x3F},
-    {"*SKIP_FACTOR", "*SKIP_FACTOR", 0x3F},
-    {"NcStop", "*NC_STOP", 0x2F},
-};
 
 // A test with a metric document and a Stoc job in it, whose questions are all accepted.
 class StocCfg : public ::testing::Test {
@@ -109,25 +44,13 @@ protected:
     StocJob mJob{mDocument->model()};
 };
 
-TEST_F(StocCfg, TheMapIsTheDocumentedOneWithTheHostBitOnSevenRows) {
-    ASSERT_EQ(std::size(kExpectedMap), 61u);
-    zxExpectMapRows(vqCStocDefImp::kCfgMap, kExpectedMap);
-    // The map's rows equal the expected ones, so their host bits are counted there.
+// The map's rows equal the expected ones (checked with every cycle's), so their host bits are
+// counted there.
+TEST_F(StocCfg, TheMapHasTheHostBitOnSevenRows) {
     int withHostBit = 0;
-    for (const MapRow& row : kExpectedMap)
+    for (const MapRow& row : kStocExpectedMap)
         withHostBit += (row.mask & 0x1000) ? 1 : 0;
     EXPECT_EQ(withHostBit, 7);
-}
-
-TEST_F(StocCfg, TheMappedRowsOfEachModeAreWrittenAndRowsWithTheHostBitKeepTheirModes) {
-    for (int mode = 0; mode <= 5; ++mode) {
-        const std::vector<zxCfgRecord> file = write(mode);
-        for (const MapRow& row : kExpectedMap) {
-            // "Name" is empty and "*COMMENT" too, but both are still written as entries.
-            EXPECT_EQ(zxCountOf(file, row.key), (row.mask & (1 << mode)) ? 1 : 0)
-                << row.key << " mode " << mode;
-        }
-    }
 }
 
 TEST_F(StocCfg, TheFileEndsWithTheComputedKeysToolSystemAndBothApproximations) {
@@ -225,29 +148,6 @@ TEST_F(StocCfg, ABigStepoverFileLiftsTheOutsideInLimitForItsStepover) {
     EXPECT_EQ(value<short>("*BOUND_MODE"), 3);
 }
 
-TEST_F(StocCfg, NegativeAllowancesGoOutAsOneAndComeBack) {
-    EXPECT_EQ(zxValueOf(write(0), "*ALLOW_NEG_ALLOWANCES"), nullptr);
-    mJob->cfg.setAllowNegativeAllowance(1);
-    const std::vector<zxCfgRecord> file = write(0);
-    ASSERT_NE(zxValueOf(file, "*ALLOW_NEG_ALLOWANCES"), nullptr);
-    EXPECT_EQ(*zxValueOf(file, "*ALLOW_NEG_ALLOWANCES"), "1");
-    mJob->cfg.setAllowNegativeAllowance(0);
-    EXPECT_EQ(read(file, 0), 0);
-    EXPECT_EQ(value<short>("AllowNegativeAllowance"), 1);
-    EXPECT_EQ(read({}, 0), 0);
-    EXPECT_EQ(value<short>("AllowNegativeAllowance"), 0);
-}
-
-// What the job's writer writes again is not kept as a pass-through parameter: such an entry would
-// stand ahead of the job's own in the next full file.
-TEST_F(StocCfg, ComputedAndMappedKeysOfOtherModesAreConsumedNotKept) {
-    std::vector<zxCfgRecord> file = write(3);
-    file.push_back({"*UNKNOWN_KEY", "7", ""});
-    EXPECT_EQ(read(file, 0), 0) << "mode 0 maps neither *JOBNAME nor *STEP_FACTOR";
-    EXPECT_EQ(passThrough(), (std::vector<std::string>{"*UNKNOWN_KEY"}));
-    EXPECT_EQ(zxCountOf(write(3), "*HORIZUSTEL"), 1);
-}
-
 TEST_F(StocCfg, AFullRoundTripKeepsTheValues) {
     zxToolSet tool(6.0);
     tool.attachTo(*mJob.set());
@@ -269,56 +169,7 @@ TEST_F(StocCfg, AFullRoundTripKeepsTheValues) {
     EXPECT_TRUE(other->unknownParams().empty());
 }
 
-struct LegacyCase {
-    int version; // 0: no "RestoreFromVersion"
-    std::vector<zxCfgRecord> extra;
-    bool feedsFromFile;
-    std::vector<std::string> passThrough;
-};
-
-class StocLegacy : public StocCfg, public ::testing::WithParamInterface<LegacyCase> {};
-
-TEST_P(StocLegacy, OldVersionsDropFormulaAndFeedKeys) {
-    const LegacyCase& c = GetParam();
-    if (c.version) {
-        ASSERT_TRUE(propSet(mJob.set(), "RestoreFromVersion", static_cast<unsigned long>(c.version)));
-    }
-    const double feed = value<double>("MacAppFeed");
-    std::vector<zxCfgRecord> file = {{"*AUFMASS_F", "f", ""},
-                                     {"*MACRO_SFEED_F", "f", ""},
-                                     {"*MACRO_EFEED_F", "f", ""},
-                                     {"*MACRO_SFEED", "321", ""},
-                                     {"*MACRO_EFEED", "322", ""}};
-    file.insert(file.end(), c.extra.begin(), c.extra.end());
-    EXPECT_EQ(read(file, 6), 0);
-    EXPECT_EQ(value<double>("MacAppFeed"), c.feedsFromFile ? 321.0 : feed);
-    EXPECT_EQ(value<double>("MacRetFeed"), c.feedsFromFile ? 322.0 : feed);
-    EXPECT_EQ(passThrough(), c.passThrough);
-}
-
-const std::vector<std::string> kFormulaKeys = {"*AUFMASS_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"};
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, StocLegacy,
-    ::testing::Values(LegacyCase{1, {}, false, {}}, LegacyCase{2, {}, false, {}},
-                      LegacyCase{2, {{"*ENABLE_FORMULAS", "1", ""}}, false, kFormulaKeys},
-                      LegacyCase{1, {{"*ADD_FEEDRATES", "1", ""}}, true, {}},
-                      LegacyCase{3, {}, true, kFormulaKeys}, LegacyCase{0, {}, true, kFormulaKeys}));
-
 // Failures.
-
-TEST_F(StocCfg, AStreamWithoutItsFaceFailsWithTheCyclesAssertion) {
-    zxRef<zxCfgIStream> in = zxCfgIStream::fromRecords({});
-    EXPECT_EQ(mJob->cfgWrite(in->unknown(), 0, 0), 2);
-    ASSERT_EQ(vqAssertLog().size(), 1u);
-    EXPECT_NE(vqAssertLog()[0].find("pOS\n\nFile: stocDef"), std::string::npos) << vqAssertLog()[0];
-    vqAssertLogClear();
-    zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
-    EXPECT_EQ(mJob->cfgRead(out->unknown(), 0, 0), 2);
-    ASSERT_EQ(vqAssertLog().size(), 1u);
-    EXPECT_NE(vqAssertLog()[0].find("pIS\n\nFile: stocDef"), std::string::npos) << vqAssertLog()[0];
-    EXPECT_EQ(mJob->mnLoadingMode, 0);
-}
 
 TEST_F(StocCfg, ARefusedQuestionFailsTheReadAndPutsTheLoadingModeBack) {
     ASSERT_TRUE(mJob.set()->setPropValueAs("*BEARBEITRICHT", 3.0));
@@ -327,22 +178,6 @@ TEST_F(StocCfg, ARefusedQuestionFailsTheReadAndPutsTheLoadingModeBack) {
     EXPECT_EQ(mJob->mnLoadingMode, 0);
     EXPECT_EQ(value<short>("Stockmode"), 0);
     EXPECT_FALSE(mJob.set()->exists("TMP"));
-}
-
-TEST_F(StocCfg, AFailingBlockFailsTheWriteAndTheRead) {
-    for (const char* block : {"cfgWriteMappedParams", "cfgWriteToolSysParams", "cfgWriteExtensionParams"}) {
-        zxCfgBlockRecording recording;
-        vqFailCfgBlock(block);
-        int status = -1;
-        write(3, &status);
-        EXPECT_EQ(status, 2) << block;
-    }
-    for (const char* block : {"cfgReadMappedParams", "cfgReadToolSysParams", "cfgReadExtensionParams"}) {
-        zxCfgBlockRecording recording;
-        vqFailCfgBlock(block);
-        EXPECT_EQ(read({}, 3), 2) << block;
-        EXPECT_EQ(mJob->mnLoadingMode, 0) << block;
-    }
 }
 
 // The status check.

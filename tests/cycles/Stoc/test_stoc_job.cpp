@@ -18,31 +18,6 @@
 
 namespace {
 
-TEST(StocJob, MetricDocumentHoldsTheParametersInOrder) {
-    zxRef<zxDocument> document = zxDocument::metric();
-    StocJob job(document->model());
-    const vqCPrPropertySet* set = job->getPropertySet();
-    ASSERT_NE(set, nullptr);
-    zxExpectParamsInOrder(*set, zxParseExpected(kStocExpected));
-    EXPECT_FALSE(set->exists("HCCollCheckTol"));
-    EXPECT_FALSE(set->exists("IntendedModel"));
-    EXPECT_FALSE(set->exists("BigStepOutIn"));
-    EXPECT_STREQ(job->jobTypeId(), "Stoc");
-    EXPECT_STREQ(job->cfgFileName(), "zxStoc.cfg");
-    EXPECT_EQ(job->feedbackCount(), 1u) << "the standard feedback alone";
-}
-
-TEST(StocJob, InchDocumentAddsTheCollisionTolerance) {
-    zxRef<zxDocument> document = zxDocument::inch();
-    StocJob job(document->model());
-    const vqCPrPropertySet* set = job->getPropertySet();
-    ASSERT_NE(set, nullptr);
-    zxExpectParamsInOrder(*set, zxParseExpected(kStocExpected));
-    double tolerance = 0;
-    ASSERT_TRUE(propGet(set, "HCCollCheckTol", tolerance));
-    EXPECT_EQ(tolerance, 0.01);
-}
-
 int gBaseFirstTimeInits = 0;
 void countFirstTimeInit(const vqCJobEvent& event, void*) {
     if (event.eKind == vqEJobEvent::FirstTimeInit) ++gBaseFirstTimeInits;
@@ -92,40 +67,6 @@ TEST(StocJob, TheConsistencyCheckRunsTheBaseAndTheControlsInOrderThenLeavesTheNo
     }
     EXPECT_TRUE(job->messageList().has("Stepfac"));
     gChecks.clear();
-}
-
-TEST(StocJob, AnswersItsFourFacesAfterTheBase) {
-    zxRef<zxDocument> document = zxDocument::metric();
-    StocJob job(document->model());
-    for (const char* face : {"vqIPofStatusCheck1", "vqICfgIO1", "vqIPersistent1", "vqIZxPathDepObj"}) {
-        auto* unknown = static_cast<vqIUnknown*>(job->queryInterface(face));
-        ASSERT_NE(unknown, nullptr) << face;
-        unknown->relRef();
-    }
-    EXPECT_EQ(job->queryInterface("vqIStocNothing"), nullptr);
-}
-
-TEST(StocJob, RefusesASetOfAnotherTypeWithItsOwnAssertion) {
-    zxRef<zxDocument> document = zxDocument::metric();
-    StocJob maker(document->model());
-    vqCCycleJobDefImp* made = maker->newInstance();
-    ASSERT_NE(made, nullptr);
-    auto* job = static_cast<vqCStocDefImp*>(made);
-    static_cast<vqIPofStatusCheck1*>(job)->addRef();
-    for (const char* type : {"Rupp", "stoc", ""}) {
-        vqCPrPropertySet set("offered");
-        propSet(&set, "JobType", vqCString(type));
-        vqAssertLogClear();
-        EXPECT_FALSE(job->initialize(&set, vqIfPtr<vqIZentroxModel1>(document->model()))) << type;
-        ASSERT_EQ(vqAssertLog().size(), 1u);
-        EXPECT_EQ(
-            vqAssertLog()[0].rfind(
-                "Assertion failed:\ntype.length() && !_tcscmp(type,kcStocId)\n\nFile: stocDef\nLine: ", 0),
-            0u)
-            << vqAssertLog()[0];
-        EXPECT_EQ(job->getPropertySet(), nullptr);
-    }
-    static_cast<vqIPofStatusCheck1*>(job)->relRef();
 }
 
 } // namespace

@@ -13,23 +13,13 @@
 
 namespace {
 
-TEST(StocSchema, BareSetHoldsEveryRowInOrderAndNothingElse) {
-    const std::vector<zxExpectedRow> rows = zxParseExpected(kStocExpected);
-    ASSERT_EQ(rows.size(), 69u);
+// The rows in order are checked with every cycle's; what the older job definition leaves out of them:
+TEST(StocSchema, BareSetHoldsNoneOfTheNewerCyclesParameters) {
     vqCPrPropertySet set("bare");
     ASSERT_TRUE(buildStocSchema(&set));
-    ASSERT_EQ(set.count(), 69u);
-    for (unsigned i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].nNo, static_cast<int>(i + 1));
-        zxExpectParam(set, i, rows[i]);
-    }
     for (const char* absent : {"TFBIncHead", "PofAutoCheckPrecision", "CheckPlane", "*STEP_MODE",
                                "*GUSSAUFMASS", "Plungepoint", "BigStepOutIn", "*3DFMODE", "3DFModeStock"})
         EXPECT_FALSE(set.exists(absent)) << absent;
-}
-
-TEST(StocSchema, NullSetFailsAndCreatesNothing) {
-    EXPECT_FALSE(buildStocSchema(nullptr));
 }
 
 // A value written into a freshly built set, and whether the set must take it.

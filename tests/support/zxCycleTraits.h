@@ -1,0 +1,111 @@
+// The cycles as the suites that run over every cycle see them (tests/cycles/test_shared_*.cpp), and
+// the fuzz targets after them: one row a cycle, holding what differs between cycles in a behaviour
+// they share. The tables a row points to (the expected parameters and parameter-file map) are the
+// cycle's own, in its test folder. No test framework is reached from here.
+#pragma once
+
+#include "CastCfg.h"
+#include "RuppCfg.h"
+#include "StocCfg.h"
+#include "castDef.h"
+#include "ruppDef.h"
+#include "stocDef.h"
+#include "vqCfgBlocks.h"
+#include "vqIZentroxModel1.h"
+#include "vqPlatform.h"
+#include "zxExpectedMapRow.h"
+#include "zxExports.h"
+
+#include "Cast/castMapExpected.h"
+#include "Cast/castSchemaExpected.h"
+#include "Rupp/ruppMapExpected.h"
+#include "Rupp/ruppSchemaExpected.h"
+#include "Stoc/stocMapExpected.h"
+#include "Stoc/stocSchemaExpected.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using zxCycleFactoryFn = bool(VQ_STDCALL*)(const char*, vqIZentroxModel1*, vqIUnknown**);
+
+struct zxCycleTraits {
+    // Who the cycle is: its factory and type id, and the texts its reports carry.
+    const char* pszId; // "Cast": the factory's type id, the set's "JobType"
+    zxCycleFactoryFn pfnFactory;
+    const char* pszSource;   // "castDef": the unit its job definition's assertions name
+    const char* pszClassTag; // "Jobdef@Cast": what the document stores the job under
+    const char* pszCfgFile;  // "zxCast.cfg"
+    unsigned nFeedbacks;     // the feedback objects a new job shows
+
+    // The parameters: the schema builder and the cycle's table of what a new job holds, in order.
+    bool (*pfnBuildSchema)(vqCPrPropertySet*);
+    const char* pszSchema;
+    unsigned nSchemaRows;
+
+    // The parameter file; a cycle without one yet leaves these empty and the file's suites skip it.
+    const _tcfgMapEntry* pCfgMap; // the module's map
+    zxExpectedMap expectedMap;    // the cycle's table of it
+    unsigned nApproxControls;     // approximation controls, each writing and reading its block
+    // The keys of an old job's formulas, in the order of the reader's legacy pass.
+    std::vector<std::string> formulaKeys;
+    // Edits of the cycle's own mapped parameters (beyond the common ones) a round trip carries.
+    std::vector<std::pair<const char*, double>> ownEdits;
+
+    // The stored form; version 0: the cycle is not stored yet.
+    unsigned long nStoredVersion;
+    std::vector<const char*> approxTags; // the approximation blocks' tags in the stored form
+    bool bGeneralBlock;                  // whether the newest version stores the general parameters
+
+    bool hasCfgFile() const { return pCfgMap != nullptr; }
+    bool isStored() const { return nStoredVersion != 0; }
+};
+
+// One row per cycle. A new cycle joins every shared suite with its row: its identity, its schema
+// builder and table, then what it has of the parameter file and the stored form. While a cycle is
+// still being built, the parts it does not have yet stay empty ({} / nullptr / 0): the suites of the
+// parameter file run over the rows with a map (hasCfgFile), those of the stored form over the rows
+// with a version (isStored). Zfin, for example, joins now with
+//     {kcZfinId, &vqZxNewZfinDef, "zfinDef", "Jobdef@Zfin", "zxZfin.cfg", 1,
+//      &buildZfinSchema, kZfinExpected, 110, nullptr, {}, 0, {}, {}, 0, {}, false},
+// and fills in its map and stored version when its parameter file and stored form land.
+// A row a cycle, its parts on lines of their own.
+// clang-format off
+inline const std::vector<zxCycleTraits>& zxCycleTable() {
+    static const std::vector<zxCycleTraits> table = {
+        {kcCastId, &vqZxNewCastDef, "castDef", "Jobdef@Cast", "zxCast.cfg", 1,
+         &buildCastSchema, kCastExpected, 77,
+         vqCCastDefImp::kCfgMap, kCastExpectedMap, 1,
+         {"*GUSSAUFMASS_F", "*AUFMASS_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
+         {{"*GUSSAUFMASS", 0.5}, {"*INFEED_RADIUS", 1.5}},
+         4, {"MODEL"}, true},
+        {kcRuppId, &vqZxNewRuppDef, "ruppDef", "Jobdef@Rupp", "zxRupp.cfg", 2,
+         &buildRuppSchema, kRuppExpected, 94,
+         vqCRuppDefImp::kCfgMap, kRuppExpectedMap, 1,
+         {"*AUFMASS_F", "*AUFMASS_HORI_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
+         {{"HorizontalOffset", 0.125}, {"*ZUST_EILGANG", 1}},
+         4, {"MODEL"}, true},
+        {kcStocId, &vqZxNewStocDef, "stocDef", "Jobdef@Stoc", "zxStoc.cfg", 1,
+         &buildStocSchema, kStocExpected, 69,
+         vqCStocDefImp::kCfgMap, kStocExpectedMap, 2,
+         {"*AUFMASS_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
+         {{"*SICHDIST", 7.5}, {"*ZUST_EILGANG", 1}},
+         3, {"MODEL", "STOCK"}, false},
+    };
+    return table;
+}
+// clang-format on
+
+// The rows for which keep holds (a predicate or a member such as &zxCycleTraits::hasCfgFile), as
+// pointers into the table.
+template <class Keep> std::vector<const zxCycleTraits*> zxCyclesWhere(Keep keep) {
+    std::vector<const zxCycleTraits*> rows;
+    for (const zxCycleTraits& row : zxCycleTable())
+        if (std::invoke(keep, row)) rows.push_back(&row);
+    return rows;
+}
+inline std::vector<const zxCycleTraits*> zxAllCycles() {
+    return zxCyclesWhere([](const zxCycleTraits&) { return true; });
+}
