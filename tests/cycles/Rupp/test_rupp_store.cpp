@@ -1,6 +1,6 @@
-// A Rupp job in the document: its class tag, what save writes, restore of every stored version with
-// the plunge point and the big-stepover switch, the loading state while restoring, and restores of
-// failing, cut and malformed streams.
+// A Rupp job in the document, in what only Rupp stores: its own parameters in the round trip, the
+// plunge point of every stored version, and stored plunge points that are malformed. What every
+// cycle's stored form does is in ../test_shared_store.cpp.
 #include "ruppDef.h"
 #include "vqCfgBlockProbe.h"
 #include "vqStoredBlockProbe.h"
@@ -52,10 +52,6 @@ public:
 private:
     vqIPersistent1* mpFace = nullptr;
 };
-
-const std::vector<std::string> kSaveBlocks = {"saveVersion",  "saveStandardCfgParams", "saveFrameRef",
-                                              "saveToolRef",  "saveBoundaryset",       "saveApprox",
-                                              "saveSafeSrfs", "saveGeneralParams",     "saveExtensionParams"};
 
 class RuppStore : public testing::Test {
 protected:
@@ -118,18 +114,6 @@ protected:
     zxTestObjects mObjects;
 };
 
-TEST_F(RuppStore, ClassTagIsJobdefAndTheTypeIdAndSaveWritesVersionFour) {
-    zxStoredRuppJob job(mDocument->model());
-    EXPECT_STREQ(job.persistent()->persistentClassName(), "Jobdef@Rupp");
-    const std::string bytes = save(job);
-    EXPECT_EQ(calls(), kSaveBlocks);
-    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes);
-    vqCDbItem item;
-    ASSERT_EQ(in->readItem(item), 0);
-    EXPECT_EQ(item.mnKind, vqCDbItem::eCount);
-    EXPECT_STREQ(item.msText, "4");
-}
-
 TEST_F(RuppStore, RestoreGivesTheSavedJobAndSavingItAgainTheSameBytes) {
     zxStoredRuppJob saved(mDocument->model());
     edit(saved);
@@ -152,12 +136,6 @@ TEST_F(RuppStore, RestoreGivesTheSavedJobAndSavingItAgainTheSameBytes) {
     EXPECT_EQ(restored->numExtensions(), 1u);
 }
 
-struct VersionCase {
-    unsigned long nStored;
-    std::vector<std::string> blocks; // the restore blocks read after the boundary set
-    bool bSurfaces, bExtension, bGeneral;
-};
-
 // A Rupp job stored in the layout of the given version; the standard block holds the plunge point.
 std::string storedJob(unsigned long version, std::shared_ptr<zxObjectRegistry> registry, vqIUnknown* surface,
                       vqIUnknown* extension) {
@@ -176,140 +154,26 @@ std::string storedJob(unsigned long version, std::shared_ptr<zxObjectRegistry> r
     return w.bytes();
 }
 
-class RuppStoreVersions : public RuppStore, public testing::WithParamInterface<VersionCase> {};
+class RuppStoreVersions : public RuppStore, public testing::WithParamInterface<unsigned long> {};
 
-TEST_P(RuppStoreVersions, ReadsTheBlocksOfTheStoredVersionAndConvertsAfterwards) {
-    const VersionCase& c = GetParam();
+// The blocks of every stored version are every cycle's; Rupp's standard block also holds the plunge
+// point, with its flag.
+TEST_P(RuppStoreVersions, ReadsThePlungePointOfTheStoredVersion) {
     zxStoredRuppJob job(mDocument->model());
-    vqIUnknown* surface = mObjects.object();
-    const std::string bytes = storedJob(c.nStored, mRegistry, surface, mObjects.object());
-    vqClearCfgBlockCalls();
-    vqRecordCfgBlocks(true);
-    ASSERT_EQ(restore(job, bytes), 0);
-    vqRecordCfgBlocks(false);
-
-    std::vector<std::string> expected = {"restoreVersion", "restoreStandardCfgParams", "restoreFrameRef",
-                                         "restoreToolRef", "restoreBoundaryset"};
-    expected.insert(expected.end(), c.blocks.begin(), c.blocks.end());
-    expected.push_back("convertV8ApproxToMArea");
-    EXPECT_EQ(calls(), expected);
-    EXPECT_EQ(vqCfgBlockCalls(), std::vector<std::string>{"convertV6TcsToFrame"}) << "both conversions run";
-    vqClearCfgBlockCalls();
+    ASSERT_EQ(restore(job, storedJob(GetParam(), mRegistry, mObjects.object(), mObjects.object())), 0);
     expectIdle(job);
-
     EXPECT_EQ(job.value<double>("Stepfactor"), 0.3);
     const vqCPointData point = job.value<vqCPointData>("Plungepoint");
     EXPECT_TRUE(point.mbFlag);
     EXPECT_EQ(point.mPoint, vqCGePoint(4, 5, -6));
-    const vqCSurfaceSet* surfaces = exactGenValue<vqCSurfaceSet>(*job.set().find("AddSurfs")->value());
-    EXPECT_EQ(surfaces->count(), c.bSurfaces ? 1 : 0);
-    EXPECT_EQ(job->numExtensions(), c.bExtension ? 1u : 0u);
-    EXPECT_EQ(job.value<short>("TFBIncHead"), c.bGeneral ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryVersion, RuppStoreVersions,
-    testing::Values(
-        VersionCase{1, {}, false, false, false},
-        VersionCase{2, {"restoreApprox", "restoreSafeSrfs"}, true, false, false},
-        VersionCase{3, {"restoreApprox", "restoreSafeSrfs", "restoreExtensionParams"}, true, true, false},
-        VersionCase{4,
-                    {"restoreApprox", "restoreSafeSrfs", "restoreGeneralParams", "restoreExtensionParams"},
-                    true,
-                    true,
-                    true}),
-    [](const testing::TestParamInfo<VersionCase>& info) {
-        return "Version" + std::to_string(info.param.nStored);
-    });
-
-// Versions 0 and above 4 are refused with the blocks that follow them unread and no conversion run.
-TEST_F(RuppStore, AVersionTheJobDoesNotKnowAnswersTwoAndReadsNothing) {
-    zxStoredRuppJob job(mDocument->model());
-    for (unsigned long version : {0ul, 5ul}) {
-        const std::string bytes = storedJob(version, mRegistry, mObjects.object(), mObjects.object());
-        vqClearCfgBlockCalls();
-        vqRecordCfgBlocks(true);
-        EXPECT_EQ(restore(job, bytes), 2) << "version " << version;
-        vqRecordCfgBlocks(false);
-        EXPECT_EQ(calls(), std::vector<std::string>{"restoreVersion"}) << "version " << version;
-        EXPECT_TRUE(vqCfgBlockCalls().empty()) << "version " << version;
-        vqClearCfgBlockCalls();
-        expectIdle(job);
-        EXPECT_EQ(job.value<double>("Stepfactor"), 0.5) << "version " << version;
-        EXPECT_FALSE(job.value<vqCPointData>("Plungepoint").mbFlag) << "version " << version;
-    }
-}
-
-struct FailingBlock {
-    const char* pszBlock;
-    bool bCfgHook;
-    bool bStandardStays;
-};
-
-class RuppStoreFailures : public RuppStore, public testing::WithParamInterface<FailingBlock> {};
-
-TEST_P(RuppStoreFailures, RestoreAnswersTwoIdleAndKeepsWhatTheEarlierBlocksRead) {
-    const FailingBlock& c = GetParam();
-    zxStoredRuppJob saved(mDocument->model());
-    edit(saved);
-    const std::string bytes = save(saved);
-    calls();
-
-    zxStoredRuppJob job(mDocument->model());
-    if (c.bCfgHook)
-        vqFailCfgBlock(c.pszBlock);
-    else
-        vqFailStoredBlock(c.pszBlock);
-    EXPECT_EQ(restore(job, bytes), 2);
-    expectIdle(job);
-    EXPECT_EQ(job.value<double>("Stepfactor"), c.bStandardStays ? 0.25 : 0.5);
-}
-
-INSTANTIATE_TEST_SUITE_P(SomeBlocks, RuppStoreFailures,
-                         testing::Values(FailingBlock{"restoreVersion", false, false},
-                                         FailingBlock{"restoreStandardCfgParams", false, false},
-                                         FailingBlock{"restoreBoundaryset", false, true},
-                                         FailingBlock{"restoreApprox", false, true},
-                                         FailingBlock{"restoreGeneralParams", false, true},
-                                         FailingBlock{"restoreExtensionParams", false, true},
-                                         FailingBlock{"convertV6TcsToFrame", true, true}),
-                         [](const testing::TestParamInfo<FailingBlock>& info) {
-                             return std::string(info.param.pszBlock);
+INSTANTIATE_TEST_SUITE_P(EveryVersion, RuppStoreVersions, testing::Values(1ul, 2ul, 3ul, 4ul),
+                         [](const testing::TestParamInfo<unsigned long>& info) {
+                             return "Version" + std::to_string(info.param);
                          });
 
-TEST_F(RuppStore, NullStreamsAnswerTwoAndSaveReportsPos) {
-    zxStoredRuppJob job(mDocument->model());
-    vqAssertLogClear();
-    EXPECT_EQ(job.persistent()->save(nullptr), 2);
-    ASSERT_EQ(vqAssertLog().size(), 1u);
-    EXPECT_EQ(vqAssertLog()[0].rfind("Assertion failed:\npOS\n\nFile: ruppDef\nLine: ", 0), 0u)
-        << vqAssertLog()[0];
-    vqAssertLogClear();
-    EXPECT_EQ(job.persistent()->restore(nullptr), 2);
-    expectIdle(job);
-}
-
-TEST_F(RuppStore, AStoredJobCutAtAnyByteAnswersTwoAndKeepsThePlungePoint) {
-    zxStoredRuppJob saved(mDocument->model());
-    edit(saved);
-    const std::string whole = save(saved);
-    vqFailStoredBlock("saveFrameRef");
-    int status = 0;
-    const std::size_t standardEnd = save(saved, &status).size();
-    vqClearStoredBlockFaults();
-
-    zxStoredRuppJob job(mDocument->model());
-    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
-        ASSERT_EQ(restore(job, whole.substr(0, cut)), 2) << "cut at " << cut;
-        EXPECT_EQ(job->mnLoadingMode, 0);
-        EXPECT_FALSE(job.set().exists("RestoreFromVersion"));
-        if (cut < standardEnd) {
-            EXPECT_FALSE(job.value<vqCPointData>("Plungepoint").mbFlag) << "cut at " << cut;
-        }
-    }
-    EXPECT_EQ(restore(job, whole), 0);
-}
-
+// Malformed stored jobs in general are every cycle's; these are malformed in Rupp's own parameter.
 TEST_F(RuppStore, MalformedStoredJobsAnswerTwoAndChangeNothing) {
     zxStoredRuppJob job(mDocument->model());
     const auto standardWith = [this](const std::vector<Param>& params) {
@@ -321,15 +185,10 @@ TEST_F(RuppStore, MalformedStoredJobsAnswerTwoAndChangeNothing) {
         std::string bytes;
     };
     const std::vector<Case> cases = {
-        {"garbage", std::string("ZXDB\x01\0\0\0\x07garbage", 16)},
-        {"version 0", zxStoredJobWriter(mRegistry).version(0).bytes()},
-        {"another cycle's job",
-         standardWith({{"Stepfactor", "double", "0.1"}, {"JobType", "text", "Cast", 2}})},
         {"a plunge point that is no point",
          standardWith({{"Stepfactor", "double", "0.1"}, {"Plungepoint", "pointdata", "1 2"}})},
         {"a plunge point of another type",
          standardWith({{"Stepfactor", "double", "0.1"}, {"Plungepoint", "point", "1 2 3"}})},
-        {"a value the job's restriction refuses", standardWith({{"Stepfactor", "double", "2"}})},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(restore(job, c.bytes), 2) << c.what;

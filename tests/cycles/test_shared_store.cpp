@@ -1,0 +1,583 @@
+// What every cycle's stored form does, run over the cycle traits that are stored: the class tag and
+// the blocks save writes, the round trip, the restore of every stored version and of versions the
+// cycle does not know, the loading state while restoring, and restores and saves of failing, cut and
+// malformed streams.
+#include "zxCycleTestKit.h"
+#include "zxStoredFormKit.h"
+
+#include "vqAssert.h"
+#include "vqCGePoint.h"
+#include "vqCValRestrict.h"
+#include "vqCfgBlockProbe.h"
+#include "vqCfgBlocks.h"
+#include "vqIfGenValue.h"
+#include "vqStoredBlockProbe.h"
+#include "vqStoredBlocks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using Param = zxStoredJobWriter::Param;
+using zxCycleAndIndex = std::tuple<const zxCycleTraits*, int>;
+
+const std::vector<const zxCycleTraits*> kCycles = zxCyclesWhere(&zxCycleTraits::isStored);
+
+// The blocks save writes, in order: one per approximation control, the general parameters where
+// the cycle stores them.
+std::vector<std::string> saveBlocks(const zxCycleTraits& cycle) {
+    std::vector<std::string> blocks = {"saveVersion", "saveStandardCfgParams", "saveFrameRef", "saveToolRef",
+                                       "saveBoundaryset"};
+    for (std::size_t i = 0; i < cycle.approxTags.size(); ++i)
+        blocks.push_back("saveApprox");
+    blocks.push_back("saveSafeSrfs");
+    if (cycle.bGeneralBlock) blocks.push_back("saveGeneralParams");
+    blocks.push_back("saveExtensionParams");
+    return blocks;
+}
+
+// A job stored in the layout of the given version: blocks 2 to 5 always, then the approximations
+// and the safety surfaces from version 2, the extension parameters from 3 and, where the cycle
+// stores them, the general parameters from 4. The standard block still holds the old
+// approximation setting.
+std::string storedJobOf(const zxCycleTraits& cycle, std::shared_ptr<zxObjectRegistry> registry,
+                        unsigned long version, vqIUnknown* surface, vqIUnknown* extension) {
+    zxStoredJobWriter w(registry);
+    w.version(version)
+        .standard({{"Name", "text", "old job"},
+                   {"Stepfactor", "double", "0.3"},
+                   {"*AUFMASS", "double", "0.5"},
+                   {"*3DFMODE", "short", "1", 0},
+                   {"*APPROX", "text", "0.01", 0}})
+        .noLink("FrameRef")
+        .noLink("ToolRef")
+        .objects("Boundaryset", 0, {});
+    const unsigned long layout = std::min(version, cycle.nStoredVersion);
+    if (layout >= 2) {
+        for (const char* tag : cycle.approxTags)
+            w.noLink(tag);
+        w.objects("SafeSrfs", 0x20, {surface});
+    }
+    if (layout >= 4 && cycle.bGeneralBlock) w.general({{"TFBIncHead", "short", "1"}});
+    if (layout >= 3) w.extensions({{"Formula", extension}});
+    return w.bytes();
+}
+
+// The stored-block hooks recording for the length of a test, every fault cleared at its end.
+template <class Param> class StoreSuite : public ::testing::TestWithParam<Param> {
+protected:
+    StoreSuite() {
+        vqClearStoredBlockFaults();
+        vqClearStoredBlockCalls();
+        vqRecordStoredBlocks(true);
+    }
+    ~StoreSuite() override {
+        vqRecordStoredBlocks(false);
+        vqClearStoredBlockCalls();
+        vqClearStoredBlockFaults();
+        vqClearCfgBlockFaults();
+        vqWatchStoredBlocks(nullptr, nullptr);
+    }
+
+    static const zxCycleTraits& cycleOf(const zxCycleTraits* c) { return *c; }
+    static const zxCycleTraits& cycleOf(const zxCycleAndIndex& p) { return *std::get<0>(p); }
+    const zxCycleTraits& cycle() const { return cycleOf(this->GetParam()); }
+    zxCycleJob newJob() { return zxCycleJob(cycle(), mDocument->model()); }
+
+    std::string save(const zxCycleJob& job, int* status = nullptr) {
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory(mRegistry);
+        const int answer = job.persistent()->save(out->stream());
+        if (status) {
+            *status = answer;
+        } else {
+            EXPECT_EQ(answer, 0);
+        }
+        return out->bytes();
+    }
+    int restore(const zxCycleJob& job, const std::string& bytes) {
+        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, mRegistry);
+        return job.persistent()->restore(in->stream());
+    }
+    // The restore blocks recorded since the last clear.
+    static std::vector<std::string> calls() {
+        std::vector<std::string> out = vqStoredBlockCalls();
+        vqClearStoredBlockCalls();
+        return out;
+    }
+    static void expectIdle(const zxCycleJob& job) {
+        EXPECT_EQ(job->mnLoadingMode, 0);
+        EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
+    }
+
+    // A job that differs from a new one in the common parameters and in every block.
+    void edit(zxCycleJob& job) {
+        vqCPrPropertySet& set = *job.set();
+        EXPECT_TRUE(propSet(&set, "Stepfactor", 0.25));
+        EXPECT_TRUE(propSet(&set, "Name", vqCString("pocket roughing")));
+        EXPECT_TRUE(propSet(&set, "*AUFMASS", 0.4));
+        EXPECT_TRUE(propSet(&set, "Custom", 17L));
+        EXPECT_TRUE(set.setFlags("*COMMENT", 0x24));
+        EXPECT_TRUE(set.setRestrictions("Coolant", vqCValConcrete<short>({short(0), short(1)})));
+        if (set.exists("TFBIncHead")) {
+            EXPECT_TRUE(propSet(&set, "TFBIncHead", short(1)));
+            EXPECT_TRUE(propSet(&set, "TFBPoint", vqCGePoint(1.5, -2, 1e-7)));
+        }
+        vqCContourSet boundary;
+        boundary.add(mObjects.object());
+        boundary.add(mObjects.object());
+        EXPECT_TRUE(set.setPropValueAs("Boundary", boundary));
+        vqCSurfaceSet surfaces;
+        surfaces.add(mObjects.object());
+        EXPECT_TRUE(set.setPropValueAs("AddSurfs", surfaces));
+        zxTestSetOwner* tool = mObjects.owner("tool");
+        EXPECT_TRUE(propSet(tool->getPropertySet(), "Diameter", 10.0));
+        link(job, "Tool", tool);
+        link(job, "FrameRef", mObjects.owner("frame"));
+        link(job, "MillAreaRef", mObjects.owner("milling area"));
+        EXPECT_EQ(job->addExtension("Formula", mObjects.object()), 0);
+        job->setUnknownParams({{"*LEGACY_KEY", "3"}});
+    }
+    static void link(zxCycleJob& job, const char* name, zxTestSetOwner* owner) {
+        EXPECT_TRUE(job.set()->set(vqPrPropRef(name, job.set(), owner->getPropertySet())));
+    }
+
+    std::string storedJob(unsigned long version, vqIUnknown* surface, vqIUnknown* extension) {
+        return storedJobOf(cycle(), mRegistry, version, surface, extension);
+    }
+
+    zxRef<zxDocument> mDocument = zxDocument::metric();
+    std::shared_ptr<zxObjectRegistry> mRegistry = std::make_shared<zxObjectRegistry>();
+    zxTestObjects mObjects;
+};
+
+class SharedStore : public StoreSuite<const zxCycleTraits*> {};
+
+// ---- The class tag and what save writes ----
+
+TEST_P(SharedStore, SaveWritesTheClassTagTheVersionThenTheBlocksInOrder) {
+    auto job = newJob();
+    EXPECT_STREQ(job.persistent()->persistentClassName(), cycle().pszClassTag);
+    const std::string bytes = save(job);
+    EXPECT_EQ(calls(), saveBlocks(cycle()));
+
+    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes);
+    vqCDbItem item;
+    ASSERT_EQ(in->readItem(item), 0);
+    EXPECT_EQ(item.mnKind, vqCDbItem::eCount);
+    EXPECT_EQ(std::string(item.msText.str()), std::to_string(cycle().nStoredVersion));
+    std::vector<std::string> texts;
+    while (in->readItem(item) == 0)
+        if (item.mnKind == vqCDbItem::eString) texts.push_back(item.msText.str());
+    // The block tags in order, each after the one before it (a parameter may bear a tag's name);
+    // the approximation blocks open with their tags.
+    std::vector<std::string> expected = {"StdCfgParams", "FrameRef", "ToolRef", "Boundaryset"};
+    expected.insert(expected.end(), cycle().approxTags.begin(), cycle().approxTags.end());
+    expected.push_back("SafeSrfs");
+    if (cycle().bGeneralBlock) expected.push_back("GeneralParams");
+    expected.push_back("ExtensionParams");
+    auto from = texts.begin();
+    for (const std::string& tag : expected) {
+        from = std::find(from, texts.end(), tag);
+        ASSERT_NE(from, texts.end()) << tag << " after the blocks before it";
+        ++from;
+    }
+}
+
+// ---- Round trip ----
+
+TEST_P(SharedStore, RestoreGivesTheSavedJobAndSavingItAgainTheSameBytes) {
+    auto saved = newJob();
+    edit(saved);
+    const std::string bytes = save(saved);
+
+    auto restored = newJob();
+    ASSERT_EQ(restore(restored, bytes), 0);
+    expectIdle(restored);
+    EXPECT_EQ(save(restored), bytes);
+
+    vqCPrPropertySet& set = *restored.set();
+    EXPECT_EQ(restored.value<double>("Stepfactor"), 0.25);
+    EXPECT_EQ(restored.value<vqCString>("Name"), vqCString("pocket roughing"));
+    EXPECT_EQ(restored.value<double>("*AUFMASS"), 0.4);
+    EXPECT_EQ(restored.value<int>("Custom"), 17);
+    short flags = 0;
+    ASSERT_TRUE(set.getFlags("*COMMENT", flags));
+    EXPECT_EQ(flags, 0x24);
+    const vqCValResBase* coolant = nullptr;
+    ASSERT_TRUE(set.getRestrictions("Coolant", coolant));
+    EXPECT_TRUE(coolant->isValid(vqCGenValue<short>(1)));
+    EXPECT_FALSE(coolant->isValid(vqCGenValue<short>(3)));
+    if (set.exists("TFBIncHead")) {
+        EXPECT_EQ(restored.value<short>("TFBIncHead"), 1);
+        const vqPrProperty* point = set.find("TFBPoint");
+        ASSERT_TRUE(point && point->value());
+        EXPECT_EQ(*exactGenValue<vqCGePoint>(*point->value()), vqCGePoint(1.5, -2, 1e-7));
+    }
+    const vqCContourSet* boundary = exactGenValue<vqCContourSet>(*set.find("Boundary")->value());
+    const vqCContourSet* original = exactGenValue<vqCContourSet>(*saved.set()->find("Boundary")->value());
+    ASSERT_EQ(boundary->count(), 2);
+    EXPECT_EQ(boundary->object(1), original->object(1));
+    const vqCSurfaceSet* surfaces = exactGenValue<vqCSurfaceSet>(*set.find("AddSurfs")->value());
+    EXPECT_EQ(surfaces->count(), 1);
+    EXPECT_EQ(restored.value<double>("Tool/Diameter"), 10.0);
+    vqCPrPropertySet* frame = nullptr;
+    ASSERT_TRUE(propGet(&set, "FrameRef", frame));
+    EXPECT_STREQ(frame->getName(), "frame");
+    vqCPrPropertySet* area = nullptr;
+    ASSERT_TRUE(propGet(&set, "MillAreaRef", area));
+    EXPECT_STREQ(area->getName(), "milling area");
+    EXPECT_EQ(restored->numExtensions(), 1u);
+    ASSERT_EQ(restored->unknownParams().size(), 1u);
+    EXPECT_EQ(restored->unknownParams()[0].first, "*LEGACY_KEY");
+}
+
+TEST_P(SharedStore, RestoreKeepsTheJobsOwnSetAndLeavesNoTemporaries) {
+    auto saved = newJob();
+    const std::string bytes = save(saved);
+    auto restored = newJob();
+    const vqCPrPropertySet* before = restored.set();
+    const unsigned count = restored.set()->count();
+    ASSERT_EQ(restore(restored, bytes), 0);
+    EXPECT_EQ(restored.set(), before);
+    EXPECT_EQ(restored.set()->count(), count);
+    expectIdle(restored);
+}
+
+// ---- Older versions ----
+
+class SharedStoreVersions : public StoreSuite<zxCycleAndIndex> {
+protected:
+    unsigned long version() const { return static_cast<unsigned long>(std::get<1>(GetParam())); }
+};
+
+TEST_P(SharedStoreVersions, ReadsTheBlocksOfTheStoredVersionAndConvertsAfterwards) {
+    if (version() > cycle().nStoredVersion) GTEST_SKIP() << "newer than the cycle's stored form";
+    auto job = newJob();
+    vqIUnknown* surface = mObjects.object();
+    const std::string bytes = storedJob(version(), surface, mObjects.object());
+    vqClearCfgBlockCalls();
+    vqRecordCfgBlocks(true);
+    ASSERT_EQ(restore(job, bytes), 0);
+    vqRecordCfgBlocks(false);
+
+    const bool surfacesStored = version() >= 2;
+    const bool extensionStored = version() >= 3;
+    const bool generalStored = version() >= 4 && cycle().bGeneralBlock;
+    std::vector<std::string> expected = {"restoreVersion", "restoreStandardCfgParams", "restoreFrameRef",
+                                         "restoreToolRef", "restoreBoundaryset"};
+    if (surfacesStored) {
+        for (std::size_t i = 0; i < cycle().approxTags.size(); ++i)
+            expected.push_back("restoreApprox");
+        expected.push_back("restoreSafeSrfs");
+    }
+    if (generalStored) expected.push_back("restoreGeneralParams");
+    if (extensionStored) expected.push_back("restoreExtensionParams");
+    for (std::size_t i = 0; i < cycle().approxTags.size(); ++i)
+        expected.push_back("convertV8ApproxToMArea");
+    EXPECT_EQ(calls(), expected);
+    EXPECT_EQ(vqCfgBlockCalls(), std::vector<std::string>{"convertV6TcsToFrame"}) << "both conversions run";
+    vqClearCfgBlockCalls();
+    expectIdle(job);
+
+    EXPECT_EQ(job.value<vqCString>("Name"), vqCString("old job"));
+    EXPECT_EQ(job.value<double>("Stepfactor"), 0.3);
+    EXPECT_EQ(job.value<double>("*AUFMASS"), 0.5);
+    // The model approximation's setting already carries the control's own names and stays.
+    EXPECT_EQ(job.value<short>("*3DFMODE"), 1);
+    EXPECT_EQ(job.value<vqCString>("*APPROX"), vqCString("0.01"));
+    const vqCSurfaceSet* surfaces = exactGenValue<vqCSurfaceSet>(*job.set()->find("AddSurfs")->value());
+    EXPECT_EQ(surfaces->count(), surfacesStored ? 1 : 0);
+    if (surfacesStored) {
+        EXPECT_EQ(surfaces->object(0), surface);
+    }
+    EXPECT_EQ(job->numExtensions(), extensionStored ? 1u : 0u);
+    // A job stored before the general block keeps a new job's general set-up.
+    if (job.set()->exists("TFBIncHead")) {
+        EXPECT_EQ(job.value<short>("TFBIncHead"), generalStored ? 1 : 0);
+    }
+}
+
+// No version is 0, and a version above the cycle's may hold blocks that this job cannot read: both
+// are refused with the blocks that follow them unread and no conversion run.
+TEST_P(SharedStore, AVersionTheJobDoesNotKnowAnswersTwoAndReadsNothing) {
+    auto job = newJob();
+    const vqCString name = job.value<vqCString>("Name");
+    for (unsigned long version : {0ul, cycle().nStoredVersion + 1}) {
+        const std::string bytes = storedJob(version, mObjects.object(), mObjects.object());
+        vqClearCfgBlockCalls();
+        vqRecordCfgBlocks(true);
+        EXPECT_EQ(restore(job, bytes), 2) << "version " << version;
+        vqRecordCfgBlocks(false);
+        EXPECT_EQ(calls(), std::vector<std::string>{"restoreVersion"}) << "version " << version;
+        EXPECT_TRUE(vqCfgBlockCalls().empty()) << "version " << version;
+        vqClearCfgBlockCalls();
+        expectIdle(job);
+        EXPECT_EQ(job.value<vqCString>("Name"), name) << "version " << version;
+        EXPECT_EQ(job.value<double>("Stepfactor"), 0.5) << "version " << version;
+    }
+}
+
+// ---- While restoring ----
+
+struct Seen {
+    std::string block;
+    int loadingMode;
+    bool hasVersion;
+    unsigned long version;
+};
+
+struct Watch {
+    const zxCycleJob* job;
+    std::vector<Seen> seen;
+    static void onBlock(const char* block, vqCPrPropertySet* set, void* self) {
+        Watch& w = *static_cast<Watch*>(self);
+        unsigned long version = 0;
+        const bool has = propGet(set, "RestoreFromVersion", version);
+        w.seen.push_back({block, (*w.job)->mnLoadingMode, has, version});
+    }
+};
+
+TEST_P(SharedStore, BlocksSeeTheLoadingModeAndTheStoredVersionWhileRestoreRuns) {
+    auto job = newJob();
+    const std::string bytes = storedJob(3, mObjects.object(), mObjects.object());
+    Watch watch{&job, {}};
+    vqWatchStoredBlocks(&Watch::onBlock, &watch);
+    ASSERT_EQ(restore(job, bytes), 0);
+    vqWatchStoredBlocks(nullptr, nullptr);
+
+    ASSERT_GE(watch.seen.size(), 2u);
+    EXPECT_EQ(watch.seen[0].block, "restoreVersion");
+    EXPECT_FALSE(watch.seen[0].hasVersion) << "the version is put into the set once it is read";
+    for (const Seen& s : watch.seen) {
+        EXPECT_EQ(s.loadingMode, 6) << s.block;
+        if (s.block == "restoreVersion") continue;
+        EXPECT_TRUE(s.hasVersion) << s.block;
+        EXPECT_EQ(s.version, 3u) << s.block;
+    }
+    EXPECT_EQ(watch.seen.back().block, "convertV8ApproxToMArea");
+    expectIdle(job);
+}
+
+// The reader of the parameter file consults the stored version while the restore runs; afterwards
+// the job has no such property, whatever the restore's outcome.
+TEST_P(SharedStore, RestoreFromVersionIsThereOnlyWhileTheRestoreRuns) {
+    auto job = newJob();
+    ASSERT_EQ(restore(job, storedJob(2, mObjects.object(), mObjects.object())), 0);
+    expectIdle(job);
+    EXPECT_EQ(restore(job, storedJob(2, mObjects.object(), mObjects.object()).substr(0, 20)), 2);
+    expectIdle(job);
+}
+
+// ---- Failures ----
+
+struct FailingBlock {
+    const char* pszBlock;
+    bool bCfgHook;       // made to fail through the parameter-file blocks' hook
+    bool bStandardStays; // the standard parameters were read before it
+};
+
+const std::vector<FailingBlock> kFailingBlocks = {
+    {"restoreVersion", false, false},        {"restoreStandardCfgParams", false, false},
+    {"restoreFrameRef", false, true},        {"restoreToolRef", false, true},
+    {"restoreBoundaryset", false, true},     {"restoreApprox", false, true},
+    {"restoreSafeSrfs", false, true},        {"restoreGeneralParams", false, true},
+    {"restoreExtensionParams", false, true}, {"convertV6TcsToFrame", true, true}};
+
+class SharedStoreFailures : public StoreSuite<zxCycleAndIndex> {};
+
+TEST_P(SharedStoreFailures, RestoreAnswersTwoIdleAndKeepsWhatTheEarlierBlocksRead) {
+    const FailingBlock& c = kFailingBlocks[static_cast<std::size_t>(std::get<1>(GetParam()))];
+    if (std::string(c.pszBlock) == "restoreGeneralParams" && !cycle().bGeneralBlock)
+        GTEST_SKIP() << "the cycle stores no general parameters";
+    auto saved = newJob();
+    edit(saved);
+    const std::string bytes = save(saved);
+    calls();
+
+    auto job = newJob();
+    if (c.bCfgHook)
+        vqFailCfgBlock(c.pszBlock);
+    else
+        vqFailStoredBlock(c.pszBlock);
+    EXPECT_EQ(restore(job, bytes), 2);
+    expectIdle(job);
+    EXPECT_EQ(job.value<double>("Stepfactor"), c.bStandardStays ? 0.25 : 0.5);
+    const std::vector<std::string> seen = calls();
+    if (!c.bCfgHook) {
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back(), c.pszBlock) << "no block after the failing one is read";
+    }
+}
+
+TEST_P(SharedStore, AFailingSaveBlockAnswersTwoWithTheEarlierBlocksInTheStream) {
+    auto job = newJob();
+    edit(job);
+    const std::string whole = save(job);
+    for (const std::string& block : saveBlocks(cycle())) {
+        vqClearStoredBlockFaults();
+        calls();
+        vqFailStoredBlock(block.c_str());
+        int status = 0;
+        const std::string part = save(job, &status);
+        EXPECT_EQ(status, 2) << block;
+        EXPECT_EQ(whole.compare(0, part.size(), part), 0) << block;
+        EXPECT_LT(part.size(), whole.size()) << block;
+        const std::vector<std::string> written = calls();
+        ASSERT_FALSE(written.empty()) << block;
+        EXPECT_EQ(written.back(), block) << "nothing after the failing block";
+    }
+}
+
+TEST_P(SharedStore, AStreamThatStopsTakingWritesFailsTheSaveAtEveryPoint) {
+    auto job = newJob();
+    edit(job);
+    const std::string whole = save(job);
+    for (std::size_t writes = 0;; ++writes) {
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory(mRegistry);
+        out->failAfter(writes);
+        const int status = job.persistent()->save(out->stream());
+        if (out->bytes() == whole) {
+            EXPECT_EQ(status, 0);
+            break;
+        }
+        ASSERT_EQ(status, 2) << "after " << writes << " writes";
+    }
+}
+
+TEST_P(SharedStore, NullStreamsAnswerTwoAndSaveReportsPos) {
+    auto job = newJob();
+    vqAssertLogClear();
+    EXPECT_EQ(job.persistent()->save(nullptr), 2);
+    ASSERT_EQ(vqAssertLog().size(), 1u);
+    const std::string expected =
+        std::string("Assertion failed:\npOS\n\nFile: ") + cycle().pszSource + "\nLine: ";
+    EXPECT_EQ(vqAssertLog()[0].rfind(expected, 0), 0u) << vqAssertLog()[0];
+    vqAssertLogClear();
+    EXPECT_EQ(job.persistent()->restore(nullptr), 2);
+    EXPECT_TRUE(vqAssertLog().empty());
+    expectIdle(job);
+}
+
+TEST_P(SharedStore, AJobWithoutASetAnswersTwoToBoth) {
+    auto maker = newJob();
+    const std::string bytes = save(maker);
+    vqCCycleJobDefImp* made = maker->newInstance();
+    ASSERT_NE(made, nullptr);
+    auto* job = static_cast<zxCycleJobDef*>(made);
+    vqIPersistent1* persistent = job;
+    persistent->addRef();
+    zxRef<zxDbOStream> out = zxDbOStream::overMemory(mRegistry);
+    EXPECT_EQ(persistent->save(out->stream()), 2);
+    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, mRegistry);
+    EXPECT_EQ(persistent->restore(in->stream()), 2);
+    EXPECT_EQ(job->mnLoadingMode, 0);
+    persistent->relRef();
+}
+
+TEST_P(SharedStore, AStoredJobCutAtAnyByteAnswersTwoAndLeavesNoHalfBlock) {
+    auto saved = newJob();
+    edit(saved);
+    const std::string whole = save(saved);
+    // Where the standard block ends: the bytes of a save that stops at the frame reference.
+    vqFailStoredBlock("saveFrameRef");
+    int status = 0;
+    const std::size_t standardEnd = save(saved, &status).size();
+    vqClearStoredBlockFaults();
+
+    auto job = newJob();
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        ASSERT_EQ(restore(job, whole.substr(0, cut)), 2) << "cut at " << cut;
+        EXPECT_EQ(job->mnLoadingMode, 0);
+        EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
+        if (cut < standardEnd) {
+            EXPECT_EQ(job.value<double>("Stepfactor"), 0.5) << "cut at " << cut;
+        }
+    }
+    EXPECT_EQ(restore(job, whole), 0);
+}
+
+TEST_P(SharedStore, MalformedStoredJobsAnswerTwoAndChangeNothing) {
+    auto job = newJob();
+    const unsigned long version = cycle().nStoredVersion;
+    const auto standardWith = [this, version](const std::vector<Param>& params) {
+        zxStoredJobWriter w(mRegistry);
+        return w.version(version).standard(params).bytes();
+    };
+    const std::string other = std::string(cycle().pszId) == "Cast" ? "Rupp" : "Cast";
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"no header", std::string("\x03\x04\0\0\0", 5)},
+        {"garbage", std::string("ZXDB\x01\0\0\0\x07garbage", 16)},
+        {"version 0", zxStoredJobWriter(mRegistry).version(0).bytes()},
+        {"the host's object header first",
+         [this, version] {
+             zxRef<zxDbOStream> out = zxDbOStream::overMemory(mRegistry);
+             out->writeObject(1, cycle().pszClassTag);
+             out->writeCount(version);
+             return out->bytes();
+         }()},
+        {"another block's tag", zxStoredJobWriter(mRegistry).version(version).text("FrameRef").bytes()},
+        {"another cycle's job",
+         standardWith({{"Stepfactor", "double", "0.1"}, {"JobType", "text", other, 2}})},
+        {"an address as a name",
+         standardWith({{"Stepfactor", "double", "0.1"}, {"Tool/Diameter", "double", "3"}})},
+        {"a temporary", standardWith({{"RestoreFromVersion", "ulong", "1"}})},
+        {"a number not in its form", standardWith({{"Stepfactor", "double", "0.10"}})},
+        {"a text where a number is held", standardWith({{"Stepfactor", "text", "fast"}})},
+        {"an unknown type", standardWith({{"Stepfactor", "quaternion", "1"}})},
+        {"a value its restriction refuses",
+         standardWith({{"Stepfactor", "double", "2", 0x20, {"lt", "double", "1"}}})},
+        {"a value the job's restriction refuses", standardWith({{"Stepfactor", "double", "2"}})},
+        {"flags beyond 16 bits", standardWith({{"Stepfactor", "double", "0.1", 0x10000}})},
+        {"a list count beyond the stream",
+         standardWith({{"Coolant", "short", "1", 0x20, {"list", "short", "#4000000000", "1"}}})},
+        {"a nested restriction too deep",
+         standardWith({{"Stepfactor",
+                        "double",
+                        "0.1",
+                        0x20,
+                        {"and", "and", "and", "and", "and", "gt", "double", "0", "lt", "double", "1"}}})},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(restore(job, c.bytes), 2) << c.what;
+        expectIdle(job);
+        EXPECT_EQ(job.value<double>("Stepfactor"), 0.5) << c.what;
+        EXPECT_EQ(job.value<vqCString>("JobType"), vqCString(cycle().pszId)) << c.what;
+    }
+}
+
+std::string versionName(const ::testing::TestParamInfo<zxCycleAndIndex>& info) {
+    return std::string(std::get<0>(info.param)->pszId) + "_Version" + std::to_string(std::get<1>(info.param));
+}
+std::string blockName(const ::testing::TestParamInfo<zxCycleAndIndex>& info) {
+    return std::string(std::get<0>(info.param)->pszId) + "_" +
+           kFailingBlocks[static_cast<std::size_t>(std::get<1>(info.param))].pszBlock;
+}
+
+// The versions up to the newest any cycle stores; a cycle skips those beyond its own.
+int newestStoredVersion() {
+    unsigned long newest = 0;
+    for (const zxCycleTraits* cycle : kCycles)
+        newest = std::max(newest, cycle->nStoredVersion);
+    return static_cast<int>(newest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycles, SharedStore, ::testing::ValuesIn(kCycles), zxCycleName);
+INSTANTIATE_TEST_SUITE_P(Cycles, SharedStoreVersions,
+                         ::testing::Combine(::testing::ValuesIn(kCycles),
+                                            ::testing::Range(1, newestStoredVersion() + 1)),
+                         versionName);
+INSTANTIATE_TEST_SUITE_P(Cycles, SharedStoreFailures,
+                         ::testing::Combine(::testing::ValuesIn(kCycles),
+                                            ::testing::Range(0, static_cast<int>(kFailingBlocks.size()))),
+                         blockName);
+
+} // namespace
