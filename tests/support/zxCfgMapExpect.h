@@ -3,7 +3,7 @@
 #pragma once
 
 #include "vqCfgBlocks.h"
-#include "zxExpectedMapRow.h"
+#include "zxExpectedTables.h"
 
 #include <gtest/gtest.h>
 

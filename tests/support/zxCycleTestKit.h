@@ -12,6 +12,7 @@
 #include "vqIUnknown.h"
 #include "vqIZentroxModel1.h"
 #include "vqPlatform.h"
+#include "vqPrPropSetReactor.h"
 #include "vqPrProperty.h"
 #include "zxCfgStreams.h"
 #include "zxCycleJobDef.h"
@@ -225,6 +226,29 @@ protected:
     vqCJobMessageList* mpList = nullptr;
     std::size_t mnSeen = 0;
 };
+
+// One entry of a cycle's message map as its test expects it.
+struct zxExpectedMapEntry {
+    int kind;
+    const char* property;
+    vqPrPropHandler handler;
+};
+
+// The map's own entries are the expected ones in order, then the end entry.
+inline void zxExpectMessageMapEntries(const VQPROP_MSGMAP* map,
+                                      const std::vector<zxExpectedMapEntry>& expected) {
+    ASSERT_NE(map, nullptr);
+    std::size_t n = 0;
+    for (const VQPROP_MSGMAP_ENTRY* e = map->pEntries; e->nKind != 0; ++e, ++n) {
+        ASSERT_LT(n, expected.size());
+        EXPECT_EQ(e->nKind, expected[n].kind) << n;
+        EXPECT_STREQ(e->pszProp, expected[n].property) << n;
+        EXPECT_TRUE(e->pfnHandler == expected[n].handler) << n;
+    }
+    EXPECT_EQ(n, expected.size());
+    EXPECT_EQ(map->pEntries[n].pszProp, nullptr);
+    EXPECT_EQ(map->pEntries[n].pfnHandler, nullptr);
+}
 
 // The shared suites' instance names: the cycle's id, and the mode or case after it.
 inline std::string zxCycleName(const ::testing::TestParamInfo<const zxCycleTraits*>& info) {

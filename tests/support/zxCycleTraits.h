@@ -9,18 +9,25 @@
 #include "StocCfg.h"
 #include "castDef.h"
 #include "ruppDef.h"
+#include "ruppRules.h"
 #include "stocDef.h"
+#include "vqCString.h"
 #include "vqCfgBlocks.h"
 #include "vqIZentroxModel1.h"
 #include "vqPlatform.h"
-#include "zxExpectedMapRow.h"
+#include "vqPrPropSetReactor.h"
+#include "zxExpectedTables.h"
 #include "zxExports.h"
+#include "zxMessageTable.h"
 
 #include "Cast/castMapExpected.h"
+#include "Cast/castMessagesExpected.h"
 #include "Cast/castSchemaExpected.h"
 #include "Rupp/ruppMapExpected.h"
+#include "Rupp/ruppMessagesExpected.h"
 #include "Rupp/ruppSchemaExpected.h"
 #include "Stoc/stocMapExpected.h"
+#include "Stoc/stocMessagesExpected.h"
 #include "Stoc/stocSchemaExpected.h"
 
 #include <cstddef>
@@ -45,6 +52,16 @@ struct zxCycleTraits {
     const char* pszSchema;
     unsigned nSchemaRows;
 
+    // The messages: the cycle's message map, its message table through the cycle's accessors, and the
+    // cycle's table of the rows.
+    const VQPROP_MSGMAP* (*pfnMessageMap)();
+    const zxMessageTable& (*pfnMessageTable)();
+    const char* (*pfnMessageKey)(int);
+    const char* (*pfnMessageParamNames)(int);
+    const char* (*pfnMessageDefaultText)(int);
+    vqCString (*pfnCycleMessage)(vqIApplication1*, int);
+    zxExpectedMessages expectedMessages;
+
     // The parameter file; a cycle without one yet leaves these empty and the file's suites skip it.
     const _tcfgMapEntry* pCfgMap; // the module's map
     zxExpectedMap expectedMap;    // the cycle's table of it
@@ -64,31 +81,41 @@ struct zxCycleTraits {
 };
 
 // One row per cycle. A new cycle joins every shared suite with its row: its identity, its schema
-// builder and table, then what it has of the parameter file and the stored form. While a cycle is
-// still being built, the parts it does not have yet stay empty ({} / nullptr / 0): the suites of the
+// builder and table, its messages, then what it has of the parameter file and the stored form. While a cycle
+// is still being built, the parts it does not have yet stay empty ({} / nullptr / 0): the suites of the
 // parameter file run over the rows with a map (hasCfgFile), those of the stored form over the rows
 // with a version (isStored). Zfin, for example, joins now with
 //     {kcZfinId, &vqZxNewZfinDef, "zfinDef", "Jobdef@Zfin", "zxZfin.cfg", 1,
-//      &buildZfinSchema, kZfinExpected, 110, nullptr, {}, 0, {}, {}, 0, {}, false},
-// and fills in its map and stored version when its parameter file and stored form land.
-// A row a cycle, its parts on lines of their own.
+//      &buildZfinSchema, kZfinExpected, 110,
+//      &vqCZfinDefImp::sGetMessageMap, &zxZfin::messageTable, &zxZfin::messageKey,
+//      &zxZfin::messageParamNames, &zxZfin::messageDefaultText, &zxZfin::cycleMessage,
+//      kZfinExpectedMessages,
+//      nullptr, {}, 0, {}, {}, 0, {}, false},
+// and fills in its map and stored version when its parameter file and stored form land. Each row
+// holds its parts on lines of their own.
 // clang-format off
 inline const std::vector<zxCycleTraits>& zxCycleTable() {
     static const std::vector<zxCycleTraits> table = {
         {kcCastId, &vqZxNewCastDef, "castDef", "Jobdef@Cast", "zxCast.cfg", 1,
          &buildCastSchema, kCastExpected, 77,
+         &vqCCastDefImp::sGetMessageMap, &zxCast::messageTable, &zxCast::messageKey, &zxCast::messageParamNames,
+         &zxCast::messageDefaultText, &zxCast::cycleMessage, kCastExpectedMessages,
          vqCCastDefImp::kCfgMap, kCastExpectedMap, 1,
          {"*GUSSAUFMASS_F", "*AUFMASS_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
          {{"*GUSSAUFMASS", 0.5}, {"*INFEED_RADIUS", 1.5}},
          4, {"MODEL"}, true},
         {kcRuppId, &vqZxNewRuppDef, "ruppDef", "Jobdef@Rupp", "zxRupp.cfg", 2,
          &buildRuppSchema, kRuppExpected, 94,
+         &vqCRuppDefImp::sGetMessageMap, &zxRupp::messageTable, &zxRupp::messageKey, &zxRupp::messageParamNames,
+         &zxRupp::messageDefaultText, &zxRupp::cycleMessage, kRuppExpectedMessages,
          vqCRuppDefImp::kCfgMap, kRuppExpectedMap, 1,
          {"*AUFMASS_F", "*AUFMASS_HORI_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
          {{"HorizontalOffset", 0.125}, {"*ZUST_EILGANG", 1}},
          4, {"MODEL"}, true},
         {kcStocId, &vqZxNewStocDef, "stocDef", "Jobdef@Stoc", "zxStoc.cfg", 1,
          &buildStocSchema, kStocExpected, 69,
+         &vqCStocDefImp::sGetMessageMap, &zxStoc::messageTable, &zxStoc::messageKey, &zxStoc::messageParamNames,
+         &zxStoc::messageDefaultText, &zxStoc::cycleMessage, kStocExpectedMessages,
          vqCStocDefImp::kCfgMap, kStocExpectedMap, 2,
          {"*AUFMASS_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
          {{"*SICHDIST", 7.5}, {"*ZUST_EILGANG", 1}},

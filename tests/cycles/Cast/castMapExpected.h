@@ -2,7 +2,7 @@
 // modes (bit n: mode n) that write it, in map order.
 #pragma once
 
-#include "zxExpectedMapRow.h"
+#include "zxExpectedTables.h"
 
 #include <iterator>
 

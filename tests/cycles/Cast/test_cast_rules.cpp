@@ -41,20 +41,11 @@ using CastRules = zxRulesFixture<CastJob>;
 
 // The map.
 
-struct MapRow {
-    int kind;
-    std::string property;
-    vqPrPropHandler handler;
-};
-
 template <void (vqCCastDefImp::*member)(const char*)> vqPrPropHandler handler() {
     return &vqPrPropThunk<vqCCastDefImp, member>;
 }
 
 TEST_F(CastRules, TheMapListsCastsEntriesInOrderAfterTheBaseClasssMap) {
-    const VQPROP_MSGMAP* map = mJob->GetMessageMap();
-    ASSERT_EQ(map, vqCCastDefImp::sGetMessageMap());
-    EXPECT_EQ(map->pfnGetBaseMap, &vqCCycleJobDefImp::sGetMessageMap);
     const auto type = handler<&vqCCastDefImp::onTypeChanged>();
     const auto tool = handler<&vqCCastDefImp::onToolChanged>();
     const auto stock = handler<&vqCCastDefImp::onStockmodeChanged>();
@@ -64,7 +55,7 @@ TEST_F(CastRules, TheMapListsCastsEntriesInOrderAfterTheBaseClasssMap) {
     const auto tmode = handler<&vqCCastDefImp::onMacroTmodeChanged>();
     const auto plunge = handler<&vqCCastDefImp::onPlungeRadiusChanged>();
     const auto holder = handler<&vqCCastDefImp::onHoldercheckChanged>();
-    const std::vector<MapRow> expected = {
+    const std::vector<zxExpectedMapEntry> expected = {
         {2, "Type", type},
         {2, "Tool", tool},
         {3, "Tool", tool},
@@ -90,16 +81,7 @@ TEST_F(CastRules, TheMapListsCastsEntriesInOrderAfterTheBaseClasssMap) {
         {2, "Tool/Diameter", plunge},
         {2, "Holdercheck", holder},
     };
-    std::size_t n = 0;
-    for (const VQPROP_MSGMAP_ENTRY* e = map->pEntries; e->nKind != 0; ++e, ++n) {
-        ASSERT_LT(n, expected.size());
-        EXPECT_EQ(e->nKind, expected[n].kind) << n;
-        EXPECT_EQ(e->pszProp, expected[n].property) << n;
-        EXPECT_TRUE(e->pfnHandler == expected[n].handler) << n;
-    }
-    EXPECT_EQ(n, expected.size());
-    EXPECT_EQ(map->pEntries[n].pszProp, nullptr);
-    EXPECT_EQ(map->pEntries[n].pfnHandler, nullptr);
+    zxExpectMessageMapEntries(mJob->GetMessageMap(), expected);
 }
 
 TEST_F(CastRules, ANewJobHasNoMessagesThoughItsStockmodeIs0) {

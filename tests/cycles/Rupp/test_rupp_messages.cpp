@@ -17,37 +17,6 @@
 
 namespace {
 
-struct Row {
-    const char* key;
-    const char* params;
-    const char* text;
-};
-
-const Row kExpected[] = {
-    {"TEndAlErr", "", "Tooltype is Endmill->\nallowance must be bigger or equal to '0'"},
-    {"TBallAlErr", "", "Tooltype is Ballmill->\nnegative allowances must be smaller than toolradius"},
-    {"TBullAlErr", "",
-     "Tooltype is Bullnose endmill->\nnegative allowances must be smaller than cornerradius"},
-    {"TBallHorAlErr", "", "Tooltype is Ballmill->\nhorizontal allowance must be bigger or equal to '0'"},
-    {"TEndHorAlErr", "",
-     "Tooltype is Endmill->\nnegative horizontal allowances must be smaller than toolradius"},
-    {"TBullHorAlErr", "",
-     "Tooltype is Bullnose endmill->\nnegative nhorizontal allowances must be smaller than "
-     "toolradius-cornerradius"},
-    {"RetMdeDstWarn", "", "Retractmode is clearance distance->\nNo collisiondetection possible"},
-    {"BndMdeF", "Value", "Planarmode is outside-in ->\nBoundarymode fixed to [Value]"},
-    {"BndMdePast", "", "Past"},
-    {"HorStpRes", "", "Planarmode is outside-in ->\nStepover restricted from '0' to '0.5'"},
-    {"FpCleanBnd", "",
-     "Finishpass is clean Boundary ->\nApproachmacro fixed to Ramp\nRetractmacro fixed to Tangential with "
-     "Length '0'"},
-    {"MacDis", "", "X / Y - Strategy without finishpass ->\nApproach- and Retractmacro disabled"},
-    {"IOMacDis", "", "Planarmode is inside-outside ->\nApproach- and Retractmacro is disabled"},
-    {"PlunDis", "", "Planarmode is outside-in ->\nPlungepoint disabled"},
-    {"PlungeRadWarn", "", "Plungeradius should be small than tooldiameter"},
-    {"ThckShftNoCalcLen", "", "Tool with thick shaft is used->\nCalculation of toollength not possible"},
-};
-
 // A catalogue directory of its own, forgotten again at the end.
 class RuppMessages : public ::testing::Test {
 protected:
@@ -68,26 +37,10 @@ protected:
     std::filesystem::path mDir;
 };
 
-TEST_F(RuppMessages, TheTableHoldsSixteenRowsAndOnlyTheBoundaryRowHasAParameter) {
-    ASSERT_EQ(zxRupp::messageTable().size(), 16);
-    EXPECT_STREQ(zxRupp::messageTable().catalogue(), "zxMdCyc.loc");
-    for (int row = 0; row < 16; ++row) {
-        EXPECT_STREQ(zxRupp::messageKey(row), kExpected[row].key) << row;
-        EXPECT_STREQ(zxRupp::messageParamNames(row), kExpected[row].params) << row;
-        EXPECT_STREQ(zxRupp::messageDefaultText(row), kExpected[row].text) << row;
-        EXPECT_EQ(zxRupp::cycleMessage(nullptr, row), vqCString(kExpected[row].text))
-            << "an empty catalogue gives the default text, row " << row;
-    }
-}
-
-TEST_F(RuppMessages, RowsOutsideTheTableGiveNullFieldsAndAnEmptyText) {
-    for (int row : {-1, 16, 100}) {
-        EXPECT_EQ(zxRupp::messageKey(row), nullptr) << row;
-        EXPECT_EQ(zxRupp::messageParamNames(row), nullptr) << row;
-        EXPECT_EQ(zxRupp::messageDefaultText(row), nullptr) << row;
-        EXPECT_EQ(zxRupp::cycleMessage(nullptr, row), vqCString("")) << row;
+// The rows' bounds are every cycle's; Rupp's message with a value has the same.
+TEST_F(RuppMessages, RowsOutsideTheTableGiveAnEmptyTextWithAValueToo) {
+    for (int row : {-1, 16, 100})
         EXPECT_EQ(zxRupp::cycleMessageWithValue(nullptr, row, vqCString("Past")), vqCString("")) << row;
-    }
 }
 
 TEST_F(RuppMessages, TheValueTakesThePlaceOfItsPlaceholder) {

@@ -3,6 +3,7 @@
 // fixed boundary mode and the stepover limit that "BigStepOutIn" lifts, the allowance and
 // horizontal-allowance checks, the questions and what stays after a refused one.
 #include "ruppJob.h"
+#include "ruppMessagesExpected.h"
 
 #include "RuppCfg.h"
 #include "vqCJobMessageList.h"
@@ -22,24 +23,6 @@
 
 namespace {
 
-const char* const kRowText[] = {
-    "Tooltype is Endmill->\nallowance must be bigger or equal to '0'",
-    "Tooltype is Ballmill->\nnegative allowances must be smaller than toolradius",
-    "Tooltype is Bullnose endmill->\nnegative allowances must be smaller than cornerradius",
-    "Tooltype is Ballmill->\nhorizontal allowance must be bigger or equal to '0'",
-    "Tooltype is Endmill->\nnegative horizontal allowances must be smaller than toolradius",
-    "Tooltype is Bullnose endmill->\nnegative nhorizontal allowances must be smaller than "
-    "toolradius-cornerradius",
-    "Retractmode is clearance distance->\nNo collisiondetection possible",
-    "Planarmode is outside-in ->\nBoundarymode fixed to [Value]",
-    "Past",
-    "Planarmode is outside-in ->\nStepover restricted from '0' to '0.5'",
-    "Finishpass is clean Boundary ->\nApproachmacro fixed to Ramp\nRetractmacro fixed to Tangential with "
-    "Length '0'",
-    "X / Y - Strategy without finishpass ->\nApproach- and Retractmacro disabled",
-    "Planarmode is inside-outside ->\nApproach- and Retractmacro is disabled",
-    "Planarmode is outside-in ->\nPlungepoint disabled",
-};
 const char kBoundModeFixedText[] = "Planarmode is outside-in ->\nBoundarymode fixed to Past";
 const char kBigStepText[] = "Stepfactor unrestricted due to setting \"*BIG_STEPFACTOR_OUTIN\"";
 
@@ -66,20 +49,11 @@ protected:
 
 // The map.
 
-struct MapRow {
-    int kind;
-    std::string property;
-    vqPrPropHandler handler;
-};
-
 template <void (vqCRuppDefImp::*member)(const char*)> vqPrPropHandler handler() {
     return &vqPrPropThunk<vqCRuppDefImp, member>;
 }
 
 TEST_F(RuppRules, TheMapListsRuppsEntriesInOrderAfterTheBaseClasssMap) {
-    const VQPROP_MSGMAP* map = mJob->GetMessageMap();
-    ASSERT_EQ(map, vqCRuppDefImp::sGetMessageMap());
-    EXPECT_EQ(map->pfnGetBaseMap, &vqCCycleJobDefImp::sGetMessageMap);
     const auto type = handler<&vqCRuppDefImp::onTypeChanged>();
     const auto tool = handler<&vqCRuppDefImp::onToolChanged>();
     const auto direction = handler<&vqCRuppDefImp::onMachiningDirectionChanged>();
@@ -94,7 +68,7 @@ TEST_F(RuppRules, TheMapListsRuppsEntriesInOrderAfterTheBaseClasssMap) {
     const auto holder = handler<&vqCRuppDefImp::onHoldercheckChanged>();
     const auto trochoid = handler<&vqCRuppDefImp::onAllowTrochoideChanged>();
     const auto fullcut = handler<&vqCRuppDefImp::onFullcutStrategyChanged>();
-    const std::vector<MapRow> expected = {
+    const std::vector<zxExpectedMapEntry> expected = {
         {2, "Type", type},
         {2, "Tool", tool},
         {3, "Tool", tool},
@@ -128,16 +102,7 @@ TEST_F(RuppRules, TheMapListsRuppsEntriesInOrderAfterTheBaseClasssMap) {
         {2, "AllowTrochoide", trochoid},
         {2, "FullcutStrategy", fullcut},
     };
-    std::size_t n = 0;
-    for (const VQPROP_MSGMAP_ENTRY* e = map->pEntries; e->nKind != 0; ++e, ++n) {
-        ASSERT_LT(n, expected.size());
-        EXPECT_EQ(e->nKind, expected[n].kind) << n;
-        EXPECT_EQ(e->pszProp, expected[n].property) << n;
-        EXPECT_TRUE(e->pfnHandler == expected[n].handler) << n;
-    }
-    EXPECT_EQ(n, expected.size());
-    EXPECT_EQ(map->pEntries[n].pszProp, nullptr);
-    EXPECT_EQ(map->pEntries[n].pfnHandler, nullptr);
+    zxExpectMessageMapEntries(mJob->GetMessageMap(), expected);
 }
 
 TEST_F(RuppRules, ANewJobHasNoMessages) {
@@ -317,7 +282,7 @@ TEST_F(RuppRules, TheTrochoidalFullCutIsRefusedOutsideThePlanarStrategyWithAllow
 TEST_F(RuppRules, InsideOutsideDisablesTheSixMacrosAndPostsTheNote) {
     mark();
     ASSERT_TRUE(edit("*BEARBEITRICHT", 3));
-    expectPost("NoAppRetMacs", 5, 0, kRowText[12], 0, false);
+    expectPost("NoAppRetMacs", 5, 0, kRuppExpectedMessages[12].text, 0, false);
     States s;
     zxAddStates(s, kMacros, false);
     zxAddStates(s, kMacroFeeds, false);
@@ -336,9 +301,9 @@ TEST_F(RuppRules, OutsideInAsksToFixTheBoundaryModeAndDisablesThePlungePoint) {
     EXPECT_EQ(value<short>("*BOUND_MODE"), 3);
     EXPECT_TRUE(fixed("*BOUND_MODE"));
     EXPECT_FALSE(enabled("BoundaryOffset"));
-    expectPost("plunDis", 4, 0, kRowText[13], 0, false);
+    expectPost("plunDis", 4, 0, kRuppExpectedMessages[13].text, 0, false);
     EXPECT_FALSE(enabled("Plungepoint"));
-    expectPost("Stepfac", 6, 0, kRowText[9], 0, false);
+    expectPost("Stepfac", 6, 0, kRuppExpectedMessages[9].text, 0, false);
     EXPECT_EQ(value<double>("Stepfactor"), 0.5) << "0.5 stays, with the note";
     EXPECT_TRUE(posts("NoAppRetMacs").empty());
     EXPECT_FALSE(mpList->has("NoAppRetMacs"));
@@ -353,7 +318,7 @@ TEST_F(RuppRules, OutsideInLimitsTheStepoverToHalfTheToolExclusiveOf0500001) {
     ASSERT_TRUE(edit("Stepfactor", 0.51));
     mark();
     ASSERT_TRUE(edit("Stockmode", 2));
-    expectPost("Stepfac", 4, 0, kRowText[9], 0x8014, true);
+    expectPost("Stepfac", 4, 0, kRuppExpectedMessages[9].text, 0x8014, true);
     EXPECT_EQ(value<double>("Stepfactor"), 0.5) << "the accepted question sets 0.5, no note follows";
     EXPECT_TRUE(stepfactorTakes(0.5000005));
     EXPECT_FALSE(stepfactorTakes(0.500001));
@@ -405,7 +370,7 @@ TEST_F(RuppRules, BigStepOutInLiftsTheOutsideInStepoverLimitAndZeroBringsItBack)
 
     mark();
     ASSERT_TRUE(edit("BigStepOutIn", 0)) << "changed: kind 2";
-    expectPost("Stepfac", 4, 0, kRowText[9], 0x8014, true);
+    expectPost("Stepfac", 4, 0, kRuppExpectedMessages[9].text, 0x8014, true);
     EXPECT_EQ(value<double>("Stepfactor"), 0.5);
     EXPECT_FALSE(stepfactorTakes(0.500001));
 }
@@ -428,7 +393,7 @@ TEST_F(RuppRules, ABigStepOutInThatIsZeroOrNoNumberCountsAsNone) {
     ASSERT_TRUE(mpSet->remove("BigStepOutIn"));
     mark();
     ASSERT_TRUE(mpSet->setPropValueAs("BigStepOutIn", vqCString("many")));
-    expectPost("Stepfac", 6, 0, kRowText[9], 0, false);
+    expectPost("Stepfac", 6, 0, kRuppExpectedMessages[9].text, 0, false);
     EXPECT_FALSE(stepfactorTakes(0.6)) << "a text";
 }
 
@@ -437,7 +402,7 @@ TEST_F(RuppRules, ABigStepOutInThatIsZeroOrNoNumberCountsAsNone) {
 TEST_F(RuppRules, ACleanBoundaryFinishPassFixesTheMacrosAndAnotherPassFreesThem) {
     mark();
     ASSERT_TRUE(edit("*FINISH_PASS", 3));
-    expectPost("FpCleanBnd", 4, 0, kRowText[10], 0x8014, true);
+    expectPost("FpCleanBnd", 4, 0, kRuppExpectedMessages[10].text, 0x8014, true);
     EXPECT_EQ(value<short>("*MACRO_START"), 8);
     EXPECT_EQ(value<short>("*MACRO_END"), 3);
     EXPECT_EQ(value<double>("*MACRO_ERAD"), 0.0);
@@ -470,7 +435,7 @@ TEST_F(RuppRules, EveryRunOfTheCleanBoundaryRuleAsksAgain) {
 TEST_F(RuppRules, NoFinishPassAsksAndDisablesTheMacrosButNotTheirFeeds) {
     mark();
     ASSERT_TRUE(edit("*FINISH_PASS", 0));
-    expectPost("MacDisabled", 5, 0, kRowText[11], 0x8014, true);
+    expectPost("MacDisabled", 5, 0, kRuppExpectedMessages[11].text, 0x8014, true);
     States s{{"*CLIMB", false}};
     zxAddStates(s, kMacros, false);
     zxAddStates(s, kMacroFeeds, true);
@@ -666,15 +631,15 @@ TEST_P(RuppAllowance, AFindingIsPostedAndMarksTheAllowance) {
         return;
     }
     if (horizontal) {
-        expectPost(key, 6, 3, kRowText[c.row], 0, false);
+        expectPost(key, 6, 3, kRuppExpectedMessages[c.row].text, 0, false);
         EXPECT_EQ(flags(c.name), 0x28) << "AllowNegativeAllowance does not soften it";
         EXPECT_TRUE(posts("AllowNegAls").empty());
     } else if (c.negativeAllowed) {
-        expectPost(key, 4, 2, kRowText[c.row], 0x8014, true);
+        expectPost(key, 4, 2, kRuppExpectedMessages[c.row].text, 0x8014, true);
         expectPost("AllowNegAls", 6, 0, "Special parameter *ALLOW_NEG_ALLOWANCES used", 0, false);
         EXPECT_EQ(flags(c.name), 0x24);
     } else {
-        expectPost(key, 2, 3, kRowText[c.row], 0x8014, true);
+        expectPost(key, 2, 3, kRuppExpectedMessages[c.row].text, 0x8014, true);
         EXPECT_EQ(flags(c.name), 0x28);
     }
     EXPECT_TRUE(mpList->has(key));
@@ -708,7 +673,7 @@ TEST_F(RuppRules, AnAllowanceFindingAlreadyListedIsPostedAgainAtLevelSixAndCanno
     vqCMessageUser::queueAnswer("AlTooSmall", vqCMessageUser::eAnswerNo);
     mark();
     ASSERT_TRUE(edit("*AUFMASS", -0.2));
-    expectPost("AlTooSmall", 6, 3, kRowText[0], 0, false);
+    expectPost("AlTooSmall", 6, 3, kRuppExpectedMessages[0].text, 0, false);
     EXPECT_EQ(value<double>("*AUFMASS"), -0.2);
     EXPECT_EQ(vqCMessageUser::queuedAnswers(), 1u);
 }
@@ -730,7 +695,7 @@ TEST_F(RuppRules, TheToolsOwnChangesReachBothChecks) {
     ASSERT_FALSE(mpList->has("HorAlTooSmall"));
     mark();
     ASSERT_TRUE(mTool.setPropValueAs("Diameter", 10.0));
-    expectPost("HorAlTooSmall", 6, 3, kRowText[4], 0, false);
+    expectPost("HorAlTooSmall", 6, 3, kRuppExpectedMessages[4].text, 0, false);
     EXPECT_EQ(removals("PlungeRadiusWrong"), 1u);
     ASSERT_TRUE(mTool.setPropValueAs("Type", 3));
     EXPECT_EQ(value<int>("Type"), 2) << "the tool's type is copied only when the tool is attached";

@@ -3,6 +3,7 @@
 // and the stepover limit that "BigStepOutIn" lifts, the allowance check, what stays after a refused
 // question, and the note of every consistency check.
 #include "stocJob.h"
+#include "stocMessagesExpected.h"
 
 #include "zxHandlerHelp.h"
 #include "zxMessageTable.h"
@@ -14,22 +15,6 @@
 
 namespace {
 
-const char* const kRowText[] = {
-    "Tooltype is Endmill->\nallowance must be bigger or equal to '0'",
-    "Tooltype is Ballmill->\nnegative allowances must be smaller than toolradius",
-    "Tooltype is Bullnose endmill->\nnegative allowances must be smaller than cornerradius",
-    "Stockfile \"[File]\" not existing",
-    "Planarmode is outside-in ->\nBoundarymode fixed to [Value]",
-    "Past",
-    "Planarmode is outside-in ->\nStepover restricted from '0' to '0.5'",
-    "X / Y - Strategy without finishpass ->\nApproach- and Retractmacro disabled",
-    "Planarmode is inside-outside ->\nApproach- and Retractmacro is disabled",
-    "Plungeradius should be small than tooldiameter",
-    "Tool with thick shaft is used->\nCalculation of toollength not possible",
-};
-const char* const kRowKey[] = {"TEndAlErr", "TBallAlErr",    "TBullAlErr",       "StockNEx",
-                               "BndMdeF",   "BndMdePast",    "HorStpRes",        "MacDis",
-                               "IOMacDis",  "PlungeRadWarn", "ThckShftNoCalcLen"};
 const char kBoundModeFixedText[] = "Planarmode is outside-in ->\nBoundarymode fixed to Past";
 const char kBigStepText[] = "Stepfactor unrestricted due to setting \"*BIG_STEPFACTOR_OUTIN\"";
 const char kOlderJobText[] =
@@ -52,20 +37,11 @@ protected:
 
 // The map and the table.
 
-struct MapRow {
-    int kind;
-    std::string property;
-    vqPrPropHandler handler;
-};
-
 template <void (vqCStocDefImp::*member)(const char*)> vqPrPropHandler handler() {
     return &vqPrPropThunk<vqCStocDefImp, member>;
 }
 
 TEST_F(StocRules, TheMapListsStocsEntriesInOrderAfterTheBaseClasssMap) {
-    const VQPROP_MSGMAP* map = mJob->GetMessageMap();
-    ASSERT_EQ(map, vqCStocDefImp::sGetMessageMap());
-    EXPECT_EQ(map->pfnGetBaseMap, &vqCCycleJobDefImp::sGetMessageMap);
     const auto type = handler<&vqCStocDefImp::onTypeChanged>();
     const auto tool = handler<&vqCStocDefImp::onToolChanged>();
     const auto direction = handler<&vqCStocDefImp::onMachiningDirectionChanged>();
@@ -79,7 +55,7 @@ TEST_F(StocRules, TheMapListsStocsEntriesInOrderAfterTheBaseClasssMap) {
     const auto allowance = handler<&vqCStocDefImp::onAllowanceChanged>();
     const auto g0 = handler<&vqCStocDefImp::onUseMinG0DistChanged>();
     const auto feeds = handler<&vqCStocDefImp::onUseAddFeedsChanged>();
-    const std::vector<MapRow> expected = {
+    const std::vector<zxExpectedMapEntry> expected = {
         {2, "Type", type},
         {2, "Tool", tool},
         {3, "Tool", tool},
@@ -111,32 +87,12 @@ TEST_F(StocRules, TheMapListsStocsEntriesInOrderAfterTheBaseClasssMap) {
         {2, "UseMinG0Dist", g0},
         {2, "UseAddFeeds", feeds},
     };
-    std::size_t n = 0;
-    for (const VQPROP_MSGMAP_ENTRY* e = map->pEntries; e->nKind != 0; ++e, ++n) {
-        ASSERT_LT(n, expected.size());
-        EXPECT_EQ(e->nKind, expected[n].kind) << n;
-        EXPECT_EQ(e->pszProp, expected[n].property) << n;
-        EXPECT_TRUE(e->pfnHandler == expected[n].handler) << n;
-    }
-    EXPECT_EQ(n, expected.size());
-    EXPECT_EQ(map->pEntries[n].pszProp, nullptr);
+    zxExpectMessageMapEntries(mJob->GetMessageMap(), expected);
 }
 
-TEST(StocMessages, TheTableHasElevenRowsAndNothingOutside) {
-    ASSERT_EQ(zxStoc::messageTable().size(), 11);
-    for (int row = 0; row < 11; ++row) {
-        EXPECT_STREQ(zxStoc::messageKey(row), kRowKey[row]) << row;
-        EXPECT_STREQ(zxStoc::messageDefaultText(row), kRowText[row]) << row;
-        EXPECT_EQ(zxStoc::cycleMessage(nullptr, row).str(), kRowText[row]) << row;
-    }
-    EXPECT_STREQ(zxStoc::messageParamNames(3), "File");
-    EXPECT_STREQ(zxStoc::messageParamNames(4), "Value");
-    EXPECT_STREQ(zxStoc::messageParamNames(0), "");
-    for (int row : {-1, 11}) {
-        EXPECT_EQ(zxStoc::messageKey(row), nullptr) << row;
-        EXPECT_EQ(zxStoc::messageDefaultText(row), nullptr) << row;
-        EXPECT_EQ(zxStoc::cycleMessage(nullptr, row).str(), "") << row;
-    }
+// The table's rows are every cycle's; the boundary row takes its value in the place of its
+// placeholder.
+TEST(StocMessages, TheBoundaryRowTakesItsValue) {
     EXPECT_EQ(zxStoc::cycleMessageWithValue(nullptr, 4, vqCString("Past")).str(), kBoundModeFixedText);
 }
 
@@ -226,7 +182,7 @@ TEST_F(StocRules, BackToAnXYStrategyTheClimbFollowsTheFinishPass) {
 TEST_F(StocRules, NoFinishPassAsksBeforeDisablingTheMacrosAndNotWhenTheyAreOff) {
     mark();
     ASSERT_TRUE(edit("*FINISH_PASS", 0));
-    expectPost("MacDisabled", 5, 0, kRowText[7], 0x8014, true);
+    expectPost("MacDisabled", 5, 0, kStocExpectedMessages[7].text, 0x8014, true);
     expectStates(xyStrategy(false));
     EXPECT_TRUE(enabled("MacAppFeed")) << "the feeds are not touched";
 
@@ -266,7 +222,7 @@ TEST_P(StocLeavePlanar, ToXYWithoutFinishPassAsksAndARefusalKeepsTheDirection) {
 
     mark();
     ASSERT_TRUE(edit("*BEARBEITRICHT", 2));
-    expectPost("MacDisabled", 5, 0, kRowText[7], 0x8014, true);
+    expectPost("MacDisabled", 5, 0, kStocExpectedMessages[7].text, 0x8014, true);
     expectStates(xyStrategy(false));
 }
 
@@ -287,7 +243,7 @@ TEST_F(StocRules, FromPlanarInsideOutsideToXYWithoutFinishPassAsksNothing) {
 TEST_F(StocRules, InsideOutsideDisablesTheSixMacrosAndPostsTheNote) {
     mark();
     ASSERT_TRUE(edit("*BEARBEITRICHT", 3));
-    expectPost("NoAppRetMacs", 5, 0, kRowText[8], 0, false);
+    expectPost("NoAppRetMacs", 5, 0, kStocExpectedMessages[8].text, 0, false);
     zxStates s;
     zxAddStates(s, kMacros, false);
     zxAddStates(s, kMacroFeeds, false);
@@ -305,7 +261,7 @@ TEST_F(StocRules, OutsideInAsksToFixTheBoundaryMode) {
     EXPECT_EQ(value<short>("*BOUND_MODE"), 3);
     EXPECT_TRUE(fixed("*BOUND_MODE"));
     EXPECT_FALSE(enabled("BoundaryOffset")) << "the new value's own notification runs its rule";
-    expectPost("Stepfac", 6, 0, kRowText[6], 0, false);
+    expectPost("Stepfac", 6, 0, kStocExpectedMessages[6].text, 0, false);
     EXPECT_EQ(value<double>("Stepfactor"), 0.5) << "0.5 stays, with the note";
     EXPECT_FALSE(mpList->has("NoAppRetMacs"));
     zxStates s;
@@ -319,7 +275,7 @@ TEST_F(StocRules, OutsideInLimitsTheStepoverToHalfExclusiveOf0500001) {
     ASSERT_TRUE(edit("Stepfactor", 0.51));
     mark();
     ASSERT_TRUE(edit("Stockmode", 2));
-    expectPost("Stepfac", 4, 0, kRowText[6], 0x8014, true);
+    expectPost("Stepfac", 4, 0, kStocExpectedMessages[6].text, 0x8014, true);
     EXPECT_EQ(value<double>("Stepfactor"), 0.5) << "the accepted question sets 0.5, no note follows";
     EXPECT_TRUE(stepfactorTakes(0.5000005));
     EXPECT_FALSE(stepfactorTakes(0.500001));
@@ -390,7 +346,7 @@ TEST_F(StocRules, BigStepOutInLiftsTheOutsideInStepoverLimitAndZeroBringsItBack)
 
     mark();
     ASSERT_TRUE(edit("BigStepOutIn", 0)) << "changed: kind 2";
-    expectPost("Stepfac", 4, 0, kRowText[6], 0x8014, true);
+    expectPost("Stepfac", 4, 0, kStocExpectedMessages[6].text, 0x8014, true);
     EXPECT_EQ(value<double>("Stepfactor"), 0.5);
     EXPECT_FALSE(stepfactorTakes(0.500001));
 }
@@ -420,7 +376,7 @@ TEST_P(StocAllowance, ANegativeAllowanceIsJudgedByTheTool) {
         EXPECT_FALSE(mpList->has("AlTooSmall"));
         return;
     }
-    expectPost("AlTooSmall", 2, 3, kRowText[c.row], 0x8014, true);
+    expectPost("AlTooSmall", 2, 3, kStocExpectedMessages[c.row].text, 0x8014, true);
     EXPECT_TRUE(posts("AllowNegAls").empty());
 }
 
@@ -440,7 +396,7 @@ TEST_F(StocRules, AllowNegativeAllowanceTurnsTheFindingIntoAWarning) {
     ASSERT_TRUE(edit("AllowNegativeAllowance", 1));
     mark();
     ASSERT_TRUE(edit("*AUFMASS", -1.0));
-    expectPost("AlTooSmall", 4, 2, kRowText[0], 0x8014, true);
+    expectPost("AlTooSmall", 4, 2, kStocExpectedMessages[0].text, 0x8014, true);
     expectPost("AllowNegAls", 6, 0, "Special parameter *ALLOW_NEG_ALLOWANCES used", 0, false);
 }
 
@@ -451,7 +407,7 @@ TEST_F(StocRules, ASecondFindingWhileShownIsANoteThatCannotBeRefused) {
     vqCMessageUser::queueAnswer("AlTooSmall", vqCMessageUser::eAnswerNo);
     mark();
     EXPECT_TRUE(edit("*AUFMASS", -2.0));
-    expectPost("AlTooSmall", 6, 3, kRowText[0], 0, false);
+    expectPost("AlTooSmall", 6, 3, kStocExpectedMessages[0].text, 0, false);
     EXPECT_EQ(value<double>("*AUFMASS"), -2.0);
     vqCMessageUser::reset();
 }
