@@ -68,51 +68,14 @@ std::string storedJobOf(const zxCycleTraits& cycle, std::shared_ptr<zxObjectRegi
     return w.bytes();
 }
 
-// The stored-block hooks recording for the length of a test, every fault cleared at its end.
-template <class Param> class StoreSuite : public ::testing::TestWithParam<Param> {
+// The kit's stored-form fixture over a cycle of the table.
+template <class Param>
+class StoreSuite : public ::testing::TestWithParam<Param>, protected zxStoredFormFixture {
 protected:
-    StoreSuite() {
-        vqClearStoredBlockFaults();
-        vqClearStoredBlockCalls();
-        vqRecordStoredBlocks(true);
-    }
-    ~StoreSuite() override {
-        vqRecordStoredBlocks(false);
-        vqClearStoredBlockCalls();
-        vqClearStoredBlockFaults();
-        vqClearCfgBlockFaults();
-        vqWatchStoredBlocks(nullptr, nullptr);
-    }
-
     static const zxCycleTraits& cycleOf(const zxCycleTraits* c) { return *c; }
     static const zxCycleTraits& cycleOf(const zxCycleAndIndex& p) { return *std::get<0>(p); }
     const zxCycleTraits& cycle() const { return cycleOf(this->GetParam()); }
     zxCycleJob newJob() { return zxCycleJob(cycle(), mDocument->model()); }
-
-    std::string save(const zxCycleJob& job, int* status = nullptr) {
-        zxRef<zxDbOStream> out = zxDbOStream::overMemory(mRegistry);
-        const int answer = job.persistent()->save(out->stream());
-        if (status) {
-            *status = answer;
-        } else {
-            EXPECT_EQ(answer, 0);
-        }
-        return out->bytes();
-    }
-    int restore(const zxCycleJob& job, const std::string& bytes) {
-        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, mRegistry);
-        return job.persistent()->restore(in->stream());
-    }
-    // The restore blocks recorded since the last clear.
-    static std::vector<std::string> calls() {
-        std::vector<std::string> out = vqStoredBlockCalls();
-        vqClearStoredBlockCalls();
-        return out;
-    }
-    static void expectIdle(const zxCycleJob& job) {
-        EXPECT_EQ(job->mnLoadingMode, 0);
-        EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
-    }
 
     // A job that differs from a new one in the common parameters and in every block.
     void edit(zxCycleJob& job) {
@@ -149,10 +112,6 @@ protected:
     std::string storedJob(unsigned long version, vqIUnknown* surface, vqIUnknown* extension) {
         return storedJobOf(cycle(), mRegistry, version, surface, extension);
     }
-
-    zxRef<zxDocument> mDocument = zxDocument::metric();
-    std::shared_ptr<zxObjectRegistry> mRegistry = std::make_shared<zxObjectRegistry>();
-    zxTestObjects mObjects;
 };
 
 class SharedStore : public StoreSuite<const zxCycleTraits*> {};

@@ -3,6 +3,7 @@
 // such a job's parameters as a user would and reads back what its rules did.
 #pragma once
 
+#include "vqAssert.h"
 #include "vqCJobMessageList.h"
 #include "vqCPofStatusHelp.h"
 #include "vqCPrPropValueAs.h"
@@ -89,6 +90,39 @@ int zxReadCfg(Job* job, const std::vector<zxCfgRecord>& records, int mode, vqLon
     zxRef<zxCfgIStream> in = zxCfgIStream::fromRecords(records);
     return job->cfgRead(in->unknown(), mode, arg);
 }
+
+// A job of class Job as the parameter-file tests hold it: its set by reference, its file written and
+// read over memory.
+template <class Job, zxCycleFactoryFn factory, const char* typeId>
+class zxCfgJob : public zxFactoryJob<Job, factory, typeId> {
+public:
+    using zxFactoryJob<Job, factory, typeId>::zxFactoryJob;
+
+    vqCPrPropertySet& set() const { return *zxCycleJob::set(); }
+    // The file written in the mode; the answer goes to *status.
+    std::vector<zxCfgRecord> write(int mode, int* status = nullptr) const {
+        return zxWriteCfg(this->get(), mode, status);
+    }
+    std::string writeText(int mode) const {
+        zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
+        EXPECT_EQ(this->get()->cfgWrite(out->unknown(), mode, 0), 0);
+        return out->text();
+    }
+    int read(const std::vector<zxCfgRecord>& records, int mode, vqLongArg arg = 0) const {
+        return zxReadCfg(this->get(), records, mode, arg);
+    }
+};
+
+// A test with a metric document and jobs of the holder JobHolder in it; the assertion record is
+// cleared around it.
+template <class JobHolder> class zxCfgFixture : public ::testing::Test {
+protected:
+    void SetUp() override { vqAssertLogClear(); }
+    void TearDown() override { vqAssertLogClear(); }
+
+    zxRef<zxDocument> mDocument = zxDocument::metric();
+    JobHolder newJob() { return JobHolder(mDocument->model()); }
+};
 
 // Status settings whose calculation read the file.
 inline _pofStatCfg zxCalculatedFrom(const std::vector<zxCfgRecord>& file) {

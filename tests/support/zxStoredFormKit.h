@@ -5,10 +5,13 @@
 #include "vqCIUnknownSet.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
+#include "vqCfgBlockProbe.h"
 #include "vqIPropertySetObject.h"
 #include "vqIUnknownImp.h"
 #include "vqPrPropSetReactor.h"
 #include "vqPrProperty.h"
+#include "vqStoredBlockProbe.h"
+#include "zxCycleTestKit.h"
 #include "zxDbStreams.h"
 #include "zxDocument.h"
 #include "zxExports.h"
@@ -177,4 +180,55 @@ private:
     }
 
     zxRef<zxDbOStream> mOut;
+};
+
+// What the stored-form tests of a job do around it: the stored-block hooks recording for the length
+// of a test, every fault cleared at its end; a document with its objects; the job saved and
+// restored over memory.
+class zxStoredFormFixture {
+protected:
+    zxStoredFormFixture() {
+        vqClearStoredBlockFaults();
+        vqClearStoredBlockCalls();
+        vqRecordStoredBlocks(true);
+    }
+    ~zxStoredFormFixture() {
+        vqRecordStoredBlocks(false);
+        vqClearStoredBlockCalls();
+        vqClearStoredBlockFaults();
+        vqClearCfgBlockFaults();
+        vqWatchStoredBlocks(nullptr, nullptr);
+    }
+    zxStoredFormFixture(const zxStoredFormFixture&) = delete;
+    zxStoredFormFixture& operator=(const zxStoredFormFixture&) = delete;
+
+    // The bytes save wrote; the answer goes to *status, or must be 0.
+    std::string save(const zxCycleJob& job, int* status = nullptr) {
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory(mRegistry);
+        const int answer = job.persistent()->save(out->stream());
+        if (status) {
+            *status = answer;
+        } else {
+            EXPECT_EQ(answer, 0);
+        }
+        return out->bytes();
+    }
+    int restore(const zxCycleJob& job, const std::string& bytes) {
+        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, mRegistry);
+        return job.persistent()->restore(in->stream());
+    }
+    // The stored blocks recorded since the last clear.
+    static std::vector<std::string> calls() {
+        std::vector<std::string> out = vqStoredBlockCalls();
+        vqClearStoredBlockCalls();
+        return out;
+    }
+    static void expectIdle(const zxCycleJob& job) {
+        EXPECT_EQ(job->mnLoadingMode, 0);
+        EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
+    }
+
+    zxRef<zxDocument> mDocument = zxDocument::metric();
+    std::shared_ptr<zxObjectRegistry> mRegistry = std::make_shared<zxObjectRegistry>();
+    zxTestObjects mObjects;
 };

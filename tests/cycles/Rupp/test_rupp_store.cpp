@@ -24,73 +24,11 @@ namespace {
 
 using Param = zxStoredJobWriter::Param;
 
-// A Rupp job from its factory, held through its vqIPersistent1 face.
-class zxStoredRuppJob {
-public:
-    explicit zxStoredRuppJob(vqIZentroxModel1* model) {
-        vqIUnknown* unknown = nullptr;
-        EXPECT_TRUE(vqZxNewRuppDef("Rupp", model, &unknown));
-        if (!unknown) return;
-        mpFace = static_cast<vqIPersistent1*>(unknown->queryInterface("vqIPersistent1"));
-        unknown->relRef();
-    }
-    ~zxStoredRuppJob() {
-        if (mpFace) mpFace->relRef();
-    }
-    zxStoredRuppJob(const zxStoredRuppJob&) = delete;
-    zxStoredRuppJob& operator=(const zxStoredRuppJob&) = delete;
+// A Rupp job from its factory, its set by reference.
+using zxStoredRuppJob = zxCfgJob<vqCRuppDefImp, &vqZxNewRuppDef, kcRuppId>;
 
-    vqCRuppDefImp* operator->() const { return static_cast<vqCRuppDefImp*>(mpFace); }
-    vqIPersistent1* persistent() const { return mpFace; }
-    vqCPrPropertySet& set() const { return *(*this)->cfg.mpProp; }
-    template <class T> T value(const char* name) const {
-        T v{};
-        EXPECT_TRUE(propGet(&set(), name, v)) << name;
-        return v;
-    }
-
-private:
-    vqIPersistent1* mpFace = nullptr;
-};
-
-class RuppStore : public testing::Test {
+class RuppStore : public testing::Test, protected zxStoredFormFixture {
 protected:
-    RuppStore() {
-        vqClearStoredBlockFaults();
-        vqClearStoredBlockCalls();
-        vqRecordStoredBlocks(true);
-    }
-    ~RuppStore() override {
-        vqRecordStoredBlocks(false);
-        vqClearStoredBlockCalls();
-        vqClearStoredBlockFaults();
-        vqClearCfgBlockFaults();
-    }
-
-    std::string save(const zxStoredRuppJob& job, int* status = nullptr) {
-        zxRef<zxDbOStream> out = zxDbOStream::overMemory(mRegistry);
-        const int answer = job.persistent()->save(out->stream());
-        if (status) {
-            *status = answer;
-        } else {
-            EXPECT_EQ(answer, 0);
-        }
-        return out->bytes();
-    }
-    int restore(const zxStoredRuppJob& job, const std::string& bytes) {
-        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, mRegistry);
-        return job.persistent()->restore(in->stream());
-    }
-    static std::vector<std::string> calls() {
-        std::vector<std::string> out = vqStoredBlockCalls();
-        vqClearStoredBlockCalls();
-        return out;
-    }
-    static void expectIdle(const zxStoredRuppJob& job) {
-        EXPECT_EQ(job->mnLoadingMode, 0);
-        EXPECT_FALSE(job.set().exists("RestoreFromVersion"));
-    }
-
     // A job that differs from a new one in its own parameters and in every block.
     void edit(zxStoredRuppJob& job) {
         vqCPrPropertySet& set = job.set();
@@ -108,10 +46,6 @@ protected:
         EXPECT_TRUE(set.set(vqPrPropRef("Tool", &set, tool->getPropertySet())));
         EXPECT_EQ(job->addExtension("Formula", mObjects.object()), 0);
     }
-
-    zxRef<zxDocument> mDocument = zxDocument::metric();
-    std::shared_ptr<zxObjectRegistry> mRegistry = std::make_shared<zxObjectRegistry>();
-    zxTestObjects mObjects;
 };
 
 TEST_F(RuppStore, RestoreGivesTheSavedJobAndSavingItAgainTheSameBytes) {

@@ -18,44 +18,8 @@
 
 namespace {
 
-class StocStore : public testing::Test {
+class StocStore : public testing::Test, protected zxStoredFormFixture {
 protected:
-    StocStore() {
-        vqClearStoredBlockFaults();
-        vqClearStoredBlockCalls();
-        vqRecordStoredBlocks(true);
-    }
-    ~StocStore() override {
-        vqRecordStoredBlocks(false);
-        vqClearStoredBlockCalls();
-        vqClearStoredBlockFaults();
-        vqClearCfgBlockFaults();
-    }
-
-    static vqIPersistent1* persistent(const StocJob& job) { return static_cast<vqIPersistent1*>(job.get()); }
-    std::string save(const StocJob& job, int* status = nullptr) {
-        zxRef<zxDbOStream> out = zxDbOStream::overMemory(mRegistry);
-        const int answer = persistent(job)->save(out->stream());
-        if (status) {
-            *status = answer;
-        } else {
-            EXPECT_EQ(answer, 0);
-        }
-        return out->bytes();
-    }
-    int restore(const StocJob& job, const std::string& bytes) {
-        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, mRegistry);
-        return persistent(job)->restore(in->stream());
-    }
-    static std::vector<std::string> calls() {
-        std::vector<std::string> out = vqStoredBlockCalls();
-        vqClearStoredBlockCalls();
-        return out;
-    }
-    static void expectIdle(const StocJob& job) {
-        EXPECT_EQ(job->mnLoadingMode, 0);
-        EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
-    }
     template <class T> static T value(const StocJob& job, const char* name) {
         T v{};
         EXPECT_TRUE(propGet(job.set(), name, v)) << name;
@@ -80,10 +44,6 @@ protected:
         EXPECT_TRUE(set.set(vqPrPropRef("Tool", &set, tool->getPropertySet())));
         EXPECT_EQ(job->addExtension("Formula", mObjects.object()), 0);
     }
-
-    zxRef<zxDocument> mDocument = zxDocument::metric();
-    std::shared_ptr<zxObjectRegistry> mRegistry = std::make_shared<zxObjectRegistry>();
-    zxTestObjects mObjects;
 };
 
 TEST_F(StocStore, RestoreGivesTheSavedJobAndSavingItAgainTheSameBytes) {
