@@ -4,6 +4,7 @@
 #include "vqICfgIO1.h"
 #include "vqIPersistent1.h"
 #include "zxCfgStreams.h"
+#include "zxCycleTestKit.h"
 #include "zxDocument.h"
 #include "zxExports.h"
 
@@ -14,24 +15,12 @@
 
 namespace {
 
-using zxFactoryFn = bool(VQ_STDCALL*)(const char*, vqIZentroxModel1*, vqIUnknown**);
-
-struct TextCase {
-    const char* pszId;
-    zxFactoryFn pfnFactory;
-    const char* pszSource;
-};
-
-std::ostream& operator<<(std::ostream& os, const TextCase& c) {
-    return os << c.pszId;
-}
-
 std::string assertion(const char* expression, const char* source, int line) {
     return std::string("Assertion failed:\n") + expression + "\n\nFile: " + source +
            "\nLine: " + std::to_string(line);
 }
 
-class AssertionTexts : public testing::TestWithParam<TextCase> {
+class AssertionTexts : public testing::TestWithParam<const zxCycleTraits*> {
 protected:
     void SetUp() override { vqAssertLogClear(); }
     void TearDown() override { vqAssertLogClear(); }
@@ -39,7 +28,7 @@ protected:
 };
 
 TEST_P(AssertionTexts, StreamsWithoutTheirInterfaceReportTheFixedTexts) {
-    const TextCase& c = GetParam();
+    const zxCycleTraits& c = *GetParam();
     vqIUnknown* unknown = nullptr;
     ASSERT_TRUE(c.pfnFactory(c.pszId, mDocument->model(), &unknown));
     auto* io = static_cast<vqICfgIO1*>(unknown->queryInterface("vqICfgIO1"));
@@ -60,12 +49,11 @@ TEST_P(AssertionTexts, StreamsWithoutTheirInterfaceReportTheFixedTexts) {
     stored->relRef();
 }
 
+// The cycles with a parameter file and a stored form.
 INSTANTIATE_TEST_SUITE_P(Cycles, AssertionTexts,
-                         testing::Values(TextCase{"Cast", &vqZxNewCastDef, "castDef"},
-                                         TextCase{"Rupp", &vqZxNewRuppDef, "ruppDef"},
-                                         TextCase{"Stoc", &vqZxNewStocDef, "stocDef"}),
-                         [](const testing::TestParamInfo<TextCase>& info) {
-                             return std::string(info.param.pszId);
-                         });
+                         testing::ValuesIn(zxCyclesWhere([](const zxCycleTraits& cycle) {
+                             return cycle.hasCfgFile() && cycle.isStored();
+                         })),
+                         zxCycleName);
 
 } // namespace

@@ -8,14 +8,17 @@
 #include "vqICfgIStream1.h"
 #include "vqIUnknownImp.h"
 #include "zxCfgStreams.h"
+#include "zxCycleTestKit.h"
 #include "zxDocument.h"
 #include "zxExports.h"
+#include "zxJobImporter.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -60,33 +63,9 @@ private:
     std::vector<Event> mEvents;
 };
 
-using zxFactoryFn = bool(VQ_STDCALL*)(const char*, vqIZentroxModel1*, vqIUnknown**);
+using zxCycleAndMode = std::tuple<const zxCycleTraits*, int>;
 
-struct RewindCase {
-    const char* pszId;
-    zxFactoryFn pfnFactory;
-    int nMode;
-};
-
-std::ostream& operator<<(std::ostream& os, const RewindCase& c) {
-    return os << c.pszId << " mode " << c.nMode;
-}
-
-struct zxReleaseJob {
-    void operator()(vqICfgIO1* job) const { job->relRef(); }
-};
-using zxCfgJob = std::unique_ptr<vqICfgIO1, zxReleaseJob>;
-
-zxCfgJob newJob(const RewindCase& c, vqIZentroxModel1* model) {
-    vqIUnknown* unknown = nullptr;
-    EXPECT_TRUE(c.pfnFactory(c.pszId, model, &unknown));
-    if (!unknown) return nullptr;
-    zxCfgJob io(static_cast<vqICfgIO1*>(unknown->queryInterface("vqICfgIO1")));
-    unknown->relRef();
-    return io;
-}
-
-class CfgReadRewinds : public testing::TestWithParam<RewindCase> {
+class CfgReadRewinds : public testing::TestWithParam<zxCycleAndMode> {
 protected:
     void SetUp() override {
         vqClearCfgBlockCalls();
@@ -96,22 +75,25 @@ protected:
         vqRecordCfgBlocks(false);
         vqClearCfgBlockCalls();
     }
+    const zxCycleTraits& cycle() const { return *std::get<0>(GetParam()); }
+    int mode() const { return std::get<1>(GetParam()); }
+
     zxRef<zxDocument> mDocument = zxDocument::metric();
+    // An import hands the job an importer that takes the file's geometry (Rupp's plunge point).
+    zxRef<zxJobImporter> mImporter = zxJobImporter::create(0x8);
 };
 
 // Each host reader begins right after a rewind, and the job reads its own file back whole.
 TEST_P(CfgReadRewinds, EveryHostReaderStartsFromARewoundStream) {
-    const RewindCase& c = GetParam();
-    const zxCfgJob source = newJob(c, mDocument->model());
-    const zxCfgJob target = newJob(c, mDocument->model());
-    ASSERT_TRUE(source && target);
+    zxCycleJob source(cycle(), mDocument->model());
+    zxCycleJob target(cycle(), mDocument->model());
     zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
-    ASSERT_EQ(source->cfgWrite(out->unknown(), c.nMode, 0), 0);
+    ASSERT_EQ(source->cfgWrite(out->unknown(), mode(), 0), 0);
 
     zxRef<zxCfgIStream> inner = zxCfgIStream::fromRecords(out->records());
     zxRef<zxRewindRecorder> in(zxRewindRecorder::over(inner.get()));
     vqClearCfgBlockCalls();
-    ASSERT_EQ(target->cfgRead(in->unknown(), c.nMode, 0), 0);
+    ASSERT_EQ(target->cfgRead(in->unknown(), mode(), mode() == 5 ? mImporter->arg() : 0), 0);
 
     const std::vector<std::string> calls = vqCfgBlockCalls();
     const std::vector<zxRewindRecorder::Event>& events = in->events();
@@ -129,24 +111,13 @@ TEST_P(CfgReadRewinds, EveryHostReaderStartsFromARewoundStream) {
     EXPECT_GT(readers, 2);
 
     zxRef<zxCfgOStream> again = zxCfgOStream::overMemory();
-    ASSERT_EQ(target->cfgWrite(again->unknown(), c.nMode, 0), 0);
+    ASSERT_EQ(target->cfgWrite(again->unknown(), mode(), 0), 0);
     EXPECT_EQ(again->records(), out->records());
 }
 
-std::vector<RewindCase> rewindCases() {
-    std::vector<RewindCase> cases;
-    for (int mode : {0, 3, 4, 5, 6}) {
-        cases.push_back({"Cast", &vqZxNewCastDef, mode});
-        // Rupp's import reads its plunge point through a job importer, which this stream has not.
-        if (mode != 5) cases.push_back({"Rupp", &vqZxNewRuppDef, mode});
-        cases.push_back({"Stoc", &vqZxNewStocDef, mode});
-    }
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cycles, CfgReadRewinds, testing::ValuesIn(rewindCases()),
-                         [](const testing::TestParamInfo<RewindCase>& info) {
-                             return std::string(info.param.pszId) + "Mode" + std::to_string(info.param.nMode);
-                         });
+INSTANTIATE_TEST_SUITE_P(Cycles, CfgReadRewinds,
+                         testing::Combine(testing::ValuesIn(zxCyclesWhere(&zxCycleTraits::hasCfgFile)),
+                                          testing::Values(0, 3, 4, 5, 6)),
+                         zxCycleModeName);
 
 } // namespace
