@@ -6,6 +6,8 @@
 #include "vqICfgOStream1.h"
 #include "vqIfPtr.h"
 
+#include <iomanip>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -24,9 +26,11 @@ std::vector<vqCCfgItem> vqSyncPointsItems(const char* prefix, const vqCContourSe
     return {vqCCfgItem::number(joined(prefix, "COUNT").c_str(), lines.count())};
 }
 
+// One entry under the key itself, as the calculation finds the surfaces by the job's key.
 std::vector<vqCCfgItem> vqTrimNurbsItems(const char* key, const vqCSurfaceSet& surfaces, double resolution) {
-    return {vqCCfgItem::number(joined(key, "_COUNT").c_str(), surfaces.count()),
-            vqCCfgItem::number(joined(key, "_RES").c_str(), resolution)};
+    std::ostringstream text;
+    text << surfaces.count() << ' ' << std::setprecision(15) << resolution;
+    return {vqCCfgItem::text(key ? key : "", text.str().c_str())};
 }
 
 vqCCfgWriteHelp::vqCCfgWriteHelp(vqIZxCycleJobDef1* job, vqIUnknown* stream, int mode, vqLongArg arg)

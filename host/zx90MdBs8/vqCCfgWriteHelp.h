@@ -12,7 +12,8 @@ class vqIUnknown;
 class vqIZxCycleJobDef1;
 
 // The entries are the stand-in's: contours "<key>_COUNT" and "<key>_RES" (the count and the
-// resolution), sync lines "<prefix>COUNT", surfaces as trimmed NURBS "<key>_COUNT" and "<key>_RES".
+// resolution), sync lines "<prefix>COUNT", surfaces as trimmed NURBS one entry "<key>" with the text
+// "<count> <resolution>".
 // vqCPofStatusHelp checks the same entries, made by the same functions.
 VQ_SDK std::vector<vqCCfgItem> vqContoursInfoItems(const char* key, const vqCContourSet& contours,
                                                    double resolution);

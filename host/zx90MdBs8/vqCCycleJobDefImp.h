@@ -138,6 +138,7 @@ public:
     nQarn::ifErrorStatus saveFrameRef(vqIDbOStream1* stream);
     nQarn::ifErrorStatus saveToolRef(vqIDbOStream1* stream);
     nQarn::ifErrorStatus saveBoundaryset(vqIDbOStream1* stream);
+    nQarn::ifErrorStatus saveSurfaceset(vqIDbOStream1* stream);
     nQarn::ifErrorStatus saveGeneralParams(vqIDbOStream1* stream);
     nQarn::ifErrorStatus saveExtensionParams(vqIDbOStream1* stream);
     nQarn::ifErrorStatus restoreVersion(vqIDbIStream1* stream, unsigned long& version);
@@ -145,6 +146,7 @@ public:
     nQarn::ifErrorStatus restoreFrameRef(vqIDbIStream1* stream);
     nQarn::ifErrorStatus restoreToolRef(vqIDbIStream1* stream);
     nQarn::ifErrorStatus restoreBoundaryset(vqIDbIStream1* stream);
+    nQarn::ifErrorStatus restoreSurfaceset(vqIDbIStream1* stream);
     nQarn::ifErrorStatus restoreGeneralParams(vqIDbIStream1* stream);
     nQarn::ifErrorStatus restoreExtensionParams(vqIDbIStream1* stream);
 

@@ -1,5 +1,5 @@
 // The job base's stored blocks: version, standard parameters, frame and tool references, boundary
-// set, general and extension parameters (layout in vqStoredBlocks.h).
+// and surface sets, general and extension parameters (layout in vqStoredBlocks.h).
 #include "vqCCycleJobDefImp.h"
 #include "vqCIUnknownSet.h"
 #include "vqCPrPropertySet.h"
@@ -20,11 +20,13 @@ constexpr const char kStandardTag[] = "StdCfgParams";
 constexpr const char kFrameTag[] = "FrameRef";
 constexpr const char kToolTag[] = "ToolRef";
 constexpr const char kBoundaryTag[] = "Boundaryset";
+constexpr const char kSurfaceTag[] = "Surfaceset";
 constexpr const char kGeneralTag[] = "GeneralParams";
 constexpr const char kExtensionTag[] = "ExtensionParams";
 constexpr const char kFrameRef[] = "FrameRef";
 constexpr const char kTool[] = "Tool";
 constexpr const char kBoundary[] = "Boundary";
+constexpr const char kSurfaces[] = "Surfaces";
 
 // The general set-up: the tool feedback's head and points, which the standard feedback shows.
 const char* const kGeneralParams[] = {"TFBIncHead", "TFBPointEnable", "TFBPoint", "TFBPointEnable2",
@@ -170,6 +172,30 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::restoreBoundaryset(vqIDbIStream1* stream
         short flags = 0;
         return status(in.tag(kBoundaryTag) && vqReadStoredObjects(in, contours, flags) &&
                       vqApplyStoredObjects(*set, kBoundary, contours, flags));
+    } catch (...) {
+        return nQarn::ifError;
+    }
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::saveSurfaceset(vqIDbOStream1* stream) {
+    VQ_STORED_BLOCK(saveSurfaceset, stream)
+    try {
+        vqCStoredWriter out(*stream);
+        out.text(kSurfaceTag);
+        return status(vqWriteStoredObjects<vqCSurfaceSet>(out, *set, kSurfaces));
+    } catch (...) {
+        return nQarn::ifError;
+    }
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::restoreSurfaceset(vqIDbIStream1* stream) {
+    VQ_STORED_BLOCK(restoreSurfaceset, stream)
+    try {
+        vqCStoredReader in(*stream);
+        vqCSurfaceSet surfaces;
+        short flags = 0;
+        return status(in.tag(kSurfaceTag) && vqReadStoredObjects(in, surfaces, flags) &&
+                      vqApplyStoredObjects(*set, kSurfaces, surfaces, flags));
     } catch (...) {
         return nQarn::ifError;
     }

@@ -27,6 +27,7 @@ class vqPrProperty;
 //   frame reference    "FrameRef", link "FrameRef"
 //   tool reference     "ToolRef", link "Tool"
 //   boundary set       "Boundaryset", object set "Boundary" (contours)
+//   surface set        "Surfaceset", object set "Surfaces" (surfaces)
 //   general params     "GeneralParams", count n, n parameters: those of "TFBIncHead",
 //                      "TFBPointEnable", "TFBPoint", "TFBPointEnable2", "TFBPoint2" the set holds
 //   extension params   "ExtensionParams", count n, n times (string name, reference)

@@ -3,6 +3,7 @@
 
 #include "IsoCfgOps.h"
 #include "vqCString.h"
+#include "zxCfgIO.h"
 #include "zxCycleIdentity.h"
 #include "zxCycleJobDef.h"
 
@@ -21,6 +22,24 @@ public:
     // In the factory unit.
     const char* jobTypeId() override;
     const char* cfgFileName() override;
+
+    // The parameter file and the status check (isoCfgIO.cpp).
+    nQarn::ifErrorStatus cfgWrite(vqIUnknown* stream, int mode, vqLongArg arg) override;
+    nQarn::ifErrorStatus cfgRead(vqIUnknown* stream, int mode, vqLongArg arg) override;
+    nQarn::ifErrorStatus pofStatusCheck(short* status, _pofStatCfg* settings) override;
+    // Iso's parameter-file map: 72 rows, then the end row.
+    static const _tcfgMapEntry kCfgMap[];
+    // The infeed keys of the job's "InfeedMode" and "*ALLOW_NEG_ALLOWANCES", after the map.
+    zxCfgValues computedKeys(const zxKeyUse& use);
+    // "*FACEPOINT", and "*FACENORM" while "UseTcs" is 0.
+    zxCfgValues faceKeys(const zxKeyUse& use);
+    // The resolution of the surfaces' trimmed NURBS: 0.001 unless the job's "*PRECISION" gives one.
+    double surfaceResolution();
+
+    // The stored form (isoStore.cpp): "Jobdef@Iso", version 5.
+    const char* persistentClassName() override;
+    nQarn::ifErrorStatus save(vqIDbOStream1* stream) override;
+    nQarn::ifErrorStatus restore(vqIDbIStream1* stream) override;
 
     // The job controls, in member order, each built with no set.
     vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};

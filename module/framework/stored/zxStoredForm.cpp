@@ -56,8 +56,8 @@ nQarn::ifErrorStatus zxRestoreStoredForm(zxCycleJobDef& job, const zxStoredForm&
         unsigned long version = 0;
         if (job.restoreVersion(stream, version) != nQarn::ifOk) return nQarn::ifError;
         // No version of this form is 0, and a newer one may hold blocks it cannot read: refused
-        // before anything goes into the job.
-        if (version == 0 || version > form.nVersion) return nQarn::ifError;
+        // before anything goes into the job, unless the form reads it as its own.
+        if (version == 0 || (version > form.nVersion && !form.readsNewerVersions())) return nQarn::ifError;
         restoreFromVersion.emplace(job.cfg.mpProp, kRestoreFromVersion, version);
         return readsBlocks(job, form, stream, version) ? nQarn::ifOk : nQarn::ifError;
     } catch (...) {

@@ -42,6 +42,13 @@ struct zxStoredConversion {
     unsigned long nBelow;
 };
 
+// Options of a stored form: what a restore does with a stored version above the form's own.
+enum : unsigned char {
+    zxRefuseNewerVersion =
+        0x0, // refused before anything is read: its layout may hold blocks this form cannot read
+    zxNewerVersionAsOwn = 0x1, // read as the form's own version, whatever the newer one holds beyond it
+};
+
 // What a cycle states about its stored form.
 struct zxStoredForm {
     const char* pszClassTag; // "Jobdef@" and the type id
@@ -51,12 +58,16 @@ struct zxStoredForm {
     std::size_t nBlocks;
     const zxStoredConversion* pConversions;
     std::size_t nConversions;
+    unsigned char nOptions;
 
     template <std::size_t B, std::size_t C>
     constexpr zxStoredForm(const char* classTag, unsigned long version, const char* source,
-                           const zxStoredBlock (&blocks)[B], const zxStoredConversion (&conversions)[C])
+                           const zxStoredBlock (&blocks)[B], const zxStoredConversion (&conversions)[C],
+                           unsigned char options = zxRefuseNewerVersion)
         : pszClassTag(classTag), nVersion(version), pszSource(source), pBlocks(blocks), nBlocks(B),
-          pConversions(conversions), nConversions(C) {}
+          pConversions(conversions), nConversions(C), nOptions(options) {}
+
+    bool readsNewerVersions() const { return (nOptions & zxNewerVersionAsOwn) != 0; }
 
     const zxStoredBlock* begin() const { return pBlocks; }
     const zxStoredBlock* end() const { return pBlocks + nBlocks; }
@@ -68,8 +79,8 @@ struct zxStoredForm {
 nQarn::ifErrorStatus zxSaveStoredForm(zxCycleJobDef& job, const zxStoredForm& form, vqIDbOStream1* stream);
 
 // restore: the loading mode is 6 while it runs. A null stream or a job with no bound set answers 2.
-// Reads the version v; a version the form does not know (0, or above nVersion, whose layout may hold
-// blocks this form cannot read) answers 2 before anything is read into the job. Otherwise puts v
+// Reads the version v; a version the form does not know (0, or above nVersion unless the form reads
+// newer versions as its own) answers 2 before anything is read into the job. Otherwise puts v
 // into the set as "RestoreFromVersion" (unsigned long; the write's answer is not tested); reads the
 // blocks whose nSince is at most v in table order, then runs the conversions. Afterwards, on every way out,
 // the loading mode is 0 first and then "RestoreFromVersion" is removed. A tested block or a conversion that

@@ -1,0 +1,302 @@
+// An Iso job in the document: its class tag, what save writes (version 5 with the surface set and the
+// milling surfaces), restores of every stored version and of newer ones, the loading state while
+// restoring, and restores of failing and cut streams.
+#include "isoJob.h"
+#include "zxStoredFormKit.h"
+
+#include "vqAssert.h"
+#include "vqCfgBlockProbe.h"
+#include "vqCfgBlocks.h"
+#include "vqStoredBlockProbe.h"
+#include "vqStoredBlocks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string> kSaveBlocks = {
+    "saveVersion",       "saveStandardCfgParams", "saveFrameRef", "saveToolRef",
+    "saveBoundaryset",   "saveSurfaceset",        "saveApprox",   "saveSafeSrfs",
+    "saveGeneralParams", "saveExtensionParams",   "saveMillSurfs"};
+
+class IsoStore : public testing::Test {
+protected:
+    IsoStore() {
+        vqClearStoredBlockFaults();
+        vqClearStoredBlockCalls();
+        vqRecordStoredBlocks(true);
+    }
+    ~IsoStore() override {
+        vqRecordStoredBlocks(false);
+        vqClearStoredBlockCalls();
+        vqClearStoredBlockFaults();
+        vqClearCfgBlockFaults();
+    }
+
+    static vqIPersistent1* persistent(const IsoJob& job) { return static_cast<vqIPersistent1*>(job.get()); }
+    std::string save(const IsoJob& job, int* status = nullptr) {
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory(mRegistry);
+        const int answer = persistent(job)->save(out->stream());
+        if (status) {
+            *status = answer;
+        } else {
+            EXPECT_EQ(answer, 0);
+        }
+        return out->bytes();
+    }
+    int restore(const IsoJob& job, const std::string& bytes) {
+        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, mRegistry);
+        return persistent(job)->restore(in->stream());
+    }
+    static std::vector<std::string> calls() {
+        std::vector<std::string> out = vqStoredBlockCalls();
+        vqClearStoredBlockCalls();
+        return out;
+    }
+    static void expectIdle(const IsoJob& job) {
+        EXPECT_EQ(job->mnLoadingMode, 0);
+        EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
+    }
+    template <class T> static T value(const IsoJob& job, const char* name) {
+        T v{};
+        EXPECT_TRUE(propGet(job.set(), name, v)) << name;
+        return v;
+    }
+    static int surfaceCount(const IsoJob& job, const char* name) {
+        const vqCSurfaceSet* surfaces = exactGenValue<vqCSurfaceSet>(*job.set()->find(name)->value());
+        return surfaces ? surfaces->count() : -1;
+    }
+
+    // A job that differs from a new one in its own parameters, its surfaces and every block. A new
+    // job's "*HORIZUSTEL" of 0 lies outside its own restriction, which the host's restore refuses, so
+    // the job stores a stepover the restore takes.
+    void edit(IsoJob& job) {
+        vqCPrPropertySet& set = *job.set();
+        EXPECT_TRUE(propSet(&set, "*HORIZUSTEL", 1.5));
+        EXPECT_TRUE(propSet(&set, "*SICHDIST", 7.25));
+        EXPECT_TRUE(propSet(&set, "*3DFMODE", short(1)));
+        EXPECT_TRUE(propSet(&set, "*APPROX", vqCString("0.01")));
+        EXPECT_TRUE(propSet(&set, "TFBIncHead", short(1)));
+        vqCSurfaceSet surfaces;
+        surfaces.add(mObjects.object());
+        surfaces.add(mObjects.object());
+        EXPECT_TRUE(set.setPropValueAs("Surfaces", surfaces));
+        vqCSurfaceSet safety;
+        safety.add(mObjects.object());
+        EXPECT_TRUE(set.setPropValueAs("AddSurfs", safety));
+        zxTestSetOwner* tool = mObjects.owner("tool");
+        EXPECT_TRUE(propSet(tool->getPropertySet(), "Diameter", 10.0));
+        EXPECT_TRUE(set.set(vqPrPropRef("Tool", &set, tool->getPropertySet())));
+        EXPECT_EQ(job->addExtension("Formula", mObjects.object()), 0);
+    }
+
+    zxRef<zxDocument> mDocument = zxDocument::metric();
+    std::shared_ptr<zxObjectRegistry> mRegistry = std::make_shared<zxObjectRegistry>();
+    zxTestObjects mObjects;
+};
+
+// Kept as the host behaves today: the lead decides between the host's check and the job's default.
+TEST_F(IsoStore, ANewJobsStepoverOfZeroIsRefusedByTheHostsRestore) {
+    IsoJob job(mDocument->model());
+    const std::string bytes = save(job);
+    IsoJob restored(mDocument->model());
+    EXPECT_EQ(restore(restored, bytes), 2);
+    expectIdle(restored);
+}
+
+TEST_F(IsoStore, ClassTagIsJobdefAtIsoAndSaveWritesVersionFiveWithTheSurfacesAndMillingSurfaces) {
+    IsoJob job(mDocument->model());
+    EXPECT_STREQ(persistent(job)->persistentClassName(), "Jobdef@Iso");
+    const std::string bytes = save(job);
+    EXPECT_EQ(calls(), kSaveBlocks);
+    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes);
+    vqCDbItem item;
+    ASSERT_EQ(in->readItem(item), 0);
+    EXPECT_EQ(item.mnKind, vqCDbItem::eCount);
+    EXPECT_STREQ(item.msText, "5");
+}
+
+TEST_F(IsoStore, RestoreGivesTheSavedJobAndSavingItAgainTheSameBytes) {
+    IsoJob saved(mDocument->model());
+    edit(saved);
+    const std::string bytes = save(saved);
+
+    IsoJob restored(mDocument->model());
+    ASSERT_EQ(restore(restored, bytes), 0);
+    expectIdle(restored);
+    EXPECT_EQ(save(restored), bytes);
+    EXPECT_EQ(value<double>(restored, "*SICHDIST"), 7.25);
+    EXPECT_EQ(value<short>(restored, "*3DFMODE"), 1);
+    EXPECT_EQ(value<short>(restored, "TFBIncHead"), 1);
+    EXPECT_EQ(surfaceCount(restored, "Surfaces"), 2);
+    EXPECT_EQ(surfaceCount(restored, "AddSurfs"), 1);
+    EXPECT_EQ(value<double>(restored, "Tool/Diameter"), 10.0);
+    EXPECT_EQ(restored->numExtensions(), 1u);
+    EXPECT_FALSE(restored->messageList().has("MissingSurfs"))
+        << "the restored surfaces ran the surface check";
+}
+
+struct VersionCase {
+    unsigned long nStored;
+    std::vector<std::string> blocks; // the restore blocks read after the surface set
+    bool bApprox, bGeneral, bExtension;
+};
+
+// An Iso job stored in the layout of the given version.
+std::string storedJob(unsigned long version, std::shared_ptr<zxObjectRegistry> registry, vqIUnknown* surface,
+                      vqIUnknown* extension) {
+    zxStoredJobWriter w(registry);
+    w.version(version)
+        .standard(
+            {{"*SICHDIST", "double", "6.5"}, {"*3DFMODE", "short", "1", 0}, {"*APPROX", "text", "0.01", 0}})
+        .noLink("FrameRef")
+        .noLink("ToolRef")
+        .objects("Boundaryset", 0, {})
+        .objects("Surfaceset", 0x20, {surface});
+    if (version >= 2) w.noLink("MODEL").objects("SafeSrfs", 0x20, {});
+    if (version >= 5) w.general({{"TFBIncHead", "short", "1"}});
+    if (version >= 3) w.extensions({{"Formula", extension}});
+    if (version >= 4) w.objects("MillSrfs", 0, {});
+    return w.bytes();
+}
+
+class IsoStoreVersions : public IsoStore, public testing::WithParamInterface<VersionCase> {};
+
+TEST_P(IsoStoreVersions, ReadsTheBlocksOfTheStoredVersion) {
+    const VersionCase& c = GetParam();
+    IsoJob job(mDocument->model());
+    const std::string bytes = storedJob(c.nStored, mRegistry, mObjects.object(), mObjects.object());
+    vqClearCfgBlockCalls();
+    vqRecordCfgBlocks(true);
+    ASSERT_EQ(restore(job, bytes), 0);
+    vqRecordCfgBlocks(false);
+
+    std::vector<std::string> expected = {"restoreVersion", "restoreStandardCfgParams", "restoreFrameRef",
+                                         "restoreToolRef", "restoreBoundaryset",       "restoreSurfaceset"};
+    expected.insert(expected.end(), c.blocks.begin(), c.blocks.end());
+    expected.push_back("convertV8ApproxToMArea");
+    EXPECT_EQ(calls(), expected);
+    EXPECT_EQ(vqCfgBlockCalls(), std::vector<std::string>{"convertV6TcsToFrame"});
+    vqClearCfgBlockCalls();
+    expectIdle(job);
+
+    EXPECT_EQ(value<double>(job, "*SICHDIST"), 6.5);
+    EXPECT_EQ(surfaceCount(job, "Surfaces"), 1);
+    EXPECT_EQ(value<short>(job, "TFBIncHead"), c.bGeneral ? 1 : 0);
+    EXPECT_EQ(job->numExtensions(), c.bExtension ? 1u : 0u);
+}
+
+const std::vector<std::string> kSince2 = {"restoreApprox", "restoreSafeSrfs"};
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryVersion, IsoStoreVersions,
+    testing::Values(
+        VersionCase{1, {}, false, false, false},
+        VersionCase{2, {"restoreApprox", "restoreSafeSrfs"}, true, false, false},
+        VersionCase{3, {"restoreApprox", "restoreSafeSrfs", "restoreExtensionParams"}, true, false, true},
+        VersionCase{4,
+                    {"restoreApprox", "restoreSafeSrfs", "restoreExtensionParams", "restoreMillSurfs"},
+                    true,
+                    false,
+                    true},
+        VersionCase{5,
+                    {"restoreApprox", "restoreSafeSrfs", "restoreGeneralParams", "restoreExtensionParams",
+                     "restoreMillSurfs"},
+                    true,
+                    true,
+                    true},
+        // A newer job's store reads as version 5's.
+        VersionCase{6,
+                    {"restoreApprox", "restoreSafeSrfs", "restoreGeneralParams", "restoreExtensionParams",
+                     "restoreMillSurfs"},
+                    true,
+                    true,
+                    true}),
+    [](const testing::TestParamInfo<VersionCase>& info) {
+        return "Version" + std::to_string(info.param.nStored);
+    });
+
+TEST_F(IsoStore, VersionZeroIsRefusedBeforeAnythingIsRead) {
+    IsoJob job(mDocument->model());
+    const double before = value<double>(job, "*SICHDIST");
+    EXPECT_EQ(restore(job, storedJob(0, mRegistry, mObjects.object(), mObjects.object())), 2);
+    EXPECT_EQ(calls(), std::vector<std::string>{"restoreVersion"});
+    expectIdle(job);
+    EXPECT_EQ(value<double>(job, "*SICHDIST"), before);
+}
+
+struct FailingBlock {
+    const char* pszBlock;
+    bool bStandardStays;
+};
+
+class IsoStoreFailures : public IsoStore, public testing::WithParamInterface<FailingBlock> {};
+
+TEST_P(IsoStoreFailures, RestoreAnswersTwoIdleAndKeepsWhatTheEarlierBlocksRead) {
+    const FailingBlock& c = GetParam();
+    IsoJob saved(mDocument->model());
+    edit(saved);
+    const std::string bytes = save(saved);
+    calls();
+
+    IsoJob job(mDocument->model());
+    vqFailStoredBlock(c.pszBlock);
+    EXPECT_EQ(restore(job, bytes), 2);
+    expectIdle(job);
+    EXPECT_EQ(value<double>(job, "*SICHDIST"), c.bStandardStays ? 7.25 : 5.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryBlock, IsoStoreFailures,
+    testing::Values(FailingBlock{"restoreVersion", false}, FailingBlock{"restoreStandardCfgParams", false},
+                    FailingBlock{"restoreFrameRef", true}, FailingBlock{"restoreToolRef", true},
+                    FailingBlock{"restoreBoundaryset", true}, FailingBlock{"restoreSurfaceset", true},
+                    FailingBlock{"restoreApprox", true}, FailingBlock{"restoreSafeSrfs", true},
+                    FailingBlock{"restoreGeneralParams", true}, FailingBlock{"restoreExtensionParams", true},
+                    FailingBlock{"restoreMillSurfs", true}),
+    [](const testing::TestParamInfo<FailingBlock>& info) { return std::string(info.param.pszBlock); });
+
+// A store whose milling surfaces are missing would be refused by its own restore: the save says so.
+TEST_F(IsoStore, EveryFailingSaveBlockEndsTheSaveTheMillingSurfacesToo) {
+    IsoJob job(mDocument->model());
+    for (std::size_t i = 0; i < kSaveBlocks.size(); ++i) {
+        vqClearStoredBlockFaults();
+        vqFailStoredBlock(kSaveBlocks[i].c_str());
+        calls();
+        int status = 0;
+        save(job, &status);
+        EXPECT_EQ(status, 2) << kSaveBlocks[i];
+        EXPECT_EQ(calls(), std::vector<std::string>(kSaveBlocks.begin(), kSaveBlocks.begin() + i + 1))
+            << "nothing after " << kSaveBlocks[i];
+    }
+}
+
+TEST_F(IsoStore, NullStreamsAnswerTwoAndSaveReportsPos) {
+    IsoJob job(mDocument->model());
+    vqAssertLogClear();
+    EXPECT_EQ(persistent(job)->save(nullptr), 2);
+    ASSERT_EQ(vqAssertLog().size(), 1u);
+    EXPECT_EQ(vqAssertLog()[0].rfind("Assertion failed:\npOS\n\nFile: isoDef\nLine: ", 0), 0u)
+        << vqAssertLog()[0];
+    vqAssertLogClear();
+    EXPECT_EQ(persistent(job)->restore(nullptr), 2);
+    expectIdle(job);
+}
+
+TEST_F(IsoStore, AStoredJobCutAtAnyByteAnswersTwoAndLeavesTheJobIdle) {
+    IsoJob saved(mDocument->model());
+    edit(saved);
+    const std::string whole = save(saved);
+    IsoJob job(mDocument->model());
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        ASSERT_EQ(restore(job, whole.substr(0, cut)), 2) << "cut at " << cut;
+        EXPECT_EQ(job->mnLoadingMode, 0);
+        EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
+    }
+    EXPECT_EQ(restore(job, whole), 0);
+}
+
+} // namespace
