@@ -3,6 +3,7 @@
 #include "zxCfgStreams.h"
 
 #include "vqCCfgEntry.h"
+#include "zxFileIO.h"
 
 #include <algorithm>
 #include <charconv>
@@ -198,26 +199,47 @@ std::string text(const std::vector<zxCfgRecord>& records) {
     return out;
 }
 
+namespace {
+
+std::string noHeader() {
+    return std::string("not a parameter file (no \"") + kHeader + "\" header)";
+}
+
+std::string longLine() {
+    return "longer than " + std::to_string(kMaxLineBytes) + " bytes";
+}
+
+} // namespace
+
 bool parse(const std::string& text, std::vector<zxCfgRecord>& records, std::string& error) {
-    std::size_t number = 1;
+    std::size_t number = 0; // the line being read
     auto fail = [&](const std::string& why) {
         error = "line " + std::to_string(number) + ": " + why;
         return false;
     };
-    if (text.empty()) return fail("empty");
-    const std::string header = std::string(kHeader) + "\n";
-    if (text.compare(0, header.size(), header) != 0)
-        return fail("not a parameter file (no \"#zxcfg 1\" header)");
+    if (text.size() > kMaxFileBytes) {
+        error = "longer than " + std::to_string(kMaxFileBytes) + " bytes";
+        return false;
+    }
     std::vector<zxCfgRecord> parsed;
-    std::size_t start = header.size();
+    std::size_t start = 0;
     bool ended = false;
     while (start < text.size()) {
         ++number;
         if (ended) return fail("text after the end line");
         const std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) return fail("cut short (no end of line)");
-        const std::string current = text.substr(start, end - start);
+        std::size_t length = (end == std::string::npos ? text.size() : end) - start;
+        // A CR before the LF ends the line too (a file from Windows): a CR in a value is always written
+        // escaped, so a raw one there can only belong to the line end.
+        if (end != std::string::npos && length > 0 && text[start + length - 1] == '\r') --length;
+        if (length > kMaxLineBytes) return fail(longLine());
+        if (end == std::string::npos) return fail(number == 1 ? noHeader() : "cut short (no end of line)");
+        const std::string current = text.substr(start, length);
         start = end + 1;
+        if (number == 1) {
+            if (current != kHeader) return fail(noHeader());
+            continue;
+        }
         if (current == kTrailer) {
             ended = true;
             continue;
@@ -227,11 +249,38 @@ bool parse(const std::string& text, std::vector<zxCfgRecord>& records, std::stri
         if (!parseEntry(current, record, why)) return fail(why);
         parsed.push_back(std::move(record));
     }
+    if (number == 0) {
+        number = 1;
+        return fail("empty");
+    }
     if (!ended) {
         ++number;
         return fail("cut short (no \"#end\" line)");
     }
     records = std::move(parsed);
+    return true;
+}
+
+bool PrefixCheck::operator()(const std::string& text, std::string& why) {
+    const std::string header = kHeader;
+    if (mnLine == 1) {
+        const std::size_t n = std::min(text.size(), header.size());
+        if (text.compare(0, n, header, 0, n) != 0) {
+            why = "line 1: " + noHeader();
+            return false;
+        }
+    }
+    for (; mnScanned < text.size(); ++mnScanned) {
+        if (text[mnScanned] != '\n') continue;
+        if (mnScanned - mnLineStart > kMaxLineBytes + 1) break;
+        mnLineStart = mnScanned + 1;
+        ++mnLine;
+    }
+    // The line may still end in a CR, which it does not count.
+    if (mnScanned - mnLineStart > kMaxLineBytes + 1) {
+        why = "line " + std::to_string(mnLine) + ": " + longLine();
+        return false;
+    }
     return true;
 }
 
@@ -257,20 +306,17 @@ zxRef<zxCfgOStream> zxCfgOStream::overMemory() {
 
 zxRef<zxCfgOStream> zxCfgOStream::overFile(const std::string& path, std::string* error) {
     zxRef<zxCfgOStream> stream(new zxCfgOStream);
-    stream->mFile.open(path, std::ios::binary | std::ios::trunc);
-    stream->mbOverFile = true;
-    stream->mFile << zxCfgFormat::kHeader << '\n';
-    stream->mFile.flush();
-    if (!stream->mFile) {
-        if (error) *error = "cannot write " + path;
-        stream->mbBroken = true;
+    stream->mpFile = std::make_unique<zxAtomicFile>(path);
+    std::string why;
+    if (!stream->mpFile->open(why)) {
+        if (error) *error = why;
         return zxRef<zxCfgOStream>();
     }
     return stream;
 }
 
 zxCfgOStream::~zxCfgOStream() {
-    close();
+    discard();
 }
 
 void* zxCfgOStream::queryInterface(const char* name) {
@@ -307,13 +353,10 @@ int zxCfgOStream::put(const char* key, std::string value, const char* options) {
         return 2;
     }
     zxCfgRecord record{key, std::move(value), options ? options : ""};
-    if (mbOverFile) {
-        mFile << zxCfgFormat::line(record);
-        mFile.flush();
-        if (!mFile) {
-            mbBroken = true;
-            return 2;
-        }
+    mnBytes += zxCfgFormat::line(record).size();
+    if (mnBytes > zxCfgFormat::kMaxFileBytes) {
+        mbBroken = true;
+        return 2;
     }
     mRecords.push_back(std::move(record));
     return 0;
@@ -328,13 +371,21 @@ std::string zxCfgOStream::text() const {
 }
 
 int zxCfgOStream::close() {
-    if (!mbClosed && mbOverFile) {
-        if (!mbBroken) mFile << zxCfgFormat::kTrailer << '\n';
-        mFile.close();
-        if (mFile.fail()) mbBroken = true;
+    if (!mbClosed && mpFile) {
+        std::string error;
+        if (mbBroken || !mpFile->write(text(), error) || !mpFile->commit(error)) {
+            if (!mbBroken) msError = error;
+            mbBroken = true;
+            mpFile->abandon();
+        }
     }
     mbClosed = true;
     return mbBroken ? 2 : 0;
+}
+
+void zxCfgOStream::discard() {
+    if (mpFile) mpFile->abandon();
+    mbClosed = true;
 }
 
 void zxCfgOStream::failAfter(std::size_t writes) {
@@ -371,15 +422,13 @@ zxRef<zxCfgIStream> zxCfgIStream::fromText(const std::string& text, std::string*
 }
 
 zxRef<zxCfgIStream> zxCfgIStream::fromFile(const std::string& path, std::string* error) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    if (file) content << file.rdbuf();
-    if (!file || file.bad()) {
-        if (error) *error = "cannot read " + path;
+    std::string content, why;
+    zxCfgFormat::PrefixCheck check;
+    if (!zxReadFileBounded(path, zxCfgFormat::kMaxFileBytes, content, why, check)) {
+        if (error) *error = why;
         return zxRef<zxCfgIStream>();
     }
-    std::string why;
-    zxRef<zxCfgIStream> stream = fromText(content.str(), &why);
+    zxRef<zxCfgIStream> stream = fromText(content, &why);
     if (!stream && error) *error = path + ": " + why;
     return stream;
 }

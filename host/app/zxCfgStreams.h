@@ -4,14 +4,16 @@
 #include "vqICfgIStream1.h"
 #include "vqICfgOStream1.h"
 #include "vqIUnknownImp.h"
+#include "zxFileIO.h"
 #include "zxRef.h"
 
 #include <cstddef>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
-// The parameter-file format (version 1). Text, one line per entry, every line ended by LF:
+// The parameter-file format (version 1). Text, one line per entry, every line ended by LF (a writer
+// writes LF; a reader takes CR LF as a line end as well, since a raw CR can stand nowhere else):
 //
 //   #zxcfg 1                    the first line, always
 //   KEY<TAB>VALUE               an entry
@@ -30,9 +32,9 @@
 //
 // Reading is strict and all or nothing: any line that is not of this form (a missing header or
 // trailer, a line without its TAB, an empty or bad key, an unknown escape, a control character, a
-// line after the trailer, a last line without LF) refuses the whole file, naming the line, before a
-// job sees a single entry. A job's read therefore never runs on half a file, and a refused file leaves
-// the job as it was.
+// line after the trailer, a last line without LF, a line longer than 64 KiB, a file larger than 64 MiB)
+// refuses the whole file, naming the line, before a job sees a single entry. A job's read therefore never
+// runs on half a file, and a refused file leaves the job as it was.
 struct zxCfgRecord {
     std::string msKey;
     std::string msValue;
@@ -55,17 +57,35 @@ bool isValidKey(const char* key);
 std::string line(const zxCfgRecord& record);
 // The whole file: header, the entries' lines, trailer.
 std::string text(const std::vector<zxCfgRecord>& records);
+// The bounds of what a reader takes: a file of at most kMaxFileBytes, lines of at most kMaxLineBytes
+// without their line end. Nothing the module writes comes near them.
+constexpr std::size_t kMaxFileBytes = std::size_t(64) << 20; // 64 MiB
+constexpr std::size_t kMaxLineBytes = std::size_t(64) << 10; // 64 KiB
 // Parses a whole file. False, with error as "line N: what is wrong" and records unchanged, when the
-// text is not in the format.
+// text is not in the format or past the bounds.
 bool parse(const std::string& text, std::vector<zxCfgRecord>& records, std::string& error);
+// The early test of a file being read block by block: called with the text read so far, it refuses a
+// file whose first line is not the header or that holds a line past kMaxLineBytes as soon as the text
+// shows it, so that a file without an end (/dev/zero) is refused after its first block. Remembers how
+// far it looked.
+struct PrefixCheck {
+    bool operator()(const std::string& text, std::string& why);
+
+    std::size_t mnScanned = 0;
+    std::size_t mnLineStart = 0;
+    std::size_t mnLine = 1;
+};
 } // namespace zxCfgFormat
 
-// A parameter file being written. Over memory it keeps the text; over a file it writes each entry as
-// it comes and the trailer when it is closed (or released), and keeps the text as well.
+// A parameter file being written. It keeps the entries in memory; over a file, close writes the whole
+// text into a temporary next to the file and renames it over the file (zxAtomicFile), so that the file
+// is replaced only by a complete text. A stream that is broken when it is closed, that is discarded or
+// released without close, or whose file cannot be completed leaves the file as it was and no
+// temporary: a job whose cfgWrite fails must not cost the file of its last good write.
 //
-// Failures: a refused argument (see vqICfgOStream1) fails that write only. A failed file write, and
-// the faults below, break the stream: that write and every later one answer non-zero, and no trailer
-// is written, so the file reads back as cut short. For tests:
+// Failures: a refused argument (see vqICfgOStream1) fails that write only. The faults below, and a
+// text growing past the readers' bound (zxCfgFormat::kMaxFileBytes), break the stream: that write and
+// every later one answer non-zero, and close fails. For tests:
 //   failAfter(n)   the writes after the first n from now fail and break the stream;
 //   failOnKey(k)   every write of the key k fails (and is not written); the stream stays usable.
 class zxCfgOStream : public vqICfgOStream1, public vqIUnknownImp {
@@ -90,9 +110,14 @@ public:
     // The file's text: header, entries and, unless the stream is broken, the trailer.
     std::string text() const;
     bool isBroken() const { return mbBroken; }
-    // Writes the trailer and closes the file; answers 0, or non-zero when the stream is broken or the
-    // file could not be completed. Over memory, and when already closed, it only answers.
+    // Replaces the file by the text; answers 0, or non-zero when the stream is broken or the file could
+    // not be completed (error() tells why), leaving the old file. Over memory, and when already closed,
+    // it only answers.
     int close();
+    // Closes without writing: the file stays as it was.
+    void discard();
+    // Why the file could not be completed, with the system's reason; empty otherwise.
+    const std::string& error() const { return msError; }
 
     void failAfter(std::size_t writes);
     void failOnKey(const std::string& key);
@@ -105,8 +130,9 @@ private:
     int put(const char* key, std::string value, const char* options);
 
     std::vector<zxCfgRecord> mRecords;
-    std::ofstream mFile;
-    bool mbOverFile = false;
+    std::size_t mnBytes = 0;
+    std::unique_ptr<zxAtomicFile> mpFile;
+    std::string msError;
     bool mbClosed = false;
     bool mbBroken = false;
     bool mbCountdown = false;
@@ -124,7 +150,9 @@ class zxCfgIStream : public vqICfgIStream1, public vqIUnknownImp {
 public:
     // Null, with error as "line N: what is wrong", when text is not a parameter file.
     static zxRef<zxCfgIStream> fromText(const std::string& text, std::string* error = nullptr);
-    // Null, with error naming the file and what is wrong, when it cannot be read or is malformed.
+    // Null, with error naming the file and what is wrong, when it cannot be read (with the system's
+    // reason), is malformed or is past the bounds; a file whose first block shows it is no parameter
+    // file is refused without reading the rest.
     static zxRef<zxCfgIStream> fromFile(const std::string& path, std::string* error = nullptr);
     static zxRef<zxCfgIStream> fromRecords(std::vector<zxCfgRecord> records);
 

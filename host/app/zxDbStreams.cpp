@@ -1,15 +1,23 @@
 // Document streams of the in-memory host: the binary format, the writer and the reader.
 #include "zxDbStreams.h"
 
+#include "vqCCalcCrc32.h"
+#include "zxFileIO.h"
+
+#include <algorithm>
 #include <cstring>
 #include <limits>
-#include <sstream>
 
 namespace {
 
 const char kMagic[4] = {'Z', 'X', 'D', 'B'};
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;          // what the writer writes
+constexpr std::uint32_t kUncheckedVersion = 1; // still read: objects without a check value
 constexpr std::size_t kHeaderSize = 8;
+// The fields of an object header after its kind byte: id, then in version 2 the object's size and
+// check value, then the tag's length.
+constexpr std::size_t kSizeField = 4;
+constexpr std::size_t kCheckField = 8;
 
 void putU32(std::string& out, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8)
@@ -21,6 +29,21 @@ std::uint32_t getU32(const std::string& bytes, std::size_t at) {
     for (int i = 3; i >= 0; --i)
         value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
     return value;
+}
+
+void patchU32(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// The check value's start: the object's id (as stored, four bytes) and its class tag.
+vqCCalcCrc32 checkStart(std::uint32_t id, const char* tag, std::size_t length) {
+    std::string idBytes;
+    putU32(idBytes, id);
+    vqCCalcCrc32 crc;
+    crc.update(idBytes.data(), idBytes.size());
+    crc.update(tag, length);
+    return crc;
 }
 
 std::string header() {
@@ -46,7 +69,7 @@ zxDbOStream::zxDbOStream(std::shared_ptr<zxObjectRegistry> registry)
     : mRegistry(std::move(registry)), msBytes(header()) {}
 
 zxDbOStream::~zxDbOStream() {
-    close();
+    discard();
 }
 
 zxRef<zxDbOStream> zxDbOStream::overMemory(std::shared_ptr<zxObjectRegistry> registry) {
@@ -56,13 +79,10 @@ zxRef<zxDbOStream> zxDbOStream::overMemory(std::shared_ptr<zxObjectRegistry> reg
 zxRef<zxDbOStream> zxDbOStream::overFile(const std::string& path, std::shared_ptr<zxObjectRegistry> registry,
                                          std::string* error) {
     zxRef<zxDbOStream> stream(new zxDbOStream(std::move(registry)));
-    stream->mFile.open(path, std::ios::binary | std::ios::trunc);
-    stream->mbOverFile = true;
-    stream->mFile.write(stream->msBytes.data(), static_cast<std::streamsize>(stream->msBytes.size()));
-    stream->mFile.flush();
-    if (!stream->mFile) {
-        if (error) *error = "cannot write " + path;
-        stream->mbBroken = true;
+    stream->mpFile = std::make_unique<zxAtomicFile>(path);
+    std::string why;
+    if (!stream->mpFile->open(why)) {
+        if (error) *error = why;
         return zxRef<zxDbOStream>();
     }
     return stream;
@@ -80,15 +100,19 @@ int zxDbOStream::put(const std::string& item) {
         mbBroken = true;
         return 2;
     }
-    if (mbOverFile) {
-        mFile.write(item.data(), static_cast<std::streamsize>(item.size()));
-        mFile.flush();
-        if (!mFile) {
-            mbBroken = true;
-            return 2;
-        }
+    if (msBytes.size() + item.size() > kMaxBytes) {
+        mbBroken = true;
+        return 2;
     }
     msBytes += item;
+    // The open object's size and check value always cover what follows its header, so that the bytes
+    // are complete at any moment and the next header or the end closes the object.
+    if (mnObjectAt != kNoObject) {
+        mCheck.update(item.data(), item.size());
+        mnObjectSize += item.size();
+        patchU32(msBytes, mnObjectAt + 1 + kSizeField, static_cast<std::uint32_t>(mnObjectSize));
+        patchU32(msBytes, mnObjectAt + 1 + kCheckField, mCheck.value());
+    }
     return 0;
 }
 
@@ -121,18 +145,37 @@ int zxDbOStream::writeObject(std::uint32_t id, const char* classTag) {
     const std::size_t length = std::strlen(classTag);
     std::string item(1, static_cast<char>(vqCDbItem::eObject));
     putU32(item, id);
+    const vqCCalcCrc32 check = checkStart(id, classTag, length);
+    putU32(item, 0);
+    putU32(item, check.value());
     putU32(item, static_cast<std::uint32_t>(length));
     item.append(classTag, length);
-    return put(item);
+    const std::size_t at = msBytes.size();
+    mnObjectAt = kNoObject;
+    const int result = put(item);
+    if (result != 0) return result;
+    mnObjectAt = at;
+    mnObjectSize = 0;
+    mCheck = check;
+    return 0;
 }
 
 int zxDbOStream::close() {
-    if (!mbClosed && mbOverFile) {
-        mFile.close();
-        if (mFile.fail()) mbBroken = true;
+    if (!mbClosed && mpFile) {
+        std::string error;
+        if (mbBroken || !mpFile->write(msBytes, error) || !mpFile->commit(error)) {
+            if (!mbBroken) msError = error;
+            mbBroken = true;
+            mpFile->abandon();
+        }
     }
     mbClosed = true;
     return mbBroken ? 2 : 0;
+}
+
+void zxDbOStream::discard() {
+    if (mpFile) mpFile->abandon();
+    mbClosed = true;
 }
 
 void zxDbOStream::failAfter(std::size_t writes) {
@@ -148,9 +191,8 @@ void zxDbOStream::clearFaults() {
 
 zxDbIStream::zxDbIStream(std::string bytes, std::shared_ptr<zxObjectRegistry> registry)
     : msBytes(std::move(bytes)), mRegistry(std::move(registry)) {
-    mbHeader = msBytes.size() >= kHeaderSize &&
-               msBytes.compare(0, sizeof kMagic, kMagic, sizeof kMagic) == 0 &&
-               getU32(msBytes, sizeof kMagic) == kVersion;
+    mnVersion = headerVersion(msBytes);
+    mbHeader = mnVersion != 0;
     mnPos = mbHeader ? kHeaderSize : 0;
 }
 
@@ -160,14 +202,32 @@ zxRef<zxDbIStream> zxDbIStream::fromBytes(std::string bytes, std::shared_ptr<zxO
 
 zxRef<zxDbIStream> zxDbIStream::fromFile(const std::string& path, std::shared_ptr<zxObjectRegistry> registry,
                                          std::string* error) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    if (file) content << file.rdbuf();
-    if (!file || file.bad()) {
-        if (error) *error = "cannot read " + path;
+    // The header is tested as soon as it has come, so that a file that is no document is not read on.
+    auto check = [](const std::string& content, std::string& why) {
+        const std::size_t n = std::min(content.size(), sizeof kMagic);
+        const bool magic = content.compare(0, n, kMagic, n) == 0;
+        if (magic && (content.size() < kHeaderSize || headerVersion(content) != 0)) return true;
+        why = magic ? "document version " + std::to_string(getU32(content, sizeof kMagic)) +
+                          ", which this host does not read (it reads 1 and 2)"
+                    : "not a document file (no \"ZXDB\" header)";
+        return false;
+    };
+    std::string content, why;
+    if (!zxReadFileBounded(path, kMaxBytes, content, why, check)) {
+        if (error) *error = why;
         return zxRef<zxDbIStream>();
     }
-    return fromBytes(content.str(), std::move(registry));
+    if (content.size() < kHeaderSize) {
+        if (error) *error = path + ": not a document file (no \"ZXDB\" header)";
+        return zxRef<zxDbIStream>();
+    }
+    return fromBytes(std::move(content), std::move(registry));
+}
+
+std::uint32_t zxDbIStream::headerVersion(const std::string& bytes) {
+    if (bytes.size() < kHeaderSize || bytes.compare(0, sizeof kMagic, kMagic, sizeof kMagic) != 0) return 0;
+    const std::uint32_t version = getU32(bytes, sizeof kMagic);
+    return version == kVersion || version == kUncheckedVersion ? version : 0;
 }
 
 void* zxDbIStream::queryInterface(const char* name) {
@@ -193,19 +253,39 @@ int zxDbIStream::peek(Item& item) const {
         return 0;
     case vqCDbItem::eString:
     case vqCDbItem::eObject: {
-        const std::size_t fixed = item.mnKind == vqCDbItem::eObject ? 8 : 4;
+        const bool object = item.mnKind == vqCDbItem::eObject;
+        const std::size_t fixed = !object ? 4 : mnVersion == kUncheckedVersion ? 8 : 16;
         if (left < fixed) return eFailed;
-        if (item.mnKind == vqCDbItem::eObject) item.mnNumber = getU32(msBytes, at);
+        if (object) item.mnNumber = getU32(msBytes, at);
         item.mnLength = getU32(msBytes, at + fixed - 4);
         if (item.mnLength > left - fixed) return eFailed;
         item.mnText = at + fixed;
         if (std::memchr(msBytes.data() + item.mnText, 0, item.mnLength)) return eFailed;
         item.mnNext = item.mnText + item.mnLength;
+        if (object && mnVersion != kUncheckedVersion && !checksObject(item, at)) return eFailed;
         return 0;
     }
     default:
         return eFailed;
     }
+}
+
+bool zxDbIStream::atDamagedObject() const {
+    Item item;
+    return mbHeader && mnPos < msBytes.size() &&
+           static_cast<unsigned char>(msBytes[mnPos]) == vqCDbItem::eObject && peek(item) != 0;
+}
+
+bool zxDbIStream::checksObject(const Item& item, std::size_t fields) const {
+    const std::size_t size = getU32(msBytes, fields + kSizeField);
+    const std::uint32_t stored = getU32(msBytes, fields + kCheckField);
+    if (size > msBytes.size() - item.mnNext) return false;
+    const std::size_t end = item.mnNext + size;
+    // The object ends where the next object begins, or with the stream.
+    if (end < msBytes.size() && static_cast<unsigned char>(msBytes[end]) != vqCDbItem::eObject) return false;
+    vqCCalcCrc32 check = checkStart(item.mnNumber, msBytes.data() + item.mnText, item.mnLength);
+    check.update(msBytes.data() + item.mnNext, size);
+    return check.value() == stored;
 }
 
 int zxDbIStream::take(int kind, Item& item) {

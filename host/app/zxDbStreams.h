@@ -1,38 +1,59 @@
 // The in-memory host's document streams, over memory or over a file, in the host's binary format.
 #pragma once
 
+#include "vqCCalcCrc32.h"
 #include "vqIDbIStream1.h"
 #include "vqIDbOStream1.h"
 #include "vqIUnknownImp.h"
+#include "zxFileIO.h"
 #include "zxObjectRegistry.h"
 #include "zxRef.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 
-// The document format (version 1). Binary, every number an unsigned 32-bit little-endian integer:
+// The document format (version 2). Binary, every number an unsigned 32-bit little-endian integer:
 //
-//   "ZXDB" u32(1)                         the header, once at the start
+//   "ZXDB" u32(2)                         the header, once at the start
 //   then items, each one kind byte and its payload:
-//   1 object     u32 id, u32 n, n bytes   the header the host writes before a stored object: the
-//                                         object's id in the document and its class tag
+//   1 object     u32 id, u32 size,        the header the host writes before a stored object: the
+//                u32 check, u32 n,        object's id in the document, the size and check value of
+//                n bytes                  the object's items, and its class tag
 //   2 string     u32 n, n bytes           a text (no NUL byte in it)
 //   3 count      u32 value
 //   4 reference  u32 id                   an object reference by id; 0 is the null reference
 //
+// An object's items are the size bytes after its header: everything up to the next object header or
+// the end of the stream. Its check value is the CRC-32 (vqCCalcCrc32) of the id's four bytes as
+// stored, the class tag's bytes and those size bytes. A reader takes the header only when the size
+// reaches exactly to the next object header or the end and the check value matches; otherwise the
+// header's read fails (eFailed), so a damaged object is refused as a whole before anything reads it,
+// and a damaged size, id or tag is caught the same way. Items before the first object header (none in
+// what the host writes) carry no check value.
+//
+// Version 1, which is still read, is the same without the size and check fields in the object header:
+// its objects are taken unchecked. The writer always writes version 2.
+//
 // There is no end marker: a stream ends where its bytes end, and a reader that wants more than is
 // there gets a failure. Reading is strict: a wrong header, an unknown kind byte, an item cut short, a
-// length larger than the bytes that are left (refused before anything is allocated) or a NUL inside a
-// text make the read answer non-zero and leave the position where it was; nothing reads past the end.
+// length larger than the bytes that are left (refused before anything is allocated), a NUL inside a
+// text or an object that fails its check make the read answer non-zero and leave the position where
+// it was; nothing reads past the end. A stream holds at most kMaxBytes (64 MiB): a writer breaks past
+// it, a file reader refuses a longer file without reading it whole.
 //
 // Object references are resolved through a zxObjectRegistry shared by the streams of one document:
 // the writer asks it for an object's id, the reader for the object of an id. Without a registry only
 // null references can be written, and every other reference reads as unknown.
 class zxDbOStream : public vqIDbOStream1, public vqIUnknownImp {
 public:
+    static constexpr std::size_t kMaxBytes = std::size_t(64) << 20;
+
+    // Over memory the stream keeps its bytes; over a file, close writes them into a temporary next to
+    // the file and renames it over the file (zxAtomicFile). A stream that is broken when it is closed,
+    // discarded or released without close, or whose file cannot be completed leaves the file as it was
+    // and no temporary.
     static zxRef<zxDbOStream> overMemory(std::shared_ptr<zxObjectRegistry> registry = nullptr);
     // Null, with error telling why, when the file cannot be created.
     static zxRef<zxDbOStream> overFile(const std::string& path, std::shared_ptr<zxObjectRegistry> registry,
@@ -53,8 +74,13 @@ public:
     const std::string& bytes() const { return msBytes; }
     const std::shared_ptr<zxObjectRegistry>& registry() const { return mRegistry; }
     bool isBroken() const { return mbBroken; }
-    // Closes the file; answers 0, or non-zero when the stream is broken or the file failed.
+    // Replaces the file by the bytes; answers 0, or non-zero when the stream is broken or the file
+    // could not be completed (error() tells why), leaving the old file.
     int close();
+    // Closes without writing: the file stays as it was.
+    void discard();
+    // Why the file could not be completed, with the system's reason; empty otherwise.
+    const std::string& error() const { return msError; }
 
     // For tests: the writes after the first n from now fail and break the stream (every later write
     // answers non-zero too).
@@ -67,10 +93,15 @@ private:
 
     int put(const std::string& item);
 
+    static constexpr std::size_t kNoObject = static_cast<std::size_t>(-1);
+
     std::shared_ptr<zxObjectRegistry> mRegistry;
     std::string msBytes;
-    std::ofstream mFile;
-    bool mbOverFile = false;
+    std::unique_ptr<zxAtomicFile> mpFile;
+    std::string msError;
+    std::size_t mnObjectAt = kNoObject; // the open object's header in the bytes
+    std::size_t mnObjectSize = 0;
+    vqCCalcCrc32 mCheck;
     bool mbClosed = false;
     bool mbBroken = false;
     bool mbCountdown = false;
@@ -79,13 +110,16 @@ private:
 
 class zxDbIStream : public vqIDbIStream1, public vqIUnknownImp {
 public:
+    static constexpr std::size_t kMaxBytes = zxDbOStream::kMaxBytes;
     // Results of the reads besides 0.
     enum { eEnd = 1, eFailed = 2 };
 
     // Always a stream; when the bytes do not begin with the header every read fails (hasHeader).
     static zxRef<zxDbIStream> fromBytes(std::string bytes,
                                         std::shared_ptr<zxObjectRegistry> registry = nullptr);
-    // Null, with error telling why, when the file cannot be read.
+    // Null, with error telling why (the system's reason), when the file cannot be read, is longer
+    // than kMaxBytes or does not begin with a header this host reads; such a file is refused as soon as
+    // its first block shows it.
     static zxRef<zxDbIStream> fromFile(const std::string& path, std::shared_ptr<zxObjectRegistry> registry,
                                        std::string* error = nullptr);
 
@@ -102,9 +136,15 @@ public:
 
     vqIDbIStream1* stream() { return this; }
     bool hasHeader() const { return mbHeader; }
+    // The format version of the bytes' header (1 or 2); 0 for bytes without a header this host reads.
+    std::uint32_t version() const { return mnVersion; }
+    static std::uint32_t headerVersion(const std::string& bytes);
     // The offset of the next item in the bytes, and whether no item follows.
     std::size_t position() const { return mnPos; }
     bool atEnd() const { return mnPos >= msBytes.size(); }
+    // Whether the next item is an object header that does not read: cut short, or failing its size or
+    // check value.
+    bool atDamagedObject() const;
     const std::shared_ptr<zxObjectRegistry>& registry() const { return mRegistry; }
 
     // For tests: after n more successful reads from now, every read fails.
@@ -127,11 +167,14 @@ private:
     int peek(Item& item) const;
     // peek, then a test of the item's kind and of the fault countdown.
     int take(int kind, Item& item);
+    // Whether the object header (its fields at the offset) matches the items after it.
+    bool checksObject(const Item& item, std::size_t fields) const;
     std::string textOf(const Item& item) const { return msBytes.substr(item.mnText, item.mnLength); }
 
     std::string msBytes;
     std::shared_ptr<zxObjectRegistry> mRegistry;
     std::size_t mnPos = 0;
+    std::uint32_t mnVersion = 0;
     bool mbHeader = false;
     bool mbFailed = false;
     bool mbCountdown = false;

@@ -76,7 +76,14 @@ bool zxRestoreDocObject(zxDocument& document, zxDbIStream& in, std::uint32_t id,
 bool zxReadDocumentHead(zxDbIStream& in, zxRef<zxDocument>& document, std::uint32_t& jobId,
                         std::string& jobTag, std::string& error) {
     unsigned long unit = 0;
-    if (in.readCount(unit) != 0 || unit > 1) {
+    std::uint32_t id = 0;
+    vqCString head;
+    if (in.version() != 1 && in.readObject(id, head) != 0) {
+        error = in.atDamagedObject() ? "damaged" : "no unit";
+        return false;
+    }
+    if ((in.version() != 1 && (id != kzxDocumentId || head.str() != kzxDocumentTag)) ||
+        in.readCount(unit) != 0 || unit > 1) {
         error = "no unit";
         return false;
     }
@@ -84,7 +91,7 @@ bool zxReadDocumentHead(zxDbIStream& in, zxRef<zxDocument>& document, std::uint3
     for (;;) {
         vqCString tag;
         if (in.readObject(jobId, tag) != 0) {
-            error = "no job";
+            error = in.atDamagedObject() ? "damaged" : "no job";
             return false;
         }
         if (!zxIsDocObjectTag(tag.str())) {

@@ -27,9 +27,15 @@ bool zxIsDocObjectTag(const std::string& tag);
 bool zxRestoreDocObject(zxDocument& document, zxDbIStream& in, std::uint32_t id, const std::string& tag,
                         std::string& error);
 
-// Reads a document's head as the command-line host's document files hold it (zxhostStore.h): the unit
-// (count 1 inch, 0 metric) into a new document, then the stored objects into that document, up to and
-// including the header of the first job (its id and class tag). False, with error saying why, when the
-// stream holds no unit, an object does not restore or no job header follows.
+// The document's own object header, before the unit, so that the unit is covered by a check value
+// (format version 2; version 1 files begin with the unit).
+inline constexpr std::uint32_t kzxDocumentId = 0;
+inline constexpr char kzxDocumentTag[] = "Document";
+
+// Reads a document's head as the command-line host's document files hold it (zxhostStore.h): the
+// document's header (version 2), the unit (count 1 inch, 0 metric) into a new document, then the stored
+// objects into that document, up to and including the header of the first job (its id and class tag).
+// False, with error saying why, when the stream holds no unit, an object does not restore or no job
+// header follows; error is "damaged" when an object header fails its size or check value.
 bool zxReadDocumentHead(zxDbIStream& in, zxRef<zxDocument>& document, std::uint32_t& jobId,
                         std::string& jobTag, std::string& error);

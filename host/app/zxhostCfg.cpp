@@ -113,9 +113,17 @@ int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out,
     }
     const int status =
         io->cfgWrite(stream->unknown(), kCalculationMode, reinterpret_cast<vqLongArg>(directory.c_str()));
-    const int closed = stream->close();
-    if (status != 0 || closed != 0) {
-        std::fprintf(err, "zxhost: writing %s failed\n", path.c_str());
+    // A refused write is discarded, so that the file of the last good write stays.
+    if (status != 0) {
+        stream->discard();
+        std::fprintf(err, "zxhost: the job refused to write its parameter file; %s is left as it was\n",
+                     path.c_str());
+        return 1;
+    }
+    if (stream->close() != 0) {
+        std::fprintf(err, "zxhost: %s; the file is left as it was\n",
+                     stream->error().empty() ? ("writing " + path + " failed").c_str()
+                                             : stream->error().c_str());
         return 1;
     }
     std::fprintf(out, "wrote %s: %zu entries, %zu bytes\n", path.c_str(), stream->records().size(),

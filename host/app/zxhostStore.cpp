@@ -100,20 +100,26 @@ int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::
         std::fprintf(err, "zxhost: %s\n", error.c_str());
         return 1;
     }
-    // The job takes the first id, so the objects its stored form refers to take the ones after it.
+    // The job takes the first id, so the objects its stored form refers to take the ones after it. The
+    // unit follows the document's own header, so that a check value covers it too. Whatever fails, the
+    // stream is discarded and the file at the path stays as it was.
     std::uint32_t jobId = 0;
     const char* tag = persistent->persistentClassName();
-    if (!stream->registry()->idFor(job, jobId) || jobId != kJobId || stream->writeCount(inch ? 1 : 0) != 0 ||
+    if (!stream->registry()->idFor(job, jobId) || jobId != kJobId ||
+        stream->writeObject(kzxDocumentId, kzxDocumentTag) != 0 || stream->writeCount(inch ? 1 : 0) != 0 ||
         (document && zxSaveDocObjects(*document, *stream) != 0) || stream->writeObject(kJobId, tag) != 0) {
-        std::fprintf(err, "zxhost: cannot write %s\n", path.c_str());
+        stream->discard();
+        std::fprintf(err, "zxhost: cannot write %s: the document's objects could not be stored\n",
+                     path.c_str());
         return 1;
     }
     if (persistent->save(stream->stream()) != 0) {
-        std::fprintf(err, "zxhost: the job could not save itself into %s\n", path.c_str());
+        stream->discard();
+        std::fprintf(err, "zxhost: the job could not save itself; %s is left as it was\n", path.c_str());
         return 1;
     }
     if (stream->close() != 0) {
-        std::fprintf(err, "zxhost: cannot write %s\n", path.c_str());
+        std::fprintf(err, "zxhost: %s; the file is left as it was\n", stream->error().c_str());
         return 1;
     }
     std::fprintf(out, "saved as %s into %s\n", tag, path.c_str());
@@ -131,7 +137,11 @@ int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std
     std::string tag;
     zxRef<zxDocument> document;
     if (!zxReadDocumentHead(*in, document, id, tag, error)) {
-        if (error == "no unit" || error == "no job")
+        if (error == "damaged")
+            std::fprintf(err,
+                         "zxhost: %s: a stored object is damaged (its size or check value does not match)\n",
+                         path.c_str());
+        else if (error == "no unit" || error == "no job")
             std::fprintf(err, "zxhost: %s is no job document\n", path.c_str());
         else
             std::fprintf(err, "zxhost: %s is no job document: %s\n", path.c_str(), error.c_str());

@@ -11,6 +11,8 @@ class zxModuleLoader;
 
 // A document file holds one job and the document's objects, in the document streams' format
 // (zxDbStreams.h):
+//   object         id 0 and the class tag "Document": the document's own header, so that the check
+//                  value of what follows it covers the unit
 //   count unit     1 for an inch document, 0 for a metric one
 //   objects        for each object of the document (tools, frames, ...; zxDocStore.h), in the
 //                  document's order: the object's header (its id from 2 on, its class tag) and its
@@ -18,6 +20,7 @@ class zxModuleLoader;
 //   object         id 1 and the job's class tag ("Jobdef@Cast")
 //   the job's stored form, as its vqIPersistent1::save writes it, whose references to the document's
 //   objects are their ids
+// Files of format version 1 begin with the unit, without the document's header; they are still read.
 //
 // What the command line asks of a new job besides its edits:
 //   --save FILE    once the edits have run, the job saved into the document file FILE.
@@ -32,7 +35,7 @@ int zxTakeStoreOption(const std::vector<std::string>& args, std::size_t i, zxHos
 
 // Saves the job, and the objects of its document when one is given, into the file and says so on out: 0;
 // 1 with the reason on err when the job has no stored form, its save fails or the file cannot be
-// written.
+// written. The file is replaced only by a whole document: on any failure it stays as it was.
 int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::FILE* out, std::FILE* err,
                       zxDocument* document = nullptr);
 

@@ -13,6 +13,7 @@
 #include "zxhostStore.h"
 
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -118,6 +119,10 @@ const char* const kExports[] = {"canUnload",      "lockModule",     "unlockModul
 } // namespace
 
 int main(int argc, char** argv) {
+#if defined(SIGXFSZ)
+    // A file-size limit then fails the write with its reason instead of killing the host halfway.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     std::string modulePath = ZX_DEFAULT_MODULE;
     int i = 1;
     if (i + 1 < argc && std::strcmp(argv[i], "--module") == 0) {

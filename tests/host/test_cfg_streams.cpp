@@ -97,7 +97,8 @@ TEST(CfgStream, RoundTripOverFileWritesTheSameTextAndKeepsTheTags) {
         ASSERT_TRUE(out) << error;
         writeSample(*out);
         EXPECT_EQ(out->text(), kSampleText);
-    } // released: the trailer is written when the stream goes
+        EXPECT_EQ(out->close(), 0);
+    }
     EXPECT_EQ(fileText(path), kSampleText);
     std::string error;
     auto in = zxCfgIStream::fromFile(path, &error);
@@ -307,7 +308,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCfg{"Empty", "", "line 1: empty"},
         MalformedCfg{"NoHeader", "*A\t1\n" + kEnd, "line 1: not a parameter file"},
         MalformedCfg{"OtherVersion", "#zxcfg 2\n" + kEnd, "line 1: not a parameter file"},
-        MalformedCfg{"HeaderWithCrLf", "#zxcfg 1\r\n#end\r\n", "line 1: not a parameter file"},
+        MalformedCfg{"HeaderWithCrOnly", "#zxcfg 1\r#end\r", "line 1: not a parameter file"},
+        MalformedCfg{"LineTooLong", kHead + "*A\t" + std::string(65534, '1') + "\n" + kEnd,
+                     "line 2: longer than 65536 bytes"},
         MalformedCfg{"HeaderCut", "#zxcfg", "line 1: not a parameter file"},
         MalformedCfg{"BinaryJunk", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
                      "line 1: not a parameter file"},
@@ -330,10 +333,25 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCfg{"HexEscapeCut", kHead + "*A\t\\x4\n" + kEnd, "line 2: bad \\x escape"},
         MalformedCfg{"EscapedNul", kHead + "*A\t\\x00\n" + kEnd, "line 2: escaped NUL"},
         MalformedCfg{"RawControlCharacter", kHead + "*A\t1\x01\n" + kEnd, "line 2: control character"},
-        MalformedCfg{"RawCarriageReturn", kHead + "*A\t1\r\n" + kEnd, "line 2: control character"},
+        MalformedCfg{"RawCarriageReturn", kHead + "*A\t1\r2\n" + kEnd, "line 2: control character"},
+        MalformedCfg{"TwoCarriageReturns", kHead + "*A\t1\r\r\n" + kEnd, "line 2: control character"},
         MalformedCfg{"NulInValue", kHead + std::string("*A\t1\0\n", 6) + kEnd, "line 2: control character"},
         MalformedCfg{"ControlInOptions", kHead + "*A\t1\tf\x02\n" + kEnd, "line 2: control character"}),
     [](const testing::TestParamInfo<MalformedCfg>& info) { return std::string(info.param.name); });
+
+// A file from Windows: CR LF ends a line like LF, on every line or some, and the longest line the
+// reader takes reads.
+TEST(CfgStream, CrLfLineEndsReadLikeLf) {
+    std::string error;
+    auto crlf = zxCfgIStream::fromText("#zxcfg 1\r\n*A\t1\r\n*B\t\\r x\tfc\r\n*C\t3\n#end\r\n", &error);
+    ASSERT_TRUE(crlf) << error;
+    const std::vector<zxCfgRecord> expected = {{"*A", "1", ""}, {"*B", "\r x", "fc"}, {"*C", "3", ""}};
+    EXPECT_EQ(crlf->remaining(), expected);
+    const std::string longest = "*A\t" + std::string(65536 - 3, '1');
+    auto longLine = zxCfgIStream::fromText(kHead + longest + "\r\n" + kEnd, &error);
+    ASSERT_TRUE(longLine) << error;
+    EXPECT_EQ(longLine->remaining().at(0).msValue.size(), 65536u - 3);
+}
 
 // A value that is no number is the reader's concern, not the stream's: the entry comes through and
 // converting it fails, leaving the caller's fallback.
@@ -355,9 +373,9 @@ TEST(CfgStream, MissingOrMalformedFilesAreReportedWithTheirName) {
     const std::string missing = testing::TempDir() + "no/such/zxCast.cfg";
     std::string error;
     EXPECT_FALSE(zxCfgIStream::fromFile(missing, &error));
-    EXPECT_EQ(error, "cannot read " + missing);
+    EXPECT_EQ(error, "cannot read " + missing + ": No such file or directory");
     EXPECT_FALSE(zxCfgOStream::overFile(missing, &error));
-    EXPECT_EQ(error, "cannot write " + missing);
+    EXPECT_EQ(error, "cannot write " + missing + ": No such file or directory");
 
     const std::string bad = testing::TempDir() + "zxBad.cfg";
     std::ofstream(bad, std::ios::binary) << kHead << "*A\t1\n";
@@ -366,9 +384,11 @@ TEST(CfgStream, MissingOrMalformedFilesAreReportedWithTheirName) {
     std::remove(bad.c_str());
 }
 
-// Fault injection on writing.
-TEST(CfgStream, WriteFaultBreaksTheStreamAndTheFileReadsAsCutShort) {
+// Fault injection on writing: a broken stream leaves the file it was to replace as it was.
+TEST(CfgStream, WriteFaultBreaksTheStreamAndLeavesTheOldFile) {
     const std::string path = testing::TempDir() + "zxCfgFault.cfg";
+    std::ofstream(path, std::ios::binary) << kHead << "*OLD\t1\n" << kEnd;
+    const std::string old = fileText(path);
     {
         auto out = zxCfgOStream::overFile(path);
         ASSERT_TRUE(out);
@@ -383,9 +403,22 @@ TEST(CfgStream, WriteFaultBreaksTheStreamAndTheFileReadsAsCutShort) {
         EXPECT_EQ(out->text(), kHead + "*A\t1\n*B\t2\n");
         EXPECT_NE(out->close(), 0);
     }
-    EXPECT_EQ(fileText(path), kHead + "*A\t1\n*B\t2\n");
-    std::string error;
-    EXPECT_FALSE(zxCfgIStream::fromFile(path, &error));
+    EXPECT_EQ(fileText(path), old);
+    // A whole stream that is released without close, or discarded, leaves the file too.
+    {
+        auto out = zxCfgOStream::overFile(path);
+        ASSERT_TRUE(out);
+        EXPECT_EQ(out->writeDouble("*A", 1, nullptr), 0);
+    }
+    EXPECT_EQ(fileText(path), old);
+    {
+        auto out = zxCfgOStream::overFile(path);
+        ASSERT_TRUE(out);
+        EXPECT_EQ(out->writeDouble("*A", 1, nullptr), 0);
+        out->discard();
+        EXPECT_EQ(out->close(), 0);
+    }
+    EXPECT_EQ(fileText(path), old);
     std::remove(path.c_str());
 }
 

@@ -1,7 +1,9 @@
 // Document streams of the in-memory host: round trips, object references, strict reading, faults.
+#include "vqCCalcCrc32.h"
 #include "zxDbStreams.h"
 #include "zxObjectRegistry.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -54,7 +56,18 @@ std::string u32(std::uint32_t v) {
         out += static_cast<char>((v >> shift) & 0xFF);
     return out;
 }
-const std::string kHeader = std::string("ZXDB") + u32(1);
+const std::string kHeader = std::string("ZXDB") + u32(2);
+const std::string kHeaderV1 = std::string("ZXDB") + u32(1);
+std::uint32_t crcOf(const std::string& bytes) {
+    vqCCalcCrc32 crc;
+    crc.update(bytes.data(), bytes.size());
+    return crc.value();
+}
+// A checked object header over the items that follow it (version 2).
+std::string objectItem(std::uint32_t id, const std::string& tag, const std::string& items) {
+    return std::string(1, '\1') + u32(id) + u32(items.size()) + u32(crcOf(u32(id) + tag + items)) +
+           u32(tag.size()) + tag;
+}
 std::string stringItem(const std::string& text) {
     return std::string(1, '\2') + u32(text.size()) + text;
 }
@@ -160,14 +173,52 @@ TEST_F(DbStreamTest, LayoutIsLittleEndianAndLengthPrefixed) {
     ASSERT_EQ(out->writeCount(0x01020304ul), 0);
     ASSERT_EQ(out->writeObjectRef(&mA), 0);
     ASSERT_EQ(out->writeObject(2, "T"), 0);
-    const std::string expected = kHeader +
-                                 std::string("\x02\x02\x00\x00\x00"
-                                             "ab",
-                                             7) +
-                                 std::string("\x03\x04\x03\x02\x01", 5) +
-                                 std::string("\x04\x01\x00\x00\x00", 5) +
-                                 std::string("\x01\x02\x00\x00\x00\x01\x00\x00\x00T", 10);
-    EXPECT_EQ(out->bytes(), expected);
+    const std::string items = std::string("\x02\x02\x00\x00\x00"
+                                          "ab",
+                                          7) +
+                              std::string("\x03\x04\x03\x02\x01", 5) + std::string("\x04\x01\x00\x00\x00", 5);
+    // An object's header: id, size and check value of what follows it (nothing yet), tag.
+    const std::string empty = std::string("\x01\x02\x00\x00\x00", 5) + u32(0) + u32(crcOf(u32(2) + "T")) +
+                              std::string("\x01\x00\x00\x00T", 5);
+    EXPECT_EQ(out->bytes(), kHeader + items + empty);
+    // What follows is the object's until the next header: size and check value grow with it.
+    ASSERT_EQ(out->writeCount(9), 0);
+    ASSERT_EQ(out->writeObject(3, "U"), 0);
+    EXPECT_EQ(out->bytes(),
+              kHeader + items + objectItem(2, "T", countItem(9)) + countItem(9) + objectItem(3, "U", ""));
+}
+
+TEST_F(DbStreamTest, VersionOneWithoutCheckValuesIsStillRead) {
+    const std::string bytes =
+        kHeaderV1 + std::string(1, '\1') + u32(7) + u32(11) + "Jobdef@Cast" + countItem(4) + stringItem("x");
+    auto in = zxDbIStream::fromBytes(bytes);
+    EXPECT_EQ(in->version(), 1u);
+    std::uint32_t id = 0;
+    vqCString text;
+    unsigned long count = 0;
+    ASSERT_EQ(in->readObject(id, text), 0);
+    EXPECT_EQ(id, 7u);
+    EXPECT_EQ(text.str(), "Jobdef@Cast");
+    EXPECT_EQ(in->readCount(count), 0);
+    EXPECT_EQ(in->readString(text), 0);
+    EXPECT_TRUE(in->atEnd());
+}
+
+// CRC-32 finds every one-bit error: whatever bit of a written object flips, the read of its header is
+// refused (a flipped kind byte makes it no object header at all), and the stream header's flips all
+// leave a header this host does not read.
+TEST_F(DbStreamTest, EveryOneBitFlipOfAnObjectIsRefused) {
+    auto out = zxDbOStream::overMemory(mRegistry);
+    const std::string bytes = sampleBlock(*out, &mA, &mB);
+    for (std::size_t bit = 0; bit < bytes.size() * 8; ++bit) {
+        std::string flipped = bytes;
+        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
+        auto in = zxDbIStream::fromBytes(flipped, mRegistry);
+        std::uint32_t id = 0;
+        vqCString tag;
+        EXPECT_NE(in->readObject(id, tag), 0) << "bit " << bit;
+        EXPECT_EQ(in->position(), in->hasHeader() ? kHeader.size() : 0u);
+    }
 }
 
 TEST_F(DbStreamTest, ReadItemScansEveryKindUntilTheEnd) {
@@ -319,20 +370,25 @@ TEST_P(DbStreamMalformed, EveryReadFailsWithoutMoving) {
 const std::string kString = stringItem("Jobdef@Cast");
 INSTANTIATE_TEST_SUITE_P(
     Inputs, DbStreamMalformed,
-    testing::Values(Malformed{"Empty", ""}, Malformed{"HeaderCut", "ZXD"},
-                    Malformed{"WrongMagic", "ZXDC" + u32(1)}, Malformed{"WrongVersion", "ZXDB" + u32(2)},
-                    Malformed{"HeaderOnly", kHeader},
-                    Malformed{"UnknownKind", kHeader + std::string(1, '\x07') + u32(0)},
-                    Malformed{"KindZero", kHeader + std::string(5, '\0')},
-                    Malformed{"CountCut", kHeader + cutAt(countItem(3), 3)},
-                    Malformed{"KindOnly", kHeader + std::string(1, '\x02')},
-                    Malformed{"LengthCut", kHeader + cutAt(kString, 3)},
-                    Malformed{"TextCut", kHeader + cutAt(kString, kString.size() - 1)},
-                    Malformed{"LengthBeyondEnd", kHeader + std::string(1, '\x02') + u32(0xFFFFFFF0u) + "abc"},
-                    Malformed{"ObjectLengthBeyondEnd",
-                              kHeader + std::string(1, '\x01') + u32(1) + u32(1000) + "x"},
-                    Malformed{"NulInText", kHeader + stringItem(std::string("a\0b", 3))},
-                    Malformed{"BinaryJunk", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}),
+    testing::Values(
+        Malformed{"Empty", ""}, Malformed{"HeaderCut", "ZXD"}, Malformed{"WrongMagic", "ZXDC" + u32(1)},
+        Malformed{"WrongVersion", "ZXDB" + u32(3)}, Malformed{"HeaderOnly", kHeader},
+        Malformed{"UnknownKind", kHeader + std::string(1, '\x07') + u32(0)},
+        Malformed{"KindZero", kHeader + std::string(5, '\0')},
+        Malformed{"CountCut", kHeader + cutAt(countItem(3), 3)},
+        Malformed{"KindOnly", kHeader + std::string(1, '\x02')},
+        Malformed{"LengthCut", kHeader + cutAt(kString, 3)},
+        Malformed{"TextCut", kHeader + cutAt(kString, kString.size() - 1)},
+        Malformed{"LengthBeyondEnd", kHeader + std::string(1, '\x02') + u32(0xFFFFFFF0u) + "abc"},
+        Malformed{"ObjectLengthBeyondEnd", kHeaderV1 + std::string(1, '\x01') + u32(1) + u32(1000) + "x"},
+        Malformed{"ObjectSizeBeyondEnd",
+                  kHeader + cutAt(objectItem(1, "T", countItem(1)) + countItem(1), 21)},
+        Malformed{"ObjectSizeShort", kHeader + objectItem(1, "T", "") + countItem(1)},
+        Malformed{"ObjectCheckWrong", kHeader + objectItem(1, "T", countItem(1)).substr(0, 9) + u32(0) +
+                                          objectItem(1, "T", countItem(1)).substr(13) + countItem(1)},
+        Malformed{"ObjectItemChanged", kHeader + objectItem(1, "T", countItem(1)) + countItem(2)},
+        Malformed{"NulInText", kHeader + stringItem(std::string("a\0b", 3))},
+        Malformed{"BinaryJunk", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}),
     [](const testing::TestParamInfo<Malformed>& info) { return std::string(info.param.name); });
 
 TEST_F(DbStreamTest, WrongKindFailsAndLeavesTheItemForTheRightRead) {
@@ -351,8 +407,13 @@ TEST_F(DbStreamTest, WrongKindFailsAndLeavesTheItemForTheRightRead) {
 }
 
 // A valid stream cut at every byte: what was whole reads back, then the reads fail, never past the end.
+// Items outside an object (no header before them) are read up to the cut; a cut object is refused
+// whole, since its size then reaches past the end.
 TEST_F(DbStreamTest, CutAtEveryByteReadsTheWholeItemsThenFails) {
     auto out = zxDbOStream::overMemory(mRegistry);
+    ASSERT_EQ(out->writeString("outside"), 0);
+    ASSERT_EQ(out->writeCount(5), 0);
+    const std::size_t objectAt = out->bytes().size();
     const std::string bytes = sampleBlock(*out, &mA, &mB);
     std::vector<std::size_t> itemEnds;
     {
@@ -369,7 +430,7 @@ TEST_F(DbStreamTest, CutAtEveryByteReadsTheWholeItemsThenFails) {
         while (in->readItem(item) == 0)
             ++whole;
         std::size_t expected = 0;
-        while (expected < itemEnds.size() && itemEnds[expected] <= cut)
+        while (expected < itemEnds.size() && itemEnds[expected] <= std::min(cut, objectAt))
             ++expected;
         EXPECT_EQ(whole, expected) << "cut at " << cut;
         EXPECT_LE(in->position(), cut);

@@ -87,6 +87,7 @@ TEST_F(HostDocuments, FilesThatHoldNoRestorableJobAreRefused) {
     const std::string whole = fileBytes();
     auto withTag = [](const char* tag) {
         zxRef<zxDbOStream> out = zxDbOStream::overMemory();
+        out->writeObject(0, "Document");
         out->writeCount(0);
         out->writeObject(1, tag);
         out->writeCount(4);
@@ -98,11 +99,11 @@ TEST_F(HostDocuments, FilesThatHoldNoRestorableJobAreRefused) {
         const char* message;
     };
     const Case cases[] = {
-        {"no document", "plain text", "is no job document"},
+        {"no document", "plain text", "not a document file"},
         {"no job", withTag("Frame@1"), "is no job document"},
         {"a type the module does not make", withTag("Jobdef@Xyz"), "the module makes no Xyz job"},
         {"another spelling of a type", withTag("Jobdef@cast"), "the module makes no cast job"},
-        {"a job cut short", whole.substr(0, whole.size() - 3), "could not restore itself"},
+        {"a job cut short", whole.substr(0, whole.size() - 3), "a stored object is damaged"},
     };
     for (const Case& c : cases) {
         writeFile(c.bytes);
@@ -113,6 +114,25 @@ TEST_F(HostDocuments, FilesThatHoldNoRestorableJobAreRefused) {
     }
     std::remove(mPath.c_str());
     EXPECT_EQ(load(), 1);
+}
+
+// Files of the first format began with the unit, and their object headers had no check values.
+TEST_F(HostDocuments, AVersionOneDocumentStillLoads) {
+    ASSERT_EQ(saveCast(true, 0.3), 0);
+    const std::string v2 = fileBytes();
+    const std::size_t unitAt = 8 + 17 + std::string("Document").size();
+    const std::string unit = v2.substr(unitAt, 5);
+    const std::size_t jobAt = unitAt + 5;
+    const std::size_t tagLength = static_cast<unsigned char>(v2[jobAt + 13]);
+    const std::string tag = v2.substr(jobAt + 17, tagLength);
+    ASSERT_EQ(tag, "Jobdef@Cast");
+    const std::string v1 = std::string("ZXDB\1\0\0\0", 8) + unit + std::string("\1\1\0\0\0", 5) +
+                           v2.substr(jobAt + 13, 4) + tag + v2.substr(jobAt + 17 + tagLength);
+    writeFile(v1);
+    ASSERT_EQ(load(), 0) << readAll(mErr);
+    const std::string printed = readAll(mOut);
+    EXPECT_NE(printed.find("into an inch document: 78 properties"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Stepfactor                  double    0.3 "), std::string::npos) << printed;
 }
 
 TEST(HostStoreOption, SaveTakesAFile) {
