@@ -4,6 +4,8 @@
 #include "zxAssert.h"
 #include "zxCycleJobDef.h"
 #include "zxJobLifecycle.h"
+#include "zxParamNames.h"
+#include "zxPropAccess.h"
 
 #include <optional>
 
@@ -29,12 +31,21 @@ bool readsBlocks(zxCycleJobDef& job, const zxStoredForm& form, vqIDbIStream1* st
     return true;
 }
 
+// Whether the job's "JobType" is still its own type id, exactly as its own restore compares it.
+bool holdsOwnType(zxCycleJobDef& job) {
+    vqCString type;
+    return propGet(job.cfg.mpProp, kpJobType, type) && type.str() == job.lifecycleSpec().pszTypeId;
+}
+
 } // namespace
 
 nQarn::ifErrorStatus zxSaveStoredForm(zxCycleJobDef& job, const zxStoredForm& form, vqIDbOStream1* stream) {
     try {
         zxAssert(stream != nullptr, "pOS", form.pszSource, 36);
         if (!job.cfg.mpProp) return nQarn::ifError;
+        // A job whose type id was overwritten would be refused by its own restore: it is not saved, so
+        // that no document holds a job that cannot be loaded again.
+        if (!holdsOwnType(job)) return nQarn::ifError;
         if (job.saveVersion(stream, form.nVersion) != nQarn::ifOk) return nQarn::ifError;
         for (const zxStoredBlock& block : form)
             if (fails(block.pfnSave(job, stream), !(block.nOptions & zxSaveUntested))) return nQarn::ifError;

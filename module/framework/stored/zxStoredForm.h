@@ -73,9 +73,10 @@ struct zxStoredForm {
     const zxStoredBlock* end() const { return pBlocks + nBlocks; }
 };
 
-// save: a null stream fails the assertion "pOS" (the form's source); a job with no bound set answers
-// 2. Then the version, then every block in table order; the first tested block that fails ends the
-// save with 2, leaving what was written in the stream. 0 otherwise; nothing thrown escapes.
+// save: a null stream fails the assertion "pOS" (the form's source); a job with no bound set, or whose
+// "JobType" is not its own type id (its restore would refuse it), answers 2 before writing anything. Then the
+// version, then every block in table order; the first tested block that fails ends the save with 2, leaving
+// what was written in the stream. 0 otherwise; nothing thrown escapes.
 nQarn::ifErrorStatus zxSaveStoredForm(zxCycleJobDef& job, const zxStoredForm& form, vqIDbOStream1* stream);
 
 // restore: the loading mode is 6 while it runs. A null stream or a job with no bound set answers 2.
