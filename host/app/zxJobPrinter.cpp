@@ -60,6 +60,40 @@ std::string flagText(short flags) {
 
 } // namespace
 
+std::string zxEscaped(const std::string& text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            if (c >= 0x20 && c != 0x7F) {
+                out += ch;
+                break;
+            }
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out;
+}
+
 std::string zxValueTypeName(const vqCGenVal& v) {
     if (is<long>(v)) return "long";
     if (is<unsigned long>(v)) return "ulong";
@@ -86,7 +120,7 @@ std::string zxValueText(const vqCGenVal& v) {
     if (auto* p = exactGenValue<short>(v)) return integerText(*p);
     if (auto* p = exactGenValue<bool>(v)) return *p ? "true" : "false";
     if (auto* p = exactGenValue<double>(v)) return numberText(*p);
-    if (auto* p = exactGenValue<vqCString>(v)) return "\"" + p->str() + "\"";
+    if (auto* p = exactGenValue<vqCString>(v)) return "\"" + zxEscaped(p->str()) + "\"";
     if (auto* p = exactGenValue<vqCGePoint>(v)) return pointText(*p);
     if (auto* p = exactGenValue<vqCContourSet>(v)) return setText(*p);
     if (auto* p = exactGenValue<vqCSurfaceSet>(v)) return setText(*p);
@@ -124,8 +158,8 @@ std::string zxDescribeParameters(const vqCPrPropertySet& set) {
             type = "-";
             value = "-";
         }
-        out << pad(std::to_string(i + 1), 4) << pad(p.getName(), 28) << pad(type, 10) << pad(value, 26)
-            << pad(flagText(p.getFlags()), 7) << zxAllowedText(p.restrictions()) << "\n";
+        out << pad(std::to_string(i + 1), 4) << pad(zxEscaped(p.getName()), 28) << pad(type, 10)
+            << pad(value, 26) << pad(flagText(p.getFlags()), 7) << zxAllowedText(p.restrictions()) << "\n";
     }
     return out.str();
 }

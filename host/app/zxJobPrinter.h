@@ -8,12 +8,15 @@ class vqCPrPropertySet;
 class vqCValResBase;
 class vqPrProperty;
 
+// The text with what would break a line or a table column escaped: backslash, double quote, LF, TAB
+// and CR as \\, \", \n, \t, \r, any other control character as \xHH; bytes from 0x80 up stand.
+std::string zxEscaped(const std::string& text);
 // The value type of a stored value: "long", "ulong", "int", "uint", "short", "bool", "double",
 // "string", "point", "vector", "matrix", "contours", "surfaces", "pointdata", or "other".
 std::string zxValueTypeName(const vqCGenVal& value);
 // The value as text: numbers as the shortest text that reads back, bool as true or false, strings in
-// double quotes, a point as (x, y, z), a set as its count ("2 objects"), point data as "none" or its
-// point.
+// double quotes (escaped, zxEscaped), a point as (x, y, z), a set as its count ("2 objects"), point data as
+// "none" or its point.
 std::string zxValueText(const vqCGenVal& value);
 // The restriction in the words the schemas use: "none", "{0, 1, 2}" in list order, "> 0", ">= 0",
 // "< 90", "> -1e-06 and < 90".

@@ -9,6 +9,7 @@
 #include "vqPrProperty.h"
 #include "zxCfgStreams.h"
 #include "zxJobPrinter.h"
+#include "zxhostEdit.h"
 
 #include <filesystem>
 #include <map>
@@ -56,7 +57,49 @@ void printPassThrough(vqIUnknown* job, std::FILE* out) {
     if (!base || base->unknownParams().empty()) return;
     std::fprintf(out, "kept for the next write (%zu):\n", base->unknownParams().size());
     for (const auto& param : base->unknownParams())
-        std::fprintf(out, "  %s\t%s\n", param.first.c_str(), param.second.c_str());
+        std::fprintf(out, "  %s\t%s\n", zxEscaped(param.first).c_str(), zxEscaped(param.second).c_str());
+}
+
+const std::vector<vqCCycleJobDefImp::vqCMappedRead>* mappedReads(vqIUnknown* job) {
+    vqIfPtr<vqIZxCycleJobDef1> face(job);
+    auto* base = dynamic_cast<vqCCycleJobDefImp*>(face.typed());
+    return base ? &base->lastMappedReads() : nullptr;
+}
+
+// Every value the job's set skipped in the read's hand-over, as the entry it came from with why, as
+// the reading rules skip a value the allowed values refuse. Answers how many.
+std::size_t printSkipped(vqIUnknown* job, const vqCPrPropertySet& set, std::FILE* out) {
+    const std::vector<vqCCycleJobDefImp::vqCMappedRead>* reads = mappedReads(job);
+    for (const std::string& name : set.skippedInput()) {
+        const vqCCycleJobDefImp::vqCMappedRead* read = nullptr;
+        for (std::size_t i = 0; reads && i < reads->size() && !read; ++i)
+            if ((*reads)[i].msProperty == name) read = &(*reads)[i];
+        const vqPrProperty* target = set.find(name.c_str());
+        std::string why = read && target ? zxInputRefusal(*target, read->msValue) : std::string();
+        if (why.empty()) why = "the job's set refused the value";
+        if (read)
+            std::fprintf(out, "  skipped %s %s (%s): %s\n", read->msKey.c_str(),
+                         zxEscaped(read->msValue).c_str(), zxEscaped(name).c_str(), why.c_str());
+        else
+            std::fprintf(out, "  skipped the value for %s: %s\n", zxEscaped(name).c_str(), why.c_str());
+    }
+    return set.skippedInput().size();
+}
+
+// For a refused read: the mapped entries whose text does not convert into their parameter's type,
+// which refuse the whole read ("": none).
+std::string unconvertible(vqIUnknown* job, const vqCPrPropertySet& set) {
+    const std::vector<vqCCycleJobDefImp::vqCMappedRead>* reads = mappedReads(job);
+    std::string found;
+    for (std::size_t i = 0; reads && i < reads->size(); ++i) {
+        const vqCCycleJobDefImp::vqCMappedRead& read = (*reads)[i];
+        const vqPrProperty* target = set.find(read.msProperty.c_str());
+        if (!target) continue;
+        const std::string why = zxInputRefusal(*target, read.msValue);
+        if (why.find("does not convert") != std::string::npos)
+            found += (found.empty() ? ": " : "; ") + read.msKey + " " + why;
+    }
+    return found;
 }
 
 } // namespace
@@ -90,10 +133,17 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
     std::fprintf(out, "read %s: %s\n", file.c_str(), status == 0 ? "accepted" : "refused");
     printChanges(*set, before, out);
     if (status != 0) {
-        std::fprintf(err, "zxhost: the job refused %s\n", file.c_str());
+        std::fprintf(err, "zxhost: the job refused %s%s; its parameters are as they were\n", file.c_str(),
+                     unconvertible(job, *set).c_str());
         return 1;
     }
+    const std::size_t skipped = printSkipped(job, *set, out);
     printPassThrough(job, out);
+    if (skipped != 0) {
+        std::fprintf(err, "zxhost: %zu entr%s of %s skipped (see above)\n", skipped,
+                     skipped == 1 ? "y" : "ies", file.c_str());
+        return 1;
+    }
     return 0;
 }
 

@@ -1,8 +1,11 @@
 // The command-line host's edits: typed input into a job's set, scripted answers, printed changes.
 #include "zxhostEdit.h"
 
+#include "vqCGePoint.h"
+#include "vqCGeVector.h"
 #include "vqCGenValue.h"
 #include "vqCJobMessageList.h"
+#include "vqCPointData.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
 #include "vqIPropertySetObject.h"
@@ -11,12 +14,15 @@
 #include "vqPrProperty.h"
 #include "zxJobPrinter.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <limits>
 #include <map>
+#include <memory>
 
 namespace {
 
-bool parseAnswer(const std::string& word, int& answer) {
+// The answer WORD: yes, no or a number from 0 to INT_MAX. False with why for anything else.
+bool parseAnswer(const std::string& word, int& answer, std::string& why) {
     if (word == "yes") {
         answer = vqCMessageUser::eAnswerYes;
         return true;
@@ -25,10 +31,17 @@ bool parseAnswer(const std::string& word, int& answer) {
         answer = vqCMessageUser::eAnswerNo;
         return true;
     }
-    if (word.empty()) return false;
-    char* end = nullptr;
-    const long n = std::strtol(word.c_str(), &end, 10);
-    if (*end != '\0') return false;
+    long long n = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
+    if (word.empty() || end != word.data() + word.size() ||
+        (ec != std::errc() && ec != std::errc::result_out_of_range)) {
+        why = "needs yes, no or a number, optionally after KEY=, not " + word;
+        return false;
+    }
+    if (ec == std::errc::result_out_of_range || n < 0 || n > std::numeric_limits<int>::max()) {
+        why = word + " is out of range (0 to " + std::to_string(std::numeric_limits<int>::max()) + ")";
+        return false;
+    }
     answer = static_cast<int>(n);
     return true;
 }
@@ -52,7 +65,7 @@ Snapshot snapshot(const vqCPrPropertySet& set) {
         const vqPrProperty& p = *set.property(i);
         Shown shown;
         if (p.isLink()) {
-            shown.msValue = p.target() ? p.target()->getName() : "-";
+            shown.msValue = p.target() ? zxEscaped(p.target()->getName()) : "-";
         } else {
             shown.msValue = p.value() ? zxValueText(*p.value()) : "-";
         }
@@ -69,13 +82,13 @@ std::string flagText(short flags) {
     return buffer;
 }
 
-// A message text on one line: line breaks as \n.
+// A message text on one line, escaped.
 std::string oneLine(const std::string& text) {
-    std::string s;
-    for (char c : text)
-        s += c == '\n' ? std::string("\\n") : std::string(1, c);
-    return s;
+    return zxEscaped(text);
 }
+
+constexpr short kDisabled = 0x1;
+constexpr short kFixed = 0x2;
 
 void printChanges(const Snapshot& before, const Snapshot& after, std::FILE* out) {
     std::map<std::string, Shown> old(before.begin(), before.end());
@@ -126,20 +139,85 @@ void printList(const vqCJobMessageList& list, std::FILE* out) {
     }
 }
 
-// One typed input: answers the outcome's word and whether it counts as applied or refused.
-const char* typeIn(vqCPrPropertySet& set, const zxHostEditPlan::Edit& edit, bool& ok) {
-    ok = false;
-    const vqPrProperty* target = set.find(edit.msName.c_str());
-    if (!target || target->owner() != &set || target->isLink()) return "no such parameter";
-    vqCPrPropertySet input("TMP");
-    if (!input.setPropValueAs(edit.msName.c_str(), vqCString(edit.msValue))) return "not accepted";
-    try {
-        if (!set.simulateInput(&input)) return "not accepted";
-    } catch (bool) {
-        ok = true;
-        return "refused";
+// Three numbers separated by blanks or a comma, in parentheses or not: "1 2 3", "1, 2, 3", "(1, 2, 3)"
+// as the table prints a point.
+bool pointOf(const std::string& text, vqCGePoint& point) {
+    std::string inner = text;
+    const std::size_t open = inner.find_first_not_of(' ');
+    const std::size_t close = inner.find_last_not_of(' ');
+    if (open != std::string::npos && inner[open] == '(' && inner[close] == ')')
+        inner = inner.substr(open + 1, close - open - 1);
+    vqCGeVector xyz;
+    if (!convert(xyz, vqCString(inner))) return false;
+    point = vqCGePoint(xyz.x(), xyz.y(), xyz.z());
+    return true;
+}
+
+// The value a text gives a parameter: bool as true or false (1 or 0), a point as pointOf, point data
+// as none or a point; every other type as the set's typed input converts a text. Null when it does
+// not convert.
+std::unique_ptr<vqCGenVal> converted(const vqPrProperty& target, const std::string& text) {
+    const vqCGenVal& current = *target.value();
+    if (exactGenValue<bool>(current)) {
+        if (text != "true" && text != "false" && text != "1" && text != "0") return nullptr;
+        return std::make_unique<vqCGenValue<bool>>(text == "true" || text == "1");
     }
-    ok = true;
+    if (exactGenValue<vqCGePoint>(current)) {
+        vqCGePoint point;
+        if (!pointOf(text, point)) return nullptr;
+        return std::make_unique<vqCGenValue<vqCGePoint>>(point);
+    }
+    if (exactGenValue<vqCPointData>(current)) {
+        vqCGePoint point;
+        if (text == "none") return std::make_unique<vqCGenValueNc<vqCPointData>>(vqCPointData(false, point));
+        if (!pointOf(text, point)) return nullptr;
+        return std::make_unique<vqCGenValueNc<vqCPointData>>(vqCPointData(true, point));
+    }
+    std::unique_ptr<vqCGenVal> value(current.clone());
+    if (!value) return nullptr;
+    try {
+        const vqCString source(text);
+        vqCGenValueConstRef<vqCString> from(source);
+        value->assign(from, true);
+    } catch (...) {
+        return nullptr;
+    }
+    return value;
+}
+
+bool allowed(const vqPrProperty& target, const vqCGenVal& value) {
+    if (!target.restrictions()) return true;
+    try {
+        return target.restrictions()->isValid(value);
+    } catch (...) {
+        return false;
+    }
+}
+
+// One typed input, checked first as the host's dialog checks it: a fixed or disabled parameter takes
+// no input, a text that does not convert or a value the allowed values refuse is not handed over.
+// Answers the outcome's text; applied is true when the job took the value.
+std::string typeIn(vqCPrPropertySet& set, const zxHostEditPlan::Edit& edit, bool& applied) {
+    applied = false;
+    const vqPrProperty* target = set.find(edit.msName.c_str());
+    if (!target || target->owner() != &set || target->isLink() || !target->value())
+        return "no such parameter";
+    const short flags = target->getFlags();
+    if (flags & (kFixed | kDisabled))
+        return std::string("refused: the parameter is ") + (flags & kFixed ? "fixed" : "disabled") +
+               " (flags " + flagText(flags) + "), so it takes no input";
+    const std::string refusal = zxInputRefusal(*target, edit.msValue);
+    if (!refusal.empty()) return "not accepted: " + refusal;
+    // The converted value goes in, so that types the set converts no text into (bool, point) can be typed.
+    const std::unique_ptr<vqCGenVal> value = converted(*target, edit.msValue);
+    vqCPrPropertySet input("TMP");
+    if (!value || !input.setPropValue(edit.msName.c_str(), *value)) return "not accepted";
+    try {
+        if (!set.simulateInput(&input)) return "not accepted: the job's set refused the value";
+    } catch (bool) {
+        return "refused by the job's rules";
+    }
+    applied = true;
     return "accepted";
 }
 
@@ -148,6 +226,16 @@ template <class I> I* faceOf(vqIUnknown* job) {
 }
 
 } // namespace
+
+std::string zxInputRefusal(const vqPrProperty& target, const std::string& text) {
+    if (target.isLink() || !target.value()) return "the parameter takes no value";
+    const std::unique_ptr<vqCGenVal> value = converted(target, text);
+    if (!value) return "\"" + zxEscaped(text) + "\" does not convert to " + zxValueTypeName(*target.value());
+    if (!allowed(target, *value))
+        return zxValueText(*value) + " is not allowed (allowed: " + zxAllowedText(target.restrictions()) +
+               ")";
+    return std::string();
+}
 
 int zxTakeEditOption(const std::vector<std::string>& args, std::size_t i, zxHostEditPlan& plan,
                      std::string& error) {
@@ -168,9 +256,10 @@ int zxTakeEditOption(const std::vector<std::string>& args, std::size_t i, zxHost
         return 2;
     }
     zxHostEditPlan::Answer answer{eq == std::string::npos ? std::string() : arg.substr(0, eq), 0};
+    std::string why = "needs yes, no or a number, optionally after KEY=, not " + arg;
     if ((eq != std::string::npos && eq == 0) ||
-        !parseAnswer(eq == std::string::npos ? arg : arg.substr(eq + 1), answer.mnAnswer)) {
-        error = "--answer needs yes, no or a number, optionally after KEY=, not " + arg;
+        !parseAnswer(eq == std::string::npos ? arg : arg.substr(eq + 1), answer.mnAnswer, why)) {
+        error = "--answer " + why;
         return -1;
     }
     plan.mAnswers.push_back(answer);
@@ -191,10 +280,11 @@ int zxApplyEdits(vqIUnknown* job, const zxHostEditPlan& plan, std::FILE* out) {
         for (const zxHostEditPlan::Edit& edit : plan.mEdits) {
             const Snapshot before = snapshot(*set);
             const std::size_t seen = list->record().size();
-            bool ok = false;
-            const char* outcome = typeIn(*set, edit, ok);
-            if (!ok) result = 1;
-            std::fprintf(out, "set %s=%s: %s\n", edit.msName.c_str(), edit.msValue.c_str(), outcome);
+            bool applied = false;
+            const std::string outcome = typeIn(*set, edit, applied);
+            if (!applied) result = 1;
+            std::fprintf(out, "set %s=%s: %s\n", zxEscaped(edit.msName).c_str(),
+                         zxEscaped(edit.msValue).c_str(), outcome.c_str());
             for (std::size_t k = seen; k < list->record().size(); ++k)
                 printEvent(list->record()[k], out);
             printChanges(before, snapshot(*set), out);

@@ -7,6 +7,7 @@
 #include <vector>
 
 class vqIUnknown;
+class vqPrProperty;
 
 // What the command line asks of a job after it is built:
 //   --set NAME=VALUE     one typed input of VALUE into the job's parameter NAME; the edits run in
@@ -14,8 +15,9 @@ class vqIUnknown;
 //   --answer WORD        the answer to every question of the job (position does not matter: all
 //   --answer KEY=WORD    answers stand before the first edit); with KEY, to the questions posted
 //                        under that message key only, which goes before an answer for every key.
-// WORD is "yes" (1), "no" (4, which refuses the edit that asked) or a number. Without an answer
-// every question is answered 0, which refuses nothing.
+// WORD is "yes" (1), "no" (4, which refuses the edit that asked) or a number from 0 to 2147483647;
+// anything else, a number out of that range included, is a wrong command line. Without an answer every
+// question is answered 0, which refuses nothing.
 struct zxHostEditPlan {
     struct Edit {
         std::string msName;
@@ -36,12 +38,22 @@ struct zxHostEditPlan {
 int zxTakeEditOption(const std::vector<std::string>& args, std::size_t i, zxHostEditPlan& plan,
                      std::string& error);
 
+// Why the text, typed into the parameter, would not go in: "\"abc\" does not convert to double",
+// "5 is not allowed (allowed: > 0 and < 1)"; empty when it converts and the allowed values take it.
+std::string zxInputRefusal(const vqPrProperty& target, const std::string& text);
+
 // Scripts the answers, then applies each edit to the job's set as typed input (a temporary set with
 // the text, handed over by simulateInput, so the job's change rules run as if a user typed it), and
 // prints for each edit its outcome, the messages posted and removed while it ran, and every parameter
-// whose value, flags or allowed values changed; at the end the job's message list. Outcomes:
-// "accepted", "refused" (a rule refused it, for instance on the answer 4), "not accepted" (the value
-// does not convert or is not allowed), "no such parameter" (only the job's own parameters can be
-// typed into). Answers 0 when every edit was accepted or refused, 1 when one could not be applied
+// whose value, flags or allowed values changed; at the end the job's message list. An edit is first
+// checked as the host's dialog checks what a user types: a fixed (0x2) or disabled (0x1) parameter
+// takes no input, and a text that does not convert or a value outside the allowed values is not handed
+// over (the job's rules still write such parameters; only typing is refused). Outcomes:
+//   "accepted";
+//   "refused: the parameter is fixed (flags 0x2), so it takes no input" (or disabled);
+//   "refused by the job's rules" (a rule refused it, for instance on the answer 4);
+//   "not accepted: WHY" (zxInputRefusal);
+//   "no such parameter" (only the job's own value parameters can be typed into).
+// Texts are printed escaped (zxEscaped). Answers 0 when every edit was accepted, 1 when one was not
 // or the job has no set. The scripted answers are forgotten again at the end.
 int zxApplyEdits(vqIUnknown* job, const zxHostEditPlan& plan, std::FILE* out);

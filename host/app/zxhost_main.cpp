@@ -16,17 +16,29 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
-int usage() {
-    std::fprintf(stderr,
-                 "usage: zxhost [--module PATH] exports\n"
-                 "       zxhost [--module PATH] new TYPE [--inch] [--set NAME=VALUE]... "
-                 "[--doc FILE] [--answer [KEY=]yes|no|N]... [--read FILE] [--write DIR] [--save FILE]\n"
-                 "       zxhost [--module PATH] load FILE\n");
-    return 64;
+
+constexpr int kUsageError = 64;
+
+const char kUsage[] =
+    "usage: zxhost [--module PATH] exports\n"
+    "       zxhost [--module PATH] new TYPE [--inch] [--doc FILE] [--set NAME=VALUE]...\n"
+    "                                       [--answer [KEY=]yes|no|N]... [--read FILE] [--write DIR] [--save "
+    "FILE]\n"
+    "       zxhost [--module PATH] load FILE\n"
+    "       zxhost --help | help\n"
+    "TYPE is one of Cast, Curv, Iso, Pecl, Plun, Rmat, Rupp, Rwrk, Scal, Stoc, Zfin, Zres (any case).\n"
+    "Exit codes: 0 done, 1 a request was refused or failed (the reason on standard error),\n"
+    "64 a wrong command line.\n";
+
+int usage(const std::string& problem) {
+    if (!problem.empty()) std::fprintf(stderr, "zxhost: %s\n", problem.c_str());
+    std::fputs(kUsage, stderr);
+    return kUsageError;
 }
 
 using zxFactory = bool(VQ_STDCALL*)(const char*, vqIZentroxModel1*, vqIUnknown**);
@@ -53,16 +65,48 @@ void reportAssertions() {
         std::fprintf(stderr, "zxhost: the module reported: %s\n", text.c_str());
 }
 
+// The requests after the printout, in their order: the edits, the read, the write, the save. The first
+// that fails ends the run; the ones it leaves are named, so that nothing is skipped without a word.
+int runRequests(vqIUnknown* job, bool inch, zxDocument& document, const zxHostEditPlan& edits,
+                const zxHostCfgPlan& cfgPlan, const zxHostStorePlan& store) {
+    struct Request {
+        std::string msName; // as the command line gave it
+        std::string msFailure;
+        std::function<int()> run;
+    };
+    std::vector<Request> requests;
+    if (!edits.empty())
+        requests.push_back(
+            {"--set", "an edit was not applied", [&] { return zxApplyEdits(job, edits, stdout); }});
+    if (!cfgPlan.msReadFile.empty())
+        requests.push_back({"--read " + cfgPlan.msReadFile, "the read did not go through",
+                            [&] { return zxReadJobCfg(job, cfgPlan.msReadFile, stdout, stderr); }});
+    if (!cfgPlan.msWriteDir.empty())
+        requests.push_back({"--write " + cfgPlan.msWriteDir, "the write failed",
+                            [&] { return zxWriteJobCfg(job, cfgPlan.msWriteDir, stdout, stderr); }});
+    if (!store.msSavePath.empty())
+        requests.push_back(
+            {"--save " + store.msSavePath, "the save failed",
+             [&] { return zxSaveJobDocument(job, inch, store.msSavePath, stdout, stderr, &document); }});
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        if (requests[i].run() == 0) continue;
+        std::string left;
+        for (std::size_t k = i + 1; k < requests.size(); ++k)
+            left += (left.empty() ? "" : ", ") + requests[k].msName;
+        if (!left.empty())
+            std::fprintf(stderr, "zxhost: not run, since %s: %s\n", requests[i].msFailure.c_str(),
+                         left.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 // Builds a job of the type through its factory, in a new inch or metric document, and prints its
 // parameters in creation order; then the edits of the plan, the parameter-file read and write, and the
 // save, each if asked.
 int newJob(const zxModuleLoader& module, const std::string& type, bool inch, const std::string& docPath,
            const zxHostEditPlan& edits, const zxHostCfgPlan& cfgPlan, const zxHostStorePlan& store) {
     const char* id = canonicalTypeId(type);
-    if (!id) {
-        std::fprintf(stderr, "zxhost: unknown job type %s\n", type.c_str());
-        return 64;
-    }
     const std::string factoryName = std::string("vqZxNew") + id + "Def";
     auto factory = reinterpret_cast<zxFactory>(module.symbol(factoryName.c_str()));
     if (!factory) {
@@ -98,10 +142,7 @@ int newJob(const zxModuleLoader& module, const std::string& type, bool inch, con
         std::printf("%s job in %s document: %u properties\n", id, inch ? "an inch" : "a metric",
                     set->count());
         std::fputs(zxDescribeParameters(*set).c_str(), stdout);
-        if (!edits.empty()) result = zxApplyEdits(job, edits, stdout);
-        if (result == 0 && !cfgPlan.empty()) result = zxRunCfgPlan(job, cfgPlan, stdout, stderr);
-        if (result == 0 && !store.msSavePath.empty())
-            result = zxSaveJobDocument(job, inch, store.msSavePath, stdout, stderr, document.get());
+        result = runRequests(job, inch, *document, edits, cfgPlan, store);
     } else {
         reportAssertions();
         std::fprintf(stderr, "zxhost: the %s job has no property set\n", id);
@@ -116,6 +157,42 @@ const char* const kExports[] = {"canUnload",      "lockModule",     "unlockModul
                                 "vqZxNewCurvDef", "vqZxNewIsoDef",  "vqZxNewPeclDef", "vqZxNewPlunDef",
                                 "vqZxNewRmatDef", "vqZxNewRuppDef", "vqZxNewRwrkDef", "vqZxNewScalDef",
                                 "vqZxNewStocDef", "vqZxNewZfinDef", "vqZxNewZresDef"};
+
+// The command line of `new` after its type, taken into the plans; false with the problem named.
+bool takeNewOptions(const std::vector<std::string>& args, bool& inch, std::string& docPath,
+                    zxHostEditPlan& edits, zxHostCfgPlan& cfgPlan, zxHostStorePlan& store,
+                    std::string& problem) {
+    for (std::size_t k = 0; k < args.size();) {
+        if (args[k] == "--doc") {
+            if (k + 1 >= args.size() || args[k + 1].empty()) {
+                problem = "--doc needs a file";
+                return false;
+            }
+            docPath = args[k + 1];
+            k += 2;
+            continue;
+        }
+        int used = zxTakeEditOption(args, k, edits, problem);
+        if (used == 0) used = zxTakeStoreOption(args, k, store, problem);
+        if (used == 0) used = zxTakeCfgOption(args, k, cfgPlan, problem);
+        if (used < 0) return false;
+        if (used == 0 && args[k] != "--inch") {
+            problem = "unknown option " + args[k] + " for new";
+            return false;
+        }
+        inch = inch || used == 0;
+        k += used == 0 ? 1 : static_cast<std::size_t>(used);
+    }
+    return true;
+}
+
+std::string typeList() {
+    std::string list;
+    for (const char* id : kTypeIds)
+        list += (list.empty() ? "" : ", ") + std::string(id);
+    return list;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -125,18 +202,47 @@ int main(int argc, char** argv) {
 #endif
     std::string modulePath = ZX_DEFAULT_MODULE;
     int i = 1;
-    if (i + 1 < argc && std::strcmp(argv[i], "--module") == 0) {
+    if (i < argc && std::strcmp(argv[i], "--module") == 0) {
+        if (i + 1 >= argc) return usage("--module needs a path");
         modulePath = argv[i + 1];
         i += 2;
     }
-    if (i >= argc) return usage();
+    if (i >= argc) return usage("no command");
+    const std::string command = argv[i];
+    if (command == "--help" || command == "help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    // The whole command line is checked before the module is loaded.
+    bool inch = false;
+    std::string docPath;
+    zxHostEditPlan edits;
+    zxHostCfgPlan cfgPlan;
+    zxHostStorePlan store;
+    const char* id = nullptr;
+    if (command == "new") {
+        if (argc - i < 2) return usage("new needs a job type");
+        id = canonicalTypeId(argv[i + 1]);
+        if (!id)
+            return usage(std::string("unknown job type ") + argv[i + 1] + " (the types are " + typeList() +
+                         ")");
+        std::string problem;
+        if (!takeNewOptions(std::vector<std::string>(argv + i + 2, argv + argc), inch, docPath, edits,
+                            cfgPlan, store, problem))
+            return usage(problem);
+    } else if (command == "load") {
+        if (argc - i != 2) return usage("load takes one FILE");
+    } else if (command == "exports") {
+        if (argc - i != 1) return usage("exports takes no arguments");
+    } else {
+        return usage((command.rfind("-", 0) == 0 ? "unknown option " : "unknown command ") + command);
+    }
 
     zxModuleLoader module;
     if (!module.open(modulePath)) {
         std::fprintf(stderr, "zxhost: %s\n", module.error().c_str());
         return 1;
     }
-    const std::string command = argv[i];
     if (command == "exports") {
         int missing = 0;
         for (const char* name : kExports) {
@@ -146,34 +252,6 @@ int main(int argc, char** argv) {
         }
         return missing == 0 ? 0 : 1;
     }
-    if (command == "new" && argc - i >= 2) {
-        const std::vector<std::string> args(argv + i + 2, argv + argc);
-        bool inch = false;
-        zxHostEditPlan edits;
-        zxHostCfgPlan cfgPlan;
-        zxHostStorePlan store;
-        std::string docPath;
-        for (std::size_t k = 0; k < args.size();) {
-            std::string error;
-            if (args[k] == "--doc") {
-                if (k + 1 >= args.size() || args[k + 1].empty()) return usage();
-                docPath = args[k + 1];
-                k += 2;
-                continue;
-            }
-            int used = zxTakeEditOption(args, k, edits, error);
-            if (used == 0) used = zxTakeStoreOption(args, k, store, error);
-            if (used == 0) used = zxTakeCfgOption(args, k, cfgPlan, error);
-            if (used < 0) {
-                std::fprintf(stderr, "zxhost: %s\n", error.c_str());
-                return 64;
-            }
-            if (used == 0 && args[k] != "--inch") return usage();
-            inch = inch || used == 0;
-            k += used == 0 ? 1 : static_cast<std::size_t>(used);
-        }
-        return newJob(module, argv[i + 1], inch, docPath, edits, cfgPlan, store);
-    }
-    if (command == "load" && argc - i == 2) return zxLoadJobDocument(module, argv[i + 1], stdout, stderr);
-    return usage();
+    if (command == "new") return newJob(module, argv[i + 1], inch, docPath, edits, cfgPlan, store);
+    return zxLoadJobDocument(module, argv[i + 1], stdout, stderr);
 }

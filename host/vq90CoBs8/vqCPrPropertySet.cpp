@@ -472,6 +472,7 @@ void vqCPrPropertySet::sortAs(const vqCPrPropertySet* order) {
 bool vqCPrPropertySet::simulateInput(const vqCPrPropertySet* input) {
     if (!input || input == this) return false;
     const std::vector<PropPtr> items = input->mProps;
+    mSkippedInput.clear();
     bool all = true;
     for (const PropPtr& item : items) {
         const std::string name = item->mName.str();
@@ -480,7 +481,10 @@ bool vqCPrPropertySet::simulateInput(const vqCPrPropertySet* input) {
         if (item->meKind == vqPrProperty::eValue && item->mpValue)
             outcome = writeValue(name, *item->mpValue, true);
         if (outcome == eVetoed) throw false;
-        if (outcome == eRefused) all = false;
+        if (outcome == eRefused) {
+            all = false;
+            mSkippedInput.push_back(name);
+        }
     }
     return all;
 }

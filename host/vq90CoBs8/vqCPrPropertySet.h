@@ -167,6 +167,9 @@ public:
     void sortAs(const vqCPrPropertySet* order);
     // See the class comment.
     bool simulateInput(const vqCPrPropertySet* input);
+    // The names of the values the last simulateInput skipped (refused by conversion or restriction),
+    // in input order, so that a host can tell the user which input did not go in.
+    const std::vector<std::string>& skippedInput() const { return mSkippedInput; }
     // Delivers a notification of any kind through propertyMessage; false when refused.
     bool sendMessage(unsigned kind, const char* name);
 
@@ -179,6 +182,8 @@ public:
     int notificationMode() const { return mnNotifyMode; }
 
 private:
+    std::vector<std::string> mSkippedInput;
+
     using PropPtr = std::shared_ptr<vqPrProperty>;
     enum eOutcome { eApplied, eRefused, eVetoed };
     enum eEvent {

@@ -213,8 +213,19 @@ public:
         mUnknownParams = std::move(params);
     }
 
+    // A mapped entry the last cfgReadMappedParams took: the property it is read into, the key and the
+    // value text, in the map's order. A host uses them to name the entry behind a value the job's set
+    // skipped (vqCPrPropertySet::skippedInput).
+    struct vqCMappedRead {
+        std::string msProperty;
+        std::string msKey;
+        std::string msValue;
+    };
+    const std::vector<vqCMappedRead>& lastMappedReads() const { return mLastMappedReads; }
+
 private:
     std::vector<std::pair<std::string, std::string>> mUnknownParams;
+    std::vector<vqCMappedRead> mLastMappedReads;
 
 protected:
     vqCCycleJobDefImp();

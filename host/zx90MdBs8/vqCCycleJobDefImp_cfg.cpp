@@ -201,6 +201,9 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadMappedParams(vqICfgIStream1* stre
         return 0;
     });
     if (result != nQarn::ifOk) return result;
+    mLastMappedReads.clear();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (taken[i]) mLastMappedReads.push_back({rows[i]->property, rows[i]->cfgKey, taken[i]->value()});
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!taken[i]) continue;
         const vqPrProperty* prototype = own->find(rows[i]->property);

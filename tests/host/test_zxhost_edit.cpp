@@ -63,11 +63,14 @@ TEST(ZxhostEdit, OptionsAreReadIntoEditsAndAnswers) {
 
     zxHostEditPlan bad;
     std::string error;
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"--set"},
-                                                                                      {"--set", "Stepfactor"},
-                                                                                      {"--set", "=1"},
-                                                                                      {"--answer", "maybe"},
-                                                                                      {"--answer", "=no"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--set"},
+                                               {"--set", "Stepfactor"},
+                                               {"--set", "=1"},
+                                               {"--answer", "maybe"},
+                                               {"--answer", "=no"},
+                                               {"--answer", "4294967300"},
+                                               {"--answer", "-1"}}) {
         EXPECT_EQ(zxTakeEditOption(args, 0, bad, error), -1) << args.back();
         EXPECT_FALSE(error.empty());
     }
@@ -78,7 +81,7 @@ TEST(ZxhostEdit, OptionsAreReadIntoEditsAndAnswers) {
 TEST(ZxhostEdit, EditsRunInOrderAsTypedInputAndTheRefusingAnswerRefusesTheOneThatAsks) {
     const std::string out = run(planOf({"--set", "Stepfactor=0.8", "--set", "*AUFMASS=10", "--set",
                                         "Holdercheck=2", "--answer", "no"}),
-                                0, [](const vqCPrPropertySet& set) {
+                                1, [](const vqCPrPropertySet& set) {
                                     double v = 0;
                                     ASSERT_TRUE(set.getPropValueAs("Stepfactor", v));
                                     EXPECT_EQ(v, 0.8);
@@ -88,10 +91,10 @@ TEST(ZxhostEdit, EditsRunInOrderAsTypedInputAndTheRefusingAnswerRefusesTheOneTha
     EXPECT_NE(out.find("set Stepfactor=0.8: accepted\n  changed  Stepfactor: value 0.5 -> 0.8\n"),
               std::string::npos)
         << out;
-    EXPECT_NE(
-        out.find("set *AUFMASS=10: refused\n  message  asked SthTooSmall level 2 severity 3 flags 0x8014 "
-                 "answered 4: \"Stockheight must be bigger than allowance\"\n"),
-        std::string::npos)
+    EXPECT_NE(out.find("set *AUFMASS=10: refused by the job's rules\n  message  asked SthTooSmall level 2 "
+                       "severity 3 flags 0x8014 "
+                       "answered 4: \"Stockheight must be bigger than allowance\"\n"),
+              std::string::npos)
         << out;
     EXPECT_NE(out.find("  changed  HoldercheckMode: flags 0x21 -> 0x20 allowed {0, 2, 4} -> {0, 2}\n"),
               std::string::npos)
@@ -128,10 +131,52 @@ TEST(ZxhostEdit, EditsThatCannotBeAppliedAreReportedAndFailTheRun) {
                                     EXPECT_EQ(mode, 1) << "the later edits still run";
                                 });
     EXPECT_NE(out.find("set Nope=1: no such parameter\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("set Stepfactor=2: not accepted\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("set Stepfactor=abc: not accepted\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("set Stepfactor=2: not accepted: 2 is not allowed (allowed: > 0 and < 1)\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("set Stepfactor=abc: not accepted: \"abc\" does not convert to double\n"),
+              std::string::npos)
+        << out;
     EXPECT_NE(out.find("set Tool/Diameter=3: no such parameter\n"), std::string::npos) << out;
     EXPECT_NE(out.find("set Stockmode=1: accepted\n"), std::string::npos) << out;
+}
+
+// The host's dialog takes no input into a fixed or disabled parameter, and has a text form for the
+// types the set converts no text into: bool and point.
+TEST(ZxhostEdit, FixedAndDisabledParametersTakeNoInputAndBoolAndPointHaveTextForms) {
+    const std::string out = run(
+        planOf({"--set", "JobType=Rupp", "--set", "PofAutoCheckPrecision=0.1", "--set", "TFBPointEnable=true",
+                "--set", "TFBPoint=(1, -2.5, 3)", "--set", "TFBPoint2=4 5", "--set", "TFBPointEnable2=yes"}),
+        1, [](const vqCPrPropertySet& set) {
+            vqCString type;
+            ASSERT_TRUE(set.getPropValueAs("JobType", type));
+            EXPECT_EQ(type.str(), "Cast");
+            bool enabled = false;
+            ASSERT_TRUE(set.getPropValueAs("TFBPointEnable", enabled));
+            EXPECT_TRUE(enabled);
+        });
+    EXPECT_NE(
+        out.find("set JobType=Rupp: refused: the parameter is fixed (flags 0x2), so it takes no input\n"),
+        std::string::npos)
+        << out;
+    EXPECT_NE(out.find("set PofAutoCheckPrecision=0.1: refused: the parameter is disabled (flags 0x1), so it "
+                       "takes no input\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("set TFBPointEnable=true: accepted\n  changed  TFBPointEnable: value false -> true\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(
+        out.find(
+            "set TFBPoint=(1, -2.5, 3): accepted\n  changed  TFBPoint: value (0, 0, 0) -> (1, -2.5, 3)\n"),
+        std::string::npos)
+        << out;
+    EXPECT_NE(out.find("set TFBPoint2=4 5: not accepted: \"4 5\" does not convert to point\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("set TFBPointEnable2=yes: not accepted: \"yes\" does not convert to bool\n"),
+              std::string::npos)
+        << out;
 }
 
 } // namespace

@@ -1,0 +1,500 @@
+// The built command-line host, run as a user runs it: a table of command lines with the exit code,
+// the messages and the files each leaves behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string fileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct HostRun {
+    int mnExit = -1;
+    std::string msOut;
+    std::string msErr;
+};
+
+// Runs the built zxhost in dir with args; its output goes to files beside dir. A run that takes more
+// than 20 seconds is ended (the bounded reads must end at once).
+HostRun runHost(const std::string& dir, const std::vector<std::string>& args, long fileSizeLimit = -1) {
+    const std::string outPath = dir + ".out";
+    const std::string errPath = dir + ".err";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::chdir(dir.c_str()) != 0) ::_exit(120);
+        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(121);
+        if (fileSizeLimit >= 0) {
+            const struct rlimit limit = {static_cast<rlim_t>(fileSizeLimit),
+                                         static_cast<rlim_t>(fileSizeLimit)};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(122);
+        }
+        ::alarm(20);
+        std::vector<char*> argv;
+        std::string host = ZX_HOST_PATH;
+        argv.push_back(host.data());
+        std::vector<std::string> copies = args;
+        for (std::string& arg : copies)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        ::execv(host.c_str(), argv.data());
+        ::_exit(123);
+    }
+    HostRun run;
+    int status = 0;
+    if (child > 0 && ::waitpid(child, &status, 0) == child)
+        run.mnExit = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+    run.msOut = fileText(outPath);
+    run.msErr = fileText(errPath);
+    std::remove(outPath.c_str());
+    std::remove(errPath.c_str());
+    return run;
+}
+
+// Every file under dir, as paths relative to it, sorted.
+std::vector<std::string> listing(const std::string& dir, const std::string& prefix = "") {
+    std::vector<std::string> found;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return found;
+    while (const dirent* entry = ::readdir(d)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat info;
+        const std::string path = dir + "/" + name;
+        if (::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+            for (const std::string& inner : listing(path, prefix + name + "/"))
+                found.push_back(inner);
+        } else {
+            found.push_back(prefix + name);
+        }
+    }
+    ::closedir(d);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+void removeTree(const std::string& dir) {
+    for (const std::string& file : listing(dir))
+        std::remove((dir + "/" + file).c_str());
+    // Directories deepest first: a name's parents come before it in the sorted listing.
+    std::vector<std::string> dirs;
+    std::function<void(const std::string&)> collect = [&](const std::string& at) {
+        DIR* d = ::opendir(at.c_str());
+        if (!d) return;
+        while (const dirent* entry = ::readdir(d)) {
+            const std::string name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            struct stat info;
+            if (::lstat((at + "/" + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+                dirs.push_back(at + "/" + name);
+                collect(at + "/" + name);
+            }
+        }
+        ::closedir(d);
+    };
+    collect(dir);
+    for (auto it = dirs.rbegin(); it != dirs.rend(); ++it)
+        ::rmdir(it->c_str());
+    ::rmdir(dir.c_str());
+}
+
+const char kTypes[] = "Cast, Curv, Iso, Pecl, Plun, Rmat, Rupp, Rwrk, Scal, Stoc, Zfin, Zres";
+const std::string kCfgHead = "#zxcfg 1\n";
+
+// One command line: what is there before, the run, and what must hold after.
+struct CliCase {
+    const char* name;
+    // Runs of zxhost that make the files the case starts from; each must succeed.
+    std::vector<std::vector<std::string>> prepare;
+    // Files written before the run (after the preparing runs), and changes to the prepared ones.
+    std::function<void(const std::string& dir)> setUp;
+    std::vector<std::string> args;
+    int exit;
+    std::vector<std::string> out;       // texts standard output holds
+    std::vector<std::string> err;       // texts standard error holds
+    std::vector<std::string> files;     // every file in the directory afterwards
+    std::vector<std::string> unchanged; // files whose bytes are the same as before the run
+    long fileSizeLimit = -1;
+};
+
+void PrintTo(const CliCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ZxhostCli : public testing::TestWithParam<CliCase> {
+protected:
+    ZxhostCli() {
+        char pattern[] = "/tmp/zx_cli_XXXXXX";
+        msDir = ::mkdtemp(pattern);
+    }
+    ~ZxhostCli() override { removeTree(msDir); }
+    std::string msDir;
+};
+
+TEST_P(ZxhostCli, RunsAsTheTableSays) {
+    const CliCase& c = GetParam();
+    for (const std::vector<std::string>& args : c.prepare) {
+        const HostRun prepared = runHost(msDir, args);
+        ASSERT_EQ(prepared.mnExit, 0) << prepared.msErr;
+    }
+    if (c.setUp) c.setUp(msDir);
+    std::vector<std::string> before;
+    for (const std::string& file : c.unchanged)
+        before.push_back(fileText(msDir + "/" + file));
+    const HostRun run = runHost(msDir, c.args, c.fileSizeLimit);
+    EXPECT_EQ(run.mnExit, c.exit) << run.msOut << run.msErr;
+    for (const std::string& text : c.out)
+        EXPECT_NE(run.msOut.find(text), std::string::npos) << "stdout lacks: " << text << "\n" << run.msOut;
+    for (const std::string& text : c.err)
+        EXPECT_NE(run.msErr.find(text), std::string::npos) << "stderr lacks: " << text << "\n" << run.msErr;
+    if (c.err.empty() && c.exit == 0) {
+        EXPECT_EQ(run.msErr, "");
+    }
+    EXPECT_EQ(listing(msDir), c.files);
+    for (std::size_t i = 0; i < c.unchanged.size(); ++i)
+        EXPECT_EQ(fileText(msDir + "/" + c.unchanged[i]), before[i]) << c.unchanged[i] << " changed";
+}
+
+std::function<void(const std::string&)> withFile(const std::string& name, const std::string& bytes) {
+    return [name, bytes](const std::string& dir) { writeFile(dir + "/" + name, bytes); };
+}
+
+std::function<void(const std::string&)> makeDir(const std::string& name) {
+    return [name](const std::string& dir) { ::mkdir((dir + "/" + name).c_str(), 0755); };
+}
+
+// The prepared Cast parameter file with CR LF line ends.
+void toCrLf(const std::string& dir) {
+    std::string text = fileText(dir + "/zxCast.cfg"), crlf;
+    for (char c : text)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    writeFile(dir + "/crlf.cfg", crlf);
+}
+
+// One bit of the stored job flipped, inside the stored name "Stepfactor".
+void flipAStoredName(const std::string& dir) {
+    std::string bytes = fileText(dir + "/job.zxdb");
+    const std::size_t at = bytes.find("Stepfactor");
+    if (at != std::string::npos) bytes[at + 4] = static_cast<char>(bytes[at + 4] ^ 0x01);
+    writeFile(dir + "/job.zxdb", bytes);
+}
+
+const std::vector<std::string> kNoFiles;
+
+const CliCase kCases[] = {
+    // Conventions.
+    {"Help", {}, nullptr, {"--help"}, 0, {"usage: zxhost", kTypes, "Exit codes"}, {}, kNoFiles, {}},
+    {"HelpCommand", {}, nullptr, {"help"}, 0, {"usage: zxhost"}, {}, kNoFiles, {}},
+    {"NoCommand", {}, nullptr, {}, 64, {}, {"zxhost: no command", "usage: zxhost"}, kNoFiles, {}},
+    {"UnknownCommand", {}, nullptr, {"make", "Cast"}, 64, {}, {"zxhost: unknown command make"}, kNoFiles, {}},
+    {"UnknownOption", {}, nullptr, {"--verbose"}, 64, {}, {"zxhost: unknown option --verbose"}, kNoFiles, {}},
+    {"UnknownOptionOfNew",
+     {},
+     nullptr,
+     {"new", "Cast", "--inch", "--sav", "job.zxdb"},
+     64,
+     {},
+     {"zxhost: unknown option --sav for new\n"},
+     kNoFiles,
+     {}},
+    {"UnknownType",
+     {},
+     nullptr,
+     {"new", "Cylinder"},
+     64,
+     {},
+     {std::string("zxhost: unknown job type Cylinder (the types are ") + kTypes + ")"},
+     kNoFiles,
+     {}},
+    {"LoadTakesOneFile",
+     {},
+     nullptr,
+     {"load", "a", "b"},
+     64,
+     {},
+     {"zxhost: load takes one FILE"},
+     kNoFiles,
+     {}},
+    // Numbers from the command line.
+    {"AnswerPastTwoToThe32",
+     {},
+     nullptr,
+     {"new", "Cast", "--answer", "4294967300"},
+     64,
+     {},
+     {"zxhost: --answer 4294967300 is out of range (0 to 2147483647)"},
+     kNoFiles,
+     {}},
+    {"AnswerPastInt",
+     {},
+     nullptr,
+     {"new", "Cast", "--answer", "Key=99999999999"},
+     64,
+     {},
+     {"zxhost: --answer 99999999999 is out of range (0 to 2147483647)"},
+     kNoFiles,
+     {}},
+    {"AnswerNegative",
+     {},
+     nullptr,
+     {"new", "Cast", "--answer", "-1"},
+     64,
+     {},
+     {"zxhost: --answer -1 is out of range"},
+     kNoFiles,
+     {}},
+    {"AnswerNoNumber",
+     {},
+     nullptr,
+     {"new", "Cast", "--answer", "12abc"},
+     64,
+     {},
+     {"zxhost: --answer needs yes, no or a number, optionally after KEY=, not 12abc"},
+     kNoFiles,
+     {}},
+    // Typed input as the host's dialog takes it.
+    {"FixedParameterTakesNoInput",
+     {},
+     nullptr,
+     {"new", "Cast", "--set", "JobType=Rupp", "--save", "jt.zxdb"},
+     1,
+     {"set JobType=Rupp: refused: the parameter is fixed (flags 0x2), so it takes no input\n"},
+     {"zxhost: not run, since an edit was not applied: --save jt.zxdb\n"},
+     kNoFiles,
+     {}},
+    {"TextThatDoesNotConvert",
+     {},
+     nullptr,
+     {"new", "Cast", "--set", "Stepfactor=abc"},
+     1,
+     {"set Stepfactor=abc: not accepted: \"abc\" does not convert to double\n"},
+     {},
+     kNoFiles,
+     {}},
+    {"ValueOutsideTheAllowedValues",
+     {},
+     nullptr,
+     {"new", "Cast", "--set", "Stepfactor=5", "--set", "ToolRef=3"},
+     1,
+     {"set Stepfactor=5: not accepted: 5 is not allowed (allowed: > 0 and < 1)\n",
+      "set ToolRef=3: not accepted: 3 is not allowed (allowed: {2, 1})\n"},
+     {},
+     kNoFiles,
+     {}},
+    {"RefusedByTheRules",
+     {},
+     nullptr,
+     {"new", "Cast", "--set", "*AUFMASS=10", "--answer", "no", "--write", "."},
+     1,
+     {"set *AUFMASS=10: refused by the job's rules\n", "answered 4"},
+     {"zxhost: not run, since an edit was not applied: --write .\n"},
+     kNoFiles,
+     {}},
+    {"ControlCharactersArePrintedEscaped",
+     {},
+     nullptr,
+     {"new", "Cast", "--set", "*COMMENT=a\tb\x01\"c\\"},
+     0,
+     {"set *COMMENT=a\\tb\\x01\\\"c\\\\: accepted\n", "value \"\" -> \"a\\tb\\x01\\\"c\\\\\"\n"},
+     {},
+     kNoFiles,
+     {}},
+    {"AcceptedEditThenSaveAndLoad",
+     {{"new", "Cast", "--set", "Stepfactor=0.3", "--save", "job.zxdb"}},
+     nullptr,
+     {"load", "job.zxdb"},
+     0,
+     {"Jobdef@Cast restored from job.zxdb into a metric document: 77 properties\n", "Stepfactor "
+                                                                                    "                 double "
+                                                                                    "   0.3 "},
+     {},
+     {"job.zxdb"},
+     {"job.zxdb"}},
+    // Nothing lost on a failure.
+    {"FailedSaveKeepsTheOldFile",
+     {{"new", "Rupp", "--save", "job.zxdb"}},
+     nullptr,
+     {"new", "Zfin", "--save", "job.zxdb"},
+     1,
+     {},
+     {"zxhost: the job could not save itself; job.zxdb is left as it was\n"},
+     {"job.zxdb"},
+     {"job.zxdb"}},
+    {"FullDiskKeepsTheOldFile",
+     {{"new", "Rupp", "--save", "job.zxdb"}},
+     nullptr,
+     {"new", "Cast", "--save", "job.zxdb"},
+     1,
+     {},
+     {"zxhost: cannot write job.zxdb: File too large; the file is left as it was\n"},
+     {"job.zxdb"},
+     {"job.zxdb"},
+     2048},
+    {"FailedWriteKeepsTheOldFile",
+     {{"new", "Rupp", "--write", "."}},
+     [](const std::string& dir) { writeFile(dir + "/zxZfin.cfg", fileText(dir + "/zxRupp.cfg")); },
+     {"new", "Zfin", "--write", "."},
+     1,
+     {},
+     {"zxhost: the job refused to write its parameter file; ./zxZfin.cfg is left as it was\n"},
+     {"zxRupp.cfg", "zxZfin.cfg"},
+     {"zxZfin.cfg"}},
+    {"FullDiskKeepsTheOldParameterFile",
+     {{"new", "Rupp", "--write", "."}},
+     [](const std::string& dir) { writeFile(dir + "/zxCast.cfg", "#zxcfg 1\n*OLD\t1\n#end\n"); },
+     {"new", "Cast", "--write", "."},
+     1,
+     {},
+     {"zxhost: cannot write ./zxCast.cfg: File too large; the file is left as it was\n"},
+     {"zxCast.cfg", "zxRupp.cfg"},
+     {"zxCast.cfg"},
+     1024},
+    {"WriteIntoAMissingDirectory",
+     {},
+     nullptr,
+     {"new", "Cast", "--write", "nodir", "--save", "job.zxdb"},
+     1,
+     {},
+     {"zxhost: cannot write nodir/zxCast.cfg: No such file or directory\n",
+      "zxhost: not run, since the write failed: --save job.zxdb\n"},
+     kNoFiles,
+     {}},
+    {"SaveOverADeviceIsRefused",
+     {},
+     nullptr,
+     {"new", "Cast", "--save", "/dev/null"},
+     1,
+     {},
+     {"zxhost: cannot write /dev/null: not a regular file\n"},
+     kNoFiles,
+     {}},
+    {"SuccessfulWriteLeavesNoTemporary",
+     {},
+     nullptr,
+     {"new", "Cast", "--write", "."},
+     0,
+     {"wrote ./zxCast.cfg: "},
+     {},
+     {"zxCast.cfg"},
+     {}},
+    // Bounded input.
+    {"LoadFromAnEndlessFile",
+     {},
+     nullptr,
+     {"load", "/dev/zero"},
+     1,
+     {},
+     {"zxhost: /dev/zero: not a document file (no \"ZXDB\" header)\n"},
+     kNoFiles,
+     {}},
+    {"ReadFromAnEndlessFile",
+     {},
+     nullptr,
+     {"new", "Cast", "--read", "/dev/zero", "--write", "."},
+     1,
+     {},
+     {"zxhost: /dev/zero: line 1: not a parameter file (no \"#zxcfg 1\" header)\n",
+      "zxhost: not run, since the read did not go through: --write .\n"},
+     kNoFiles,
+     {}},
+    {"ReadALineTooLong",
+     {},
+     withFile("long.cfg", kCfgHead + "*COMMENT\t" + std::string(10 << 20, 'x') + "\n#end\n"),
+     {"new", "Cast", "--read", "long.cfg"},
+     1,
+     {},
+     {"zxhost: long.cfg: line 2: longer than 65536 bytes\n"},
+     {"long.cfg"},
+     {}},
+    {"LoadAMissingFile",
+     {},
+     nullptr,
+     {"load", "missing.zxdb"},
+     1,
+     {},
+     {"zxhost: cannot read missing.zxdb: No such file or directory\n"},
+     kNoFiles,
+     {}},
+    {"LoadADirectory",
+     {},
+     makeDir("sub"),
+     {"load", "sub"},
+     1,
+     {},
+     {"zxhost: cannot read sub: Is a directory\n"},
+     kNoFiles,
+     {}},
+    // Corruption detected.
+    {"LoadACorruptStoredJob",
+     {{"new", "Cast", "--save", "job.zxdb"}},
+     flipAStoredName,
+     {"load", "job.zxdb"},
+     1,
+     {},
+     {"zxhost: job.zxdb: a stored object is damaged (its size or check value does not match)\n"},
+     {"job.zxdb"},
+     {"job.zxdb"}},
+    // Parameter files.
+    {"CrLfReadsLikeLf",
+     {{"new", "Cast", "--set", "Stepfactor=0.3", "--write", "."}},
+     toCrLf,
+     {"new", "Cast", "--read", "crlf.cfg"},
+     0,
+     {"read crlf.cfg: accepted\n", "  Stepfactor: 0.5 -> 0.3\n"},
+     {},
+     {"crlf.cfg", "zxCast.cfg"},
+     {}},
+    {"SkippedEntriesAreNamed",
+     {},
+     withFile("skip.cfg", kCfgHead + "*STEP_FACTOR\t5\n*AUFMASS\t0.25\n#end\n"),
+     {"new", "Cast", "--read", "skip.cfg", "--save", "job.zxdb"},
+     1,
+     {"read skip.cfg: accepted\n", "  *AUFMASS: 0 -> 0.25\n",
+      "  skipped *STEP_FACTOR 5 (Stepfactor): 5 is not allowed (allowed: > 0 and < 1)\n"},
+     {"zxhost: 1 entry of skip.cfg skipped (see above)\n",
+      "zxhost: not run, since the read did not go through: --save job.zxdb\n"},
+     {"skip.cfg"},
+     {}},
+    {"AnEntryThatDoesNotConvertRefusesTheRead",
+     {},
+     withFile("bad.cfg", kCfgHead + "*STEP_FACTOR\tabc\n#end\n"),
+     {"new", "Cast", "--read", "bad.cfg"},
+     1,
+     {"read bad.cfg: refused\n"},
+     {"zxhost: the job refused bad.cfg: *STEP_FACTOR \"abc\" does not convert to double; its parameters are "
+      "as "
+      "they were\n"},
+     {"bad.cfg"},
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, ZxhostCli, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<CliCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
