@@ -11,6 +11,7 @@
 #include "vqPrProperty.h"
 #include "zxDocObjects.h"
 #include "zxDocument.h"
+#include "zxFileIO.h"
 #include "zxGeomObjects.h"
 
 #include <nlohmann/json.hpp>
@@ -394,21 +395,10 @@ bool zxReadDocDescription(const std::string& text, zxDocument& document, zxDocDe
 
 bool zxLoadDocDescription(const std::string& path, zxDocument& document, zxDocDescription& out,
                           std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": cannot be read";
-        return false;
-    }
+    // Read in blocks and refused once past the bound, with the system's reason for a file that does not
+    // read.
     std::string text;
-    char buffer[65536];
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(file.gcount()));
-        if (text.size() > kzxDocDescriptionMaxBytes) break;
-    }
-    if (file.bad()) {
-        error = path + ": cannot be read";
-        return false;
-    }
+    if (!zxReadFileBounded(path, kzxDocDescriptionMaxBytes, text, error)) return false;
     if (!zxReadDocDescription(text, document, out, error)) {
         error = path + ": " + error;
         return false;

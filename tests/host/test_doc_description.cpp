@@ -187,7 +187,7 @@ TEST(DocDescription, AMissingFileIsRefusedWithItsPath) {
     zxDocDescription description;
     std::string error;
     EXPECT_FALSE(zxLoadDocDescription(kDataDir + "missing.json", *document, description, error));
-    EXPECT_EQ(error, kDataDir + "missing.json: cannot be read");
+    EXPECT_EQ(error, "cannot read " + kDataDir + "missing.json: No such file or directory");
 }
 
 // ---- The surface cycles with a described tool, through save and load ----

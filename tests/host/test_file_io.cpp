@@ -9,9 +9,12 @@
 #include <csignal>
 #include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
+#include <linux/fs.h>
 #include <sstream>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +22,20 @@
 #include <vector>
 
 namespace {
+
+// Sets or clears the file system's immutable attribute; false where it cannot be set.
+bool setImmutable(const std::string& path, bool on) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
 
 std::string fileText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -37,6 +54,8 @@ protected:
         std::ofstream(msPath, std::ios::binary) << kOld;
     }
     ~FileIO() override {
+        setImmutable(msDir, false);
+        setImmutable(msPath, false);
         ::chmod(msDir.c_str(), 0755);
         for (const std::string& name : names())
             std::remove((msDir + "/" + name).c_str());
@@ -122,12 +141,26 @@ TEST_F(FileIO, ADeviceOrDirectoryIsNoTarget) {
     expectOldFileOnly();
 }
 
-TEST_F(FileIO, AReadOnlyDirectoryLeavesTheOldFile) {
-    // The superuser writes into a directory without write permission all the same, so the case
-    // cannot be made for it; the directory and device cases above still fail before any rename.
-    if (::geteuid() == 0) GTEST_SKIP() << "running as root: a read-only directory does not stop a write";
-    ASSERT_EQ(::chmod(msDir.c_str(), 0555), 0);
+// The immutable attribute stops the superuser too (CI runs as root, for whom a directory without write
+// permission is no obstacle): on the directory the temporary cannot be made, on the file the rename
+// cannot replace it. Where the attribute cannot be set, the permission bits stand in for an ordinary
+// user; as root without the attribute there is no way to make the case, and it is skipped.
+TEST_F(FileIO, AReadOnlyDirectoryOrFileLeavesTheOldFile) {
     std::string error;
+    if (setImmutable(msPath, true)) {
+        EXPECT_FALSE(zxWriteFileAtomically(msPath, "new", error));
+        EXPECT_EQ(error, "cannot replace " + msPath + ": Operation not permitted");
+        ASSERT_TRUE(setImmutable(msPath, false));
+        expectOldFileOnly();
+        ASSERT_TRUE(setImmutable(msDir, true));
+        EXPECT_FALSE(zxWriteFileAtomically(msPath, "new", error));
+        EXPECT_EQ(error, "cannot write " + msPath + ": Operation not permitted");
+        ASSERT_TRUE(setImmutable(msDir, false));
+        expectOldFileOnly();
+        return;
+    }
+    if (::geteuid() == 0) GTEST_SKIP() << "running as root where the immutable attribute cannot be set";
+    ASSERT_EQ(::chmod(msDir.c_str(), 0555), 0);
     EXPECT_FALSE(zxWriteFileAtomically(msPath, "new", error));
     EXPECT_EQ(error, "cannot write " + msPath + ": Permission denied");
     ::chmod(msDir.c_str(), 0755);
