@@ -1,5 +1,7 @@
 // Whole-file writes by temporary and rename, and bounded reads: a failure at any step leaves the old
 // file byte for byte and no temporary.
+// Linux only: fork, setrlimit, the immutable attribute and /dev/zero are POSIX (Linux) only.
+#if !defined(_WIN32)
 #include "zxCfgStreams.h"
 #include "zxDbStreams.h"
 #include "zxFileIO.h"
@@ -270,3 +272,4 @@ TEST_F(FileIO, AnEndlessLineIsRefusedEarly) {
 }
 
 } // namespace
+#endif

@@ -1,5 +1,7 @@
 // Damaged document files: every one-bit flip of a stored Cast, Rupp and Stoc job is refused or loads
 // exactly the saved job, and the stored jobs of the first document format still restore.
+// Linux only: open_memstream is POSIX only.
+#if !defined(_WIN32)
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
 #include "vqIPersistent1.h"
@@ -194,3 +196,4 @@ TEST(StoredChecks, StoredJobsOfTheFirstFormatStillRestore) {
 }
 
 } // namespace
+#endif

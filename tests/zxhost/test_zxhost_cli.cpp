@@ -1,5 +1,7 @@
 // The built command-line host, run as a user runs it: a table of command lines with the exit code,
 // the messages and the files each leaves behind.
+// Linux only: the suite spawns zxhost with fork and exec, POSIX only.
+#if !defined(_WIN32)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -498,3 +500,4 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, ZxhostCli, testing::ValuesIn(kCases),
                          });
 
 } // namespace
+#endif
