@@ -179,11 +179,22 @@ TEST(StoredChecks, StoredJobsOfTheFirstFormatStillRestore) {
         const std::string bytes = fileText(dir + "/" + name);
         zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes);
         ASSERT_EQ(in->version(), 1u) << name;
-        const bool rupp = name.rfind("rupp", 0) == 0;
+        // The seeds are named after their cycle: "cast-v1", "rupp-v4-new".
+        zxFactoryFn factory = nullptr;
+        const char* id = nullptr;
+        for (const StoredCycle& cycle : {StoredCycle{"Cast", &vqZxNewCastDef}, StoredCycle{"Rupp", &vqZxNewRuppDef},
+                                         StoredCycle{"Stoc", &vqZxNewStocDef}}) {
+            std::string prefix = cycle.pszId;
+            prefix[0] = static_cast<char>(prefix[0] - 'A' + 'a');
+            if (name.rfind(prefix + "-", 0) == 0) {
+                factory = cycle.pfnFactory;
+                id = cycle.pszId;
+            }
+        }
+        if (!factory) continue;
         zxRef<zxDocument> document = zxDocument::metric();
         vqIUnknown* job = nullptr;
-        ASSERT_TRUE(rupp ? vqZxNewRuppDef("Rupp", document->model(), &job)
-                         : vqZxNewCastDef("Cast", document->model(), &job));
+        ASSERT_TRUE(factory(id, document->model(), &job));
         auto* persistent = static_cast<vqIPersistent1*>(job->queryInterface("vqIPersistent1"));
         EXPECT_EQ(persistent->restore(in->stream()), 0) << name;
         EXPECT_TRUE(in->atEnd()) << name;
