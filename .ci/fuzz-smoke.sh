@@ -23,6 +23,7 @@ for target in build/fuzz/fuzz/fuzz_*; do
   dirs=("$scratch/$name")
   [ -d "$corpus" ] && dirs+=("$corpus")
   [ "$name" = "fuzz_cfgread" ] && dirs+=("$scratch/seeds")
+  [ "$name" = "fuzz_description" ] && dirs+=(tests/data/doc)
   echo "fuzz-smoke: $name for ${seconds}s over ${dirs[*]:1}"
   if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        -artifact_prefix="$scratch/$name-" "${dirs[@]}"; then

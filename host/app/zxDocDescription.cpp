@@ -7,9 +7,13 @@
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
 #include "vqCString.h"
+#include "vqIVectorAssociate.h"
 #include "vqIfGenValue.h"
+#include "vqIfPtr.h"
 #include "vqPrProperty.h"
+#include "zxDirection.h"
 #include "zxDocObjects.h"
+#include "zxDocStore.h"
 #include "zxDocument.h"
 #include "zxFileIO.h"
 #include "zxGeomObjects.h"
@@ -150,8 +154,8 @@ public:
     Reader(zxDocument& document, zxDocDescription& out) : mDocument(document), mOut(out) {}
 
     void read(const json& root) {
-        static const char* const kMembers[] = {"units",  "tools",   "frames",       "surfaces", "contours",
-                                               "points", "circles", "millingAreas", "job"};
+        static const char* const kMembers[] = {"units",  "tools",   "frames",       "surfaces",   "contours",
+                                               "points", "circles", "millingAreas", "directions", "job"};
         for (auto it = root.begin(); it != root.end(); ++it)
             if (std::find(std::begin(kMembers), std::end(kMembers), it.key()) == std::end(kMembers))
                 refuse(member("", it.key()), "the description has no such member");
@@ -163,6 +167,7 @@ public:
         each(root, "points", &Reader::point);
         each(root, "circles", &Reader::circle);
         objects(root, "millingAreas", zxSetObject::eMillingArea);
+        each(root, "directions", &Reader::direction);
         if (root.contains("job")) job(root["job"]);
     }
 
@@ -258,6 +263,16 @@ private:
         if (radius <= 0.0) refuse(member(path, "radius"), "a radius greater than 0 is needed");
         zxRef<zxCurveObject> made = zxCurveObject::circle(
             name, pointAt(object["center"], member(path, "center")), radius, normalOf(object, path));
+        made->setAccessible(accessibleOf(object, path));
+        mDocument.addObject(*made);
+    }
+
+    void direction(const json& object, const std::string& path) {
+        const std::string name = nameOf(object, path);
+        members(object, path, {"name", "vector", "accessible"}, {"vector"});
+        const vqCGeVector v = vectorAt(object["vector"], member(path, "vector"));
+        if (v.length() == 0.0) refuse(member(path, "vector"), "a direction may not be zero");
+        zxRef<zxDirection> made = zxDirection::create(name, v);
         made->setAccessible(accessibleOf(object, path));
         mDocument.addObject(*made);
     }
@@ -384,6 +399,7 @@ bool zxReadDocDescription(const std::string& text, zxDocument& document, zxDocDe
                           " bytes"};
         const json root = parse(text);
         Reader(document, out).read(root);
+        zxInstallDirectionFactory(document);
         return true;
     } catch (const Refusal& refusal) {
         error = refusal.msText;
@@ -406,11 +422,46 @@ bool zxLoadDocDescription(const std::string& path, zxDocument& document, zxDocDe
     return true;
 }
 
+// Interface pointers compare by the pointer they hold, as the job's own values over them do.
+template <class I> bool isEqualValue(const vqIfPtr<I>& a, const vqIfPtr<I>& b) {
+    return a.get() == b.get();
+}
+
+namespace {
+
+// A direction object into the job's direction parameter ("BoundProjection"), which holds an interface
+// pointer to a vqIVectorAssociate.
+bool attachDirection(const zxDocDescription::Ref& ref, zxDirection& direction, vqCPrPropertySet& job,
+                     std::string& error) {
+    const vqPrProperty* own = job.find(ref.msParam.c_str());
+    if (!own || own->isLink() || !own->value() ||
+        !exactGenValue<vqIfPtr<vqIVectorAssociate>>(*own->value())) {
+        error = "job/" + ref.msParam + ": the job holds no direction object of that name";
+        return false;
+    }
+    const vqIfPtr<vqIVectorAssociate> pointer(direction.identity());
+    vqCGenValTemp temp;
+    vqCGenVal* value = temp.set(placeGenValueConstRef(pointer, temp.place()));
+    if (!value || !job.setPropValue(ref.msParam.c_str(), *value, false)) {
+        error = "job/" + ref.msParam + ": the job refused the direction \"" + ref.mNames[0] + "\"";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool zxAttachDocRefs(const zxDocDescription& description, zxDocument& document, vqCPrPropertySet& job,
                      std::string& error) {
     for (const zxDocDescription::Ref& ref : description.mRefs) {
         const char* name = ref.msParam.c_str();
         const vqPrProperty* own = job.find(name);
+        if (!ref.mbList && dynamic_cast<zxDirection*>(document.findObject(ref.mNames[0]))) {
+            if (!attachDirection(ref, *dynamic_cast<zxDirection*>(document.findObject(ref.mNames[0])), job,
+                                 error))
+                return false;
+            continue;
+        }
         if (!ref.mbList) {
             auto* object = dynamic_cast<zxSetObject*>(document.findObject(ref.mNames[0]));
             if (!object) {

@@ -21,6 +21,7 @@ class zxDocument;
 //     "points": [{"name": "Start", "at": [2, 3, 4]}],
 //     "circles": [{"name": "Hole", "center": [10, 10, 0], "radius": 2.5, "normal": [0, 0, 1]}],
 //     "millingAreas": [{"name": "Pocket", "MAMode": 0, "MinMaAllowance": 0.2, "GroupSurfs0": ["Floor"]}],
+//     "directions": [{"name": "Down", "vector": [0, 0, -1], "accessible": true}],
 //     "job": {"Tool": "T10", "FrameRef": "Top", "MillAreaRef": "Pocket", "Boundary": ["Outline"]}
 //   }
 //
@@ -34,10 +35,12 @@ class zxDocument;
 // and a surface's "normal" is +Z unless given. "job" maps a parameter of the new job to what it refers
 // to: a name for a link to a tool, frame or milling area ("Tool", "FrameRef", "MillAreaRef"), a list
 // of names for a contour set (contours, points, circles: "Boundary", "Plungepoints", "Synclines", ...)
-// or a surface set ("AddSurfs", ...).
+// or a surface set ("AddSurfs", ...), a direction's name for the job's direction object
+// ("BoundProjection").
 //
 // The objects are made in the order tools, frames, surfaces, contours, points, circles, milling areas,
-// each list in its order, so an object comes after those it refers to.
+// directions, each list in its order, so an object comes after those it refers to. The document's
+// application is given a direction-object factory (zxInstallDirectionFactory) unless it has one.
 //
 // Reading is strict: anything else (malformed JSON, a member this form does not have, a key given
 // twice in one object, a value of the wrong type, a duplicate or unknown name, nesting deeper than 32,

@@ -3,6 +3,7 @@
 
 #include "vqStoredBlocks.h"
 #include "zxDbStreams.h"
+#include "zxDirection.h"
 #include "zxDocument.h"
 #include "zxGeomObjects.h"
 
@@ -21,6 +22,11 @@ zxRef<vqIUnknown> makeObject(const std::string& tag, zxDocObject*& object) {
     if (zxRef<zxCurveObject> curve = zxCurveObject::forTag(tag)) {
         object = curve.get();
         return zxRef<vqIUnknown>(curve->identity());
+    }
+    if (tag == "Direction") {
+        zxRef<zxDirection> direction = zxDirection::create("", vqCGeVector());
+        object = direction.get();
+        return zxRef<vqIUnknown>(direction->identity());
     }
     if (tag == "Surface") {
         zxRef<zxSurfaceObject> surface = zxSurfaceObject::create("", vqCGePoint(), vqCGeVector());
@@ -88,6 +94,7 @@ bool zxReadDocumentHead(zxDbIStream& in, zxRef<zxDocument>& document, std::uint3
         return false;
     }
     document = unit == 1 ? zxDocument::inch() : zxDocument::metric();
+    zxInstallDirectionFactory(*document);
     for (;;) {
         vqCString tag;
         if (in.readObject(jobId, tag) != 0) {
@@ -100,4 +107,14 @@ bool zxReadDocumentHead(zxDbIStream& in, zxRef<zxDocument>& document, std::uint3
         }
         if (!zxRestoreDocObject(*document, in, jobId, tag.str(), error)) return false;
     }
+}
+
+void zxInstallDirectionFactory(zxDocument& document) {
+    vqIObjectFactory1* installed = nullptr;
+    if (document.application().getObjectFactory(&installed) == nQarn::ifOk && installed) {
+        installed->relRef();
+        return;
+    }
+    zxRef<zxDirectionFactory> factory = zxDirectionFactory::create();
+    document.application().setObjectFactory(factory.get());
 }

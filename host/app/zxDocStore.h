@@ -39,3 +39,8 @@ inline constexpr char kzxDocumentTag[] = "Document";
 // header follows; error is "damaged" when an object header fails its size or check value.
 bool zxReadDocumentHead(zxDbIStream& in, zxRef<zxDocument>& document, std::uint32_t& jobId,
                         std::string& jobTag, std::string& error);
+
+// Installs a direction-object factory (zxDirection.h) in the document's application unless the
+// application has a factory already, so that a job restoring its boundary projection has the object
+// made anew. The document descriptions and the document files of the command-line host do this.
+void zxInstallDirectionFactory(zxDocument& document);

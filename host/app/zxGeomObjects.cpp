@@ -28,15 +28,16 @@ std::string numberText(double v) {
     return buffer;
 }
 
-std::string numbersText(std::initializer_list<double> values) {
+} // namespace
+
+std::string zxNumbersText(std::initializer_list<double> values) {
     std::string out;
     for (double v : values)
         out += (out.empty() ? "" : " ") + numberText(v);
     return out;
 }
 
-// Exactly n finite numbers separated by single blanks.
-bool numbersFrom(const std::string& text, std::size_t n, std::vector<double>& out) {
+bool zxNumbersFrom(const std::string& text, std::size_t n, std::vector<double>& out) {
     out.clear();
     std::size_t start = 0;
     while (out.size() < n) {
@@ -53,6 +54,8 @@ bool numbersFrom(const std::string& text, std::size_t n, std::vector<double>& ou
     }
     return out.size() == n && (n == 0 || text.find(' ', start) == std::string::npos);
 }
+
+namespace {
 
 vqCGeVector unitOrZ(const vqCGeVector& v) {
     vqCGeVector n = v;
@@ -190,11 +193,11 @@ bool zxCurveObject::save(vqCStoredWriter& out) {
         out.count(mbClosed ? 1 : 0);
         out.count(mVertices.size());
         for (const Vertex& v : mVertices)
-            out.text(numbersText({v.mPoint.x(), v.mPoint.y(), v.mPoint.z(), v.mdBulge}));
+            out.text(zxNumbersText({v.mPoint.x(), v.mPoint.y(), v.mPoint.z(), v.mdBulge}));
     } else if (meKind == ePoint) {
-        out.text(numbersText({mPoint.x(), mPoint.y(), mPoint.z()}));
+        out.text(zxNumbersText({mPoint.x(), mPoint.y(), mPoint.z()}));
     } else {
-        out.text(numbersText(
+        out.text(zxNumbersText(
             {mPoint.x(), mPoint.y(), mPoint.z(), mdRadius, mNormal.x(), mNormal.y(), mNormal.z()}));
     }
     return out.ok();
@@ -210,16 +213,16 @@ bool zxCurveObject::restore(vqCStoredReader& in) {
         if (!in.count(closed) || closed > 1 || !in.count(n)) return false;
         std::vector<Vertex> vertices;
         for (unsigned long i = 0; i < n; ++i) {
-            if (!in.text(text) || !numbersFrom(text, 4, v)) return false;
+            if (!in.text(text) || !zxNumbersFrom(text, 4, v)) return false;
             vertices.push_back({vqCGePoint(v[0], v[1], v[2]), v[3]});
         }
         mVertices = std::move(vertices);
         mbClosed = closed == 1;
     } else if (meKind == ePoint) {
-        if (!in.text(text) || !numbersFrom(text, 3, v)) return false;
+        if (!in.text(text) || !zxNumbersFrom(text, 3, v)) return false;
         mPoint.set(v[0], v[1], v[2]);
     } else {
-        if (!in.text(text) || !numbersFrom(text, 7, v) || v[3] < 0.0) return false;
+        if (!in.text(text) || !zxNumbersFrom(text, 7, v) || v[3] < 0.0) return false;
         mPoint.set(v[0], v[1], v[2]);
         mdRadius = v[3];
         mNormal = unitOrZ(vqCGeVector(v[4], v[5], v[6]));
@@ -264,8 +267,8 @@ bool zxSurfaceObject::save(vqCStoredWriter& out) {
     out.count(kStoredVersion);
     out.count(mbAccessible ? 1 : 0);
     out.text(msName);
-    out.text(
-        numbersText({mLoopPoint.x(), mLoopPoint.y(), mLoopPoint.z(), mNormal.x(), mNormal.y(), mNormal.z()}));
+    out.text(zxNumbersText(
+        {mLoopPoint.x(), mLoopPoint.y(), mLoopPoint.z(), mNormal.x(), mNormal.y(), mNormal.z()}));
     return out.ok();
 }
 
@@ -273,7 +276,7 @@ bool zxSurfaceObject::restore(vqCStoredReader& in) {
     bool accessible = true;
     std::string name, text;
     std::vector<double> v;
-    if (!readHead(in, accessible, name) || !in.text(text) || !numbersFrom(text, 6, v)) return false;
+    if (!readHead(in, accessible, name) || !in.text(text) || !zxNumbersFrom(text, 6, v)) return false;
     mLoopPoint.set(v[0], v[1], v[2]);
     mNormal = unitOrZ(vqCGeVector(v[3], v[4], v[5]));
     mbAccessible = accessible;

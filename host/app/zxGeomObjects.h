@@ -11,8 +11,14 @@
 #include "zxDocObjects.h"
 #include "zxRef.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
+
+// The numbers of a stored form's text: each as the shortest text that reads back exactly, separated
+// by single blanks; read back, exactly n finite numbers in that form.
+std::string zxNumbersText(std::initializer_list<double> values);
+bool zxNumbersFrom(const std::string& text, std::size_t n, std::vector<double>& out);
 
 // A curve object. A contour is a list of vertices, open or closed, each with the bulge of the segment
 // that leaves it (0 a straight segment; otherwise an arc in the plane parallel to XY, the tangent of a

@@ -9,10 +9,13 @@
 #include "vqICfgIO1.h"
 #include "vqIPersistent1.h"
 #include "vqIPropertySetObject.h"
+#include "vqIVectorAssociate.h"
 #include "vqIfGenValue.h"
+#include "vqPrProperty.h"
 #include "vqStoredBlocks.h"
 #include "zxCfgStreams.h"
 #include "zxDbStreams.h"
+#include "zxDirection.h"
 #include "zxDocDescription.h"
 #include "zxDocStore.h"
 #include "zxDocument.h"
@@ -347,6 +350,83 @@ TEST(StoredGeometry, EveryCutOfAStoredContourIsRefusedAndAWholeOneSavesTheSame) 
             EXPECT_LT(cut->objects().size(), 3u) << n;
         }
     }
+}
+
+} // namespace
+
+// ---- Direction objects ----
+
+namespace {
+
+TEST(DirectionObjects, ADescribedDirectionBecomesAZfinJobsProjectionAndComesBackThroughTheFactory) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    zxDocDescription description;
+    std::string error;
+    ASSERT_TRUE(zxReadDocDescription(
+        R"({"directions": [{"name": "Down", "vector": [0, 0, -2]}], "job": {"BoundProjection": "Down"}})",
+        *document, description, error))
+        << error;
+    vqIUnknown* job = nullptr;
+    ASSERT_TRUE(vqZxNewZfinDef("Zfin", document->model(), &job));
+    auto* object = static_cast<vqIPropertySetObject*>(job->queryInterface("vqIPropertySetObject"));
+    vqCPrPropertySet& set = *object->getPropertySet();
+    object->relRef();
+    ASSERT_TRUE(zxAttachDocRefs(description, *document, set, error)) << error;
+    const vqPrProperty* projection = set.find("BoundProjection");
+    ASSERT_TRUE(projection && projection->value());
+    const auto* held = exactGenValue<vqIfPtr<vqIVectorAssociate>>(*projection->value());
+    ASSERT_TRUE(held && held->get());
+    double x = 1, y = 1, z = 1;
+    held->typed()->getVector(x, y, z);
+    EXPECT_EQ(z, -2.0);
+    EXPECT_EQ(held->typed()->accessState(), 0);
+
+    // The job stores the object in its own blocks; the loaded document's factory makes it anew.
+    const std::string path = testing::TempDir() + "zx_doc_direction.zxdb";
+    std::FILE* out = std::tmpfile();
+    ASSERT_EQ(zxSaveJobDocument(job, false, path, out, out, document.get()), 0);
+    std::fclose(out);
+    job->relRef();
+    zxRef<zxDbIStream> in = zxDbIStream::fromFile(path, std::make_shared<zxObjectRegistry>());
+    zxRef<zxDocument> loaded;
+    std::uint32_t id = 0;
+    std::string tag;
+    ASSERT_TRUE(zxReadDocumentHead(*in, loaded, id, tag, error)) << error;
+    ASSERT_TRUE(vqZxNewZfinDef("Zfin", loaded->model(), &job));
+    auto* persistent = static_cast<vqIPersistent1*>(job->queryInterface("vqIPersistent1"));
+    EXPECT_EQ(persistent->restore(in->stream()), 0);
+    persistent->relRef();
+    object = static_cast<vqIPropertySetObject*>(job->queryInterface("vqIPropertySetObject"));
+    const vqPrProperty* restored = object->getPropertySet()->find("BoundProjection");
+    object->relRef();
+    ASSERT_TRUE(restored && restored->value());
+    held = exactGenValue<vqIfPtr<vqIVectorAssociate>>(*restored->value());
+    ASSERT_TRUE(held && held->get());
+    held->typed()->getVector(x, y, z);
+    EXPECT_EQ(z, -2.0);
+    job->relRef();
+    std::remove(path.c_str());
+}
+
+TEST(DirectionObjects, TheFactoryMakesDirectionsOnlyAndAnInstalledOneStays) {
+    zxRef<zxDirectionFactory> factory = zxDirectionFactory::create();
+    vqIUnknown* made = nullptr;
+    EXPECT_EQ(factory->createObject(nullptr, "zxDirection", &made), 0);
+    ASSERT_NE(made, nullptr);
+    auto* persistent = static_cast<vqIPersistent1*>(made->queryInterface("vqIPersistent1"));
+    EXPECT_STREQ(persistent->persistentClassName(), "zxDirection");
+    persistent->relRef();
+    made->relRef();
+    EXPECT_EQ(factory->createObject(nullptr, "Jobdef@Cast", &made), 2);
+    EXPECT_EQ(made, nullptr);
+    zxRef<zxDocument> document = zxDocument::metric();
+    document->application().setObjectFactory(factory.get());
+    zxInstallDirectionFactory(*document);
+    vqIObjectFactory1* installed = nullptr;
+    ASSERT_EQ(document->application().getObjectFactory(&installed), 0);
+    EXPECT_EQ(installed, static_cast<vqIObjectFactory1*>(factory.get()));
+    installed->relRef();
+    document->application().setObjectFactory(nullptr);
 }
 
 } // namespace
