@@ -192,3 +192,24 @@ inline constexpr char kp_HORIZUSTEL[] = "*HORIZUSTEL";
 inline constexpr char kp_AUFSTIEG[] = "*AUFSTIEG";
 inline constexpr char kp_BND_REDUCTION[] = "*BND_REDUCTION";
 inline constexpr char kpAcceptUndercut[] = "AcceptUndercut";
+
+// The reference tool (Rmat, Pecl).
+inline constexpr char kpReftooltype[] = "Reftooltype";
+inline constexpr char kpReftoolDiameter[] = "ReftoolDiameter";
+inline constexpr char kpReftoolCornerradius[] = "ReftoolCornerradius";
+
+// Rmat: horizontal and vertical strategies, level search, trimming and height limits.
+inline constexpr char kpHorStrategy[] = "HorStrategy";
+inline constexpr char kpHorStepovertype[] = "HorStepovertype";
+inline constexpr char kpZStrategy[] = "ZStrategy";
+inline constexpr char kpZDynamic[] = "ZDynamic";
+inline constexpr char kpHorCutType[] = "HorCutType";
+inline constexpr char kpVertCutType[] = "VertCutType";
+inline constexpr char kpInfeedmode[] = "Infeedmode";
+inline constexpr char kpStepoverStepdown[] = "StepoverStepdown";
+inline constexpr char kpZLevelSearchStrat[] = "ZLevelSearchStrat";
+inline constexpr char kpMacZLift[] = "MacZLift";
+inline constexpr char kpBndTrimMode[] = "BndTrimMode";
+inline constexpr char kpMaxG1[] = "MaxG1";
+inline constexpr char kpMinRmatHeight[] = "MinRmatHeight";
+inline constexpr char kpParSort[] = "ParSort";

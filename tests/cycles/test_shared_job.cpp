@@ -18,6 +18,12 @@ namespace {
 class SharedJob : public ::testing::TestWithParam<const zxCycleTraits*> {
 protected:
     const zxCycleTraits& cycle() const { return *GetParam(); }
+    // Whether the cycle's schema has the collision tolerance as a row of its own (Rmat).
+    bool toleranceInSchema() const {
+        for (const zxExpectedRow& row : zxParseExpected(cycle().pszSchema))
+            if (row.name == "HCCollCheckTol") return true;
+        return false;
+    }
 };
 
 TEST_P(SharedJob, MetricDocumentHoldsTheParametersInOrder) {
@@ -26,7 +32,7 @@ TEST_P(SharedJob, MetricDocumentHoldsTheParametersInOrder) {
     const vqCPrPropertySet* set = job->getPropertySet();
     ASSERT_NE(set, nullptr);
     zxExpectParamsInOrder(*set, zxParseExpected(cycle().pszSchema));
-    EXPECT_FALSE(set->exists("HCCollCheckTol"));
+    EXPECT_EQ(set->exists("HCCollCheckTol"), toleranceInSchema());
     EXPECT_FALSE(set->exists("IntendedModel"));
     EXPECT_FALSE(set->exists("BigStepOutIn")) << "only a parameter-file read creates it";
     EXPECT_STREQ(job->jobTypeId(), cycle().pszId);
@@ -39,10 +45,13 @@ TEST_P(SharedJob, InchDocumentAddsTheCollisionToleranceAfterThem) {
     zxCycleJob job(cycle(), document->model());
     const vqCPrPropertySet* set = job->getPropertySet();
     ASSERT_NE(set, nullptr);
-    zxExpectParamsInOrder(*set, zxParseExpected(cycle().pszSchema));
     double tolerance = 0;
     ASSERT_TRUE(propGet(set, "HCCollCheckTol", tolerance));
     EXPECT_EQ(tolerance, 0.01);
+    // A cycle whose schema has the row sets it in place; its own tests check what else an inch
+    // document changes in its schema.
+    if (toleranceInSchema()) return;
+    zxExpectParamsInOrder(*set, zxParseExpected(cycle().pszSchema));
     EXPECT_STREQ(set->property(set->count() - 1)->getName(), "HCCollCheckTol");
 }
 

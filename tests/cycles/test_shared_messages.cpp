@@ -41,7 +41,7 @@ protected:
 
 TEST_P(SharedMessages, TheTableHoldsTheCyclesRows) {
     ASSERT_EQ(cycle().pfnMessageTable().size(), rows());
-    EXPECT_STREQ(cycle().pfnMessageTable().catalogue(), "zxMdCyc.loc");
+    EXPECT_STREQ(cycle().pfnMessageTable().catalogue(), cycle().pszCatalogue);
     for (int row = 0; row < rows(); ++row) {
         const zxExpectedMessageRow& expected = cycle().expectedMessages[static_cast<std::size_t>(row)];
         EXPECT_STREQ(cycle().pfnMessageKey(row), expected.key) << row;

@@ -43,8 +43,9 @@ std::vector<std::string> saveBlocks(const zxCycleTraits& cycle) {
 
 // A job stored in the layout of the given version: blocks 2 to 5 always, then the approximations
 // and the safety surfaces from version 2, the extension parameters from 3 and, where the cycle
-// stores them, the general parameters from 4. The standard block still holds the old
-// approximation setting.
+// stores them, the general parameters from 4; a version whose store holds the approximations and
+// the safety surfaces twice has both copies. The standard block still holds the old approximation
+// setting.
 std::string storedJobOf(const zxCycleTraits& cycle, std::shared_ptr<zxObjectRegistry> registry,
                         unsigned long version, vqIUnknown* surface, vqIUnknown* extension) {
     zxStoredJobWriter w(registry);
@@ -62,6 +63,11 @@ std::string storedJobOf(const zxCycleTraits& cycle, std::shared_ptr<zxObjectRegi
         for (const char* tag : cycle.approxTags)
             w.noLink(tag);
         w.objects("SafeSrfs", 0x20, {surface});
+        if (version == cycle.nDoubledBlocksVersion) {
+            for (const char* tag : cycle.approxTags)
+                w.noLink(tag);
+            w.objects("SafeSrfs", 0x20, {surface});
+        }
     }
     if (layout >= 4 && cycle.bGeneralBlock) w.general({{"TFBIncHead", "short", "1"}});
     if (layout >= 3) w.extensions({{"Formula", extension}});
@@ -229,7 +235,8 @@ TEST_P(SharedStoreVersions, ReadsTheBlocksOfTheStoredVersionAndConvertsAfterward
     const bool generalStored = version() >= 4 && cycle().bGeneralBlock;
     std::vector<std::string> expected = {"restoreVersion", "restoreStandardCfgParams", "restoreFrameRef",
                                          "restoreToolRef", "restoreBoundaryset"};
-    if (surfacesStored) {
+    const int copies = version() == cycle().nDoubledBlocksVersion ? 2 : 1;
+    for (int copy = 0; surfacesStored && copy < copies; ++copy) {
         for (std::size_t i = 0; i < cycle().approxTags.size(); ++i)
             expected.push_back("restoreApprox");
         expected.push_back("restoreSafeSrfs");

@@ -151,6 +151,9 @@ protected:
     void SetUp() override { vqAssertLogClear(); }
     void TearDown() override { vqGenValFailAllocations(0); }
     bool isRmat() const { return std::string(GetParam().pszId) == "Rmat"; }
+    // Rmat's schema has the collision tolerance as a row of its own (0.2), which an inch document
+    // sets; the other cycles get the property only in an inch document.
+    bool toleranceInSchema() const { return isRmat(); }
 };
 
 TEST_P(Lifecycle, FirstSetUpBindsASetWithTheTypeIdAndNoTemporaries) {
@@ -166,7 +169,7 @@ TEST_P(Lifecycle, FirstSetUpBindsASetWithTheTypeIdAndNoTemporaries) {
     ASSERT_TRUE(setOf(job)->getFlags("JobType", flags));
     EXPECT_EQ(flags, 0x2);
     EXPECT_FALSE(setOf(job)->exists("IntendedModel"));
-    EXPECT_FALSE(setOf(job)->exists("HCCollCheckTol"));
+    EXPECT_EQ(setOf(job)->exists("HCCollCheckTol"), toleranceInSchema());
     EXPECT_EQ(document->refCount(), modelRefs) << "no reference on the model is left behind";
     for (const vqCPropertySetUtil* control : GetParam().pfnControls(job.get()).members) {
         EXPECT_EQ(control->propertySet(), setOf(job));
@@ -185,6 +188,7 @@ TEST_P(Lifecycle, AnInchDocumentAddsTheCollisionToleranceAfterTheSchema) {
     bool present = false;
     EXPECT_EQ(collisionTolerance(job, present), 0.01);
     ASSERT_TRUE(present);
+    if (toleranceInSchema()) return;
     const vqCPrPropertySet* set = setOf(job);
     EXPECT_STREQ(set->property(set->count() - 1)->getName(), "HCCollCheckTol");
     EXPECT_TRUE(set->property(set->count() - 1)->value()->isType(typeid(double)));
@@ -207,14 +211,17 @@ TEST_P(Lifecycle, OtherDocumentsGetNoCollisionTolerance) {
     cases.push_back({"no document face", zxDocument::inch(otherFace)});
     for (Case& c : cases) {
         Held job = build(GetParam(), c.document->model());
-        bool present = true;
-        collisionTolerance(job, present);
-        EXPECT_FALSE(present) << c.what;
+        bool present = !toleranceInSchema();
+        const double tolerance = collisionTolerance(job, present);
+        EXPECT_EQ(present, toleranceInSchema()) << c.what;
+        if (present) {
+            EXPECT_EQ(tolerance, 0.2) << c.what;
+        }
         EXPECT_NE(setOf(job), nullptr) << c.what;
     }
     Held withoutModel = build(GetParam(), nullptr);
     EXPECT_NE(setOf(withoutModel), nullptr);
-    EXPECT_FALSE(setOf(withoutModel)->exists("HCCollCheckTol"));
+    EXPECT_EQ(setOf(withoutModel)->exists("HCCollCheckTol"), toleranceInSchema());
 }
 
 TEST_P(Lifecycle, InitializeRefusesASecondSetAndKeepsTheFirst) {

@@ -5,9 +5,11 @@
 #pragma once
 
 #include "CastCfg.h"
+#include "RmatCfg.h"
 #include "RuppCfg.h"
 #include "StocCfg.h"
 #include "castDef.h"
+#include "rmatDef.h"
 #include "ruppDef.h"
 #include "ruppRules.h"
 #include "stocDef.h"
@@ -23,6 +25,8 @@
 #include "Cast/castMapExpected.h"
 #include "Cast/castMessagesExpected.h"
 #include "Cast/castSchemaExpected.h"
+#include "Rmat/rmatMessagesExpected.h"
+#include "Rmat/rmatSchemaExpected.h"
 #include "Rupp/ruppMapExpected.h"
 #include "Rupp/ruppMessagesExpected.h"
 #include "Rupp/ruppSchemaExpected.h"
@@ -76,6 +80,12 @@ struct zxCycleTraits {
     std::vector<const char*> approxTags; // the approximation blocks' tags in the stored form
     bool bGeneralBlock;                  // whether the newest version stores the general parameters
 
+    // The message catalogue the cycle names (Rmat's without the extension; the host finds the same).
+    const char* pszCatalogue = "zxMdCyc.loc";
+    // The stored version whose blocks hold the approximations and the safety surfaces twice (Rmat's
+    // 2); 0 for none.
+    unsigned long nDoubledBlocksVersion = 0;
+
     bool hasCfgFile() const { return pCfgMap != nullptr; }
     bool isStored() const { return nStoredVersion != 0; }
 };
@@ -120,6 +130,12 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          {"*AUFMASS_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
          {{"*SICHDIST", 7.5}, {"*ZUST_EILGANG", 1}},
          3, {"MODEL", "STOCK"}, false},
+        {kcRmatId, &vqZxNewRmatDef, "rmatDef", "Jobdef@Rmat", "zxRmat.cfg", 1,
+         &buildRmatSchema, kRmatExpected, 84,
+         &vqCRmatDefImp::sGetMessageMap, &zxRmat::messageTable, &zxRmat::messageKey, &zxRmat::messageParamNames,
+         &zxRmat::messageDefaultText, &zxRmat::cycleMessage, kRmatExpectedMessages,
+         nullptr, {}, 0, {}, {},
+         4, {"MODEL"}, true, "zxMdCyc", 2},
     };
     return table;
 }

@@ -21,6 +21,7 @@ bool fails(nQarn::ifErrorStatus status, bool tested) {
 bool readsBlocks(zxCycleJobDef& job, const zxStoredForm& form, vqIDbIStream1* stream, unsigned long version) {
     for (const zxStoredBlock& block : form) {
         if (version < block.nSince) continue;
+        if ((block.nOptions & zxOnlyInItsVersion) && version != block.nSince) continue;
         if (fails(block.pfnRestore(job, stream), !(block.nOptions & zxRestoreUntested))) return false;
     }
     for (std::size_t i = 0; i < form.nConversions; ++i) {
@@ -47,8 +48,10 @@ nQarn::ifErrorStatus zxSaveStoredForm(zxCycleJobDef& job, const zxStoredForm& fo
         // that no document holds a job that cannot be loaded again.
         if (!holdsOwnType(job)) return nQarn::ifError;
         if (job.saveVersion(stream, form.nVersion) != nQarn::ifOk) return nQarn::ifError;
-        for (const zxStoredBlock& block : form)
+        for (const zxStoredBlock& block : form) {
+            if (block.nOptions & zxOnlyInItsVersion) continue;
             if (fails(block.pfnSave(job, stream), !(block.nOptions & zxSaveUntested))) return nQarn::ifError;
+        }
         return nQarn::ifOk;
     } catch (...) {
         return nQarn::ifError;

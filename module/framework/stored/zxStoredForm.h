@@ -20,6 +20,9 @@ enum : unsigned char {
     zxBlockTested = 0x0,
     zxSaveUntested = 0x1,    // save goes on after the block fails
     zxRestoreUntested = 0x2, // restore goes on after the block fails
+    // A block that only stores of exactly the version nSince hold (a version that wrote some blocks
+    // twice): save never writes it, and restore reads it only from that version.
+    zxOnlyInItsVersion = 0x4,
 };
 
 // One block after the version, in stream order: written by every save, read by a restore whose

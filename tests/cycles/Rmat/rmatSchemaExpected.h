@@ -1,0 +1,91 @@
+// The parameters a new Rmat job must hold, in creation order, written out as a plain text table.
+#pragma once
+
+// One row per line: number | name | type | default | flags | allowed values (the format of
+// zxSchemaExpect.h).
+inline constexpr const char* kRmatExpected = R"(
+1  | *JOBID                     | long      | 1        | 0x0  | none
+2  | Name                       | string    | empty    | 0x0  | none
+3  | JobType                    | string    | Rmat     | 0x2  | none
+4  | *COMMENT                   | string    | empty    | 0x20 | none
+5  | JobState                   | int       | 2        | 0x0  | none
+6  | G0Color                    | uint      | 255      | 0x0  | none
+7  | G1Color                    | uint      | 65535    | 0x0  | none
+8  | collColor                  | uint      | 16711935 | 0x0  | none
+9  | tAxesColor                 | uint      | 16711680 | 0x0  | none
+10 | tAxesSize                  | uint      | 0        | 0x0  | {0, 1, 2, 3}
+11 | collSize                   | uint      | 1        | 0x0  | {0, 1, 2, 3}
+12 | TFBIncHead                 | short     | 0        | 0x20 | {0, 1}
+13 | TFBPointEnable             | bool      | false    | 0x20 | none
+14 | TFBPoint                   | point     | empty    | 0x20 | none
+15 | TFBPointEnable2            | bool      | false    | 0x20 | none
+16 | TFBPoint2                  | point     | empty    | 0x20 | none
+17 | PofAutoCheckPrecision      | double    | 0.08     | 0x1  | > 0
+18 | PofAutoCheckModelPrecision | double    | 0.064    | 0x1  | > 0
+19 | PofAutoCheckTip            | short     | 1        | 0x1  | {0, 1}
+20 | PofAutoCheckTipTol         | short     | 1        | 0x1  | {0, 1}
+21 | PofAutoCheckHolder         | short     | 1        | 0x1  | {0, 1}
+22 | PofAutoCheckStep           | double    | 0.8      | 0x1  | > 0
+23 | Type                       | int       | 1        | 0x20 | {1, 2, 3}
+24 | AutoToolUpdate             | short     | 0        | 0x0  | {0, 1}
+25 | ToolRef                    | short     | 1        | 0x20 | {2, 1}
+26 | SpindleRPM                 | double    | 2000     | 0x20 | > -0.000001
+27 | FeedrateXY                 | double    | 200      | 0x20 | > 0
+28 | FeedrateZ                  | double    | 50       | 0x20 | > 0
+29 | Coolant                    | short     | 1        | 0x20 | {0, 1, 3, 4}
+30 | Coolant2                   | string    | empty    | 0x20 | none
+31 | ReducingZAngle             | double    | 15       | 0x20 | > -0.000001 and < 90
+32 | ReducedFeedrate            | double    | 100      | 0x20 | > 0
+33 | Reftooltype                | int       | 1        | 0x20 | {1, 2, 3}
+34 | ReftoolDiameter            | double    | 1        | 0x20 | > 0
+35 | ReftoolCornerradius        | double    | 2        | 0x21 | > 0
+36 | *SLOPE_MODE                | short     | 0        | 0x20 | {0, 1, 2, 3}
+37 | *SLOPE_ANGLE               | double    | 60       | 0x20 | > 0 and < 90
+38 | HorStrategy                | short     | 1        | 0x20 | {1, 2}
+39 | HorStepovertype            | short     | 0        | 0x21 | {0, 1}
+40 | ZStrategy                  | short     | 0        | 0x20 | {0, 1}
+41 | ZDynamic                   | short     | 0        | 0x21 | {0, 1}
+42 | HorCutType                 | short     | 1        | 0x20 | {1, 2, 3}
+43 | VertCutType                | short     | 1        | 0x20 | {0, 1}
+44 | Infeedmode                 | short     | 0        | 0x20 | {0, 1}
+45 | InfeedFeedrate             | double    | 200      | 0xa0 | > -0.000001
+46 | *CLIMB                     | short     | 0        | 0x20 | {0, 1}
+47 | *FILLET_RADIUS             | double    | 1        | 0x21 | > -0.000001
+48 | UseAddFeeds                | short     | 1        | 0x0  | {0, 1}
+49 | *OBERFL                    | double    | 0        | 0x20 | none
+50 | *TIEF                      | double    | -10      | 0x20 | none
+51 | *SICHEBENE                 | double    | 20       | 0x20 | none
+52 | *SICHDIST                  | double    | 5        | 0x20 | > -0.000001
+53 | StepoverStepdown           | double    | 0.5      | 0x20 | > 0
+54 | *AUFMASS                   | double    | 0        | 0x20 | none
+55 | AllowNegativeAllowance     | short     | 0        | 0x0  | none
+56 | ZLevelSearchStrat          | short     | 0        | 0x20 | {0, 1}
+57 | *ZUST_EILGANG              | short     | 1        | 0x20 | {0, 1}
+58 | *MACRO_START               | short     | 2        | 0x20 | {1, 2, 3}
+59 | *MACRO_SRAD                | double    | 3        | 0x20 | > -0.000001
+60 | *MACRO_END                 | short     | 2        | 0x20 | {1, 2, 3}
+61 | *MACRO_ERAD                | double    | 3        | 0x20 | > -0.000001
+62 | *MACRO_RETURN              | short     | 1        | 0x20 | {1, 2}
+63 | MacZLift                   | double    | 0        | 0x20 | > -0.000001
+64 | MacAppFeed                 | double    | 200      | 0xa0 | > -0.000001
+65 | MacRetFeed                 | double    | 200      | 0xa0 | > -0.000001
+66 | Boundary                   | contours  | empty    | 0x20 | none
+67 | *BOUND_MODE                | short     | 0        | 0x20 | {0, 1}
+68 | BoundaryOffset             | double    | 0        | 0x20 | none
+69 | BndRes                     | string    | mtol*10  | 0x20 | none
+70 | BndTrimMode                | short     | 0        | 0x20 | {0, 1}
+71 | ApproxRes                  | string    | mtol|mtol*0.1|mtol*0.1 | 0x20 | none
+72 | AddSurfs                   | surfaces  | empty    | 0x20 | none
+73 | SafeSrfRes                 | string    | mtol     | 0x20 | none
+74 | Holdercheck                | short     | 0        | 0x20 | {0, 1, 2}
+75 | HoldercheckMode            | short     | 0        | 0x21 | {0, 2, 3, 4}
+76 | HCCollCheckTol             | double    | 0.2      | 0x21 | > 0
+77 | HCClearanceFactor          | double    | 0        | 0x21 | > -0.000001
+78 | *PRECISION                 | double    | 0.05     | 0x20 | > 0.000001
+79 | MaxG1                      | double    | 100      | 0x20 | > 0.000001
+80 | MinRmatHeight              | double    | 0.05     | 0x20 | > 0.000001
+81 | Stepfactor                 | double    | 0.5      | 0x20 | > 0.009999000000000001 and < 1
+82 | NcStop                     | short     | 0        | 0x20 | {0, 1}
+83 | ParSort                    | short     | 0        | 0x20 | {0, 1}
+84 | AllowMultipleFrames        | short     | 1        | 0x2  | none
+)";
