@@ -4,6 +4,7 @@
 #include "vqIPropertySetObject.h"
 #include "vqIUnknown.h"
 #include "vqIZentroxModel1.h"
+#include "vqIZxCycleJobDef1.h"
 #include "zxDocDescription.h"
 #include "zxDocument.h"
 #include "zxJobPrinter.h"
@@ -63,6 +64,25 @@ const char* canonicalTypeId(const std::string& type) {
 void reportAssertions() {
     for (const std::string& text : vqAssertLog())
         std::fprintf(stderr, "zxhost: the module reported: %s\n", text.c_str());
+    vqAssertLogClear(); // each report once
+}
+
+// A host brings a new job in line with the document it was placed in before it shows or calculates it:
+// the job's rules settle what depends on the attached objects (a Zfin job without a direction object
+// turns its boundary projection off). What the check throws fails the run.
+bool checkConsistency(vqIUnknown* job, const char* id) {
+    auto* def = static_cast<vqIZxCycleJobDef1*>(job->queryInterface("vqIZxCycleJobDef1"));
+    if (!def) return true;
+    bool ok = true;
+    try {
+        def->consistencyCheck();
+    } catch (...) {
+        ok = false;
+    }
+    def->relRef();
+    reportAssertions();
+    if (!ok) std::fprintf(stderr, "zxhost: the consistency check of the %s job failed\n", id);
+    return ok;
 }
 
 // The requests after the printout, in their order: the edits, the read, the write, the save. The first
@@ -137,6 +157,8 @@ int newJob(const zxModuleLoader& module, const std::string& type, bool inch, con
     int result = 0;
     if (set && !zxAttachDocRefs(description, *document, *set, docError)) {
         std::fprintf(stderr, "zxhost: %s: %s\n", docPath.c_str(), docError.c_str());
+        result = 1;
+    } else if (set && !checkConsistency(job, id)) {
         result = 1;
     } else if (set) {
         std::printf("%s job in %s document: %u properties\n", id, inch ? "an inch" : "a metric",

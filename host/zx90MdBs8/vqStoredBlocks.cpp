@@ -375,8 +375,17 @@ bool takes(const vqCPrPropertySet& set, const vqCStoredParam& param) {
             return false;
         }
     }
+    // A stored value that the parameter already holds is the job's own: a default the job was made with
+    // may lie outside the restriction attached after it (a stepover of 0 that an edit can no longer
+    // give), and a job must restore what it saved.
+    if (converted && own->value()->isEqual(*converted)) return true;
     const vqCValResBase* restriction = effectiveRestriction(set, param);
     return !restriction || restriction->isValid(converted ? *converted : *param.mpValue);
+}
+
+bool holds(const vqCPrPropertySet& set, const vqCStoredParam& param) {
+    const vqPrProperty* own = set.find(param.msName.c_str());
+    return own && own->value() && own->value()->isEqual(*param.mpValue);
 }
 
 bool sameJobType(const vqCPrPropertySet& set, const vqCStoredParam& param) {
@@ -541,7 +550,7 @@ bool vqApplyStoredParams(vqCPrPropertySet& set, const vqCStoredParams& params) {
     for (const vqCStoredParam& param : params)
         if (set.exists(param.msName.c_str()) && !applyRestriction(set, param)) return false;
     for (const vqCStoredParam& param : params)
-        if (!set.setPropValue(param.msName.c_str(), *param.mpValue, true)) return false;
+        if (!holds(set, param) && !set.setPropValue(param.msName.c_str(), *param.mpValue, true)) return false;
     // The rules that the writes ran may have changed flags and restrictions; the stored ones stand.
     for (const vqCStoredParam& param : params) {
         if (!set.setFlags(param.msName.c_str(), param.mnFlags)) return false;

@@ -461,6 +461,17 @@ const CliCase kCases[] = {
      {"job.zxdb"},
      {"job.zxdb"}},
     // Parameter files.
+    // A new job is brought in line with its document before it is written: a Zfin job with no
+    // direction object has its boundary projection turned off and writes its file.
+    {"ANewZfinJobIsCheckedBeforeItsWrite",
+     {},
+     nullptr,
+     {"new", "Zfin", "--write", "."},
+     0,
+     {"wrote ./zxZfin.cfg: "},
+     {},
+     {"zxZfin.cfg"},
+     {}},
     {"CrLfReadsLikeLf",
      {{"new", "Cast", "--set", "Stepfactor=0.3", "--write", "."}},
      toCrLf,

@@ -70,9 +70,7 @@ protected:
         return surfaces ? surfaces->count() : -1;
     }
 
-    // A job that differs from a new one in its own parameters, its surfaces and every block. A new
-    // job's "*HORIZUSTEL" of 0 lies outside its own restriction, which the host's restore refuses, so
-    // the job stores a stepover the restore takes.
+    // A job that differs from a new one in its own parameters, its surfaces and every block.
     void edit(IsoJob& job) {
         vqCPrPropertySet& set = *job.set();
         EXPECT_TRUE(propSet(&set, "*HORIZUSTEL", 1.5));
@@ -98,13 +96,21 @@ protected:
     zxTestObjects mObjects;
 };
 
-// Kept as the host behaves today: the lead decides between the host's check and the job's default.
-TEST_F(IsoStore, ANewJobsStepoverOfZeroIsRefusedByTheHostsRestore) {
+// A new job's stepover of 0 lies outside the restriction attached after the default; the job still
+// restores what it saved, while a stored 0 over an edited stepover stays refused.
+TEST_F(IsoStore, AnUneditedJobRestoresItsOwnStepoverOfZero) {
     IsoJob job(mDocument->model());
     const std::string bytes = save(job);
     IsoJob restored(mDocument->model());
-    EXPECT_EQ(restore(restored, bytes), 2);
+    ASSERT_EQ(restore(restored, bytes), 0);
     expectIdle(restored);
+    EXPECT_EQ(value<double>(restored, "*HORIZUSTEL"), 0.0);
+    EXPECT_EQ(save(restored), bytes);
+
+    IsoJob edited(mDocument->model());
+    ASSERT_TRUE(propSet(edited.set(), "*HORIZUSTEL", 2.5));
+    EXPECT_EQ(restore(edited, bytes), 2);
+    EXPECT_EQ(value<double>(edited, "*HORIZUSTEL"), 2.5) << "a refused restore changed the job";
 }
 
 TEST_F(IsoStore, ClassTagIsJobdefAtIsoAndSaveWritesVersionFiveWithTheSurfacesAndMillingSurfaces) {
