@@ -44,6 +44,13 @@ TEST_P(SharedMessages, TheTableHoldsTheCyclesRows) {
     EXPECT_STREQ(cycle().pfnMessageTable().catalogue(), cycle().pszCatalogue);
     for (int row = 0; row < rows(); ++row) {
         const zxExpectedMessageRow& expected = cycle().expectedMessages[static_cast<std::size_t>(row)];
+        if (!expected.key) {
+            // An empty row within the table: nothing to show, and no null key reaches the catalogue.
+            EXPECT_EQ(cycle().pfnMessageKey(row), nullptr) << row;
+            EXPECT_EQ(cycle().pfnMessageDefaultText(row), nullptr) << row;
+            EXPECT_EQ(message(row), vqCString("")) << row;
+            continue;
+        }
         EXPECT_STREQ(cycle().pfnMessageKey(row), expected.key) << row;
         EXPECT_STREQ(cycle().pfnMessageParamNames(row), expected.params) << row;
         EXPECT_STREQ(cycle().pfnMessageDefaultText(row), expected.text) << row;

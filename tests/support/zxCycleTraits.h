@@ -8,11 +8,15 @@
 #include "RmatCfg.h"
 #include "RuppCfg.h"
 #include "StocCfg.h"
+#include "IsoCfg.h"
+#include "ZfinCfg.h"
 #include "castDef.h"
 #include "rmatDef.h"
 #include "ruppDef.h"
 #include "ruppRules.h"
 #include "stocDef.h"
+#include "isoDef.h"
+#include "zfinDef.h"
 #include "vqCString.h"
 #include "vqCfgBlocks.h"
 #include "vqIZentroxModel1.h"
@@ -33,6 +37,10 @@
 #include "Stoc/stocMapExpected.h"
 #include "Stoc/stocMessagesExpected.h"
 #include "Stoc/stocSchemaExpected.h"
+#include "Iso/isoMessagesExpected.h"
+#include "Iso/isoSchemaExpected.h"
+#include "Zfin/zfinMessagesExpected.h"
+#include "Zfin/zfinSchemaExpected.h"
 
 #include <cstddef>
 #include <functional>
@@ -136,6 +144,18 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &zxRmat::messageDefaultText, &zxRmat::cycleMessage, kRmatExpectedMessages,
          nullptr, {}, 0, {}, {},
          4, {"MODEL"}, true, "zxMdCyc", 2},
+        {kcZfinId, &vqZxNewZfinDef, "zfinDef", "Jobdef@Zfin", "zxZfin.cfg", 2,
+         &buildZfinSchema, kZfinExpected, 110,
+         &vqCZfinDefImp::sGetMessageMap, &zxZfin::messageTable, &zxZfin::messageKey, &zxZfin::messageParamNames,
+         &zxZfin::messageDefaultText, &zxZfin::cycleMessage, kZfinExpectedMessages,
+         nullptr, {}, 0, {}, {},
+         0, {}, false},
+        {kcIsoId, &vqZxNewIsoDef, "isoDef", "Jobdef@Iso", "zxIso.cfg", 3,
+         &buildIsoSchema, kIsoExpected, 82,
+         &vqCIsoDefImp::sGetMessageMap, &zxIso::messageTable, &zxIso::messageKey, &zxIso::messageParamNames,
+         &zxIso::messageDefaultText, &zxIso::cycleMessage, kIsoExpectedMessages,
+         nullptr, {}, 0, {}, {},
+         0, {}, false},
     };
     return table;
 }

@@ -4,6 +4,7 @@
 // clip surfaces against the milling area's groups.
 #include "isoJob.h"
 
+#include "isoMessagesExpected.h"
 #include "vqCGeMatrix.h"
 #include "zxHandlerHelp.h"
 #include "zxMessageTable.h"
@@ -15,21 +16,6 @@
 
 namespace {
 
-const char* const kRowKey[] = {"NAl3dfWarn",  "TEndAlErr",    "TBallAlErr",       "TBullAlErr",
-                               "NoSurfs",     "NoSurfAcc",    "UCutMNoCollCheck", "ThckShftNoCalcLen",
-                               "UCutMNoMacN", "AllMaClipSurf"};
-const char* const kRowText[] = {
-    "Eventually existing negative allowances within the 3DF-File\nmight cause problems within the cycle",
-    "Tooltype is Endmill->\nallowance must be bigger or equal to '0'",
-    "Tooltype is Ballmill->\nnegative allowances must be smaller than toolradius",
-    "Tooltype is Radiusmill->\nnegative allowances must be smaller than cornerradius",
-    "Missing surfaces",
-    "[Nr] of [NrAll] surfaces are not accessible",
-    "Undercutmachining enabled->\nNo collisionchecks possible",
-    "Tool with thick shaft is used->\nCalculation of toollength not possible",
-    "Undercutmachining enabled->\nMacro normal not possible",
-    "All surfaces of the milling area defined as clip surfaces\n->calculation not possible",
-};
 const char* const kHolderGroup[] = {"HoldercheckMode", "HCClearanceFactor", "HolderClearance",
                                     "HeadClearance"};
 
@@ -100,20 +86,9 @@ TEST_F(IsoRules, TheMapListsIsosTwentySixEntriesInOrderAfterTheBaseClasssMap) {
     EXPECT_EQ(map->pEntries[n].pszProp, nullptr);
 }
 
-TEST(IsoMessages, TheTableHasTenRowsTheFifthWithTwoCounts) {
-    ASSERT_EQ(zxIso::messageTable().size(), 10);
-    for (int row = 0; row < 10; ++row) {
-        EXPECT_STREQ(zxIso::messageKey(row), kRowKey[row]) << row;
-        EXPECT_STREQ(zxIso::messageDefaultText(row), kRowText[row]) << row;
-        EXPECT_STREQ(zxIso::messageParamNames(row), row == 5 ? "Nr|NrAll" : "") << row;
-        EXPECT_EQ(zxIso::cycleMessage(nullptr, row).str(), kRowText[row]) << row;
-    }
-    for (int row : {-1, 10}) {
-        EXPECT_EQ(zxIso::messageKey(row), nullptr) << row;
-        EXPECT_EQ(zxIso::messageParamNames(row), nullptr) << row;
-        EXPECT_EQ(zxIso::messageDefaultText(row), nullptr) << row;
-        EXPECT_EQ(zxIso::cycleMessage(nullptr, row).str(), "") << row;
-    }
+// The row with two counts fills both into its text.
+TEST(IsoMessages, TheCountedRowFillsBothCounts) {
+    EXPECT_STREQ(zxIso::messageParamNames(5), "Nr|NrAll");
     EXPECT_EQ(zxIso::cycleMessageWithCounts(nullptr, 5, 2, 3).str(), "2 of 3 surfaces are not accessible");
 }
 
@@ -155,11 +130,11 @@ TEST_P(IsoAllowance, JudgesTheEffectiveAllowance) {
         EXPECT_TRUE(posts("AlTooSmall").empty());
         EXPECT_EQ(marks, 0);
     } else {
-        expectPost("AlTooSmall", 2, 3, kRowText[c.row], 0x8014, true);
+        expectPost("AlTooSmall", 2, 3, kIsoExpectedMessages[c.row].text, 0x8014, true);
         EXPECT_EQ(marks, 0x8);
     }
     EXPECT_EQ(mpList->has("AlWarning"), c.warning);
-    if (c.warning) expectPost("AlWarning", 6, 2, kRowText[0], 0, false);
+    if (c.warning) expectPost("AlWarning", 6, 2, kIsoExpectedMessages[0].text, 0, false);
     mpSet->remove("MillAreaRef");
 }
 
@@ -185,13 +160,13 @@ TEST_F(IsoRules, AViolationFoundAgainIsANoteAndNegativeAllowancesAllowedOnlyWarn
     ASSERT_TRUE(edit("*AUFMASS", -1));
     mark();
     ASSERT_TRUE(edit("*AUFMASS", -2));
-    expectPost("AlTooSmall", 6, 3, kRowText[1], 0, false);
+    expectPost("AlTooSmall", 6, 3, kIsoExpectedMessages[1].text, 0, false);
 
     ASSERT_TRUE(edit("*AUFMASS", 0));
     ASSERT_TRUE(edit("AllowNegativeAllowance", 1));
     mark();
     ASSERT_TRUE(edit("*AUFMASS", -1));
-    expectPost("AlTooSmall", 4, 2, kRowText[1], 0x8014, true);
+    expectPost("AlTooSmall", 4, 2, kIsoExpectedMessages[1].text, 0x8014, true);
     expectPost("AllowNegAls", 6, 0, "Special parameter *ALLOW_NEG_ALLOWANCES used", 0, false);
     EXPECT_EQ(flags("*AUFMASS") & 0xC, 0x4);
 }
@@ -268,7 +243,7 @@ TEST_F(IsoRules, EmptiedSurfacesKeepTheFacePointTheyHad) {
     ASSERT_TRUE(setSurfaces("Surfaces", zxIsoSurfacesOf({usable.get()})));
     mark();
     ASSERT_TRUE(setSurfaces("Surfaces", vqCSurfaceSet()));
-    expectPost("MissingSurfs", 0, 4, kRowText[4], 0, false);
+    expectPost("MissingSurfs", 0, 4, kIsoExpectedMessages[4].text, 0, false);
     EXPECT_EQ(facePoint(), vqCGePoint(1, 2, 3));
     EXPECT_TRUE(has("FACENORM"));
 }
@@ -390,8 +365,8 @@ TEST_F(IsoRules, AcceptedUndercutsSwitchTheHolderCheckOffAndFixTheNormalMacro) {
     ASSERT_TRUE(edit("*MACRO_NORMAL", 1));
     mark();
     ASSERT_TRUE(edit("AcceptUndercut", 1));
-    expectPost("NoCollChk", 6, 2, kRowText[6], 0, false);
-    expectPost("NoMacNormal", 4, 2, kRowText[8], 0, false);
+    expectPost("NoCollChk", 6, 2, kIsoExpectedMessages[6].text, 0, false);
+    expectPost("NoMacNormal", 4, 2, kIsoExpectedMessages[8].text, 0, false);
     EXPECT_EQ(value<short>("Holdercheck"), 1);
     EXPECT_FALSE(enabled("Holdercheck"));
     for (const char* name : kHolderGroup)
@@ -410,7 +385,7 @@ TEST_F(IsoRules, AcceptedUndercutsSwitchTheHolderCheckOffAndFixTheNormalMacro) {
     // With the normal macro off already, the undercut only notes it.
     mark();
     ASSERT_TRUE(edit("AcceptUndercut", 1));
-    expectPost("NoMacNormal", 6, 0, kRowText[8], 0, false);
+    expectPost("NoMacNormal", 6, 0, kIsoExpectedMessages[8].text, 0, false);
 }
 
 // The clip surfaces.
@@ -428,7 +403,7 @@ TEST_F(IsoRules, ClipSurfacesCoveringTheWholeMillingAreaLeaveNothingToMachine) {
     EXPECT_FALSE(mpList->has("AllMaClipSurf"));
     mark();
     ASSERT_TRUE(setSurfaces("ClipSurfaces", zxIsoSurfacesOf({other.get(), b.get(), a.get()})));
-    expectPost("AllMaClipSurf", 6, 3, kRowText[9], 0, false);
+    expectPost("AllMaClipSurf", 6, 3, kIsoExpectedMessages[9].text, 0, false);
 
     // Only a change of the clip surfaces judges again, not one of the area.
     area.setGroup(4, zxIsoSurfacesOf({other.get()}));

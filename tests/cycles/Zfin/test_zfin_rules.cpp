@@ -8,6 +8,7 @@
 #include "vqCPointData.h"
 #include "vqIZentroxApp1.h"
 #include "vqIfGenValue.h"
+#include "zfinMessagesExpected.h"
 #include "zxGenValues.h"
 #include "zxHandlerHelp.h"
 #include "zxMessageTable.h"
@@ -18,36 +19,6 @@
 #include <vector>
 
 namespace {
-
-const char* const kRowKey[] = {
-    "PlnDetF",        "TEndAlErr",     "TBallAlErr",       "TBullAlErr",        "TBallHorAlErr",
-    "TEndHorAlErr",   "TBullHorAlErr", "TEndSlMdeF",       "TBallSlMdeF",       "TBullSlMdeF",
-    "NoBndProjAcc",   "ZFSpRmacF",     "SpStepDG2G3Dis",   "VertInfF",          nullptr,
-    "TTSpWrNoSpiral", "ZFTRmacFOn",    "TTSpWrHldChkStop", "ThckShftNoCalcLen", "MAFileNoMSurf"};
-const char* const kRowText[] = {
-    "Vertical infeed is scallopheight->\nplane level detection fixed to 'Off'",
-    "Tooltype is Endmill->\nallowance must be bigger or equal to '0'",
-    "Tooltype is Ballmill->\nnegative allowances must be smaller than toolradius",
-    "Tooltype is Bullnose endmill->\nnegative allowances must be smaller than cornerradius",
-    "Tooltype is Ballmill->\nhorizontal allowance must be bigger or equal to '0'",
-    "Tooltype is Endmill->\nnegative horizontal allowances must be smaller than toolradius",
-    "Tooltype is Bullnose endmill->\nnegative nhorizontal allowances must be smaller than "
-    "toolradius-cornerradius",
-    "Tooltype is Endmill and allowance is <= '0'->\nslopemode fixed to off",
-    "Tooltype is Ballmill and allowance+toolradius <= '0'->\nslopemode fixed to off",
-    "Tooltype is Bullnose endmill and allowance+cornerradius <= '0'->\nslopemode fixed to off",
-    "Boundaryprojection not accessible",
-    "Strategy is \"Spiral stepdown\"->\nReturnmacro is fixed to \"No\"",
-    "Strategy is \"Spiral stepdown\"->\nG2-G3-Output is disabled",
-    "Tooltype is Endmill->\nVertical infeed fixed to \"constant stepdown\"",
-    nullptr,
-    "Tooltype is Woodruff or Lollipop->\nSpiral stepdown is disabled",
-    "Tooltype is Woodruff or Lollipop->\nReturnmacro is fixed to \"Yes\"",
-    "Tooltype is Woodruff or Lollipop->\nHoldercheck is fixed to \"Stop\"",
-    "Tool with thick shaft is used->\nCalculation of toollength not possible",
-    "Milling area definition mode is 'File' ->\nBoundary strategy 'Milling surfaces' and 'Stop surfaces' are "
-    "disabled",
-};
 
 class ZfinRules : public zxRulesFixture<ZfinJob> {
 protected:
@@ -140,26 +111,6 @@ TEST_F(ZfinRules, TheMapListsZfinsFortyTwoEntriesInOrderAfterTheBaseClasssMap) {
     }
     EXPECT_EQ(n, expected.size());
     EXPECT_EQ(map->pEntries[n].pszProp, nullptr);
-}
-
-TEST(ZfinMessages, TheTableHasTwentyRowsWithRowFourteenEmpty) {
-    ASSERT_EQ(zxZfin::messageTable().size(), 20);
-    for (int row = 0; row < 20; ++row) {
-        if (!kRowKey[row]) {
-            EXPECT_EQ(zxZfin::messageKey(row), nullptr);
-            EXPECT_EQ(zxZfin::messageDefaultText(row), nullptr);
-            EXPECT_EQ(zxZfin::cycleMessage(nullptr, row).str(), "") << "no null key reaches the catalogue";
-            continue;
-        }
-        EXPECT_STREQ(zxZfin::messageKey(row), kRowKey[row]) << row;
-        EXPECT_STREQ(zxZfin::messageParamNames(row), "") << row;
-        EXPECT_STREQ(zxZfin::messageDefaultText(row), kRowText[row]) << row;
-        EXPECT_EQ(zxZfin::cycleMessage(nullptr, row).str(), kRowText[row]) << row;
-    }
-    for (int row : {-1, 20}) {
-        EXPECT_EQ(zxZfin::messageKey(row), nullptr) << row;
-        EXPECT_EQ(zxZfin::messageDefaultText(row), nullptr) << row;
-    }
 }
 
 // The small rules.
@@ -322,7 +273,7 @@ TEST_F(ZfinRules, SpiralStepdownLowersStepModeTwoAndOthersRestoreTheFullList) {
     ASSERT_TRUE(edit("Pathmode", 2));
     EXPECT_EQ(value<short>("*STEP_MODE"), 1);
     EXPECT_EQ(allowed("*STEP_MODE"), v({0, 1}));
-    expectPost("SpirNoG2G3", 5, 0, kRowText[12], 0, false);
+    expectPost("SpirNoG2G3", 5, 0, kZfinExpectedMessages[12].text, 0, false);
     for (short pathmode : {0, 1, 3}) {
         ASSERT_TRUE(edit("Pathmode", 2));
         mark();
@@ -362,7 +313,7 @@ TEST_P(ZfinReturnMacro, FollowsTheStrategyAndTheTool) {
     ASSERT_EQ(p.size(), c.messages.size());
     for (std::size_t i = 0; i < p.size(); ++i) {
         const auto [row, asked] = c.messages[i];
-        EXPECT_EQ(p[i]->mMessage.msText, kRowText[row]) << i;
+        EXPECT_EQ(p[i]->mMessage.msText, kZfinExpectedMessages[row].text) << i;
         EXPECT_EQ(p[i]->mbAsked, asked) << i;
         EXPECT_EQ(p[i]->mMessage.mnLevel, asked ? 4 : 6) << i;
         EXPECT_EQ(p[i]->mMessage.mnFlags, asked ? 0x8014 : 0) << i;
@@ -382,13 +333,13 @@ TEST_F(ZfinRules, SpiralStepdownFixesTheReturnMacroToOneAskingOnlyWhenItWasTwo) 
     ASSERT_TRUE(edit("*MACRO_RETURN", 2));
     mark();
     ASSERT_TRUE(edit("Pathmode", 2));
-    expectPost("RetMacFixed", 4, 0, kRowText[11], 0x8014, true);
+    expectPost("RetMacFixed", 4, 0, kZfinExpectedMessages[11].text, 0x8014, true);
     EXPECT_EQ(value<short>("*MACRO_RETURN"), 1);
     EXPECT_TRUE(fixed("*MACRO_RETURN"));
     mark();
     ASSERT_TRUE(edit("Pathmode", 3));
     ASSERT_TRUE(edit("Pathmode", 2));
-    expectPost("RetMacFixed", 6, 0, kRowText[11], 0, false);
+    expectPost("RetMacFixed", 6, 0, kZfinExpectedMessages[11].text, 0, false);
     ASSERT_TRUE(edit("Pathmode", 0));
     EXPECT_FALSE(fixed("*MACRO_RETURN"));
 }
@@ -400,9 +351,9 @@ TEST_F(ZfinRules, SpiralStepdownWithALollipopEndsAtTwoAfterBothMessages) {
     ASSERT_TRUE(edit("Pathmode", 2));
     const auto p = posts("RetMacFixed");
     ASSERT_EQ(p.size(), 2u);
-    EXPECT_EQ(p[0]->mMessage.msText, kRowText[11]);
+    EXPECT_EQ(p[0]->mMessage.msText, kZfinExpectedMessages[11].text);
     EXPECT_TRUE(p[0]->mbAsked) << "the return macro was 2";
-    EXPECT_EQ(p[1]->mMessage.msText, kRowText[16]);
+    EXPECT_EQ(p[1]->mMessage.msText, kZfinExpectedMessages[16].text);
     EXPECT_TRUE(p[1]->mbAsked) << "it reads the 1 just set";
     EXPECT_EQ(value<short>("*MACRO_RETURN"), 2);
     EXPECT_TRUE(fixed("*MACRO_RETURN"));
@@ -421,13 +372,13 @@ TEST_F(ZfinRules, ScallopHeightAsksOnEveryRunAndFixesTheStepModeOff) {
     ASSERT_TRUE(edit("*STEP_MODE", 1));
     mark();
     ASSERT_TRUE(edit("VerticalInfeed", 2));
-    expectPost("PLDFixed", 3, 0, kRowText[0], 0x8014, true);
+    expectPost("PLDFixed", 3, 0, kZfinExpectedMessages[0].text, 0x8014, true);
     EXPECT_EQ(value<short>("*STEP_MODE"), 0);
     EXPECT_TRUE(fixed("*STEP_MODE"));
     expectStates({{"*VERTZUSTEL", false}, {"*SCAL_HEIGHT", true}, {"MinVertStepdown", true}});
     mark();
     mJob->onVerticalInfeedChanged("VerticalInfeed");
-    expectPost("PLDFixed", 5, 0, kRowText[0], 0x8014, true);
+    expectPost("PLDFixed", 5, 0, kZfinExpectedMessages[0].text, 0x8014, true);
 
     mark();
     ASSERT_TRUE(edit("VerticalInfeed", 1));
@@ -450,14 +401,14 @@ TEST_F(ZfinRules, AnEndMillFixesTheConstantStepdownAndAsksOnlyTheFirstTime) {
     ASSERT_TRUE(edit("VerticalInfeed", 2));
     mark();
     ASSERT_TRUE(edit("Type", 2));
-    expectPost("VertInfFix", 5, 0, kRowText[13], 0x8014, true);
+    expectPost("VertInfFix", 5, 0, kZfinExpectedMessages[13].text, 0x8014, true);
     EXPECT_EQ(value<short>("VerticalInfeed"), 1);
     EXPECT_TRUE(fixed("VerticalInfeed"));
     EXPECT_EQ(allowed("Pathmode"), v({0, 1, 2, 3}));
 
     mark();
     mJob->onTypeChanged("Type");
-    expectPost("VertInfFix", 6, 0, kRowText[13], 0, false);
+    expectPost("VertInfFix", 6, 0, kZfinExpectedMessages[13].text, 0, false);
 
     mark();
     ASSERT_TRUE(edit("Type", 1));
@@ -569,7 +520,7 @@ TEST_P(ZfinAllowance, ByTypeTheTipAllowanceDecides) {
         EXPECT_TRUE(posts("AlTooSmall").empty());
         EXPECT_EQ(flags("*AUFMASS") & 0xC, 0);
     } else {
-        expectPost("AlTooSmall", 2, 3, kRowText[c.allowanceRow], 0x8014, true);
+        expectPost("AlTooSmall", 2, 3, kZfinExpectedMessages[c.allowanceRow].text, 0x8014, true);
         EXPECT_EQ(flags("*AUFMASS") & 0xC, 0x8);
     }
     if (c.slopeRow < 0) {
@@ -577,7 +528,7 @@ TEST_P(ZfinAllowance, ByTypeTheTipAllowanceDecides) {
         EXPECT_EQ(value<short>("*SLOPE_MODE"), 1);
         EXPECT_FALSE(fixed("*SLOPE_MODE"));
     } else {
-        expectPost("SlopeFixed", 5, 0, kRowText[c.slopeRow], 0x8014, true);
+        expectPost("SlopeFixed", 5, 0, kZfinExpectedMessages[c.slopeRow].text, 0x8014, true);
         EXPECT_EQ(value<short>("*SLOPE_MODE"), 0);
         EXPECT_TRUE(fixed("*SLOPE_MODE"));
         EXPECT_FALSE(enabled("*SLOPE_ANGLE"));
@@ -606,14 +557,14 @@ TEST_F(ZfinRules, AllowanceMessagesAlreadyShownAreNotedAgainAndNegativeAllowance
     ASSERT_TRUE(mpList->has("AlTooSmall"));
     mark();
     ASSERT_TRUE(edit("*AUFMASS", -2));
-    expectPost("AlTooSmall", 6, 3, kRowText[1], 0, false);
-    expectPost("SlopeFixed", 6, 0, kRowText[7], 0, false); // the slope mode was 0 already
+    expectPost("AlTooSmall", 6, 3, kZfinExpectedMessages[1].text, 0, false);
+    expectPost("SlopeFixed", 6, 0, kZfinExpectedMessages[7].text, 0, false); // the slope mode was 0 already
 
     ASSERT_TRUE(edit("*AUFMASS", 0));
     mark();
     ASSERT_TRUE(edit("AllowNegativeAllowance", 1));
     ASSERT_TRUE(edit("*AUFMASS", -1));
-    expectPost("AlTooSmall", 4, 2, kRowText[1], 0x8014, true);
+    expectPost("AlTooSmall", 4, 2, kZfinExpectedMessages[1].text, 0x8014, true);
     expectPost("AllowNegAls", 6, 0, "Special parameter *ALLOW_NEG_ALLOWANCES used", 0, false);
     EXPECT_EQ(flags("*AUFMASS") & 0xC, 0x4);
 }
@@ -635,7 +586,7 @@ TEST_F(ZfinRules, HorizontalAllowanceOfABullNoseAgainstRadiusLessCorner) {
     ASSERT_TRUE(edit("Type", 3));
     mark();
     ASSERT_TRUE(edit("HorizontalOffset", -3.5));
-    expectPost("HorAlTooSmall", 6, 3, kRowText[6], 0, false);
+    expectPost("HorAlTooSmall", 6, 3, kZfinExpectedMessages[6].text, 0, false);
     EXPECT_TRUE(flags("HorizontalOffset") & 0x8);
     mark();
     ASSERT_TRUE(edit("HorizontalOffset", -3));
@@ -673,7 +624,7 @@ TEST_F(ZfinRules, AMillingAreaFromAFileFixesTheBoundaryContoursAndNotesItOnce) {
     ASSERT_TRUE(edit("BoundaryStrategy", 1));
     mark();
     ASSERT_TRUE(attachArea(area));
-    expectPost("MAFileNoMSurf", 4, 0, kRowText[19], 0x10, false);
+    expectPost("MAFileNoMSurf", 4, 0, kZfinExpectedMessages[19].text, 0x10, false);
     EXPECT_EQ(value<short>("BoundaryStrategy"), 0);
     EXPECT_EQ(allowed("BoundaryStrategy"), v({0}));
     EXPECT_TRUE(fixed("BoundaryStrategy"));
@@ -700,7 +651,7 @@ TEST_F(ZfinRules, AnEnabledProjectionWithoutAnAccessibleObjectIsMarked) {
     ASSERT_TRUE(edit("Type", 1));
     mark();
     ASSERT_TRUE(edit("BoundProjectMode", 1));
-    expectPost("BndProjNA", 0, 4, kRowText[10], 0, false);
+    expectPost("BndProjNA", 0, 4, kZfinExpectedMessages[10].text, 0, false);
     EXPECT_TRUE(enabled("BoundProjection"));
     EXPECT_TRUE(flags("BoundProjection") & 0x8);
 
@@ -713,7 +664,7 @@ TEST_F(ZfinRules, AnEnabledProjectionWithoutAnAccessibleObjectIsMarked) {
     direction.mnAccessState = 1;
     mark();
     mJob->onBoundProjectionChanged("BoundProjection");
-    expectPost("BndProjNA", 0, 4, kRowText[10], 0, false);
+    expectPost("BndProjNA", 0, 4, kZfinExpectedMessages[10].text, 0, false);
 
     mark();
     ASSERT_TRUE(edit("BoundProjectMode", 0));
