@@ -87,6 +87,9 @@ protected:
 TEST_P(CfgReadRewinds, EveryHostReaderStartsFromARewoundStream) {
     zxCycleJob source(cycle(), mDocument->model());
     zxCycleJob target(cycle(), mDocument->model());
+    // As a host brings new jobs in line with their document (Zfin's projection without an object).
+    source->consistencyCheck();
+    target->consistencyCheck();
     zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
     ASSERT_EQ(source->cfgWrite(out->unknown(), mode(), 0), 0);
 

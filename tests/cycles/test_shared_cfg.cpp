@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <set>
 #include <string>
@@ -38,7 +39,13 @@ protected:
     static const zxCycleTraits& cycleOf(const zxCycleAndIndex& p) { return *std::get<0>(p); }
     const zxCycleTraits& cycle() const { return cycleOf(this->GetParam()); }
 
-    zxCycleJob newJob() { return zxCycleJob(cycle(), mDocument->model()); }
+    // As a host brings a new job in line with its document before it writes it (a Zfin job turns its
+    // boundary projection without an object off).
+    zxCycleJob newJob() {
+        zxCycleJob job(cycle(), mDocument->model());
+        job->consistencyCheck();
+        return job;
+    }
     static std::vector<zxCfgRecord> write(const zxCycleJob& job, int mode, int* status = nullptr) {
         return zxWriteCfg(job.get(), mode, status);
     }
@@ -83,7 +90,9 @@ TEST_P(SharedCfg, MapRowsAreTheDocumentedRowsInOrderThenTheEndRow) {
 // Each mode writes exactly the map rows of its bit, in map order (mode 6 every row), each once.
 TEST_P(SharedCfgByMode, WritesTheRowsOfTheModeInMapOrder) {
     auto job = newJob();
-    const std::vector<std::string> expected = zxMappedKeysOfMode(cycle().expectedMap, mode());
+    std::vector<std::string> expected = zxMappedKeysOfMode(cycle().expectedMap, mode());
+    for (const auto& [key, modes] : cycle().rewrittenKeys)
+        if (mode() != 6 && (modes & (1 << mode()))) expected.push_back(key);
     const std::set<std::string> mapped = zxMappedKeys(cycle().expectedMap);
     std::vector<std::string> written;
     int status = -1;
@@ -93,31 +102,37 @@ TEST_P(SharedCfgByMode, WritesTheRowsOfTheModeInMapOrder) {
     EXPECT_EQ(written, expected);
 }
 
-// The full files (modes 3 to 5) begin with the pass-through parameters and the job base's geometry;
-// the others end with the pass-through parameters. Each approximation control writes its block.
-TEST_P(SharedCfgByMode, BlocksRunInTheOrderOfTheMode) {
+// The blocks of a write in the mode: the cycle's own order, or the common one. The full files (modes 3
+// to 5) begin with the pass-through parameters and the job base's geometry; the others end with the
+// pass-through parameters. Each approximation control writes its block.
+std::vector<std::string> blockOrder(const zxCycleTraits& cycle, int mode) {
+    if (cycle.pfnBlockOrder) return cycle.pfnBlockOrder(mode);
     std::vector<std::string> controls;
-    for (unsigned i = 0; i < cycle().nApproxControls; ++i)
+    for (unsigned i = 0; i < cycle.nApproxControls; ++i)
         controls.push_back("cfgWriteApprox");
     controls.insert(controls.end(), {"cfgWriteSafeSrfs", "cfgWriteExtensionParams"});
     std::vector<std::string> expected;
-    const bool full = mode() >= 3 && mode() <= 5;
+    const bool full = mode >= 3 && mode <= 5;
     if (full)
         expected = {"cfgWriteUnknownParams", "cfgWriteToolParams", "cfgWriteFrameParams",
                     "cfgWriteBoundarySet",   "cfgWriteApprox/1",   "cfgWriteApprox/2"};
     expected.insert(expected.end(), {"cfgWriteMappedParams", "cfgWriteToolSysParams"});
     expected.insert(expected.end(), controls.begin(), controls.end());
     if (!full) expected.push_back("cfgWriteUnknownParams");
+    return expected;
+}
 
+TEST_P(SharedCfgByMode, BlocksRunInTheOrderOfTheMode) {
     auto job = newJob();
     zxCfgBlockRecording recording;
     int status = -1;
     write(job, mode(), &status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(vqCfgBlockCalls(), expected);
+    EXPECT_EQ(vqCfgBlockCalls(), blockOrder(cycle(), mode()));
 }
 
 TEST_P(SharedCfg, WithoutAToolTheHorizontalStepIsZero) {
+    if (!cycle().bStepKeys) GTEST_SKIP() << "the cycle computes no horizontal step";
     auto job = newJob();
     const std::vector<zxCfgRecord> records = write(job, 3);
     ASSERT_NE(zxValueOf(records, "*HORIZUSTEL"), nullptr);
@@ -127,7 +142,7 @@ TEST_P(SharedCfg, WithoutAToolTheHorizontalStepIsZero) {
 TEST_P(SharedCfg, SafetySurfacesGetTheJobsId) {
     auto job = newJob();
     const long id = job->cfg.getJobId();
-    const std::vector<zxCfgRecord> records = write(job, 0);
+    const std::vector<zxCfgRecord> records = write(job, 3);
     ASSERT_NE(zxValueOf(records, "*SAFESRF_JOBID"), nullptr);
     EXPECT_EQ(*zxValueOf(records, "*SAFESRF_JOBID"), std::to_string(id));
 }
@@ -140,7 +155,9 @@ TEST_P(SharedCfg, SafetySurfacesGetTheJobsId) {
 TEST_P(SharedCfgByMode, RoundTripKeepsTheValuesAndWritesTheSameFile) {
     auto source = newJob();
     vqCPrPropertySet& set = *source.set();
-    ASSERT_TRUE(propSet(&set, "Stepfactor", 0.4));
+    if (cycle().bStepKeys) {
+        ASSERT_TRUE(propSet(&set, "Stepfactor", 0.4));
+    }
     ASSERT_TRUE(propSet(&set, "*AUFMASS", 0.25));
     ASSERT_TRUE(propSet(&set, "Name", vqCString("roughing 3")));
     ASSERT_TRUE(propSet(&set, "*COMMENT", vqCString("tab\there\nand a \\ backslash")));
@@ -220,7 +237,9 @@ TEST_P(SharedCfg, KeyPassesLeaveOnlyUnclaimedEntriesAsPassThrough) {
     EXPECT_EQ(full[0].msKey, "*UNKNOWN_A");
     EXPECT_EQ(full[1].msKey, "*UNKNOWN_B");
     EXPECT_EQ(full[2].msKey, "*UNKNOWN_A");
-    EXPECT_EQ(zxCountOf(full, "*HORIZUSTEL"), 1);
+    if (cycle().bStepKeys) {
+        EXPECT_EQ(zxCountOf(full, "*HORIZUSTEL"), 1);
+    }
     EXPECT_EQ(zxCountOf(full, "*TOOL_DIAMETER"), 1);
     const std::vector<zxCfgRecord> partial = write(job, 1);
     ASSERT_GE(partial.size(), 3u);
@@ -239,6 +258,7 @@ TEST_P(SharedCfg, ReadingAgainReplacesThePassThroughParameters) {
 // Keys the job writes itself never become pass-through parameters, whatever the mode read: kept,
 // they would stand ahead of the job's own entries in the next full file and shadow its values.
 TEST_P(SharedCfg, KeysTheJobWritesItselfAreNeverPassedThrough) {
+    if (!cycle().bStepKeys) GTEST_SKIP() << "the cycle's own keys are its own tests'";
     auto job = newJob();
     EXPECT_EQ(read(job,
                    {{"*STEP_FACTOR", "0.3", ""},
@@ -275,12 +295,14 @@ TEST_P(SharedCfg, ComputedAndMappedKeysOfOtherModesAreConsumedNotKept) {
     file.push_back({"*UNKNOWN_KEY", "7", ""});
     EXPECT_EQ(read(job, file, 0), 0) << "mode 0 maps neither *JOBNAME nor *STEP_FACTOR";
     EXPECT_EQ(passThrough(job), std::vector<std::string>{"*UNKNOWN_KEY"});
-    EXPECT_EQ(zxCountOf(write(job, 3), "*HORIZUSTEL"), 1);
+    for (const zxCfgRecord& r : write(job, 3))
+        EXPECT_EQ(zxCountOf(file, r.msKey), zxCountOf(write(job, 3), r.msKey)) << r.msKey << " twice";
 }
 
 // The read's values reach the job as typed input: the job's restrictions refuse what a user could
 // not type, and the rest is taken.
 TEST_P(SharedCfg, RefusedValuesAreSkippedAndTheOthersTaken) {
+    if (!cycle().bStepKeys) GTEST_SKIP() << "the refused value is the step factor's";
     auto job = newJob();
     EXPECT_EQ(read(job, {{"*STEP_FACTOR", "5", ""}, {"*AUFMASS", "0.75", ""}}, 3), 0);
     EXPECT_EQ(job.value<double>("Stepfactor"), 0.5);
@@ -441,6 +463,9 @@ TEST_P(SharedCfgFailingBlock, AnswersTwo) {
         EXPECT_EQ(read(job, file, mode), 2);
         EXPECT_EQ(job->mnLoadingMode, 0);
     } else {
+        const std::vector<std::string> order = blockOrder(cycle(), mode);
+        if (std::find(order.begin(), order.end(), block) == order.end())
+            GTEST_SKIP() << block << " is not written in mode " << mode;
         int status = -1;
         write(job, mode, &status);
         EXPECT_EQ(status, 2);
@@ -456,7 +481,9 @@ TEST_P(SharedCfg, FailingMappedReaderLeavesTheJobAsItWas) {
     EXPECT_EQ(
         read(job, {{"*AUFMASS", "0.75", ""}, {"*STOCK_MODE", "1", ""}, {"*STOCK_MOVEMENT", "1", ""}}, 3), 2);
     EXPECT_EQ(job.value<double>("*AUFMASS"), 0.0);
-    EXPECT_EQ(job->cfg.getStockmode(), 0);
+    if (job.set()->exists("Stockmode")) {
+        EXPECT_EQ(job->cfg.getStockmode(), 0);
+    }
 }
 
 TEST_P(SharedCfg, AControlReaderFailureKeepsTheDirectNegativeAllowance) {

@@ -5,23 +5,23 @@
 #pragma once
 
 #include "CastCfg.h"
+#include "IsoCfg.h"
 #include "RmatCfg.h"
 #include "RuppCfg.h"
 #include "StocCfg.h"
-#include "IsoCfg.h"
 #include "ZfinCfg.h"
 #include "castDef.h"
+#include "isoDef.h"
 #include "rmatDef.h"
 #include "ruppDef.h"
 #include "ruppRules.h"
 #include "stocDef.h"
-#include "isoDef.h"
-#include "zfinDef.h"
 #include "vqCString.h"
 #include "vqCfgBlocks.h"
 #include "vqIZentroxModel1.h"
 #include "vqPlatform.h"
 #include "vqPrPropSetReactor.h"
+#include "zfinDef.h"
 #include "zxExpectedTables.h"
 #include "zxExports.h"
 #include "zxMessageTable.h"
@@ -29,6 +29,9 @@
 #include "Cast/castMapExpected.h"
 #include "Cast/castMessagesExpected.h"
 #include "Cast/castSchemaExpected.h"
+#include "Iso/isoMapExpected.h"
+#include "Iso/isoMessagesExpected.h"
+#include "Iso/isoSchemaExpected.h"
 #include "Rmat/rmatMessagesExpected.h"
 #include "Rmat/rmatSchemaExpected.h"
 #include "Rupp/ruppMapExpected.h"
@@ -37,8 +40,7 @@
 #include "Stoc/stocMapExpected.h"
 #include "Stoc/stocMessagesExpected.h"
 #include "Stoc/stocSchemaExpected.h"
-#include "Iso/isoMessagesExpected.h"
-#include "Iso/isoSchemaExpected.h"
+#include "Zfin/zfinMapExpected.h"
 #include "Zfin/zfinMessagesExpected.h"
 #include "Zfin/zfinSchemaExpected.h"
 
@@ -82,6 +84,15 @@ struct zxCycleTraits {
     std::vector<std::string> formulaKeys;
     // Edits of the cycle's own mapped parameters (beyond the common ones) a round trip carries.
     std::vector<std::pair<const char*, double>> ownEdits;
+    // The host's blocks a write in the mode runs, in order; null: the common order (the full file of
+    // modes 3 to 5 with the geometry first, then the map, the tool system and the controls).
+    std::vector<std::string> (*pfnBlockOrder)(int mode);
+    // Whether "Stepfactor" travels as "*STEP_FACTOR" (modes 2 to 5) and the job computes "*HORIZUSTEL"
+    // from it and the tool in modes 3 and 4.
+    bool bStepKeys;
+    // Mapped keys the job writes a second time after the map, as a computed key, with the modes (bit n:
+    // mode n) that do.
+    std::vector<std::pair<const char*, int>> rewrittenKeys;
 
     // The stored form; version 0: the cycle is not stored yet.
     unsigned long nStoredVersion;
@@ -99,18 +110,13 @@ struct zxCycleTraits {
 };
 
 // One row per cycle. A new cycle joins every shared suite with its row: its identity, its schema
-// builder and table, its messages, then what it has of the parameter file and the stored form. While a cycle
-// is still being built, the parts it does not have yet stay empty ({} / nullptr / 0): the suites of the
-// parameter file run over the rows with a map (hasCfgFile), those of the stored form over the rows
-// with a version (isStored). Zfin, for example, joins now with
-//     {kcZfinId, &vqZxNewZfinDef, "zfinDef", "Jobdef@Zfin", "zxZfin.cfg", 1,
-//      &buildZfinSchema, kZfinExpected, 110,
-//      &vqCZfinDefImp::sGetMessageMap, &zxZfin::messageTable, &zxZfin::messageKey,
-//      &zxZfin::messageParamNames, &zxZfin::messageDefaultText, &zxZfin::cycleMessage,
-//      kZfinExpectedMessages,
-//      nullptr, {}, 0, {}, {}, 0, {}, false},
-// and fills in its map and stored version when its parameter file and stored form land. Each row
-// holds its parts on lines of their own.
+// builder and table, its messages, then what it has of the parameter file and the stored form. While a
+// cycle is still being built, the parts it does not have yet stay empty ({} / nullptr / 0): the suites
+// of the parameter file run over the rows with a map (hasCfgFile), those of the stored form over the
+// rows with a version (isStored). A cycle whose write runs the host's blocks in an order of its own
+// gives it (pfnBlockOrder); one without the step keys leaves bStepKeys false and the suites skip what
+// only those keys show. A cycle's tables live in its own test folder. Each row holds its parts on
+// lines of their own.
 // clang-format off
 inline const std::vector<zxCycleTraits>& zxCycleTable() {
     static const std::vector<zxCycleTraits> table = {
@@ -121,6 +127,7 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          vqCCastDefImp::kCfgMap, kCastExpectedMap, 1,
          {"*GUSSAUFMASS_F", "*AUFMASS_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
          {{"*GUSSAUFMASS", 0.5}, {"*INFEED_RADIUS", 1.5}},
+         nullptr, true, {},
          4, {"MODEL"}, true},
         {kcRuppId, &vqZxNewRuppDef, "ruppDef", "Jobdef@Rupp", "zxRupp.cfg", 2,
          &buildRuppSchema, kRuppExpected, 94,
@@ -129,6 +136,7 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          vqCRuppDefImp::kCfgMap, kRuppExpectedMap, 1,
          {"*AUFMASS_F", "*AUFMASS_HORI_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
          {{"HorizontalOffset", 0.125}, {"*ZUST_EILGANG", 1}},
+         nullptr, true, {},
          4, {"MODEL"}, true},
         {kcStocId, &vqZxNewStocDef, "stocDef", "Jobdef@Stoc", "zxStoc.cfg", 1,
          &buildStocSchema, kStocExpected, 69,
@@ -137,24 +145,32 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          vqCStocDefImp::kCfgMap, kStocExpectedMap, 2,
          {"*AUFMASS_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
          {{"*SICHDIST", 7.5}, {"*ZUST_EILGANG", 1}},
+         nullptr, true, {},
          3, {"MODEL", "STOCK"}, false},
         {kcRmatId, &vqZxNewRmatDef, "rmatDef", "Jobdef@Rmat", "zxRmat.cfg", 1,
          &buildRmatSchema, kRmatExpected, 84,
          &vqCRmatDefImp::sGetMessageMap, &zxRmat::messageTable, &zxRmat::messageKey, &zxRmat::messageParamNames,
          &zxRmat::messageDefaultText, &zxRmat::cycleMessage, kRmatExpectedMessages,
          nullptr, {}, 0, {}, {},
+         nullptr, false, {},
          4, {"MODEL"}, true, "zxMdCyc", 2},
         {kcZfinId, &vqZxNewZfinDef, "zfinDef", "Jobdef@Zfin", "zxZfin.cfg", 2,
          &buildZfinSchema, kZfinExpected, 110,
          &vqCZfinDefImp::sGetMessageMap, &zxZfin::messageTable, &zxZfin::messageKey, &zxZfin::messageParamNames,
          &zxZfin::messageDefaultText, &zxZfin::cycleMessage, kZfinExpectedMessages,
-         nullptr, {}, 0, {}, {},
+         vqCZfinDefImp::kCfgMap, kZfinExpectedMap, 1,
+         {"*MACRO_LFEED_F", "*AUFMASS_F", "*AUFMASS_HORI_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
+         {{"*SICHDIST", 7.5}, {"*STEP_MAX", 2.5}},
+         &zfinCfgBlockOrder, false, {{"*RUPP_MAXDIST", 0x18}},
          0, {}, false},
         {kcIsoId, &vqZxNewIsoDef, "isoDef", "Jobdef@Iso", "zxIso.cfg", 3,
          &buildIsoSchema, kIsoExpected, 82,
          &vqCIsoDefImp::sGetMessageMap, &zxIso::messageTable, &zxIso::messageKey, &zxIso::messageParamNames,
          &zxIso::messageDefaultText, &zxIso::cycleMessage, kIsoExpectedMessages,
-         nullptr, {}, 0, {}, {},
+         vqCIsoDefImp::kCfgMap, kIsoExpectedMap, 1,
+         {"*MACRO_LFEED_F", "*AUFMASS_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
+         {{"*SICHDIST", 7.5}, {"*HORIZUSTEL", 1.5}},
+         &isoCfgBlockOrder, false, {},
          0, {}, false},
     };
     return table;

@@ -6,6 +6,7 @@
 
 #include "vqCPofStatusHelp.h"
 #include "vqCPointData.h"
+#include "zfinMapExpected.h"
 #include "zxCfgFileKit.h"
 #include "zxCfgMapExpect.h"
 #include "zxGenValues.h"
@@ -23,103 +24,6 @@ namespace {
 
 using MapRow = zxExpectedMapRow;
 using Keys = std::vector<std::pair<std::string, std::string>>;
-
-const MapRow kExpectedMap[] = {
-    {"*JOBID", "*JOBID", 0x20},
-    {"Name", "*JOBNAME", 0x2C},
-    {"*COMMENT", "*COMMENT", 0x3F},
-    {"G0Color", "*COLOR_G0", 0x3F},
-    {"G1Color", "*COLOR_G1", 0x3F},
-    {"collColor", "*COLOR_COLL", 0x3F},
-    {"tAxesColor", "*COLOR_TAXES", 0x3F},
-    {"tAxesSize", "*SIZE_TAXES", 0x3F},
-    {"collSize", "*SIZE_COLL", 0x3F},
-    {"TFBIncHead", "*TFB_INC_HEAD", 0x3C},
-    {"TFBPointEnable", "*TFB_POINT_ENABLE", 0x20},
-    {"TFBPoint", "*TFB_POINT", 0x20},
-    {"TFBPointEnable2", "*TFB_POINT_ENABLE2", 0x20},
-    {"TFBPoint2", "*TFB_POINT2", 0x20},
-    {"PofAutoCheckPrecision", "*POFAC_PRECISION", 0x34},
-    {"PofAutoCheckModelPrecision", "*POFAC_MODELPRECISION", 0x34},
-    {"PofAutoCheckTip", "*POFAC_CHECK_TIP", 0x37},
-    {"PofAutoCheckTipTol", "*POFAC_CHECK_TIP_TOL", 0x34},
-    {"PofAutoCheckHolder", "*POFAC_CHECK_HOLDER", 0x37},
-    {"PofAutoCheckStep", "*POFAC_STEP", 0x34},
-    {"Type", "*FRTYP", 0x3C},
-    {"AutoToolUpdate", "*TOOL_AUTOUPDATE", 0x3C},
-    {"ToolRef", "*TOOL_TIP", 0x3F},
-    {"SpindleRPM", "*DREHZAHL", 0x3F},
-    {"FeedrateXY", "*XVORSCHUB", 0x3F},
-    {"FeedrateZ", "*ZVORSCHUB", 0x3F},
-    {"Coolant", "*KUEHLMITTEL", 0x3F},
-    {"Coolant2", "*KUEHLMITTEL2", 0x3F},
-    {"ReducingZAngle", "*FRED_ANGLE", 0x3F},
-    {"ReducedFeedrate", "*RVORSCHUB", 0x3F},
-    {"InfeedFeedrate", "*MACRO_LFEED", 0x3F},
-    {"Rampmode", "*RAMPCONNECT", 0x3C},
-    {"Rampfactor", "*CONNECT_FACTOR", 0x3F},
-    {"*CLIMB", "*SEITE", 0x3F},
-    {"*FILLET_CORNERS", "*FILLET_CORNERS", 0x3F},
-    {"*FILLET_RADIUS", "*FILLET_RADIUS", 0x3F},
-    {"SortBosses", "*POCKET_SORT_BOSS", 0x3F},
-    {"*SLOPE_MODE", "*SLOPE_MODE", 0x3F},
-    {"*SLOPE_ANGLE", "*SLOPE_ANGLE", 0x3F},
-    {"*OBERFL", "*OBERFL", 0x2F},
-    {"*TIEF", "*TIEF", 0x2F},
-    {"*SICHEBENE", "*SICHEBENE", 0x2F},
-    {"*SICHDIST", "*SICHDIST", 0x3F},
-    {"*ZUST_EILGANG", "*ZUST_EILGANG", 0x3F},
-    {"VerticalInfeed", "*ZUSTELL_ART", 0x3F},
-    {"*SCAL_HEIGHT", "*SCAL_HEIGHT", 0x3F},
-    {"MinVertStepdown", "*ZUST_MIN", 0x3F},
-    {"*VERTZUSTEL", "*VERTZUSTEL", 0x3F},
-    {"*AUFMASS", "*AUFMASS", 0x3F},
-    {"HorizontalOffset", "*AUFMASS_HORI", 0x3F},
-    {"BoundaryStrategy", "*BOUND_STRATEGY", 0x3F},
-    {"BndRes", "*BNDRES", 0x3C},
-    {"BoundaryOffset", "*BOUND_OFFSET", 0x3C},
-    {"BoundProjectMode", "*BND_PROJECTMODE", 0x3C},
-    {"PlungeOnce", "*PLUNGE_ONCE", 0x3F},
-    {"MSurfRes", "*MSRFRES", 0x3C},
-    {"ClipMode", "*CLIP_MODE", 0x3F},
-    {"ClipOffset", "*CLIP_OFFSET", 0x3F},
-    {"ClipTolerance", "*CLIPRES", 0x3F},
-    {"MacroStrategy", "*MACRO_AUTO", 0x3F},
-    {"*MACRO_START", "*MACRO_START", 0x3F},
-    {"*MACRO_SRAD", "*MACRO_SRAD", 0x3F},
-    {"*MACRO_END", "*MACRO_END", 0x3F},
-    {"*MACRO_ERAD", "*MACRO_ERAD", 0x3F},
-    {"*MACRO_RETURN", "*MACRO_RETURN", 0x3F},
-    {"*MACRO_NORMAL", "*MACRO_NORMAL", 0x3F},
-    {"MacAppFeed", "*MACRO_SFEED", 0x3F},
-    {"MacRetFeed", "*MACRO_EFEED", 0x3F},
-    {"*MACRO_SSMOOTH", "*MACRO_SSMOOTH", 0x3F},
-    {"*MACRO_SLENGTH", "*MACRO_SLENGTH", 0x3F},
-    {"*MACRO_SCLEAR_SIDE", "*MACRO_SCLEAR_SIDE", 0x3F},
-    {"*MACRO_SCLEAR_AXIAL", "*MACRO_SCLEAR_AXIAL", 0x3F},
-    {"*MACRO_SLIFT_MAX", "*MACRO_SLIFT_MAX", 0x3F},
-    {"*MACRO_ESMOOTH", "*MACRO_ESMOOTH", 0x3F},
-    {"*MACRO_ELENGTH", "*MACRO_ELENGTH", 0x3F},
-    {"*MACRO_ECLEAR_SIDE", "*MACRO_ECLEAR_SIDE", 0x3F},
-    {"*MACRO_ECLEAR_AXIAL", "*MACRO_ECLEAR_AXIAL", 0x3F},
-    {"*MACRO_ELIFT_MAX", "*MACRO_ELIFT_MAX", 0x3F},
-    {"*MULTI_POLY", "*MULTI_POLY", 0x3F},
-    {"ApproxRes", "*APPROXRES", 0x3C},
-    {"SafeSrfRes", "*SAFESRFRES", 0x3C},
-    {"Holdercheck", "*HOLDCHECK", 0x3F},
-    {"HoldercheckMode", "*HOLDCHECK_MODE", 0x3F},
-    {"HolderClearance", "*HOLDER_CLEARANCE", 0x3F},
-    {"HeadClearance", "*HEAD_CLEARANCE", 0x3F},
-    {"HCClearanceFactor", "*HOLDCHECK_CLEARFACTOR", 0x3F},
-    {"*GENERATE_ARCS", "*GENERATE_ARCS", 0x3F},
-    {"*PRECISION", "*PRECISION", 0x3F},
-    {"UseMinG0Dist", "*RUPP_MAXDIST_OK", 0x3C},
-    {"*SICH_MAXDIST", "*RUPP_MAXDIST", 0x3F},
-    {"*STEP_MAX", "*STEP_MAX", 0x3F},
-    {"NcStop", "*NC_STOP", 0x2F},
-    {"CheckPlane", "*CHECK_PLANE", 0x3F},
-    {"AllowSpiralFillet", "*ALLOW_SPIRAL_FILLET", 0x3C},
-};
 
 class ZfinCfg : public ::testing::Test {
 protected:
@@ -178,29 +82,10 @@ protected:
 // ---- The map ----
 
 TEST_F(ZfinCfg, MapRowsAreTheNinetyFourRowsInOrderThenTheEndRow) {
-    ASSERT_EQ(sizeof kExpectedMap / sizeof kExpectedMap[0], 94u);
-    zxExpectMapRows(vqCZfinDefImp::kCfgMap, kExpectedMap);
+    ASSERT_EQ(sizeof kZfinExpectedMap / sizeof kZfinExpectedMap[0], 94u);
+    zxExpectMapRows(vqCZfinDefImp::kCfgMap, kZfinExpectedMap);
     EXPECT_STREQ(mJob->cfgFileName(), "zxZfin.cfg");
 }
-
-class ZfinMapByMode : public ZfinCfg, public ::testing::WithParamInterface<int> {};
-
-// Each mode writes the map rows of its bit in map order; "*RUPP_MAXDIST" of modes 3 and 4 twice, the
-// computed entry after the mapped one.
-TEST_P(ZfinMapByMode, WritesTheRowsOfTheModeInMapOrder) {
-    const int mode = GetParam();
-    std::vector<std::string> expected = zxMappedKeysOfMode(kExpectedMap, mode);
-    if (mode == 3 || mode == 4) expected.push_back("*RUPP_MAXDIST");
-    const std::set<std::string> mapped = zxMappedKeys(kExpectedMap);
-    std::vector<std::string> written;
-    int status = -1;
-    for (const zxCfgRecord& r : write(mode, &status))
-        if (mapped.count(r.msKey)) written.push_back(r.msKey);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(written, expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Modes, ZfinMapByMode, ::testing::Range(0, 7));
 
 // ---- Computed keys ----
 
@@ -383,38 +268,6 @@ TEST_F(ZfinCfg, AnEnabledProjectionWithoutItsObjectFailsTheWriteAndTheCheck) {
 }
 
 // ---- Write order ----
-
-struct OrderCase {
-    int mode;
-    std::vector<std::string> blocks;
-};
-
-std::ostream& operator<<(std::ostream& os, const OrderCase& c) {
-    return os << "mode " << c.mode;
-}
-
-const std::vector<std::string> kFullOrder = {
-    "cfgWriteUnknownParams", "cfgWriteToolParams",   "cfgWriteFrameParams",   "cfgWriteBoundarySet",
-    "cfgWriteApprox/1",      "cfgWriteApprox/2",     "cfgWriteApprox",        "cfgWriteSafeSrfs",
-    "cfgWriteMillSurfs",     "cfgWriteMappedParams", "cfgWriteToolSysParams", "cfgWriteExtensionParams"};
-const std::vector<std::string> kShortOrder = {"cfgWriteMappedParams", "cfgWriteToolSysParams",
-                                              "cfgWriteExtensionParams", "cfgWriteUnknownParams"};
-
-class ZfinWriteOrder : public ZfinCfg, public ::testing::WithParamInterface<OrderCase> {};
-
-TEST_P(ZfinWriteOrder, BlocksRunInZfinsOrderOfTheMode) {
-    zxCfgBlockRecording recording;
-    int status = -1;
-    write(GetParam().mode, &status);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(vqCfgBlockCalls(), GetParam().blocks);
-}
-
-INSTANTIATE_TEST_SUITE_P(Modes, ZfinWriteOrder,
-                         ::testing::Values(OrderCase{0, kShortOrder}, OrderCase{1, kShortOrder},
-                                           OrderCase{2, kShortOrder}, OrderCase{3, kFullOrder},
-                                           OrderCase{4, kFullOrder}, OrderCase{5, kFullOrder},
-                                           OrderCase{6, kShortOrder}));
 
 TEST_F(ZfinCfg, FailingBlocksFailTheWriteButTheMillingSurfacesAndKindBlocks) {
     for (const char* block :
