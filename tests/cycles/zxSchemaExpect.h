@@ -10,6 +10,7 @@
 #include "vqCValRestrict.h"
 #include "vqIVectorAssociate.h"
 #include "zxGenValues.h"
+#include "zxPropAccess.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -195,4 +196,45 @@ inline void zxExpectParamsInOrder(const vqCPrPropertySet& set, const std::vector
         ASSERT_LT(at, set.count()) << row.name << " missing or out of order";
         zxExpectParam(set, at++, row);
     }
+}
+
+// A value written into a freshly built set, and whether the set must take it. Types: 'd' double,
+// 's' short, 'i' int, 'u' unsigned int.
+struct zxSchemaProbe {
+    const char* name;
+    char type;
+    double value;
+    bool accepted;
+};
+
+inline void PrintTo(const zxSchemaProbe& p, std::ostream* os) {
+    *os << p.name << " = " << p.value << (p.accepted ? " accepted" : " refused");
+}
+
+// Builds a bare set with the schema and writes the probe's value: the set takes it exactly when the
+// probe says, and a refused value leaves the default as it was.
+inline void zxExpectProbe(bool (*build)(vqCPrPropertySet*), const zxSchemaProbe& p) {
+    vqCPrPropertySet set("bare");
+    ASSERT_TRUE(build(&set));
+    double before = 0;
+    ASSERT_TRUE(propGet(&set, p.name, before)) << p.name;
+    bool taken = false;
+    switch (p.type) {
+    case 'd':
+        taken = propSet(&set, p.name, p.value);
+        break;
+    case 'i':
+        taken = propSet(&set, p.name, static_cast<int>(p.value));
+        break;
+    case 'u':
+        taken = propSet(&set, p.name, static_cast<unsigned int>(p.value));
+        break;
+    default:
+        taken = propSet(&set, p.name, static_cast<short>(p.value));
+        break;
+    }
+    EXPECT_EQ(taken, p.accepted);
+    double stored = 0;
+    ASSERT_TRUE(propGet(&set, p.name, stored)) << p.name;
+    EXPECT_EQ(stored, p.accepted ? p.value : before);
 }

@@ -40,41 +40,12 @@ TEST(CastSchema, DisabledAtCreationAreExactlyTheDependentParameters) {
     EXPECT_EQ(disabled, expected);
 }
 
-// A value written into a freshly built set, and whether the set must take it.
-struct Probe {
-    const char* name;
-    char type; // 'd' double, 's' short, 'u' unsigned int
-    double value;
-    bool accepted;
-};
-
-void PrintTo(const Probe& p, std::ostream* os) {
-    *os << p.name << " = " << p.value << (p.accepted ? " accepted" : " refused");
-}
+using Probe = zxSchemaProbe;
 
 class CastRestriction : public testing::TestWithParam<Probe> {};
 
 TEST_P(CastRestriction, TakesOnlyAllowedValues) {
-    const Probe& p = GetParam();
-    vqCPrPropertySet set("bare");
-    ASSERT_TRUE(buildCastSchema(&set));
-    bool taken = false;
-    switch (p.type) {
-    case 'd':
-        taken = propSet(&set, p.name, p.value);
-        break;
-    case 's':
-        taken = propSet(&set, p.name, static_cast<short>(p.value));
-        break;
-    default:
-        taken = propSet(&set, p.name, static_cast<unsigned int>(p.value));
-        break;
-    }
-    EXPECT_EQ(taken, p.accepted);
-    if (!p.accepted) return;
-    double stored = 0;
-    ASSERT_TRUE(propGet(&set, p.name, stored));
-    EXPECT_EQ(stored, p.value);
+    zxExpectProbe(&buildCastSchema, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

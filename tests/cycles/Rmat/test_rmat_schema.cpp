@@ -105,36 +105,12 @@ INSTANTIATE_TEST_SUITE_P(Documents, RmatUnits,
                                          UnitCase{"inchWithoutZentroxDoc", &inchWithoutZentroxDoc, false}),
                          [](const testing::TestParamInfo<UnitCase>& info) { return info.param.name; });
 
-// A value written into a freshly built set, and whether the set must take it.
-struct Probe {
-    const char* name;
-    char type; // 'd' double, 's' short, 'i' int
-    double value;
-    bool accepted;
-};
-
-void PrintTo(const Probe& p, std::ostream* os) {
-    *os << p.name << " = " << p.value << (p.accepted ? " accepted" : " refused");
-}
-
-bool write(vqCPrPropertySet& set, const Probe& p) {
-    if (p.type == 'd') return propSet(&set, p.name, p.value);
-    if (p.type == 'i') return propSet(&set, p.name, static_cast<int>(p.value));
-    return propSet(&set, p.name, static_cast<short>(p.value));
-}
+using Probe = zxSchemaProbe;
 
 class RmatRestriction : public testing::TestWithParam<Probe> {};
 
 TEST_P(RmatRestriction, TakesOnlyAllowedValues) {
-    const Probe& p = GetParam();
-    vqCPrPropertySet set("bare");
-    ASSERT_TRUE(buildRmatSchema(&set));
-    double before = 0;
-    ASSERT_TRUE(propGet(&set, p.name, before));
-    EXPECT_EQ(write(set, p), p.accepted);
-    double stored = 0;
-    ASSERT_TRUE(propGet(&set, p.name, stored));
-    EXPECT_EQ(stored, p.accepted ? p.value : before);
+    zxExpectProbe(&buildRmatSchema, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -22,32 +22,12 @@ TEST(StocSchema, BareSetHoldsNoneOfTheNewerCyclesParameters) {
         EXPECT_FALSE(set.exists(absent)) << absent;
 }
 
-// A value written into a freshly built set, and whether the set must take it.
-struct Probe {
-    const char* name;
-    char type; // 'd' double, 's' short
-    double value;
-    bool accepted;
-};
-
-void PrintTo(const Probe& p, std::ostream* os) {
-    *os << p.name << " = " << p.value << (p.accepted ? " accepted" : " refused");
-}
+using Probe = zxSchemaProbe;
 
 class StocRestriction : public testing::TestWithParam<Probe> {};
 
 TEST_P(StocRestriction, TakesOnlyAllowedValues) {
-    const Probe& p = GetParam();
-    vqCPrPropertySet set("bare");
-    ASSERT_TRUE(buildStocSchema(&set));
-    double before = 0;
-    ASSERT_TRUE(propGet(&set, p.name, before));
-    const bool taken =
-        p.type == 'd' ? propSet(&set, p.name, p.value) : propSet(&set, p.name, static_cast<short>(p.value));
-    EXPECT_EQ(taken, p.accepted);
-    double stored = 0;
-    ASSERT_TRUE(propGet(&set, p.name, stored));
-    EXPECT_EQ(stored, p.accepted ? p.value : before);
+    zxExpectProbe(&buildStocSchema, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

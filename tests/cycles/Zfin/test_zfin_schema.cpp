@@ -81,36 +81,12 @@ TEST(ZfinSchema, GenericFaceTestsTheStartingFlags) {
     EXPECT_TRUE(generic.isEnabled("missing")) << "flags that cannot be read count as 0";
 }
 
-// A value written into a freshly built set, and whether the set must take it.
-struct Probe {
-    const char* name;
-    char type; // 'd' double, 's' short, 'i' int
-    double value;
-    bool accepted;
-};
-
-void PrintTo(const Probe& p, std::ostream* os) {
-    *os << p.name << " = " << p.value << (p.accepted ? " accepted" : " refused");
-}
-
-bool write(vqCPrPropertySet& set, const Probe& p) {
-    if (p.type == 'd') return propSet(&set, p.name, p.value);
-    if (p.type == 'i') return propSet(&set, p.name, static_cast<int>(p.value));
-    return propSet(&set, p.name, static_cast<short>(p.value));
-}
+using Probe = zxSchemaProbe;
 
 class ZfinRestriction : public testing::TestWithParam<Probe> {};
 
 TEST_P(ZfinRestriction, TakesOnlyAllowedValues) {
-    const Probe& p = GetParam();
-    vqCPrPropertySet set("bare");
-    ASSERT_TRUE(buildZfinSchema(&set));
-    double before = 0;
-    ASSERT_TRUE(propGet(&set, p.name, before));
-    EXPECT_EQ(write(set, p), p.accepted);
-    double stored = 0;
-    ASSERT_TRUE(propGet(&set, p.name, stored));
-    EXPECT_EQ(stored, p.accepted ? p.value : before);
+    zxExpectProbe(&buildZfinSchema, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
