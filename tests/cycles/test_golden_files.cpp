@@ -1,8 +1,7 @@
 // What the complete cycles write, held byte for byte: the parameter file of a default and an edited
-// Cast, Rupp, Stoc and Zfin job in every mode, and the stored bytes of each. A change in any of them is a
-// change users see (the toolpath calculation reads the files, documents hold the bytes), so it must be
-// made on purpose: run this suite with ZX_WRITE_GOLDEN=1 to write the files again, then review the
-// difference.
+// Cast, Rupp, Stoc, Zfin and Iso job in every mode, and the stored bytes of each. A change in any of them is
+// a change users see (the toolpath calculation reads the files, documents hold the bytes), so it must be made
+// on purpose: run this suite with ZX_WRITE_GOLDEN=1 to write the files again, then review the difference.
 #include "vqCJobMessageList.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
@@ -159,7 +158,16 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Pathmode", 2},
                        {"Stepmode", 1},
                        {"BoundaryStrategy", 1},
-                       {"UseMinG0Dist", 1}}}),
+                       {"UseMinG0Dist", 1}}},
+        // Iso's stepover is its own "*HORIZUSTEL".
+        zxGoldenCycle{"Iso",
+                      &vqZxNewIsoDef,
+                      {{"*AUFMASS", 0.2},
+                       {"*SICHDIST", 7.5},
+                       {"SpindleRPM", 4000},
+                       {"*HORIZUSTEL", 1.5},
+                       {"InfeedMode", 3},
+                       {"*BEARBEITRICHT", 2}}}),
     [](const testing::TestParamInfo<zxGoldenCycle>& info) { return std::string(info.param.pszId); });
 
 } // namespace
