@@ -213,3 +213,8 @@ inline constexpr char kpBndTrimMode[] = "BndTrimMode";
 inline constexpr char kpMaxG1[] = "MaxG1";
 inline constexpr char kpMinRmatHeight[] = "MinRmatHeight";
 inline constexpr char kpParSort[] = "ParSort";
+
+// Pecl: the stock and step limits.
+inline constexpr char kp_STOCK_HEIGHT[] = "*STOCK_HEIGHT";
+inline constexpr char kp_STEP_DOWN[] = "*STEP_DOWN";
+inline constexpr char kp_RIF_TOL[] = "*RIF_TOL";
