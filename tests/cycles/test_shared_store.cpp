@@ -51,7 +51,7 @@ std::string storedJobOf(const zxCycleTraits& cycle, std::shared_ptr<zxObjectRegi
     zxStoredJobWriter w(registry);
     w.version(version)
         .standard({{"Name", "text", "old job"},
-                   {"Stepfactor", "double", "0.3"},
+                   {cycle.sample.pszName, "double", "0.3"},
                    {"*AUFMASS", "double", "0.5"},
                    {"*3DFMODE", "short", "1", 0},
                    {"*APPROX", "text", "0.01", 0}})
@@ -86,7 +86,6 @@ protected:
     // A job that differs from a new one in the common parameters and in every block.
     void edit(zxCycleJob& job) {
         vqCPrPropertySet& set = *job.set();
-        EXPECT_TRUE(propSet(&set, "Stepfactor", 0.25));
         EXPECT_TRUE(propSet(&set, "Name", vqCString("pocket roughing")));
         EXPECT_TRUE(propSet(&set, "*AUFMASS", 0.4));
         EXPECT_TRUE(propSet(&set, "Custom", 17L));
@@ -106,6 +105,8 @@ protected:
         zxTestSetOwner* tool = mObjects.owner("tool");
         EXPECT_TRUE(propSet(tool->getPropertySet(), "Diameter", 10.0));
         link(job, "Tool", tool);
+        // After the tool, whose rules may move a parameter that depends on it.
+        EXPECT_TRUE(propSet(&set, cycle().sample.pszName, 0.25));
         link(job, "FrameRef", mObjects.owner("frame"));
         link(job, "MillAreaRef", mObjects.owner("milling area"));
         EXPECT_EQ(job->addExtension("Formula", mObjects.object()), 0);
@@ -166,7 +167,7 @@ TEST_P(SharedStore, RestoreGivesTheSavedJobAndSavingItAgainTheSameBytes) {
     EXPECT_EQ(save(restored), bytes);
 
     vqCPrPropertySet& set = *restored.set();
-    EXPECT_EQ(restored.value<double>("Stepfactor"), 0.25);
+    EXPECT_EQ(restored.value<double>(cycle().sample.pszName), 0.25);
     EXPECT_EQ(restored.value<vqCString>("Name"), vqCString("pocket roughing"));
     EXPECT_EQ(restored.value<double>("*AUFMASS"), 0.4);
     EXPECT_EQ(restored.value<int>("Custom"), 17);
@@ -251,7 +252,7 @@ TEST_P(SharedStoreVersions, ReadsTheBlocksOfTheStoredVersionAndConvertsAfterward
     expectIdle(job);
 
     EXPECT_EQ(job.value<vqCString>("Name"), vqCString("old job"));
-    EXPECT_EQ(job.value<double>("Stepfactor"), 0.3);
+    EXPECT_EQ(job.value<double>(cycle().sample.pszName), 0.3);
     EXPECT_EQ(job.value<double>("*AUFMASS"), 0.5);
     // The model approximation's setting already carries the control's own names and stays.
     EXPECT_EQ(job.value<short>("*3DFMODE"), 1);
@@ -284,7 +285,8 @@ TEST_P(SharedStore, AVersionTheJobDoesNotKnowAnswersTwoAndReadsNothing) {
         vqClearCfgBlockCalls();
         expectIdle(job);
         EXPECT_EQ(job.value<vqCString>("Name"), name) << "version " << version;
-        EXPECT_EQ(job.value<double>("Stepfactor"), 0.5) << "version " << version;
+        EXPECT_EQ(job.value<double>(cycle().sample.pszName), cycle().sample.dDefault)
+            << "version " << version;
     }
 }
 
@@ -372,7 +374,7 @@ TEST_P(SharedStoreFailures, RestoreAnswersTwoIdleAndKeepsWhatTheEarlierBlocksRea
         vqFailStoredBlock(c.pszBlock);
     EXPECT_EQ(restore(job, bytes), 2);
     expectIdle(job);
-    EXPECT_EQ(job.value<double>("Stepfactor"), c.bStandardStays ? 0.25 : 0.5);
+    EXPECT_EQ(job.value<double>(cycle().sample.pszName), c.bStandardStays ? 0.25 : cycle().sample.dDefault);
     const std::vector<std::string> seen = calls();
     if (!c.bCfgHook) {
         ASSERT_FALSE(seen.empty());
@@ -461,7 +463,7 @@ TEST_P(SharedStore, AStoredJobCutAtAnyByteAnswersTwoAndLeavesNoHalfBlock) {
         EXPECT_EQ(job->mnLoadingMode, 0);
         EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
         if (cut < standardEnd) {
-            EXPECT_EQ(job.value<double>("Stepfactor"), 0.5) << "cut at " << cut;
+            EXPECT_EQ(job.value<double>(cycle().sample.pszName), cycle().sample.dDefault) << "cut at " << cut;
         }
     }
     EXPECT_EQ(restore(job, whole), 0);
@@ -475,6 +477,8 @@ TEST_P(SharedStore, MalformedStoredJobsAnswerTwoAndChangeNothing) {
         return w.version(version).standard(params).bytes();
     };
     const std::string other = std::string(cycle().pszId) == "Cast" ? "Rupp" : "Cast";
+    const std::string sample = cycle().sample.pszName;
+    const std::string refused = zxNumberText(cycle().sample.dRefused);
     struct Case {
         const char* what;
         std::string bytes;
@@ -491,22 +495,20 @@ TEST_P(SharedStore, MalformedStoredJobsAnswerTwoAndChangeNothing) {
              return out->bytes();
          }()},
         {"another block's tag", zxStoredJobWriter(mRegistry).version(version).text("FrameRef").bytes()},
-        {"another cycle's job",
-         standardWith({{"Stepfactor", "double", "0.1"}, {"JobType", "text", other, 2}})},
-        {"an address as a name",
-         standardWith({{"Stepfactor", "double", "0.1"}, {"Tool/Diameter", "double", "3"}})},
+        {"another cycle's job", standardWith({{sample, "double", "0.1"}, {"JobType", "text", other, 2}})},
+        {"an address as a name", standardWith({{sample, "double", "0.1"}, {"Tool/Diameter", "double", "3"}})},
         {"a temporary", standardWith({{"RestoreFromVersion", "ulong", "1"}})},
-        {"a number not in its form", standardWith({{"Stepfactor", "double", "0.10"}})},
-        {"a text where a number is held", standardWith({{"Stepfactor", "text", "fast"}})},
-        {"an unknown type", standardWith({{"Stepfactor", "quaternion", "1"}})},
+        {"a number not in its form", standardWith({{sample, "double", "0.10"}})},
+        {"a text where a number is held", standardWith({{sample, "text", "fast"}})},
+        {"an unknown type", standardWith({{sample, "quaternion", "1"}})},
         {"a value its restriction refuses",
-         standardWith({{"Stepfactor", "double", "2", 0x20, {"lt", "double", "1"}}})},
-        {"a value the job's restriction refuses", standardWith({{"Stepfactor", "double", "2"}})},
-        {"flags beyond 16 bits", standardWith({{"Stepfactor", "double", "0.1", 0x10000}})},
+         standardWith({{sample, "double", "2", 0x20, {"lt", "double", "1"}}})},
+        {"a value the job's restriction refuses", standardWith({{sample, "double", refused}})},
+        {"flags beyond 16 bits", standardWith({{sample, "double", "0.1", 0x10000}})},
         {"a list count beyond the stream",
          standardWith({{"Coolant", "short", "1", 0x20, {"list", "short", "#4000000000", "1"}}})},
         {"a nested restriction too deep",
-         standardWith({{"Stepfactor",
+         standardWith({{sample,
                         "double",
                         "0.1",
                         0x20,
@@ -515,7 +517,7 @@ TEST_P(SharedStore, MalformedStoredJobsAnswerTwoAndChangeNothing) {
     for (const Case& c : cases) {
         EXPECT_EQ(restore(job, c.bytes), 2) << c.what;
         expectIdle(job);
-        EXPECT_EQ(job.value<double>("Stepfactor"), 0.5) << c.what;
+        EXPECT_EQ(job.value<double>(cycle().sample.pszName), cycle().sample.dDefault) << c.what;
         EXPECT_EQ(job.value<vqCString>("JobType"), vqCString(cycle().pszId)) << c.what;
     }
 }

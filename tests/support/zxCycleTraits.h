@@ -6,12 +6,14 @@
 
 #include "CastCfg.h"
 #include "IsoCfg.h"
+#include "PeclCfg.h"
 #include "RmatCfg.h"
 #include "RuppCfg.h"
 #include "StocCfg.h"
 #include "ZfinCfg.h"
 #include "castDef.h"
 #include "isoDef.h"
+#include "peclDef.h"
 #include "rmatDef.h"
 #include "ruppDef.h"
 #include "ruppRules.h"
@@ -32,6 +34,8 @@
 #include "Iso/isoMapExpected.h"
 #include "Iso/isoMessagesExpected.h"
 #include "Iso/isoSchemaExpected.h"
+#include "Pecl/peclMessagesExpected.h"
+#include "Pecl/peclSchemaExpected.h"
 #include "Rmat/rmatMessagesExpected.h"
 #include "Rmat/rmatSchemaExpected.h"
 #include "Rupp/ruppMapExpected.h"
@@ -46,9 +50,25 @@
 
 #include <cstddef>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+// A double of the cycle's own rows that the stored-form suites edit, store and read back: its name,
+// its default and a value its restriction refuses; it takes 0.1 to 0.4.
+struct zxSampleParam {
+    const char* pszName;
+    double dDefault;
+    double dRefused;
+};
+
+// A number as the stored form writes it ("5", "-1").
+inline std::string zxNumberText(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
 
 using zxCycleFactoryFn = bool(VQ_STDCALL*)(const char*, vqIZentroxModel1*, vqIUnknown**);
 
@@ -104,6 +124,8 @@ struct zxCycleTraits {
     // The stored version whose blocks hold the approximations and the safety surfaces twice (Rmat's
     // 2); 0 for none.
     unsigned long nDoubledBlocksVersion = 0;
+    // The parameter the stored-form suites edit, store and read back.
+    zxSampleParam sample = {"Stepfactor", 0.5, 5.0};
 
     bool hasCfgFile() const { return pCfgMap != nullptr; }
     bool isStored() const { return nStoredVersion != 0; }
@@ -172,6 +194,14 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          {{"*SICHDIST", 7.5}, {"*HORIZUSTEL", 1.5}},
          &isoCfgBlockOrder, false, {},
          0, {}, false},
+        {kcPeclId, &vqZxNewPeclDef, "peclDef", "Jobdef@Pecl", "zxPecl.cfg", 1,
+         &buildPeclSchema, kPeclExpected, 71,
+         &vqCPeclDefImp::sGetMessageMap, &zxPecl::messageTable, &zxPecl::messageKey, &zxPecl::messageParamNames,
+         &zxPecl::messageDefaultText, &zxPecl::cycleMessage, kPeclExpectedMessages,
+         nullptr, {}, 0, {}, {},
+         nullptr, false, {},
+         4, {"MODEL"}, true, "zxMdCyc.loc", 0,
+         {"ReftoolDiameter", 12.0, -1.0}},
     };
     return table;
 }

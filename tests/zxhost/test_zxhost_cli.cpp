@@ -340,7 +340,7 @@ const CliCase kCases[] = {
     {"FailedSaveKeepsTheOldFile",
      {{"new", "Rupp", "--save", "job.zxdb"}},
      nullptr,
-     {"new", "Pecl", "--save", "job.zxdb"},
+     {"new", "Scal", "--save", "job.zxdb"},
      1,
      {},
      {"zxhost: the job could not save itself; job.zxdb is left as it was\n"},
