@@ -1,5 +1,7 @@
 // Pecl's parameter schema on a bare property set: the rows in order are checked with every cycle's
 // (../test_shared_job.cpp); here the allowed values at their edges and the parameters left free.
+#include "../zxSchemaExpect.h"
+
 #include "PeclCfg.h"
 #include "vqCPrPropertySet.h"
 #include "vqCValRestrict.h"
@@ -9,32 +11,12 @@
 
 namespace {
 
-// A value written into a freshly built set, and whether the set must take it.
-struct Probe {
-    const char* name;
-    char type; // 'd' double, 's' short
-    double value;
-    bool accepted;
-};
-
-void PrintTo(const Probe& p, std::ostream* os) {
-    *os << p.name << " = " << p.value << (p.accepted ? " accepted" : " refused");
-}
+using Probe = zxSchemaProbe;
 
 class PeclRestriction : public testing::TestWithParam<Probe> {};
 
 TEST_P(PeclRestriction, TakesOnlyAllowedValues) {
-    const Probe& p = GetParam();
-    vqCPrPropertySet set("bare");
-    ASSERT_TRUE(buildPeclSchema(&set));
-    double before = 0;
-    ASSERT_TRUE(propGet(&set, p.name, before));
-    const bool taken =
-        p.type == 'd' ? propSet(&set, p.name, p.value) : propSet(&set, p.name, static_cast<short>(p.value));
-    EXPECT_EQ(taken, p.accepted);
-    double stored = 0;
-    ASSERT_TRUE(propGet(&set, p.name, stored));
-    EXPECT_EQ(stored, p.accepted ? p.value : before);
+    zxExpectProbe(&buildPeclSchema, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
