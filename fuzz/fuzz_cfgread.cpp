@@ -1,5 +1,7 @@
-// Fuzz target: a Cast, Rupp or Zfin job's parameter-file reader fed arbitrary bytes, then its writer.
+// Fuzz target: a Cast, Rupp, Rmat or Zfin job's parameter-file reader fed arbitrary bytes, then its
+// writer.
 #include "castDef.h"
+#include "rmatDef.h"
 #include "ruppDef.h"
 #include "vqAssert.h"
 #include "vqCPrPropValueAs.h"
@@ -31,11 +33,11 @@ std::vector<zxCfgRecord> lenientRecords(const std::string& text) {
     return records;
 }
 
-enum eCycle { eCast, eRupp, eZfin };
+enum eCycle { eCast, eRupp, eRmat, eZfin };
 
-// A Zfin job for an input that holds one of Zfin's own keys, a Rupp job for one of Rupp's, else a
-// Cast job. A new Zfin job is checked as the host checks every new job, which switches its boundary
-// projection off.
+// A Zfin job for an input that holds one of Zfin's own keys, an Rmat job for one of Rmat's, a Rupp
+// job for one of Rupp's, else a Cast job. A new Zfin job is checked as the host checks every new job, which
+// switches its boundary projection off.
 zxCycleJobDef* newJob(eCycle cycle) {
     vqIUnknown* unknown = nullptr;
     bool made = false;
@@ -45,6 +47,9 @@ zxCycleJobDef* newJob(eCycle cycle) {
         break;
     case eRupp:
         made = vqZxNewRuppDef("Rupp", nullptr, &unknown);
+        break;
+    case eRmat:
+        made = vqZxNewRmatDef("Rmat", nullptr, &unknown);
         break;
     case eZfin:
         made = vqZxNewZfinDef("Zfin", nullptr, &unknown);
@@ -59,6 +64,8 @@ zxCycleJobDef* newJob(eCycle cycle) {
 eCycle cycleOf(const std::string& text) {
     if (text.find("*ZUSTELL_ART") != std::string::npos || text.find("*BND_PROJECTMODE") != std::string::npos)
         return eZfin;
+    if (text.find("*REF_RADIUS") != std::string::npos || text.find("*ZCONDITION") != std::string::npos)
+        return eRmat;
     return text.find("*BEARBEITRICHT") != std::string::npos ? eRupp : eCast;
 }
 

@@ -55,12 +55,14 @@ std::shared_ptr<zxObjectRegistry> documentObjects() {
     return registry;
 }
 
-// A Cast job, or a Rupp or Zfin job for bytes that name that cycle (its stored "JobType").
+// A Cast job, or a Rupp, Rmat or Zfin job for bytes that name that cycle (its stored "JobType").
 zxCycleJobDef* newJob(const std::string& bytes) {
     vqIUnknown* unknown = nullptr;
     bool made = false;
     if (bytes.find("Zfin") != std::string::npos)
         made = vqZxNewZfinDef("Zfin", nullptr, &unknown);
+    else if (bytes.find("Rmat") != std::string::npos)
+        made = vqZxNewRmatDef("Rmat", nullptr, &unknown);
     else if (bytes.find("Rupp") != std::string::npos)
         made = vqZxNewRuppDef("Rupp", nullptr, &unknown);
     else

@@ -1,6 +1,8 @@
-// Writes the seed corpus of the parameter-file fuzz target: Cast, Rupp and Zfin jobs' files in every mode,
+// Writes the seed corpus of the parameter-file fuzz target: Cast, Rupp, Rmat and Zfin jobs' files in every
+// mode,
 // as the module's writers make them. Usage: zx_fuzz_seeds DIR
 #include "castDef.h"
+#include "rmatDef.h"
 #include "ruppDef.h"
 #include "vqCPointData.h"
 #include "vqCPrPropValueAs.h"
@@ -92,6 +94,31 @@ bool writeZfinSeeds(const std::string& directory, bool edited) {
     return ok;
 }
 
+// An Rmat job with its defaults, and one in the level strategy with a larger reference tool and a
+// bull-nose cut type.
+bool writeRmatSeeds(const std::string& directory, bool edited) {
+    vqIUnknown* unknown = nullptr;
+    if (!vqZxNewRmatDef("Rmat", nullptr, &unknown) || !unknown) return false;
+    auto* job = static_cast<vqCRmatDefImp*>(static_cast<vqIPofStatusCheck1*>(unknown));
+    if (edited) {
+        vqCPrPropertySet* set = job->cfg.mpProp;
+        set->setPropValueAs("HorCutType", short(3));
+        set->setPropValueAs("*SLOPE_MODE", short(2));
+        set->setPropValueAs("ZStrategy", short(1));
+        set->setPropValueAs("ReftoolDiameter", 12.0);
+        job->cfg.setAllowNegativeAllowance(1);
+    }
+    bool ok = true;
+    for (int mode = 0; mode <= 6; ++mode) {
+        const std::string path =
+            directory + "/rmat_" + (edited ? "edited" : "default") + "_mode" + std::to_string(mode) + ".cfg";
+        zxRef<zxCfgOStream> out = zxCfgOStream::overFile(path);
+        ok = out && job->cfgWrite(out->unknown(), mode, 0) == 0 && out->close() == 0 && ok;
+    }
+    static_cast<vqIPofStatusCheck1*>(job)->relRef();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -100,7 +127,8 @@ int main(int argc, char** argv) {
         return 64;
     }
     if (!writeSeeds(argv[1], false) || !writeSeeds(argv[1], true) || !writeRuppSeeds(argv[1], false) ||
-        !writeRuppSeeds(argv[1], true) || !writeZfinSeeds(argv[1], false) || !writeZfinSeeds(argv[1], true)) {
+        !writeRuppSeeds(argv[1], true) || !writeZfinSeeds(argv[1], false) || !writeZfinSeeds(argv[1], true) ||
+        !writeRmatSeeds(argv[1], false) || !writeRmatSeeds(argv[1], true)) {
         std::fprintf(stderr, "zx_fuzz_seeds: cannot write the seeds into %s\n", argv[1]);
         return 1;
     }

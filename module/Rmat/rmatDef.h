@@ -24,6 +24,15 @@ public:
     const char* jobTypeId() override;
     const char* cfgFileName() override;
 
+    // The parameter file and the status check (rmatCfgIO.cpp).
+    nQarn::ifErrorStatus cfgWrite(vqIUnknown* stream, int mode, vqLongArg arg) override;
+    nQarn::ifErrorStatus cfgRead(vqIUnknown* stream, int mode, vqLongArg arg) override;
+    nQarn::ifErrorStatus pofStatusCheck(short* status, _pofStatCfg* settings) override;
+    // Rmat's parameter-file map: 75 rows, then the end row.
+    static const _tcfgMapEntry kCfgMap[];
+    // "*REF_RADIUS", the cut-direction pair and "*ALLOW_NEG_ALLOWANCES", after the map.
+    zxCfgValues computedKeys(const zxKeyUse& use);
+
     // The stored form (rmatStore.cpp): "Jobdef@Rmat", version 4.
     const char* persistentClassName() override;
     nQarn::ifErrorStatus save(vqIDbOStream1* stream) override;

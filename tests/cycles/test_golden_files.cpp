@@ -1,7 +1,8 @@
 // What the complete cycles write, held byte for byte: the parameter file of a default and an edited
-// Cast, Rupp, Stoc, Zfin and Iso job in every mode, and the stored bytes of each. A change in any of them is
-// a change users see (the toolpath calculation reads the files, documents hold the bytes), so it must be made
-// on purpose: run this suite with ZX_WRITE_GOLDEN=1 to write the files again, then review the difference.
+// Cast, Rupp, Stoc, Zfin, Iso and Rmat job in every mode, and the stored bytes of each. A change in
+// any of them is a change users see (the toolpath calculation reads the files, documents hold the
+// bytes), so it must be made on purpose: run this suite with ZX_WRITE_GOLDEN=1 to write the files
+// again, then review the difference.
 #include "vqCJobMessageList.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
@@ -148,6 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
         zxGoldenCycle{"Cast", &vqZxNewCastDef, with({{"Type", 2}, {"Stockmode", 1}, {"*GUSSAUFMASS", 4}})},
         zxGoldenCycle{"Rupp", &vqZxNewRuppDef, with({{"*BEARBEITRICHT", 2}, {"*CLEAR_ANGLE", 30}})},
         zxGoldenCycle{"Stoc", &vqZxNewStocDef, with({{"*BEARBEITRICHT", 3}, {"Stockmode", 2}})},
+        // The level strategy: the method key of its own and no cut-direction pair in the calculation's
+        // files.
+        zxGoldenCycle{
+            "Rmat", &vqZxNewRmatDef,
+            with({{"HorCutType", 3}, {"*SLOPE_MODE", 2}, {"ZStrategy", 1}, {"ReftoolDiameter", 12}})},
         // Zfin has no stepover; a new Zfin job that no consistency check has seen keeps its boundary
         // projection enabled without an object, so its calculation files fail as they must.
         zxGoldenCycle{"Zfin",

@@ -193,6 +193,8 @@ TEST_P(SharedCfgByMode, RoundTripKeepsTheValuesAndWritesTheSameFile) {
 
 TEST_P(SharedCfg, CollisionToleranceSetsBothClearancesAndAMappedRowWins) {
     auto job = newJob();
+    if (!job.set()->exists("HolderClearance"))
+        GTEST_SKIP() << "the cycle has no clearances: its map carries the tolerance (Rmat)";
     EXPECT_EQ(read(job, {{"*WCOLL_HTOL", "0.5", ""}}, 3), 0);
     EXPECT_EQ(job.value<double>("HolderClearance"), 0.5);
     EXPECT_EQ(job.value<double>("HeadClearance"), 0.5);

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Cycles, StoredChecks,
 TEST(StoredChecks, AJobWhoseTypeIdIsNotItsOwnDoesNotSave) {
     for (const StoredCycle& cycle :
          {StoredCycle{"Cast", &vqZxNewCastDef}, StoredCycle{"Rupp", &vqZxNewRuppDef},
-          StoredCycle{"Stoc", &vqZxNewStocDef}}) {
+          StoredCycle{"Stoc", &vqZxNewStocDef}, StoredCycle{"Rmat", &vqZxNewRmatDef}}) {
         zxRef<zxDocument> document = zxDocument::metric();
         vqIUnknown* job = nullptr;
         ASSERT_TRUE(cycle.pfnFactory(cycle.pszId, document->model(), &job));
@@ -182,8 +182,9 @@ TEST(StoredChecks, StoredJobsOfTheFirstFormatStillRestore) {
         // The seeds are named after their cycle: "cast-v1", "rupp-v4-new".
         zxFactoryFn factory = nullptr;
         const char* id = nullptr;
-        for (const StoredCycle& cycle : {StoredCycle{"Cast", &vqZxNewCastDef}, StoredCycle{"Rupp", &vqZxNewRuppDef},
-                                         StoredCycle{"Stoc", &vqZxNewStocDef}}) {
+        for (const StoredCycle& cycle :
+             {StoredCycle{"Cast", &vqZxNewCastDef}, StoredCycle{"Rupp", &vqZxNewRuppDef},
+              StoredCycle{"Stoc", &vqZxNewStocDef}, StoredCycle{"Rmat", &vqZxNewRmatDef}}) {
             std::string prefix = cycle.pszId;
             prefix[0] = static_cast<char>(prefix[0] - 'A' + 'a');
             if (name.rfind(prefix + "-", 0) == 0) {

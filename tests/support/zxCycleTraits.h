@@ -36,6 +36,7 @@
 #include "Iso/isoSchemaExpected.h"
 #include "Pecl/peclMessagesExpected.h"
 #include "Pecl/peclSchemaExpected.h"
+#include "Rmat/rmatMapExpected.h"
 #include "Rmat/rmatMessagesExpected.h"
 #include "Rmat/rmatSchemaExpected.h"
 #include "Rupp/ruppMapExpected.h"
@@ -173,8 +174,10 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &buildRmatSchema, kRmatExpected, 84,
          &vqCRmatDefImp::sGetMessageMap, &zxRmat::messageTable, &zxRmat::messageKey, &zxRmat::messageParamNames,
          &zxRmat::messageDefaultText, &zxRmat::cycleMessage, kRmatExpectedMessages,
-         nullptr, {}, 0, {}, {},
-         nullptr, false, {},
+         vqCRmatDefImp::kCfgMap, kRmatExpectedMap, 1,
+         {"*REF_DIAMETER_F", "*REF_BOGEN_F", "*MACRO_LFEED_F", "*AUFMASS_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
+         {{"*SICHDIST", 7.5}, {"StepoverStepdown", 0.75}},
+         &rmatCfgBlockOrder, false, {},
          4, {"MODEL"}, true, "zxMdCyc", 2},
         {kcZfinId, &vqZxNewZfinDef, "zfinDef", "Jobdef@Zfin", "zxZfin.cfg", 2,
          &buildZfinSchema, kZfinExpected, 110,

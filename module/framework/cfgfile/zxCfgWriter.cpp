@@ -12,12 +12,17 @@ void zxCfgWriter::check(int status) {
     if (status != 0) throw false;
 }
 
-void zxCfgWriter::prelude(vqCJobApproxCtrl& approx) {
+void zxCfgWriter::head() {
     if (!isFullFile()) return;
     check(mJob.cfgWriteUnknownParams(&mOut, mnMode, mnArg));
     check(mJob.cfgWriteToolParams(&mOut, mnMode, mnArg));
     check(mJob.cfgWriteFrameParams(&mOut, mnMode, mnArg));
     check(mJob.cfgWriteBoundarySet(&mOut, mnMode, mnArg));
+}
+
+void zxCfgWriter::prelude(vqCJobApproxCtrl& approx) {
+    if (!isFullFile()) return;
+    head();
     approx.cfgWriteApprox(mpStream, mnMode, mnArg, vqCJobApproxCtrl::eAprKind1);
     approx.cfgWriteApprox(mpStream, mnMode, mnArg, vqCJobApproxCtrl::eAprKind2);
 }

@@ -32,8 +32,10 @@ public:
 
     // A host answer other than 0 throws false.
     static void check(int status);
-    // In the full file: pass-through parameters, tool, frame, boundary set, then the approximation
-    // control's blocks of the kinds 1 and 2, whose answers are not tested.
+    // In the full file: pass-through parameters, tool, frame, boundary set.
+    void head();
+    // The head, then the approximation control's blocks of the kinds 1 and 2, whose answers are not
+    // tested.
     void prelude(vqCJobApproxCtrl& approx);
     void mapped(const _tcfgMapEntry* map);
     void values(const zxCfgValues& values);

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include <string>
 #include <vector>
 
@@ -125,6 +128,36 @@ TEST_F(RmatStore, VersionFiveIsRefusedBeforeAnythingIsRead) {
               2);
     EXPECT_EQ(calls(), std::vector<std::string>{"restoreVersion"});
     expectIdle(job);
+}
+
+// The seeds of the restore fuzz target: a new and an edited Rmat job as saved now, and the layouts of
+// versions 1 to 3 (ZX_RESTORE_SEEDS names the directory).
+TEST_F(RmatStore, DISABLED_WriteRestoreFuzzSeeds) {
+    const char* dir = std::getenv("ZX_RESTORE_SEEDS");
+    ASSERT_NE(dir, nullptr);
+    auto write = [dir](const std::string& name, const std::string& bytes) {
+        std::ofstream(std::string(dir) + "/" + name, std::ios::binary) << bytes;
+    };
+    mRegistry = nullptr;
+    RmatJob job(mDocument->model());
+    write("rmat-v4-new", save(job));
+    EXPECT_TRUE(job.set()->setPropValueAs("*SLOPE_MODE", short(2)));
+    EXPECT_TRUE(job.set()->setPropValueAs("ReftoolDiameter", 12.0));
+    write("rmat-v4-edited", save(job));
+    for (unsigned long v = 1; v <= 3; ++v) {
+        zxStoredJobWriter w(nullptr);
+        w.version(v)
+            .standard({{"JobType", "text", "Rmat", 0x2}, {"HorCutType", "short", "2"}})
+            .noLink("FrameRef")
+            .noLink("ToolRef")
+            .objects("Boundaryset", 0, {});
+        if (v >= 2) w.noLink("MODEL").objects("SafeSrfs", 0x20, {});
+        if (v == 2) w.noLink("MODEL").objects("SafeSrfs", 0x20, {});
+        if (v >= 3) w.extensions({});
+        write("rmat-v" + std::to_string(v), w.bytes());
+        RmatJob old(mDocument->model());
+        EXPECT_EQ(restore(old, w.bytes()), 0) << "version " << v;
+    }
 }
 
 } // namespace
