@@ -12,6 +12,9 @@ public:
 
     // What the import is to take over.
     virtual unsigned importFlags() = 0;
+    // The object a reference text of the job exporter names (vqIZxJobExport::referenceText), with one
+    // reference for the caller; null for a null or unknown text.
+    virtual vqIUnknown* resolveReference(const char* text) = 0;
 
 protected:
     ~vqIZxJobImport() = default;

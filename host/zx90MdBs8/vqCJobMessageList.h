@@ -23,11 +23,15 @@ public:
     enum : int {
         eAnswerNone = 0, // a message that asks nothing, or a question nobody scripted
         eAnswerYes = 1,
-        eAnswerNo = 4, // the refusing answer
+        eAnswerDeclined = 2, // "no" to a yes/no question
+        eAnswerNo = 4,       // the refusing answer
     };
+    // A question that may refuse an edit (0x8014), and a yes/no question (0x4003, such as whether to
+    // take a reference job's parameters over); both are put to the scripted user.
     static constexpr int kQuestionBit = 0x8000;
+    static constexpr int kYesNoBit = 0x4000;
 
-    static bool asks(int flags) { return (flags & kQuestionBit) != 0; }
+    static bool asks(int flags) { return (flags & (kQuestionBit | kYesNoBit)) != 0; }
 
     // Queues one answer for the next question of key (null: of any key).
     static void queueAnswer(const char* key, int answer);

@@ -1,0 +1,252 @@
+// The reference job link.
+#include "zxRefJobLink.h"
+
+#include "vqCIUnknownSet.h"
+#include "vqCPofStatusHelp.h"
+#include "vqIDbIStream1.h"
+#include "vqIDbOStream1.h"
+#include "vqIFormulaObjectExtension1.h"
+#include "vqIPofStatusCheck1.h"
+#include "vqIZentroxApp1.h"
+#include "vqIZxCycleJobDef1.h"
+#include "vqIZxJobExport.h"
+#include "vqIZxJobImport.h"
+#include "vqIfGenValue.h"
+#include "zxAssert.h"
+#include "zxCfgReader.h"
+#include "zxCfgWriter.h"
+#include "zxCycleJobDef.h"
+#include "zxGenValues.h"
+#include "zxKeyPass.h"
+#include "zxPropAccess.h"
+#include "zxSetScopes.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kMissingLevel = 6;
+constexpr int kMissingSeverity = 4;
+constexpr int kOverwriteFlags = 0x4003;
+constexpr int kOverwriteDeclined = 2;
+constexpr int kEraseFlags = 0x8014;
+constexpr int kEraseRefused = 4;
+constexpr int kCopyNotificationMode = 4;
+constexpr short kChangedStatus = 3;
+constexpr int kPofInfoLevel = 3;
+// The exporter's text holds at most 63 characters and the terminator.
+constexpr int kReferenceTextSize = 64;
+constexpr char kFormulaExtension[] = "FormulaExtension";
+
+// The sets whose status rule is running, innermost last: a reference chain that comes back to one of
+// them ends there instead of recursing without end. The module runs on the host's one thread.
+std::vector<const vqCPrPropertySet*>& checkingSets() {
+    static std::vector<const vqCPrPropertySet*> sets;
+    return sets;
+}
+
+class zxCheckingScope {
+public:
+    explicit zxCheckingScope(const vqCPrPropertySet* set) : mpSet(set) { checkingSets().push_back(set); }
+    ~zxCheckingScope() {
+        auto& sets = checkingSets();
+        auto it = std::find(sets.rbegin(), sets.rend(), mpSet);
+        if (it != sets.rend()) sets.erase(std::next(it).base());
+    }
+    zxCheckingScope(const zxCheckingScope&) = delete;
+    zxCheckingScope& operator=(const zxCheckingScope&) = delete;
+
+    static bool isChecking(const vqCPrPropertySet* set) {
+        const auto& sets = checkingSets();
+        return std::find(sets.begin(), sets.end(), set) != sets.end();
+    }
+
+private:
+    const vqCPrPropertySet* mpSet;
+};
+
+template <class T> void copyValue(vqCPrPropertySet* own, const char* path, const char* name) {
+    T value{};
+    if (propGet(own, path, value)) propSet(own, name, value);
+}
+
+void copyReference(vqCPrPropertySet* own, const char* path, const char* name, bool onlyToSet) {
+    vqCPrPropertySet* target = nullptr;
+    if (!propGet<vqCPrPropertySet*>(own, path, target)) return;
+    if (onlyToSet && !target) return;
+    own->set(vqPrPropRef(name, own, target), nullptr, false);
+}
+
+} // namespace
+
+const vqCPropAddress& zxRefJobErasedAddress() {
+    static const vqCPropAddress address(kpRefjob, ".", nullptr);
+    return address;
+}
+const vqCPropAddress& zxRefBoundaryAddress() {
+    static const vqCPropAddress address(kpRefjob, "Boundary", nullptr);
+    return address;
+}
+const vqCPropAddress& zxRefFrameAddress() {
+    static const vqCPropAddress address(kpRefjob, "FrameRef", nullptr);
+    return address;
+}
+
+namespace {
+[[maybe_unused]] const bool kBuiltAtLoad =
+    (zxRefJobErasedAddress(), zxRefBoundaryAddress(), zxRefFrameAddress(), true);
+} // namespace
+
+vqCPrPropertySet* zxRefJobSet(const vqCPrPropertySet* own) {
+    vqCPrPropertySet* target = nullptr;
+    propGet<vqCPrPropertySet*>(own, kpRefjob, target);
+    return target;
+}
+
+vqCPrPropertySet* zxRefJobLink::referenceSet() const {
+    return zxRefJobSet(mJob.cfg.mpProp);
+}
+
+vqCString zxRefJobLink::text(int row) const {
+    vqIfPtr<vqIZentroxApp1> application;
+    mJob.getApplication(application.out());
+    return mTable.text(application.typed(), row);
+}
+
+bool zxRefJobLink::note() const {
+    const vqCString missing = text(mRows.nMissing);
+    if (!referenceSet()) {
+        mJob.objMessage(kmMissingRefjob, kMissingLevel, kMissingSeverity, missing, 0);
+        return false;
+    }
+    mJob.removeObjMessage(kmMissingRefjob);
+    return true;
+}
+
+bool zxRefJobLink::askOverwrite() const {
+    return mJob.objMessage(nullptr, 1, 1, text(mRows.nOverwrite), kOverwriteFlags) != kOverwriteDeclined;
+}
+
+void zxRefJobLink::copy(const zxRefCopyRow* rows, std::size_t count) const {
+    vqCPrPropertySet* own = mJob.cfg.mpProp;
+    if (!own) return;
+    const zxNotificationMode held(own, kCopyNotificationMode);
+    for (std::size_t i = 0; i < count; ++i) {
+        const char* name = rows[i].pszName;
+        const vqCPropAddress path(kpRefjob, name, nullptr);
+        switch (rows[i].eKind) {
+        case zxRefKind::eNumber:
+            copyValue<long>(own, path, name);
+            break;
+        case zxRefKind::eReal:
+            copyValue<double>(own, path, name);
+            break;
+        case zxRefKind::eText:
+            copyValue<vqCString>(own, path, name);
+            break;
+        case zxRefKind::eSurfaces:
+            copyValue<vqCSurfaceSet>(own, path, name);
+            break;
+        case zxRefKind::eReferenceAny:
+            copyReference(own, path, name, false);
+            break;
+        case zxRefKind::eReferenceToSet:
+            copyReference(own, path, name, true);
+            break;
+        }
+    }
+}
+
+void zxRefJobLink::handOverFormulas() const {
+    vqIfPtrBase extension;
+    mJob.getExtension(kFormulaExtension, extension.outPtr());
+    const vqIfPtr<vqIFormulaObjectExtension1> formulas(extension.get());
+    if (formulas.isNull()) return;
+    formulas->setReferenceObject(zxControllerIdentity(referenceSet()).get());
+}
+
+void zxRefJobLink::erased() const {
+    if (mJob.objMessage(nullptr, 0, 2, text(mRows.nErase), kEraseFlags) == kEraseRefused) throw false;
+    vqCPrPropertySet* own = mJob.cfg.mpProp;
+    vqCPrPropertySet* parent = own ? own->parent() : nullptr;
+    // A job whose set hangs in no list has nothing to be taken out of.
+    if (parent) parent->remove(own->getName());
+}
+
+void zxRefJobLink::statusRule(vqCPofStatusHelp& help, _pofStatCfg* settings) const {
+    vqCPrPropertySet* reference = referenceSet();
+    const zxCheckingScope checking(mJob.cfg.mpProp);
+    if (reference && !zxCheckingScope::isChecking(reference)) {
+        const vqIfPtr<vqIPofStatusCheck1> check = zxControllerFace<vqIPofStatusCheck1>(reference);
+        if (!check.isNull()) {
+            short status = 0;
+            check->pofStatusCheck(&status, settings);
+            if (status == kChangedStatus) help.setStatus(kChangedStatus);
+        }
+    }
+    const vqIfPtr<vqIZxCycleJobDef1> job = zxControllerFace<vqIZxCycleJobDef1>(reference);
+    help.checkPofInfo(kcRefPofInfoKey, job.typed(), kPofInfoLevel);
+}
+
+void zxRefJobLink::writeExchange(zxCfgWriter& writer, int assertLine) const {
+    const vqIfPtr<vqIZxJobExport> pJobExport(reinterpret_cast<vqIUnknown*>(writer.arg()));
+    zxAssert(!pJobExport.isNull(), "pJobExport", mJob.lifecycleSpec().pszSource, assertLine);
+    const vqIfPtr<vqIZxCycleJobDef1> job = zxControllerFace<vqIZxCycleJobDef1>(referenceSet());
+    if (job.isNull()) return;
+    char buffer[kReferenceTextSize];
+    buffer[0] = '\0';
+    if (!pJobExport->referenceText(job.typed(), buffer, kReferenceTextSize)) return;
+    // The text goes on as the exporter's, but never past the buffer.
+    buffer[kReferenceTextSize - 1] = '\0';
+    zxCfgWriter::check(writer.out().writeString(kcRefJobTag, buffer, nullptr));
+}
+
+void zxRefJobLink::readExchange(zxCfgReader& reader, int assertLine) const {
+    bool found = false;
+    vqCString reference;
+    zxKeyPassWith(reader.in(), [&](const vqCCfgEntry& entry) {
+        if (found || !entry.hasKey(kcRefJobTag)) return false;
+        entry.getValue(reference);
+        found = reference.length() != 0;
+        return true;
+    });
+    if (!found) return;
+    const vqIfPtr<vqIZxJobImport> pJobImport(reinterpret_cast<vqIUnknown*>(reader.arg()));
+    zxAssert(!pJobImport.isNull(), "pJobImport", mJob.lifecycleSpec().pszSource, assertLine);
+    vqIfPtrBase resolved;
+    resolved.attach(pJobImport->resolveReference(reference));
+    const vqIfPtr<vqIZxCycleJobDef1> job(resolved.get());
+    vqCPrPropertySet* target = job.isNull() ? nullptr : job->getPropertySet();
+    if (target) refer(target);
+}
+
+bool zxRefJobLink::refer(vqCPrPropertySet* target) const {
+    vqCPrPropertySet* own = mJob.cfg.mpProp;
+    return own && own->set(vqPrPropRef(kpRefjob, own, target), nullptr, false);
+}
+
+nQarn::ifErrorStatus zxSaveRefJobBlock(zxCycleJobDef& job, vqIDbOStream1* stream) {
+    const vqIfPtr<vqIZxCycleJobDef1> reference =
+        zxControllerFace<vqIZxCycleJobDef1>(zxRefJobSet(job.cfg.mpProp));
+    if (stream->writeString(kcRefJobTag) != 0) return nQarn::ifError;
+    if (stream->writeObjectRef(reference.typed()) != 0) return nQarn::ifError;
+    return nQarn::ifOk;
+}
+
+nQarn::ifErrorStatus zxRestoreRefJobBlock(zxCycleJobDef& job, vqIDbIStream1* stream) {
+    vqCString strBuffer;
+    stream->readString(strBuffer);
+    zxAssert(strBuffer.str() == kcRefJobTag, "strBuffer==_TEXT(\"*REFJOB\")", job.lifecycleSpec().pszSource,
+             212);
+    vqIfPtrBase object;
+    // A reference that does not read is a stream cut short or damaged there: the job is not
+    // restored from it.
+    if (stream->readObjectRef(object.outPtr()) != 0) return nQarn::ifError;
+    const vqIfPtr<vqIZxCycleJobDef1> reference(object.get());
+    vqCPrPropertySet* target = reference.isNull() ? nullptr : reference->getPropertySet();
+    vqCPrPropertySet* own = job.cfg.mpProp;
+    if (target && own) own->set(vqPrPropRef(kpRefjob, own, target), nullptr, false);
+    return nQarn::ifOk;
+}

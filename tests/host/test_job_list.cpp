@@ -1,0 +1,126 @@
+// The in-memory host's job list with its own set, removal with the dependent jobs' veto, and the job
+// exporter and importer of job exchange.
+#include "vqCPrPropValueAs.h"
+#include "vqIZxCycleJobDef1.h"
+#include "vqIZxJoblist2.h"
+#include "vqPrPropSetReactor.h"
+#include "zxDocument.h"
+#include "zxExports.h"
+#include "zxJobExporter.h"
+#include "zxJobImporter.h"
+#include "zxModuleExports.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+vqIZxCycleJobDef1* placeCast(zxDocument& document, long id) {
+    vqIUnknown* unknown = nullptr;
+    EXPECT_TRUE(vqZxNewCastDef("Cast", document.model(), &unknown));
+    auto* def = static_cast<vqIZxCycleJobDef1*>(unknown->queryInterface("vqIZxCycleJobDef1"));
+    def->getPropertySet()->setPropValueAs("*JOBID", id);
+    EXPECT_EQ(document.jobList().place(unknown), nQarn::ifOk);
+    unknown->relRef();
+    def->relRef();
+    return def;
+}
+
+int liveJobs() {
+    const int live = lockModule() - 1;
+    unlockModule();
+    return live;
+}
+
+// A view on a dependent job's set that answers the erase of its reference job (kind 5 on
+// "Refjob/."): refusing, or taking its own set out of its parent.
+class EraseAnswer : public vqPrPropSetReactor {
+public:
+    enum eWhat { eRefuse, eLeave };
+    explicit EraseAnswer(eWhat what) : meWhat(what) {}
+    bool propertyMessage(unsigned kind, const char* name, vqCPrPropertySet* set) override {
+        if (kind != 5 || std::strcmp(name, "Refjob/.") != 0) return true;
+        ++mnAsked;
+        if (meWhat == eRefuse) throw false;
+        set->parent()->remove(set->getName());
+        return true;
+    }
+    eWhat meWhat;
+    int mnAsked = 0;
+};
+
+TEST(JobList, HoldsTheJobsSetsAsChildrenOfItsOwnSet) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    zxJobList& list = document->jobList();
+    vqIZxCycleJobDef1* a = placeCast(*document, 7);
+    vqIZxCycleJobDef1* b = placeCast(*document, 8);
+    EXPECT_EQ(a->getPropertySet()->parent(), &list.set());
+    EXPECT_EQ(list.findById(8), b);
+    EXPECT_EQ(list.findById(9), nullptr);
+    void* face = nullptr;
+    ASSERT_TRUE(list.set().controller()->queryInterface("vqIZxJoblist2", &face));
+    static_cast<vqIZxJoblist2*>(face)->update();
+    static_cast<vqIZxJoblist2*>(face)->relRef();
+    EXPECT_EQ(list.updates(), 1u);
+    EXPECT_TRUE(list.set().controller()->queryInterface("vqIZxJoblist1", &face));
+    static_cast<vqIZxJoblist1*>(face)->relRef();
+    EXPECT_EQ(list.place(a), nQarn::ifError) << "a set already in a list";
+    EXPECT_EQ(list.count(), 2u);
+}
+
+TEST(JobList, RemovalAsksTheDependentJobsWhichMayVetoOrLeaveToo) {
+    const int live = liveJobs();
+    zxRef<zxDocument> document = zxDocument::metric();
+    zxJobList& list = document->jobList();
+    vqIZxCycleJobDef1* ref = placeCast(*document, 7);
+    vqIZxCycleJobDef1* dep = placeCast(*document, 8);
+    vqCPrPropertySet* depSet = dep->getPropertySet();
+    ASSERT_TRUE(depSet->set(vqPrPropRef("Refjob", depSet, ref->getPropertySet())));
+
+    EraseAnswer refuse(EraseAnswer::eRefuse);
+    depSet->addView(&refuse);
+    EXPECT_FALSE(list.remove(ref)) << "vetoed";
+    EXPECT_EQ(refuse.mnAsked, 1);
+    EXPECT_EQ(list.count(), 2u);
+    depSet->removeView(&refuse);
+
+    EraseAnswer leave(EraseAnswer::eLeave);
+    depSet->addView(&leave);
+    EXPECT_TRUE(list.remove(ref));
+    EXPECT_EQ(leave.mnAsked, 1);
+    EXPECT_EQ(list.count(), 0u) << "the dependent job left with it";
+    EXPECT_EQ(liveJobs(), live) << "both jobs released once the removal ended";
+    EXPECT_FALSE(list.remove(ref)) << "not listed";
+}
+
+TEST(JobExchange, TheExporterTextIsCutToTheBufferAndAlwaysEnds) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    vqIZxCycleJobDef1* job = placeCast(*document, 42);
+    job->getPropertySet()->setPropValueAs("Name", vqCString("Roughing"));
+    zxRef<zxJobExporter> exporter = zxJobExporter::create(0x8);
+    EXPECT_EQ(exporter->exportFlags(), 0x8u);
+    char buffer[8];
+    std::memset(buffer, 'x', sizeof buffer);
+    ASSERT_TRUE(exporter->referenceText(job, buffer, 6));
+    EXPECT_STREQ(buffer, "42|Ro");
+    EXPECT_EQ(buffer[6], 'x') << "nothing written past the size";
+    EXPECT_FALSE(exporter->referenceText(job, buffer, 0));
+    EXPECT_FALSE(exporter->referenceText(nullptr, buffer, 8));
+    ASSERT_TRUE(exporter->referenceText(job, buffer, 1));
+    EXPECT_STREQ(buffer, "");
+
+    zxRef<zxJobImporter> importer = zxJobImporter::create(0, &document->jobList());
+    vqIUnknown* found = importer->resolveReference("42|anything");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, job->queryInterface("vqIUnknown"));
+    found->relRef();
+    found->relRef();
+    EXPECT_EQ(importer->resolveReference("43"), nullptr);
+    EXPECT_EQ(importer->resolveReference("x42"), nullptr);
+    EXPECT_EQ(importer->resolveReference(nullptr), nullptr);
+    EXPECT_EQ(zxJobImporter::create(0)->resolveReference("42"), nullptr) << "an importer without a list";
+}
+
+} // namespace
