@@ -604,6 +604,9 @@ bool vqApplyStoredLink(vqCPrPropertySet& set, const char* name, const vqCStoredL
     if (!link.mbPresent) return !own || !own->isLink() || set.remove(name);
     if (own && own->kind() != vqPrProperty::eReference) return false;
     if (!set.set(vqPrPropRef(name, &set, link.mpTarget), name, false)) return false;
+    // A change rule of the job may answer the new link by taking it away again (a job whose frame
+    // follows another job's drops its own until that job is known): the block has done its part.
+    if (!set.find(name)) return true;
     return set.setFlags(name, link.mnFlags);
 }
 

@@ -11,6 +11,7 @@
 #include "RuppCfg.h"
 #include "StocCfg.h"
 #include "ZfinCfg.h"
+#include "ZresCfg.h"
 #include "castDef.h"
 #include "isoDef.h"
 #include "peclDef.h"
@@ -24,6 +25,7 @@
 #include "vqPlatform.h"
 #include "vqPrPropSetReactor.h"
 #include "zfinDef.h"
+#include "zresDef.h"
 #include "zxExpectedTables.h"
 #include "zxExports.h"
 #include "zxMessageTable.h"
@@ -48,6 +50,8 @@
 #include "Zfin/zfinMapExpected.h"
 #include "Zfin/zfinMessagesExpected.h"
 #include "Zfin/zfinSchemaExpected.h"
+#include "Zres/zresMessagesExpected.h"
+#include "Zres/zresSchemaExpected.h"
 
 #include <cstddef>
 #include <functional>
@@ -205,6 +209,15 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          nullptr, false, {},
          4, {"MODEL"}, true, "zxMdCyc.loc", 0,
          {"ReftoolDiameter", 12.0, -1.0}},
+        // Zres's parameter file needs a reference job in modes 3 and 4 and a job exporter in mode 5, and
+        // its stored form holds the reference job's block after the boundary: its own suites cover both.
+        {kcZresId, &vqZxNewZresDef, "zresDef", "Jobdef@Zres", "zxZres.cfg", 1,
+         &buildZresSchema, kZresExpected, 84,
+         &vqCZresDefImp::sGetMessageMap, &zxZres::messageTable, &zxZres::messageKey, &zxZres::messageParamNames,
+         &zxZres::messageDefaultText, &zxZres::cycleMessage, kZresExpectedMessages,
+         nullptr, {}, 0, {}, {},
+         nullptr, false, {},
+         0, {}, false},
     };
     return table;
 }
