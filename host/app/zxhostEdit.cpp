@@ -298,3 +298,37 @@ int zxApplyEdits(vqIUnknown* job, const zxHostEditPlan& plan, std::FILE* out) {
     if (object) object->relRef();
     return result;
 }
+
+int zxLinkReferenceJob(vqIUnknown* job, vqIUnknown* reference, const zxHostEditPlan& plan, std::FILE* out) {
+    if (!job || !reference) return 1;
+    vqIPropertySetObject* object = faceOf<vqIPropertySetObject>(job);
+    vqIPropertySetObject* target = faceOf<vqIPropertySetObject>(reference);
+    vqIZxObjMessages1* messages = faceOf<vqIZxObjMessages1>(job);
+    vqCPrPropertySet* set = object ? object->getPropertySet() : nullptr;
+    vqCPrPropertySet* targetSet = target ? target->getPropertySet() : nullptr;
+    vqCJobMessageList* list = vqJobMessageList(messages);
+    int result = 1;
+    if (set && targetSet && list) {
+        const vqCMessageUserScope user;
+        for (const zxHostEditPlan::Answer& a : plan.mAnswers)
+            vqCMessageUser::setStandingAnswer(a.msKey.empty() ? nullptr : a.msKey.c_str(), a.mnAnswer);
+        const Snapshot before = snapshot(*set);
+        const std::size_t seen = list->record().size();
+        const bool linked = set->set(vqPrPropRef("Refjob", set, targetSet), nullptr, false);
+        vqCString type;
+        targetSet->getPropValueAs("JobType", type);
+        std::fprintf(out, "refjob %s: %s\n", zxEscaped(type.str()).c_str(),
+                     linked ? "linked" : "refused by the job's rules");
+        for (std::size_t k = seen; k < list->record().size(); ++k)
+            printEvent(list->record()[k], out);
+        printChanges(before, snapshot(*set), out);
+        printList(*list, out);
+        result = linked ? 0 : 1;
+    } else {
+        std::fprintf(stderr, "zxhost: the job or its reference job has no property set\n");
+    }
+    if (messages) messages->relRef();
+    if (target) target->relRef();
+    if (object) object->relRef();
+    return result;
+}

@@ -57,3 +57,10 @@ std::string zxInputRefusal(const vqPrProperty& target, const std::string& text);
 // Texts are printed escaped (zxEscaped). Answers 0 when every edit was accepted, 1 when one was not
 // or the job has no set. The scripted answers are forgotten again at the end.
 int zxApplyEdits(vqIUnknown* job, const zxHostEditPlan& plan, std::FILE* out);
+
+// Links the job to its reference job as the host does when the user chooses one: the job's "Refjob"
+// becomes a reference to the reference job's set, with the plan's answers scripted for the questions
+// this asks (the job may ask whether to take the reference job's parameters over: 2 declines, any
+// other answer takes them). Prints the link, the messages posted and removed, every parameter that
+// changed, and the job's message list. 0 when the job took the link, 1 otherwise.
+int zxLinkReferenceJob(vqIUnknown* job, vqIUnknown* reference, const zxHostEditPlan& plan, std::FILE* out);

@@ -6,6 +6,7 @@
 #include "vqIPropertySetObject.h"
 #include "vqIUnknown.h"
 #include "vqIZentroxModel1.h"
+#include "vqIZxCycleJobDef1.h"
 #include "zxDbStreams.h"
 #include "zxDocStore.h"
 #include "zxDocument.h"
@@ -33,6 +34,7 @@ public:
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
     I* operator->() const { return mp; }
+    I* get() const { return mp; }
     explicit operator bool() const { return mp != nullptr; }
 
 private:
@@ -94,35 +96,54 @@ int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::
         std::fprintf(err, "zxhost: the job has no stored form\n");
         return 1;
     }
+    // A job in its document's list is saved with every job of the list, in the list's order, so that
+    // the references between them are kept; a job outside a list is saved alone.
+    std::vector<vqIUnknown*> jobs;
+    Face<vqIZxCycleJobDef1> def(job);
+    if (document && def && document->jobList().indexOf(def.get()) < document->jobList().count()) {
+        for (std::size_t k = 0; k < document->jobList().count(); ++k)
+            jobs.push_back(document->jobList().job(k));
+    } else {
+        jobs.push_back(job);
+    }
     std::string error;
     zxRef<zxDbOStream> stream = zxDbOStream::overFile(path, std::make_shared<zxObjectRegistry>(), &error);
     if (!stream) {
         std::fprintf(err, "zxhost: %s\n", error.c_str());
         return 1;
     }
-    // The job takes the first id, so the objects its stored form refers to take the ones after it. The
-    // unit follows the document's own header, so that a check value covers it too. Whatever fails, the
-    // stream is discarded and the file at the path stays as it was.
-    std::uint32_t jobId = 0;
-    const char* tag = persistent->persistentClassName();
-    if (!stream->registry()->idFor(job, jobId) || jobId != kJobId ||
-        stream->writeObject(kzxDocumentId, kzxDocumentTag) != 0 || stream->writeCount(inch ? 1 : 0) != 0 ||
-        (document && zxSaveDocObjects(*document, *stream) != 0) || stream->writeObject(kJobId, tag) != 0) {
+    // The jobs take the first ids, so the objects their stored forms refer to take the ones after them.
+    // The unit follows the document's own header, so that a check value covers it too. Whatever fails,
+    // the stream is discarded and the file at the path stays as it was.
+    bool numbered = true;
+    for (std::size_t k = 0; k < jobs.size() && numbered; ++k) {
+        std::uint32_t jobId = 0;
+        numbered = stream->registry()->idFor(jobs[k], jobId) && jobId == kJobId + k;
+    }
+    if (!numbered || stream->writeObject(kzxDocumentId, kzxDocumentTag) != 0 ||
+        stream->writeCount(inch ? 1 : 0) != 0 || (document && zxSaveDocObjects(*document, *stream) != 0)) {
         stream->discard();
         std::fprintf(err, "zxhost: cannot write %s: the document's objects could not be stored\n",
                      path.c_str());
         return 1;
     }
-    if (persistent->save(stream->stream()) != 0) {
-        stream->discard();
-        std::fprintf(err, "zxhost: the job could not save itself; %s is left as it was\n", path.c_str());
-        return 1;
+    std::string tags;
+    for (std::size_t k = 0; k < jobs.size(); ++k) {
+        Face<vqIPersistent1> stored(jobs[k]);
+        const char* tag = stored ? stored->persistentClassName() : "";
+        if (!stored || stream->writeObject(static_cast<std::uint32_t>(kJobId + k), tag) != 0 ||
+            stored->save(stream->stream()) != 0) {
+            stream->discard();
+            std::fprintf(err, "zxhost: the job could not save itself; %s is left as it was\n", path.c_str());
+            return 1;
+        }
+        tags += (tags.empty() ? "" : ", ") + std::string(tag);
     }
     if (stream->close() != 0) {
         std::fprintf(err, "zxhost: %s; the file is left as it was\n", stream->error().c_str());
         return 1;
     }
-    std::fprintf(out, "saved as %s into %s\n", tag, path.c_str());
+    std::fprintf(out, "saved as %s into %s\n", tags.c_str(), path.c_str());
     return 0;
 }
 
@@ -153,24 +174,51 @@ int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std
         std::fprintf(err, "zxhost: %s is no job document\n", path.c_str());
         return 1;
     }
-    const std::string type = typeIdOf(tag);
-    const std::string factoryName = "vqZxNew" + type + "Def";
-    auto factory = reinterpret_cast<zxFactory>(module.symbol(factoryName.c_str()));
-    if (!factory) {
-        std::fprintf(err, "zxhost: the module makes no %s job (no %s)\n", type.c_str(), factoryName.c_str());
-        return 1;
-    }
-    vqIUnknown* job = nullptr;
-    if (!factory(type.c_str(), document->model(), &job) || !job) {
-        std::fprintf(err, "zxhost: %s refused to build a %s job\n", factoryName.c_str(), type.c_str());
-        return 1;
-    }
-    if (in->registry()->knows(id)) {
+    // Each job of the file in turn, every one under its id, so that a later job's reference to an
+    // earlier one finds it, and each placed in the document's list once restored.
+    int result = 0;
+    for (;;) {
+        const std::string type = typeIdOf(tag);
+        if (type.empty()) {
+            std::fprintf(err, "zxhost: %s is no job document\n", path.c_str());
+            result = 1;
+            break;
+        }
+        const std::string factoryName = "vqZxNew" + type + "Def";
+        auto factory = reinterpret_cast<zxFactory>(module.symbol(factoryName.c_str()));
+        if (!factory) {
+            std::fprintf(err, "zxhost: the module makes no %s job (no %s)\n", type.c_str(),
+                         factoryName.c_str());
+            result = 1;
+            break;
+        }
+        vqIUnknown* job = nullptr;
+        if (!factory(type.c_str(), document->model(), &job) || !job) {
+            std::fprintf(err, "zxhost: %s refused to build a %s job\n", factoryName.c_str(), type.c_str());
+            result = 1;
+            break;
+        }
+        if (in->registry()->knows(id) || !in->registry()->bind(id, job)) {
+            job->relRef();
+            std::fprintf(err, "zxhost: %s: the job's id %u stands for an object too\n", path.c_str(), id);
+            result = 1;
+            break;
+        }
+        result = restoreInto(job, tag, *in, inch, path, out, err);
+        if (result == 0) document->jobList().place(job);
         job->relRef();
-        std::fprintf(err, "zxhost: %s: the job's id %u stands for an object too\n", path.c_str(), id);
-        return 1;
+        if (result != 0 || in->atEnd()) break;
+        vqCString next;
+        if (in->readObject(id, next) != 0) {
+            std::fprintf(err, "zxhost: %s: what follows the %s job is no stored job\n", path.c_str(),
+                         tag.c_str());
+            result = 1;
+            break;
+        }
+        tag = next.str();
     }
-    const int result = restoreInto(job, tag, *in, inch, path, out, err);
-    job->relRef();
+    // The ids hold the jobs: they go before the document, which must outlive its jobs.
+    in = zxRef<zxDbIStream>();
+    document->jobList().clear();
     return result;
 }

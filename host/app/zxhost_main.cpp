@@ -1,5 +1,6 @@
 // The command-line front of the host stand-in: loads the cycle module and drives it.
 #include "vqAssert.h"
+#include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
 #include "vqIPropertySetObject.h"
 #include "vqIUnknown.h"
@@ -27,7 +28,7 @@ constexpr int kUsageError = 64;
 
 const char kUsage[] =
     "usage: zxhost [--module PATH] exports\n"
-    "       zxhost [--module PATH] new TYPE [--inch] [--doc FILE] [--set NAME=VALUE]...\n"
+    "       zxhost [--module PATH] new TYPE [--inch] [--doc FILE] [--refjob TYPE] [--set NAME=VALUE]...\n"
     "                                       [--answer [KEY=]yes|no|N]... [--read FILE] [--write DIR] [--save "
     "FILE]\n"
     "       zxhost [--module PATH] load FILE\n"
@@ -87,14 +88,17 @@ bool checkConsistency(vqIUnknown* job, const char* id) {
 
 // The requests after the printout, in their order: the edits, the read, the write, the save. The first
 // that fails ends the run; the ones it leaves are named, so that nothing is skipped without a word.
-int runRequests(vqIUnknown* job, bool inch, zxDocument& document, const zxHostEditPlan& edits,
-                const zxHostCfgPlan& cfgPlan, const zxHostStorePlan& store) {
+int runRequests(vqIUnknown* job, vqIUnknown* reference, bool inch, zxDocument& document,
+                const zxHostEditPlan& edits, const zxHostCfgPlan& cfgPlan, const zxHostStorePlan& store) {
     struct Request {
         std::string msName; // as the command line gave it
         std::string msFailure;
         std::function<int()> run;
     };
     std::vector<Request> requests;
+    if (reference)
+        requests.push_back({"--refjob", "the reference job was not linked",
+                            [&] { return zxLinkReferenceJob(job, reference, edits, stdout); }});
     if (!edits.empty())
         requests.push_back(
             {"--set", "an edit was not applied", [&] { return zxApplyEdits(job, edits, stdout); }});
@@ -124,15 +128,39 @@ int runRequests(vqIUnknown* job, bool inch, zxDocument& document, const zxHostEd
 // Builds a job of the type through its factory, in a new inch or metric document, and prints its
 // parameters in creation order; then the edits of the plan, the parameter-file read and write, and the
 // save, each if asked.
-int newJob(const zxModuleLoader& module, const std::string& type, bool inch, const std::string& docPath,
-           const zxHostEditPlan& edits, const zxHostCfgPlan& cfgPlan, const zxHostStorePlan& store) {
-    const char* id = canonicalTypeId(type);
+// A job of the type made by its factory for the document; null (the reason on standard error) when
+// the module has no such factory or it refused.
+vqIUnknown* makeJob(const zxModuleLoader& module, const char* id, const std::string& type,
+                    zxDocument& document) {
     const std::string factoryName = std::string("vqZxNew") + id + "Def";
     auto factory = reinterpret_cast<zxFactory>(module.symbol(factoryName.c_str()));
     if (!factory) {
         std::fprintf(stderr, "zxhost: the module does not export %s\n", factoryName.c_str());
-        return 1;
+        return nullptr;
     }
+    vqIUnknown* job = nullptr;
+    const bool built = factory(type.c_str(), document.model(), &job);
+    reportAssertions();
+    if (!built || !job) {
+        std::fprintf(stderr, "zxhost: %s refused to build a %s job\n", factoryName.c_str(), type.c_str());
+        if (job) job->relRef();
+        return nullptr;
+    }
+    return job;
+}
+
+// The job's "*JOBID", as the host numbers the jobs of a document.
+void numberJob(vqIUnknown* job, long id) {
+    auto* object = static_cast<vqIPropertySetObject*>(job->queryInterface("vqIPropertySetObject"));
+    if (!object) return;
+    if (vqCPrPropertySet* set = object->getPropertySet()) set->setPropValueAs("*JOBID", id);
+    object->relRef();
+}
+
+int newJob(const zxModuleLoader& module, const std::string& type, bool inch, const std::string& docPath,
+           const std::string& refType, const zxHostEditPlan& edits, const zxHostCfgPlan& cfgPlan,
+           const zxHostStorePlan& store) {
+    const char* id = canonicalTypeId(type);
     zxRef<zxDocument> document = inch ? zxDocument::inch() : zxDocument::metric();
     zxDocDescription description;
     std::string docError;
@@ -145,12 +173,31 @@ int newJob(const zxModuleLoader& module, const std::string& type, bool inch, con
         return 64;
     }
     inch = inch || description.mbInch;
-    vqIUnknown* job = nullptr;
-    const bool built = factory(type.c_str(), document->model(), &job);
-    reportAssertions();
-    if (!built || !job) {
-        std::fprintf(stderr, "zxhost: %s refused to build a %s job\n", factoryName.c_str(), type.c_str());
-        return 1;
+    // With a reference job both go into the document's job list, the reference job first, numbered
+    // 1 and 2; the link is made as the first request.
+    vqIUnknown* reference = nullptr;
+    if (!refType.empty()) {
+        reference = makeJob(module, canonicalTypeId(refType), refType, *document);
+        if (!reference) return 1;
+        numberJob(reference, 1);
+        if (document->jobList().place(reference) != 0) {
+            reportAssertions();
+            std::fprintf(stderr, "zxhost: the %s job could not be placed in the job list\n", refType.c_str());
+            reference->relRef();
+            return 1;
+        }
+        reference->relRef();
+    }
+    vqIUnknown* job = makeJob(module, id, type, *document);
+    if (!job) return 1;
+    if (reference) {
+        numberJob(job, 2);
+        if (document->jobList().place(job) != 0) {
+            reportAssertions();
+            std::fprintf(stderr, "zxhost: the %s job could not be placed in the job list\n", id);
+            job->relRef();
+            return 1;
+        }
     }
     auto* object = static_cast<vqIPropertySetObject*>(job->queryInterface("vqIPropertySetObject"));
     vqCPrPropertySet* set = object ? object->getPropertySet() : nullptr;
@@ -164,7 +211,7 @@ int newJob(const zxModuleLoader& module, const std::string& type, bool inch, con
         std::printf("%s job in %s document: %u properties\n", id, inch ? "an inch" : "a metric",
                     set->count());
         std::fputs(zxDescribeParameters(*set).c_str(), stdout);
-        result = runRequests(job, inch, *document, edits, cfgPlan, store);
+        result = runRequests(job, reference, inch, *document, edits, cfgPlan, store);
     } else {
         reportAssertions();
         std::fprintf(stderr, "zxhost: the %s job has no property set\n", id);
@@ -180,11 +227,27 @@ const char* const kExports[] = {"canUnload",      "lockModule",     "unlockModul
                                 "vqZxNewRmatDef", "vqZxNewRuppDef", "vqZxNewRwrkDef", "vqZxNewScalDef",
                                 "vqZxNewStocDef", "vqZxNewZfinDef", "vqZxNewZresDef"};
 
+std::string typeList() {
+    std::string list;
+    for (const char* id : kTypeIds)
+        list += (list.empty() ? "" : ", ") + std::string(id);
+    return list;
+}
+
 // The command line of `new` after its type, taken into the plans; false with the problem named.
 bool takeNewOptions(const std::vector<std::string>& args, bool& inch, std::string& docPath,
-                    zxHostEditPlan& edits, zxHostCfgPlan& cfgPlan, zxHostStorePlan& store,
-                    std::string& problem) {
+                    std::string& refType, zxHostEditPlan& edits, zxHostCfgPlan& cfgPlan,
+                    zxHostStorePlan& store, std::string& problem) {
     for (std::size_t k = 0; k < args.size();) {
+        if (args[k] == "--refjob") {
+            if (k + 1 >= args.size() || !canonicalTypeId(args[k + 1])) {
+                problem = "--refjob needs a job type (the types are " + typeList() + ")";
+                return false;
+            }
+            refType = args[k + 1];
+            k += 2;
+            continue;
+        }
         if (args[k] == "--doc") {
             if (k + 1 >= args.size() || args[k + 1].empty()) {
                 problem = "--doc needs a file";
@@ -206,13 +269,6 @@ bool takeNewOptions(const std::vector<std::string>& args, bool& inch, std::strin
         k += used == 0 ? 1 : static_cast<std::size_t>(used);
     }
     return true;
-}
-
-std::string typeList() {
-    std::string list;
-    for (const char* id : kTypeIds)
-        list += (list.empty() ? "" : ", ") + std::string(id);
-    return list;
 }
 
 } // namespace
@@ -238,6 +294,7 @@ int main(int argc, char** argv) {
     // The whole command line is checked before the module is loaded.
     bool inch = false;
     std::string docPath;
+    std::string refType;
     zxHostEditPlan edits;
     zxHostCfgPlan cfgPlan;
     zxHostStorePlan store;
@@ -249,8 +306,8 @@ int main(int argc, char** argv) {
             return usage(std::string("unknown job type ") + argv[i + 1] + " (the types are " + typeList() +
                          ")");
         std::string problem;
-        if (!takeNewOptions(std::vector<std::string>(argv + i + 2, argv + argc), inch, docPath, edits,
-                            cfgPlan, store, problem))
+        if (!takeNewOptions(std::vector<std::string>(argv + i + 2, argv + argc), inch, docPath, refType,
+                            edits, cfgPlan, store, problem))
             return usage(problem);
     } else if (command == "load") {
         if (argc - i != 2) return usage("load takes one FILE");
@@ -274,6 +331,6 @@ int main(int argc, char** argv) {
         }
         return missing == 0 ? 0 : 1;
     }
-    if (command == "new") return newJob(module, argv[i + 1], inch, docPath, edits, cfgPlan, store);
+    if (command == "new") return newJob(module, argv[i + 1], inch, docPath, refType, edits, cfgPlan, store);
     return zxLoadJobDocument(module, argv[i + 1], stdout, stderr);
 }

@@ -75,7 +75,8 @@ int vqCJobMessageList::post(const char* key, int level, int severity, const char
     vqCJobMessageEvent event{vqCJobMessageEvent::ePosted, {keyOf(key), level, severity, keyOf(text), flags}};
     event.mbAsked = vqCMessageUser::asks(flags);
     event.mnAnswer = event.mbAsked ? vqCMessageUser::answer(key) : int(vqCMessageUser::eAnswerNone);
-    event.mbListed = !(event.mbAsked && event.mnAnswer == vqCMessageUser::eAnswerNo);
+    // A question without a key is a dialog the user answers, not a message the job shows afterwards.
+    event.mbListed = !(event.mbAsked && (event.mnAnswer == vqCMessageUser::eAnswerNo || !key || !*key));
     if (event.mbListed) {
         auto it = std::find_if(mMessages.begin(), mMessages.end(),
                                [&event](const vqCJobMessage& m) { return m.msKey == event.mMessage.msKey; });

@@ -76,7 +76,8 @@ struct vqCJobMessageEvent {
 //
 // A post of a key already listed replaces that message in place (level, severity, text and flags
 // are the new ones) and asks again if it is a question. A question answered 4 is not listed: the
-// user refused the change it reports, so the list stays as it was before the post. Every post and
+// user refused the change it reports, so the list stays as it was before the post. Nor is a question
+// without a key, which is only a dialog. Every post and
 // every removal is recorded, also the removal of a key that is not listed.
 class VQ_SDK vqCJobMessageList {
 public:
