@@ -1,12 +1,14 @@
-// Fuzz target: a Cast, Rupp, Rmat or Zfin job's parameter-file reader fed arbitrary bytes, then its
-// writer.
+// Fuzz target: a Cast, Rupp, Rmat, Zfin or Zres job's parameter-file reader fed arbitrary bytes, then
+// its writer.
 #include "castDef.h"
 #include "rmatDef.h"
 #include "ruppDef.h"
 #include "vqAssert.h"
 #include "vqCPrPropValueAs.h"
 #include "zfinDef.h"
+#include "zresDef.h"
 #include "zxCfgStreams.h"
+#include "zxDocument.h"
 #include "zxExports.h"
 #include "zxJobImporter.h"
 
@@ -33,11 +35,11 @@ std::vector<zxCfgRecord> lenientRecords(const std::string& text) {
     return records;
 }
 
-enum eCycle { eCast, eRupp, eRmat, eZfin };
+enum eCycle { eCast, eRupp, eRmat, eZfin, eZres };
 
-// A Zfin job for an input that holds one of Zfin's own keys, an Rmat job for one of Rmat's, a Rupp
-// job for one of Rupp's, else a Cast job. A new Zfin job is checked as the host checks every new job, which
-// switches its boundary projection off.
+// A Zfin job for an input that holds one of Zfin's own keys, an Rmat job for one of Rmat's, a Zres job
+// (zresInput) for one of Zres's, a Rupp job for one of Rupp's, else a Cast job. A new Zfin job is checked as
+// the host checks every new job, which switches its boundary projection off.
 zxCycleJobDef* newJob(eCycle cycle) {
     vqIUnknown* unknown = nullptr;
     bool made = false;
@@ -54,6 +56,8 @@ zxCycleJobDef* newJob(eCycle cycle) {
     case eZfin:
         made = vqZxNewZfinDef("Zfin", nullptr, &unknown);
         break;
+    case eZres:
+        break;
     }
     if (!made || !unknown) __builtin_trap();
     zxCycleJobDef* job = static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
@@ -66,6 +70,9 @@ eCycle cycleOf(const std::string& text) {
         return eZfin;
     if (text.find("*REF_RADIUS") != std::string::npos || text.find("*ZCONDITION") != std::string::npos)
         return eRmat;
+    if (text.find("*REF_JOBID") != std::string::npos || text.find("*USE_DSM") != std::string::npos ||
+        text.find("*REFJOB") != std::string::npos)
+        return eZres;
     return text.find("*BEARBEITRICHT") != std::string::npos ? eRupp : eCast;
 }
 
@@ -88,6 +95,62 @@ int liveObjects() {
     return count;
 }
 
+// The document of a Zres input: a Rupp job as the reference job (job id 1) and the Zres jobs that
+// follow it, all in the document's job list, which holds them until the input is done.
+class zxZresDocument {
+public:
+    zxZresDocument() : mDocument(zxDocument::metric()) { mpReference = place(&vqZxNewRuppDef, "Rupp", 1); }
+    ~zxZresDocument() { mDocument->jobList().clear(); }
+    zxZresDocument(const zxZresDocument&) = delete;
+    zxZresDocument& operator=(const zxZresDocument&) = delete;
+
+    // A new Zres job linked to the reference job, checked as the host checks every new job.
+    zxCycleJobDef* newZres() {
+        zxCycleJobDef* job = place(&vqZxNewZresDef, "Zres", 2);
+        vqCPrPropertySet* own = job->cfg.mpProp;
+        if (!own->set(vqPrPropRef("Refjob", own, mpReference->cfg.mpProp))) __builtin_trap();
+        job->consistencyCheck();
+        return job;
+    }
+    zxJobList& jobs() { return mDocument->jobList(); }
+
+private:
+    zxCycleJobDef* place(bool(VQ_STDCALL* factory)(const char*, vqIZentroxModel1*, vqIUnknown**),
+                         const char* type, long id) {
+        vqIUnknown* unknown = nullptr;
+        if (!factory(type, mDocument->model(), &unknown) || !unknown) __builtin_trap();
+        auto* job = static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
+        job->cfg.mpProp->setPropValueAs("*JOBID", id);
+        if (mDocument->jobList().place(unknown) != 0) __builtin_trap();
+        unknown->relRef();
+        return job;
+    }
+
+    zxRef<zxDocument> mDocument;
+    zxCycleJobDef* mpReference = nullptr;
+};
+
+// A Zres job reads the input in the mode, with an importer over the document's jobs, then writes its
+// full file; a well-formed file that read must read back into a fresh Zres job of the same document.
+void zresInput(const std::string& text, bool strict, int mode, std::size_t size) {
+    zxZresDocument document;
+    zxCycleJobDef* job = document.newZres();
+    if ((size / 7) % 3 == 1) job->cfg.mpProp->setPropValueAs("RestoreFromVersion", 2ul);
+    zxRef<zxCfgIStream> in =
+        strict ? zxCfgIStream::fromText(text) : zxCfgIStream::fromRecords(lenientRecords(text));
+    zxRef<zxJobImporter> importer = zxJobImporter::create((size / 21) % 2 ? 0x8u : 0x0u, &document.jobs());
+    const int status = job->cfgRead(in->unknown(), mode, importer->arg());
+    if (status != 0 && job->mnLoadingMode != 0) __builtin_trap();
+    zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
+    const int written = job->cfgWrite(out->unknown(), 3, 0);
+    if (strict && status == 0) {
+        if (written != 0) __builtin_trap();
+        zxCycleJobDef* again = document.newZres();
+        zxRef<zxCfgIStream> back = zxCfgIStream::fromText(out->text());
+        if (!back || again->cfgRead(back->unknown(), 3, 0) != 0) __builtin_trap();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -97,6 +160,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The mode and a restore from an old version follow from the input, so every path is reached.
     const int mode = static_cast<int>(size % 7);
     const eCycle cycle = cycleOf(text);
+    if (cycle == eZres) {
+        zresInput(text, strict.get() != nullptr, mode, size);
+        if (liveObjects() != 0) __builtin_trap();
+        vqAssertLogClear();
+        return 0;
+    }
     zxCycleJobDef* job = newJob(cycle);
     if ((size / 7) % 3 == 1) job->cfg.mpProp->setPropValueAs("RestoreFromVersion", 2ul);
     // An import (mode 5) gets an importer that takes the file's geometry or not.

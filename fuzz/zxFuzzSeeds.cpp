@@ -1,6 +1,5 @@
-// Writes the seed corpus of the parameter-file fuzz target: Cast, Rupp, Rmat and Zfin jobs' files in every
-// mode,
-// as the module's writers make them. Usage: zx_fuzz_seeds DIR
+// Writes the seed corpus of the parameter-file fuzz target: Cast, Rupp, Rmat, Zfin and Zres jobs' files in
+// every mode, as the module's writers make them. Usage: zx_fuzz_seeds DIR
 #include "castDef.h"
 #include "rmatDef.h"
 #include "ruppDef.h"
@@ -8,8 +7,11 @@
 #include "vqCPrPropValueAs.h"
 #include "vqIfGenValue.h"
 #include "zfinDef.h"
+#include "zresDef.h"
 #include "zxCfgStreams.h"
+#include "zxDocument.h"
 #include "zxExports.h"
+#include "zxJobExporter.h"
 
 #include <cstdio>
 #include <string>
@@ -119,6 +121,44 @@ bool writeRmatSeeds(const std::string& directory, bool edited) {
     return ok;
 }
 
+// A Zres job following a Rupp job of its document, with its defaults and edited, its reference job's
+// toolpath output named; mode 5 with the host's exporter.
+bool writeZresSeeds(const std::string& directory, bool edited) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    vqIUnknown* refUnknown = nullptr;
+    vqIUnknown* unknown = nullptr;
+    if (!vqZxNewRuppDef("Rupp", document->model(), &refUnknown) || !refUnknown) return false;
+    document->jobList().place(refUnknown);
+    refUnknown->relRef();
+    if (!vqZxNewZresDef("Zres", document->model(), &unknown) || !unknown) return false;
+    document->jobList().place(unknown);
+    unknown->relRef();
+    auto* ref = static_cast<vqCRuppDefImp*>(static_cast<vqIPofStatusCheck1*>(refUnknown));
+    auto* job = static_cast<vqCZresDefImp*>(static_cast<vqIPofStatusCheck1*>(unknown));
+    ref->cfg.mpProp->setPropValueAs("JLPof", vqCString("/nc/plan.pof"));
+    ref->cfg.mpProp->setPropValueAs("JLSinglePofMode", vqCString("1"));
+    job->cfg.mpProp->setPropValueAs("*JOBID", 2L);
+    vqCPrPropertySet* set = job->cfg.mpProp;
+    set->set(vqPrPropRef("Refjob", set, ref->cfg.mpProp));
+    if (edited) {
+        set->setPropValueAs("UseDSM", short(0));
+        set->setPropValueAs("*REDUCE_FULLCUT", short(1));
+        set->setPropValueAs("Holdercheck", short(2));
+        job->cfg.setAllowNegativeAllowance(1);
+    }
+    zxRef<zxJobExporter> exporter = zxJobExporter::create();
+    bool ok = true;
+    for (int mode = 0; mode <= 6; ++mode) {
+        const std::string path =
+            directory + "/zres_" + (edited ? "edited" : "default") + "_mode" + std::to_string(mode) + ".cfg";
+        zxRef<zxCfgOStream> out = zxCfgOStream::overFile(path);
+        ok = out && job->cfgWrite(out->unknown(), mode, mode == 5 ? exporter->arg() : 0) == 0 &&
+             out->close() == 0 && ok;
+    }
+    document->jobList().clear();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -128,7 +168,8 @@ int main(int argc, char** argv) {
     }
     if (!writeSeeds(argv[1], false) || !writeSeeds(argv[1], true) || !writeRuppSeeds(argv[1], false) ||
         !writeRuppSeeds(argv[1], true) || !writeZfinSeeds(argv[1], false) || !writeZfinSeeds(argv[1], true) ||
-        !writeRmatSeeds(argv[1], false) || !writeRmatSeeds(argv[1], true)) {
+        !writeRmatSeeds(argv[1], false) || !writeRmatSeeds(argv[1], true) ||
+        !writeZresSeeds(argv[1], false) || !writeZresSeeds(argv[1], true)) {
         std::fprintf(stderr, "zx_fuzz_seeds: cannot write the seeds into %s\n", argv[1]);
         return 1;
     }
