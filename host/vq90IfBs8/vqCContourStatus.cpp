@@ -8,12 +8,16 @@ vqCContourStatus::vqCContourStatus(vqIUnknown* contour) : mpContour(contour) {
 }
 
 vqCContourStatus::vqCContourStatus(const vqCContourStatus& source)
-    : mpContour(source.mpContour), mnaStates(source.mnaStates), mdaValues(source.mdaValues) {
+    : state(source.state), topState(source.topState), bottomState(source.bottomState),
+      mpContour(source.mpContour), mnaStates(source.mnaStates), mdaValues(source.mdaValues) {
     if (mpContour) mpContour->addRef();
 }
 
 vqCContourStatus& vqCContourStatus::operator=(const vqCContourStatus& source) {
     if (this == &source) return *this;
+    state = source.state;
+    topState = source.topState;
+    bottomState = source.bottomState;
     mnaStates = source.mnaStates;
     mdaValues = source.mdaValues;
     vqIUnknown* old = mpContour;
@@ -29,6 +33,13 @@ vqCContourStatus::~vqCContourStatus() {
     if (mpContour) mpContour->relRef();
 }
 
+void vqCContourStatus::setContour(vqIUnknown* contour) {
+    if (contour) contour->addRef();
+    vqIUnknown* old = mpContour;
+    mpContour = contour;
+    if (old) old->relRef();
+}
+
 bool vqCContourStatus::operator==(const vqCContourStatus& other) const {
-    return mpContour == other.mpContour && mnaStates == other.mnaStates && mdaValues == other.mdaValues;
+    return state == other.state && topState == other.topState && bottomState == other.bottomState;
 }

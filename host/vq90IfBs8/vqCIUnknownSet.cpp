@@ -41,8 +41,53 @@ void vqCIUnknownSet::clear() {
         object->relRef();
 }
 
+vqIUnknownPtr vqCIUnknownSet::get(int index) const {
+    return vqIUnknownPtr(object(index));
+}
+
+int vqCIUnknownSet::get(int index, vqCIUnknownData& out) const {
+    vqIUnknown* entry = object(index);
+    if (!entry) return 0;
+    out.setObject(entry);
+    return 1;
+}
+
 vqCContourSet::vqCContourSet(const vqCContourSet& source) = default;
 vqCContourSet::~vqCContourSet() = default;
+
+bool vqCContourSet::add(vqIUnknown* object) {
+    return add(object, vqCContourData());
+}
+
+bool vqCContourSet::add(vqIUnknown* object, const vqCContourData& data) {
+    vqCContourData values;
+    values.bag() = data.bag();
+    mData.push_back(values);
+    if (vqCIUnknownSet::add(object)) return true;
+    mData.pop_back();
+    return false;
+}
+
+int vqCContourSet::get(int index, vqCIUnknownData& out) const {
+    const vqCContourData* values = data(index);
+    if (!values) return 0;
+    if (auto* contour = dynamic_cast<vqCContourData*>(&out)) contour->bag() = values->bag();
+    return vqCIUnknownSet::get(index, out);
+}
+
+void vqCContourSet::clear() {
+    vqCIUnknownSet::clear();
+    mData.clear();
+}
+
+vqCContourData* vqCContourSet::data(int index) {
+    if (index < 0 || index >= count() || static_cast<std::size_t>(index) >= mData.size()) return nullptr;
+    return &mData[static_cast<std::size_t>(index)];
+}
+
+const vqCContourData* vqCContourSet::data(int index) const {
+    return const_cast<vqCContourSet*>(this)->data(index);
+}
 
 vqCSurfaceSet::vqCSurfaceSet(const vqCSurfaceSet& source) = default;
 vqCSurfaceSet::~vqCSurfaceSet() = default;

@@ -139,6 +139,8 @@ public:
     nQarn::ifErrorStatus saveToolRef(vqIDbOStream1* stream);
     nQarn::ifErrorStatus saveBoundaryset(vqIDbOStream1* stream);
     nQarn::ifErrorStatus saveSurfaceset(vqIDbOStream1* stream);
+    nQarn::ifErrorStatus saveContourset(vqIDbOStream1* stream);
+    nQarn::ifErrorStatus saveUserToolReferences(vqIDbOStream1* stream);
     nQarn::ifErrorStatus saveGeneralParams(vqIDbOStream1* stream);
     nQarn::ifErrorStatus saveExtensionParams(vqIDbOStream1* stream);
     nQarn::ifErrorStatus restoreVersion(vqIDbIStream1* stream, unsigned long& version);
@@ -147,6 +149,8 @@ public:
     nQarn::ifErrorStatus restoreToolRef(vqIDbIStream1* stream);
     nQarn::ifErrorStatus restoreBoundaryset(vqIDbIStream1* stream);
     nQarn::ifErrorStatus restoreSurfaceset(vqIDbIStream1* stream);
+    nQarn::ifErrorStatus restoreContourset(vqIDbIStream1* stream);
+    nQarn::ifErrorStatus restoreUserToolReferences(vqIDbIStream1* stream);
     nQarn::ifErrorStatus restoreGeneralParams(vqIDbIStream1* stream);
     nQarn::ifErrorStatus restoreExtensionParams(vqIDbIStream1* stream);
 

@@ -21,6 +21,10 @@ constexpr const char kFrameTag[] = "FrameRef";
 constexpr const char kToolTag[] = "ToolRef";
 constexpr const char kBoundaryTag[] = "Boundaryset";
 constexpr const char kSurfaceTag[] = "Surfaceset";
+constexpr const char kContourTag[] = "Contourset";
+constexpr const char kUserToolRefsTag[] = "UserToolRefs";
+constexpr const char kContour[] = "Contour";
+constexpr const char kToolRefs[] = "ToolRefs";
 constexpr const char kGeneralTag[] = "GeneralParams";
 constexpr const char kExtensionTag[] = "ExtensionParams";
 constexpr const char kFrameRef[] = "FrameRef";
@@ -196,6 +200,55 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::restoreSurfaceset(vqIDbIStream1* stream)
         short flags = 0;
         return status(in.tag(kSurfaceTag) && vqReadStoredObjects(in, surfaces, flags) &&
                       vqApplyStoredObjects(*set, kSurfaces, surfaces, flags));
+    } catch (...) {
+        return nQarn::ifError;
+    }
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::saveContourset(vqIDbOStream1* stream) {
+    VQ_STORED_BLOCK(saveContourset, stream)
+    try {
+        vqCStoredWriter out(*stream);
+        out.text(kContourTag);
+        return status(vqWriteStoredObjects<vqCContourSet>(out, *set, kContour) &&
+                      vqWriteStoredContourData(out, *set, kContour));
+    } catch (...) {
+        return nQarn::ifError;
+    }
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::restoreContourset(vqIDbIStream1* stream) {
+    VQ_STORED_BLOCK(restoreContourset, stream)
+    try {
+        vqCStoredReader in(*stream);
+        vqCContourSet contours;
+        short flags = 0;
+        return status(in.tag(kContourTag) && vqReadStoredObjects(in, contours, flags) &&
+                      vqReadStoredContourData(in, contours) &&
+                      vqApplyStoredObjects(*set, kContour, contours, flags));
+    } catch (...) {
+        return nQarn::ifError;
+    }
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::saveUserToolReferences(vqIDbOStream1* stream) {
+    VQ_STORED_BLOCK(saveUserToolReferences, stream)
+    try {
+        vqCStoredWriter out(*stream);
+        out.text(kUserToolRefsTag);
+        return status(vqWriteStoredToolRefs(out, *set, kToolRefs));
+    } catch (...) {
+        return nQarn::ifError;
+    }
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::restoreUserToolReferences(vqIDbIStream1* stream) {
+    VQ_STORED_BLOCK(restoreUserToolReferences, stream)
+    try {
+        vqCStoredReader in(*stream);
+        vqCStoredToolRefs refs;
+        return status(in.tag(kUserToolRefsTag) && vqReadStoredToolRefs(in, refs) &&
+                      vqApplyStoredToolRefs(*set, kToolRefs, refs));
     } catch (...) {
         return nQarn::ifError;
     }

@@ -663,3 +663,86 @@ template VQ_SDK bool vqApplyStoredObjects<vqCContourSet>(vqCPrPropertySet&, cons
                                                          short);
 template VQ_SDK bool vqApplyStoredObjects<vqCSurfaceSet>(vqCPrPropertySet&, const char*, const vqCSurfaceSet&,
                                                          short);
+
+bool vqWriteStoredContourData(vqCStoredWriter& out, const vqCPrPropertySet& set, const char* name) {
+    bool malformed = false;
+    const vqCContourSet* contours = objectsOf<vqCContourSet>(set, name, malformed);
+    if (malformed) return false;
+    const int n = contours ? contours->count() : 0;
+    out.count(static_cast<unsigned long>(n));
+    for (int i = 0; i < n; ++i) {
+        const vqCContourData* data = contours->data(i);
+        const vqTArray<vqCProperty>* values = data ? &data->bag().entries() : nullptr;
+        std::vector<std::pair<std::string, double>> numbers;
+        for (std::uint32_t k = 0; values && k < values->count(); ++k) {
+            double value = 0;
+            if (values->at(k).getValue(value)) numbers.emplace_back(values->at(k).name(), value);
+        }
+        out.count(numbers.size());
+        for (const auto& number : numbers) {
+            out.text(number.first);
+            out.text(numberText(number.second));
+        }
+    }
+    return out.ok();
+}
+
+bool vqReadStoredContourData(vqCStoredReader& in, vqCContourSet& contours) {
+    unsigned long n = 0;
+    if (!in.count(n)) return false;
+    if (n != static_cast<unsigned long>(contours.count())) return in.fail();
+    for (unsigned long i = 0; i < n; ++i) {
+        unsigned long k = 0;
+        if (!in.count(k)) return false;
+        vqCContourData* data = contours.data(static_cast<int>(i));
+        for (unsigned long j = 0; j < k; ++j) {
+            std::string name, text;
+            double value = 0;
+            if (!in.text(name) || !in.text(text)) return false;
+            if (name.empty() || !numberFrom(text, value)) return in.fail();
+            data->setValue(name.c_str(), value);
+        }
+    }
+    return true;
+}
+
+bool vqWriteStoredToolRefs(vqCStoredWriter& out, const vqCPrPropertySet& set, const char* name) {
+    const vqPrProperty* property = name ? set.find(name) : nullptr;
+    const vqCStoredToolRefs* refs =
+        property && property->value() ? exactGenValue<vqCStoredToolRefs>(*property->value()) : nullptr;
+    if (property && !refs) return false;
+    const std::uint32_t n = refs ? refs->count() : 0;
+    out.count(n);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const auto& triple = refs->at(i);
+        out.text(triple.first().c_str());
+        out.text(numberText(triple.second()));
+        out.text(numberText(triple.third()));
+    }
+    return out.ok();
+}
+
+bool vqReadStoredToolRefs(vqCStoredReader& in, vqCStoredToolRefs& refs) {
+    unsigned long n = 0;
+    if (!in.count(n)) return false;
+    vqCStoredToolRefs read;
+    for (unsigned long i = 0; i < n; ++i) {
+        std::string text, second, third;
+        double a = 0, b = 0;
+        if (!in.text(text) || !in.text(second) || !in.text(third)) return false;
+        if (!numberFrom(second, a) || !numberFrom(third, b)) return in.fail();
+        read.append(vqTTriple<vqCString, double, double>(vqCString(text.c_str()), a, b));
+    }
+    refs = read;
+    return true;
+}
+
+bool vqApplyStoredToolRefs(vqCPrPropertySet& set, const char* name, const vqCStoredToolRefs& refs) {
+    const vqPrProperty* own = set.find(name);
+    if (!own) return refs.count() == 0;
+    if (own->isLink() || !own->value() || !exactGenValue<vqCStoredToolRefs>(*own->value())) return false;
+    // The array's value class is the module's; the job's own value is written through one over it.
+    vqCGenValTemp temp;
+    vqCGenVal* wrapped = temp.set(placeGenValueConstRef(refs, temp.place()));
+    return wrapped && set.setPropValue(name, *wrapped, true);
+}

@@ -3,12 +3,15 @@
 // in testing/vqStoredBlockProbe.h).
 #pragma once
 
+#include "vqCString.h"
 #include "vqPlatform.h"
+#include "vqTArray.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
+class vqCContourSet;
 class vqCGenVal;
 class vqCPrPropertySet;
 class vqCValResBase;
@@ -33,6 +36,11 @@ class vqPrProperty;
 //   extension params   "ExtensionParams", count n, n times (string name, reference)
 //   approximation      the control's tag ("MODEL", "STOCK"), link of its milling-area parameter
 //   safety surfaces    "SafeSrfs", object set of its surfaces parameter (surfaces)
+//   contour set        "Contourset", object set "Contour" (contours), then the contours' entry data:
+//                      count n (the set's count), n times count k and k named values (string name,
+//                      string double)
+//   user tool refs     "UserToolRefs", count n, n times (string name, string double, string double):
+//                      the triples of "ToolRefs" (none when the job has no such array)
 //
 //   parameter          string name, string type, string value, count flags, restriction
 //   type and value     "bool" 1 or 0; "short", "int", "uint", "long", "ulong" decimal; "double" the
@@ -146,3 +154,16 @@ template <class Set> bool vqReadStoredObjects(vqCStoredReader& in, Set& objects,
 // An empty set with flags 0 leaves a job without the parameter as it is.
 template <class Set>
 bool vqApplyStoredObjects(vqCPrPropertySet& set, const char* name, const Set& objects, short flags);
+
+// The entry data of the contour set held by a parameter of the set (none without one), and its
+// reading into contours already read: the count must be theirs and every value a double's text.
+VQ_SDK bool vqWriteStoredContourData(vqCStoredWriter& out, const vqCPrPropertySet& set, const char* name);
+VQ_SDK bool vqReadStoredContourData(vqCStoredReader& in, vqCContourSet& contours);
+
+// The tool-reference triples held by a parameter of the set, read whole and put back whole.
+using vqCStoredToolRefs =
+    vqTArray<vqTTriple<vqCString, double, double>, vqTAssignmentCopy<vqTTriple<vqCString, double, double>>>;
+VQ_SDK bool vqWriteStoredToolRefs(vqCStoredWriter& out, const vqCPrPropertySet& set, const char* name);
+VQ_SDK bool vqReadStoredToolRefs(vqCStoredReader& in, vqCStoredToolRefs& refs);
+// A job without the parameter keeps none; otherwise the array takes the place of the parameter's.
+VQ_SDK bool vqApplyStoredToolRefs(vqCPrPropertySet& set, const char* name, const vqCStoredToolRefs& refs);

@@ -218,3 +218,30 @@ inline constexpr char kpParSort[] = "ParSort";
 inline constexpr char kp_STOCK_HEIGHT[] = "*STOCK_HEIGHT";
 inline constexpr char kp_STEP_DOWN[] = "*STEP_DOWN";
 inline constexpr char kp_RIF_TOL[] = "*RIF_TOL";
+
+// The contour cycles (Curv first): the contours and their heights, the step strategy, the
+// trochoidal stepover, the ramp of the approach macro, the clip-stock milling area, the user tool
+// references, and what the contour state check and the lifecycle put into the set.
+inline constexpr char kpContour[] = "Contour";
+inline constexpr char kpModelCheck[] = "ModelCheck";
+inline constexpr char kpCntRes[] = "CntRes";
+inline constexpr char kpChamferheight[] = "Chamferheight";
+inline constexpr char kpToolposition[] = "Toolposition";
+inline constexpr char kpStepStrategy[] = "StepStrategy";
+inline constexpr char kp_ZOFFSET[] = "*ZOFFSET";
+inline constexpr char kp3DFAllowance[] = "3DFAllowance";
+inline constexpr char kpTrochoidalStepover[] = "TrochoidalStepover";
+inline constexpr char kpTrochoideRadius[] = "TrochoideRadius";
+inline constexpr char kpTrochoideStep[] = "TrochoideStep";
+inline constexpr char kpMillingSurfaceBoundaries[] = "MillingSurfaceBoundaries";
+inline constexpr char kpMacApproachRampAngle[] = "MacApproachRampAngle";
+inline constexpr char kpMacApproachRampHeight[] = "MacApproachRampHeight";
+inline constexpr char kpMacApproachRampLength[] = "MacApproachRampLength";
+inline constexpr char kpMacApproachRampIncrement[] = "MacApproachRampIncrement";
+inline constexpr char kpMillAreaRefClipStock[] = "MillAreaRefClipStock";
+inline constexpr char kpToolRefs[] = "ToolRefs";
+inline constexpr char kpUserToolRefsEnable[] = "UserToolRefsEnable";
+inline constexpr char kpUserToolRef[] = "UserToolRef";
+inline constexpr char kpThickShaft[] = "ThickShaft";
+inline constexpr char kpTopBottomClearanceCheck[] = "TopBottomClearanceCheck";
+inline constexpr char kpContourState[] = "ContourState";

@@ -223,7 +223,7 @@ TEST(ClassValues, ContourStateArraysCompareOnlyInTheComparingClasses) {
     {
         zxContourStates states;
         states.append(vqCContourStatus(&contour));
-        states[0].states().append(2);
+        states[0].state = 2;
         zxContourStates equal(states);
 
         EXPECT_FALSE(vqCGenValueNc<zxContourStates>(states).isEqual(vqCGenValueNc<zxContourStates>(equal)));
@@ -232,7 +232,7 @@ TEST(ClassValues, ContourStateArraysCompareOnlyInTheComparingClasses) {
         EXPECT_TRUE(placed->isEqual(vqCGenValueNc<zxContourStates>(equal)));
         EXPECT_TRUE(vqCGenValue<zxContourStates>(equal).isEqual(*placed));
 
-        equal[0].states()[0] = 3;
+        equal[0].state = 3;
         EXPECT_FALSE(placed->isEqual(vqCGenValueNc<zxContourStates>(equal)));
         equal = states;
         equal.append(vqCContourStatus());
@@ -271,9 +271,13 @@ TEST(ClassValues, ContourStatusHoldsItsContour) {
         EXPECT_EQ(contour.mnRefs, 1);
         vqCContourStatus copy(status);
         EXPECT_TRUE(copy == status);
+        // Records compare by their three states alone, whichever contour they name.
         vqCContourStatus another(&other);
+        EXPECT_TRUE(another == status);
+        another.bottomState = 2;
         EXPECT_TRUE(another != status);
         another = status;
+        EXPECT_EQ(another.bottomState, 0);
         EXPECT_EQ(other.mnRefs, 0);
         EXPECT_EQ(contour.mnRefs, 3);
         EXPECT_TRUE(vqCContourStatus() == vqCContourStatus(nullptr));

@@ -77,8 +77,10 @@ struct OfferedSet {
     std::unique_ptr<vqCPrPropertySet> set;
     explicit OfferedSet(const char* jobType) : set(new vqCPrPropertySet("offered")) {
         if (jobType) propSet(set.get(), "JobType", vqCString(jobType));
-        // An Iso job checks its surfaces as initialize ends, so a set offered to one holds them.
+        // An Iso job checks its surfaces and a Curv job its contours as initialize ends, so a set
+        // offered to one holds them.
         if (jobType && std::string(jobType) == "Iso") propSet(set.get(), "Surfaces", vqCSurfaceSet());
+        if (jobType && std::string(jobType) == "Curv") propSet(set.get(), "Contour", vqCContourSet());
     }
     void settle(const zxCycleJobDef* job) {
         if (job->ownedSet() == set.get()) set.release();
@@ -190,9 +192,12 @@ TEST_P(Lifecycle, AnInchDocumentAddsTheCollisionToleranceAfterTheSchema) {
     ASSERT_TRUE(present);
     if (toleranceInSchema()) return;
     const vqCPrPropertySet* set = setOf(job);
-    EXPECT_STREQ(set->property(set->count() - 1)->getName(), "HCCollCheckTol");
-    EXPECT_TRUE(set->property(set->count() - 1)->value()->isType(typeid(double)));
-    EXPECT_EQ(set->property(set->count() - 1)->restrictions(), nullptr);
+    // Curv's initialize adds the contour states and the top and bottom check after it.
+    const unsigned after = std::string(GetParam().pszId) == "Curv" ? 2 : 0;
+    const vqPrProperty* tolerance = set->property(set->count() - 1 - after);
+    EXPECT_STREQ(tolerance->getName(), "HCCollCheckTol");
+    EXPECT_TRUE(tolerance->value()->isType(typeid(double)));
+    EXPECT_EQ(tolerance->restrictions(), nullptr);
 }
 
 // Documents that do not say "inch" in the way the cycle asks: the job is still made, metric.
@@ -270,9 +275,9 @@ TEST_P(Lifecycle, InitializeRunsItsStepsInOrder) {
               std::vector<const void*>(members.begin(), members.end()));
     std::vector<vqEJobEvent> expected(members.size(), vqEJobEvent::ControlBound);
     // The standard feedback, and in the cycles with a plunge point their plunge-point feedback.
-    // Iso adds the feedback of its surfaces and of their iso lines.
+    // Iso adds the feedback of its surfaces and of their iso lines, Curv that of its contours.
     const std::string id = GetParam().pszId;
-    const std::size_t feedback = id == "Rupp" || id == "Zfin" ? 2 : id == "Iso" ? 3 : 1;
+    const std::size_t feedback = id == "Rupp" || id == "Zfin" || id == "Curv" ? 2 : id == "Iso" ? 3 : 1;
     expected.insert(expected.end(), feedback, vqEJobEvent::FeedbackAdopted);
     expected.push_back(vqEJobEvent::BaseInit);
     EXPECT_EQ(steps.kinds({vqEJobEvent::ControlBound, vqEJobEvent::FeedbackAdopted, vqEJobEvent::BaseInit}),

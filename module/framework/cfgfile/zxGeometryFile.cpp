@@ -23,7 +23,12 @@ void zxWriteGeometryFile(zxCfgWriter& w, zxCycleJobDef& job, const zxGeometryFil
     zxAssert(directory != nullptr, "tmpPath", source, line);
     const vqCFile target(directory, zxGeometryFileName(job, file.pszExtension));
     if (target.exists()) target.remove();
-    write(target);
+    try {
+        write(target);
+    } catch (...) {
+        if (target.exists()) target.remove();
+        throw;
+    }
     const char* options = w.mode() == kzxGeometryTagMode ? kzxGeometryTag : nullptr;
     zxCfgWriter::check(w.out().writeString(file.pszKey, target.fullPath(), options));
 }

@@ -29,5 +29,8 @@ inline constexpr char kzxGeometryTag[] = "fc";
 // naming source and line, when it gives none); a file of the job's name there is removed first;
 // write(file) writes the new one (the cycle's own part, through the host's file writers); then the
 // key is written with the file's full path, tagged in mode 4. A refused key write throws false.
+// write throws false when the host's writer refuses the file (it cannot be opened, or a part of it
+// cannot be written): what it left of the file is removed and the key is not written, so the write
+// request fails rather than have the calculation read a missing or partial file.
 void zxWriteGeometryFile(zxCfgWriter& w, zxCycleJobDef& job, const zxGeometryFile& file, const char* source,
                          int line, const std::function<void(const vqCFile&)>& write);

@@ -18,3 +18,8 @@ vqCString zxMessageTable::textWithCounts(vqIApplication1* application, int row, 
     if (!usable(row)) return vqCString();
     return formatMessage(application, mpszCatalogue, key(row), defaultText(row), paramNames(row), nr, nrAll);
 }
+
+vqCString zxMessageTable::textWithCount(vqIApplication1* application, int row, int nr) const {
+    if (!usable(row)) return vqCString();
+    return formatMessage(application, mpszCatalogue, key(row), defaultText(row), paramNames(row), nr);
+}

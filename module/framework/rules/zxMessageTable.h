@@ -41,6 +41,8 @@ public:
     vqCString textWithValue(vqIApplication1* application, int row, const vqCString& value) const;
     // The same with its two placeholders ("Nr|NrAll") set to the two counts.
     vqCString textWithCounts(vqIApplication1* application, int row, long nr, long nrAll) const;
+    // The same with its one placeholder ("Nr") set to the count.
+    vqCString textWithCount(vqIApplication1* application, int row, int nr) const;
 
 private:
     bool inside(int row) const { return row >= 0 && static_cast<std::size_t>(row) < mnRows; }

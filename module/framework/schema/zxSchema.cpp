@@ -121,6 +121,8 @@ void writeDefault(vqCPrPropertySet& set, const zxParamRow& row, const char* type
         return writeEmpty<vqCPointData>(set, row);
     case zxVectorObject:
         return writeEmpty<vqIfPtr<vqIVectorAssociate>>(set, row);
+    case zxToolRefArray:
+        return writeEmpty<zxToolRefs>(set, row);
     }
 }
 

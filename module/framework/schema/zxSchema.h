@@ -7,7 +7,7 @@ class vqCPrPropertySet;
 
 // The value type a parameter is created with, as the property set receives it. The C++ types are
 // long, unsigned long, int, unsigned int, short, bool, double, vqCString, vqCGePoint, vqCContourSet,
-// vqCSurfaceSet, vqCPointData, vqIfPtr<vqIVectorAssociate>. A cycle whose schema needs a further type adds it
+// vqCSurfaceSet, vqCPointData, vqIfPtr<vqIVectorAssociate>, zxToolRefs. A cycle whose schema needs a further type adds it
 // here and to the builder. "long" keeps its C++ type (64 bits on LP64 targets) because generic values assign
 // by exact kind; the values the schemas use are small.
 enum zxParamType : unsigned char {
@@ -24,6 +24,7 @@ enum zxParamType : unsigned char {
     zxSurfaceSet,
     zxPointData,    // vqCPointData: a valid flag and a point ("Plungepoint")
     zxVectorObject, // vqIfPtr<vqIVectorAssociate>, created null ("BoundProjection")
+    zxToolRefArray, // zxToolRefs: tool-reference triples, created empty ("ToolRefs")
 };
 
 // A parameter's default. Numbers are kept as integer or real as written in the table and converted
