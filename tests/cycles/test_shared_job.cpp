@@ -52,7 +52,14 @@ TEST_P(SharedJob, InchDocumentAddsTheCollisionToleranceAfterThem) {
     // document changes in its schema.
     if (toleranceInSchema()) return;
     zxExpectParamsInOrder(*set, zxParseExpected(cycle().pszSchema));
-    EXPECT_STREQ(set->property(set->count() - 1)->getName(), "HCCollCheckTol");
+    // After every parameter of the schema; what initialize adds (Curv's contour states) may follow.
+    const std::vector<zxExpectedRow> rows = zxParseExpected(cycle().pszSchema);
+    unsigned at = 0;
+    while (at < set->count() && std::string(set->property(at)->getName()) != "HCCollCheckTol")
+        ++at;
+    for (unsigned i = at; i < set->count(); ++i)
+        for (const zxExpectedRow& row : rows)
+            EXPECT_NE(row.name, set->property(i)->getName()) << "after the collision tolerance";
 }
 
 TEST_P(SharedJob, AnswersItsFourFacesAfterTheBase) {

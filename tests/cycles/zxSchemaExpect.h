@@ -21,7 +21,8 @@
 // One expected parameter. The table has one row per line:
 //   number | name | type | default | flags | allowed values
 // separated by " | " (a default may itself hold "|"). Types: long, ulong, string, int, uint, short,
-// bool, double, point, contours, surfaces, pointdata, vectorobject (an interface pointer, null).
+// bool, double, point, contours, surfaces, pointdata, vectorobject (an interface pointer, null), toolrefs
+// (an array of tool-reference triples).
 // "empty" is the value as its type constructs it.
 // Allowed: none, {a, b, ...} in list order, "> a", ">= a", "< a", "> a and < b".
 struct zxExpectedRow {
@@ -101,6 +102,11 @@ inline void expectValue(const vqPrProperty& p, const zxExpectedRow& row) {
     if (t == "double") return expectNumber<double>(p, row.def);
     if (t == "contours") return expectEmptySet<vqCContourSet>(p);
     if (t == "surfaces") return expectEmptySet<vqCSurfaceSet>(p);
+    if (t == "toolrefs") {
+        ASSERT_TRUE(p.value() && p.value()->isType(typeid(zxToolRefs))) << p.getName();
+        EXPECT_EQ(held<zxToolRefs>(p)->count(), 0u) << p.getName();
+        return;
+    }
     if (t == "string") {
         ASSERT_TRUE(p.value() && p.value()->isType(typeid(vqCString))) << p.getName();
         EXPECT_EQ(held<vqCString>(p)->str(), row.def == "empty" ? std::string() : row.def) << p.getName();

@@ -8,6 +8,7 @@
 #include "IsoCfg.h"
 #include "PeclCfg.h"
 #include "RmatCfg.h"
+#include "CurvCfg.h"
 #include "RuppCfg.h"
 #include "StocCfg.h"
 #include "ZfinCfg.h"
@@ -16,6 +17,7 @@
 #include "isoDef.h"
 #include "peclDef.h"
 #include "rmatDef.h"
+#include "curvDef.h"
 #include "ruppDef.h"
 #include "ruppRules.h"
 #include "stocDef.h"
@@ -41,6 +43,8 @@
 #include "Rmat/rmatMapExpected.h"
 #include "Rmat/rmatMessagesExpected.h"
 #include "Rmat/rmatSchemaExpected.h"
+#include "Curv/curvMessagesExpected.h"
+#include "Curv/curvSchemaExpected.h"
 #include "Rupp/ruppMapExpected.h"
 #include "Rupp/ruppMessagesExpected.h"
 #include "Rupp/ruppSchemaExpected.h"
@@ -215,6 +219,16 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &buildZresSchema, kZresExpected, 84,
          &vqCZresDefImp::sGetMessageMap, &zxZres::messageTable, &zxZres::messageKey, &zxZres::messageParamNames,
          &zxZres::messageDefaultText, &zxZres::cycleMessage, kZresExpectedMessages,
+         nullptr, {}, 0, {}, {},
+         nullptr, false, {},
+         0, {}, false},
+        // Curv's parameter file and stored form have blocks of their own beside the common ones (the
+        // boundary file, the contour set, the user tool references, a second approximation), so they
+        // are tested in its own folder.
+        {kcCurvId, &vqZxNewCurvDef, "curvDef", "Jobdef@Curv", "zxCurv.cfg", 2,
+         &buildCurvSchema, kCurvExpected, 85,
+         &vqCCurvDefImp::sGetMessageMap, &zxCurv::messageTable, &zxCurv::messageKey, &zxCurv::messageParamNames,
+         &zxCurv::messageDefaultText, &zxCurv::cycleMessage, kCurvExpectedMessages,
          nullptr, {}, 0, {}, {},
          nullptr, false, {},
          0, {}, false},
