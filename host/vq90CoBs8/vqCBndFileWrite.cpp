@@ -80,8 +80,8 @@ bool vqCBndFileWrite::close() {
     return ok;
 }
 
-bool writeToBndFile(vqCBndFileWrite& writer, const vqCGeContour* contour, double, std::vector<vqCGePoint>& points,
-                    bool) {
+bool writeToBndFile(vqCBndFileWrite& writer, const vqCGeContour* contour, double,
+                    std::vector<vqCGePoint>& points, bool) {
     if (!contour || contour->points().empty()) return false;
     Faults& f = faults();
     if (f.mnContoursBeforeFailure == 0) return false;

@@ -50,8 +50,8 @@ constexpr short kStrategySpiral = 3;
 
 // Read back while a job is restored from versions 1 and 2: the formula keys, dropped unless formulas
 // were enabled, and the additional feed-rate keys, dropped unless they were in use.
-constexpr const char* kFormulaKeys[] = {"*AUFMASS_F", "*ZOFFSET_F", "*AUFMASS_POLY_F", "*MACRO_SFEED_F",
-                                        "*MACRO_EFEED_F", nullptr};
+constexpr const char* kFormulaKeys[] = {"*AUFMASS_F",     "*ZOFFSET_F",     "*AUFMASS_POLY_F",
+                                        "*MACRO_SFEED_F", "*MACRO_EFEED_F", nullptr};
 // What the job writes afresh at every write and never reads back: the boundary file's key and the
 // contour information beside it. An imported file's entries would otherwise stay as pass-through
 // parameters and go out ahead of the job's own at the next write.
@@ -143,8 +143,8 @@ zxCfgValues vqCCurvDefImp::computedKeys(const zxKeyUse&) {
 nQarn::ifErrorStatus vqCCurvDefImp::writeBoundaryFile(zxCfgWriter& w) {
     if (!w.isFullFile()) return nQarn::ifError;
     if (w.mode() == kExchangeMode)
-        return cfgWriteContourSet(&w.out(), w.mode(), w.arg(), true, true, false, false, false, nullptr, kpContour,
-                                  kContourExchangeKey);
+        return cfgWriteContourSet(&w.out(), w.mode(), w.arg(), true, true, false, false, false, nullptr,
+                                  kpContour, kContourExchangeKey);
     try {
         zxAssert(w.arg() != 0, "tmpPath", kSource, 1612);
         zxAssert(cfg.mpProp != nullptr, "data()", kSource, 1613);

@@ -201,9 +201,9 @@ void vqCCurvDefImp::checkContourState(const char*) {
             c.setZoffsetErrorMark(true);
         }
         if (counted.nBelowTop != 0) {
-            messages.note(kmClearBelowTop, 2, 2,
-                          zxCurv::cycleMessageWithCount(application.typed(), eRowClearanceBelowTop,
-                                                        counted.nBelowTop));
+            messages.note(
+                kmClearBelowTop, 2, 2,
+                zxCurv::cycleMessageWithCount(application.typed(), eRowClearanceBelowTop, counted.nBelowTop));
             c.setStockHeightWarningMark(true);
             c.setZoffsetWarningMark(true);
             c.setClearancePlaneWarningMark(true);

@@ -26,7 +26,8 @@ enum eCurvRow {
 constexpr zxMessageRow kCurvMessageRows[] = {
     {"TEndAlErr", "", "Tooltype is Endmill->\nallowance must be bigger or equal to '0'"},
     {"TBallAlErr", "", "Tooltype is Ballmill->\nnegative allowances must be smaller than toolradius"},
-    {"TBullAlErr", "", "Tooltype is Bullnose endmill->\nnegative allowances must be smaller than cornerradius"},
+    {"TBullAlErr", "",
+     "Tooltype is Bullnose endmill->\nnegative allowances must be smaller than cornerradius"},
     {"NoCnts", "", "Missing contours"},
     {"NoCntsAcc", "Nr|NrAll", "[Nr] of [NrAll] contours are not accessible"},
     {"BotHTopCnt", "Nr", "Bottom higher than top for [Nr] contours"},
@@ -134,7 +135,8 @@ void vqCCurvDefImp::onAllowanceChanged(const char*) {
                 row = eRowBallMillAllowance;
             break;
         case 3:
-            if (propGet(c.mpProp, zxCurv::toolCornerRadiusAddress().text(), limit) && std::fabs(allowance) > limit)
+            if (propGet(c.mpProp, zxCurv::toolCornerRadiusAddress().text(), limit) &&
+                std::fabs(allowance) > limit)
                 row = eRowBullNoseAllowance;
             break;
         default:

@@ -7,9 +7,9 @@ class vqCPrPropertySet;
 
 // The value type a parameter is created with, as the property set receives it. The C++ types are
 // long, unsigned long, int, unsigned int, short, bool, double, vqCString, vqCGePoint, vqCContourSet,
-// vqCSurfaceSet, vqCPointData, vqIfPtr<vqIVectorAssociate>, zxToolRefs. A cycle whose schema needs a further type adds it
-// here and to the builder. "long" keeps its C++ type (64 bits on LP64 targets) because generic values assign
-// by exact kind; the values the schemas use are small.
+// vqCSurfaceSet, vqCPointData, vqIfPtr<vqIVectorAssociate>, zxToolRefs. A cycle whose schema needs a further
+// type adds it here and to the builder. "long" keeps its C++ type (64 bits on LP64 targets) because generic
+// values assign by exact kind; the values the schemas use are small.
 enum zxParamType : unsigned char {
     zxLong,
     zxULong,
