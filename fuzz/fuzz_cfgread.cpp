@@ -1,4 +1,4 @@
-// Fuzz target: a Cast, Rupp, Rmat, Zfin or Zres job's parameter-file reader fed arbitrary bytes, then
+// Fuzz target: a Cast, Rupp, Rmat, Zfin, Zres or Curv job's parameter-file reader fed arbitrary bytes, then
 // its writer.
 #include "castDef.h"
 #include "rmatDef.h"
@@ -35,7 +35,7 @@ std::vector<zxCfgRecord> lenientRecords(const std::string& text) {
     return records;
 }
 
-enum eCycle { eCast, eRupp, eRmat, eZfin, eZres };
+enum eCycle { eCast, eRupp, eRmat, eZfin, eZres, eCurv };
 
 // A Zfin job for an input that holds one of Zfin's own keys, an Rmat job for one of Rmat's, a Zres job
 // (zresInput) for one of Zres's, a Rupp job for one of Rupp's, else a Cast job. A new Zfin job is checked as
@@ -58,6 +58,9 @@ zxCycleJobDef* newJob(eCycle cycle) {
         break;
     case eZres:
         break;
+    case eCurv:
+        made = vqZxNewCurvDef("Curv", nullptr, &unknown);
+        break;
     }
     if (!made || !unknown) __builtin_trap();
     zxCycleJobDef* job = static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
@@ -66,6 +69,8 @@ zxCycleJobDef* newJob(eCycle cycle) {
 }
 
 eCycle cycleOf(const std::string& text) {
+    if (text.find("*SPIRAL") != std::string::npos || text.find("*AUFMASS_POLY") != std::string::npos)
+        return eCurv;
     if (text.find("*ZUSTELL_ART") != std::string::npos || text.find("*BND_PROJECTMODE") != std::string::npos)
         return eZfin;
     if (text.find("*REF_RADIUS") != std::string::npos || text.find("*ZCONDITION") != std::string::npos)
@@ -173,13 +178,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int status = job->cfgRead(in->unknown(), mode, importer->arg());
     if (status != 0 && job->mnLoadingMode != 0) __builtin_trap();
     zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
-    const int written = job->cfgWrite(out->unknown(), 3, 0);
+    // A Curv job's full file needs a directory for its boundary file; it is written in mode 2.
+    const int writeMode = cycle == eCurv ? 2 : 3;
+    const int written = job->cfgWrite(out->unknown(), writeMode, 0);
     // What a job read from a well-formed file and wrote again, a fresh job reads in turn.
     if (strict && status == 0 && !(written != 0 && writeMayFail(cycle, job))) {
         if (written != 0) __builtin_trap();
         zxCycleJobDef* again = newJob(cycle);
         zxRef<zxCfgIStream> back = zxCfgIStream::fromText(out->text());
-        if (!back || again->cfgRead(back->unknown(), 3, 0) != 0) __builtin_trap();
+        if (!back || again->cfgRead(back->unknown(), writeMode, 0) != 0) __builtin_trap();
         release(again);
     }
     release(job);

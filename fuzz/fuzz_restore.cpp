@@ -1,4 +1,4 @@
-// Fuzz target: a Cast, Rupp or Zfin job's restore fed arbitrary document bytes, then saved and restored
+// Fuzz target: a Cast, Rupp, Zfin or Curv job's restore fed arbitrary document bytes, then saved and restored
 // again.
 #include "castDef.h"
 #include "ruppDef.h"
@@ -55,7 +55,7 @@ std::shared_ptr<zxObjectRegistry> documentObjects() {
     return registry;
 }
 
-// A Cast job, or a Rupp, Rmat or Zfin job for bytes that name that cycle (its stored "JobType").
+// A Cast job, or a Rupp, Rmat, Zfin or Curv job for bytes that name that cycle (its stored "JobType").
 zxCycleJobDef* newJob(const std::string& bytes) {
     vqIUnknown* unknown = nullptr;
     bool made = false;
@@ -63,6 +63,8 @@ zxCycleJobDef* newJob(const std::string& bytes) {
         made = vqZxNewZfinDef("Zfin", nullptr, &unknown);
     else if (bytes.find("Rmat") != std::string::npos)
         made = vqZxNewRmatDef("Rmat", nullptr, &unknown);
+    else if (bytes.find("Curv") != std::string::npos)
+        made = vqZxNewCurvDef("Curv", nullptr, &unknown);
     else if (bytes.find("Rupp") != std::string::npos)
         made = vqZxNewRuppDef("Rupp", nullptr, &unknown);
     else

@@ -24,8 +24,10 @@ constexpr const char kSafetyCountKey[] = "*SAFESRF_COUNT";
 constexpr const char kSafetyJobKey[] = "*SAFESRF_JOBID";
 constexpr const char kMillCountKey[] = "*MILLSRF_COUNT";
 
+// Named after the control's approximation, else its milling area (the clip-stock approximation has no
+// approximation of its own), so that the kinds of two controls of one job never share a key.
 std::string kindKey(const vqCJobApproxCtrl& control, int kind) {
-    const char* name = control.approxName();
+    const char* name = control.approxName() ? control.approxName() : control.millAreaRefName();
     return std::string(name ? name : "*APPROX") + "_KIND" + std::to_string(kind);
 }
 
