@@ -3,6 +3,7 @@
 
 #include "PeclCfgOps.h"
 #include "vqCString.h"
+#include "zxCfgIO.h"
 #include "zxCycleIdentity.h"
 #include "zxCycleJobDef.h"
 
@@ -22,6 +23,15 @@ public:
     // In the factory unit.
     const char* jobTypeId() override;
     const char* cfgFileName() override;
+
+    // The parameter file and the status check (peclCfgIO.cpp).
+    nQarn::ifErrorStatus cfgWrite(vqIUnknown* stream, int mode, vqLongArg arg) override;
+    nQarn::ifErrorStatus cfgRead(vqIUnknown* stream, int mode, vqLongArg arg) override;
+    nQarn::ifErrorStatus pofStatusCheck(short* status, _pofStatCfg* settings) override;
+    // Pecl's parameter-file map: 64 rows, then the end row.
+    static const _tcfgMapEntry kCfgMap[];
+    // The values of Pecl's computed keys for a write in a mode or for the status check.
+    zxCfgValues computedKeys(const zxKeyUse& use);
 
     // The stored form (peclStore.cpp): "Jobdef@Pecl", version 4.
     const char* persistentClassName() override;
