@@ -1,6 +1,7 @@
-// Fuzz target: a Cast, Rupp, Rmat, Zfin, Zres or Curv job's parameter-file reader fed arbitrary bytes, then
-// its writer.
+// Fuzz target: a Cast, Rupp, Rmat, Zfin, Zres, Curv or Pecl job's parameter-file reader fed arbitrary bytes,
+// then its writer.
 #include "castDef.h"
+#include "peclDef.h"
 #include "rmatDef.h"
 #include "ruppDef.h"
 #include "vqAssert.h"
@@ -35,10 +36,11 @@ std::vector<zxCfgRecord> lenientRecords(const std::string& text) {
     return records;
 }
 
-enum eCycle { eCast, eRupp, eRmat, eZfin, eZres, eCurv };
+enum eCycle { eCast, eRupp, eRmat, eZfin, eZres, eCurv, ePecl };
 
-// A Zfin job for an input that holds one of Zfin's own keys, an Rmat job for one of Rmat's, a Zres job
-// (zresInput) for one of Zres's, a Rupp job for one of Rupp's, else a Cast job. A new Zfin job is checked as
+// A Zfin job for an input that holds one of Zfin's own keys, a Pecl job for one of Pecl's, an Rmat
+// job for one of Rmat's, a Zres job (zresInput) for one of Zres's, a Rupp job for one of Rupp's, else
+// a Cast job. A new Zfin job is checked as
 // the host checks every new job, which switches its boundary projection off.
 zxCycleJobDef* newJob(eCycle cycle) {
     vqIUnknown* unknown = nullptr;
@@ -61,6 +63,9 @@ zxCycleJobDef* newJob(eCycle cycle) {
     case eCurv:
         made = vqZxNewCurvDef("Curv", nullptr, &unknown);
         break;
+    case ePecl:
+        made = vqZxNewPeclDef("Pecl", nullptr, &unknown);
+        break;
     }
     if (!made || !unknown) __builtin_trap();
     zxCycleJobDef* job = static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
@@ -73,6 +78,8 @@ eCycle cycleOf(const std::string& text) {
         return eCurv;
     if (text.find("*ZUSTELL_ART") != std::string::npos || text.find("*BND_PROJECTMODE") != std::string::npos)
         return eZfin;
+    if (text.find("*REF_DIAMETER") != std::string::npos || text.find("*STEP_DOWN") != std::string::npos)
+        return ePecl;
     if (text.find("*REF_RADIUS") != std::string::npos || text.find("*ZCONDITION") != std::string::npos)
         return eRmat;
     if (text.find("*REF_JOBID") != std::string::npos || text.find("*USE_DSM") != std::string::npos ||

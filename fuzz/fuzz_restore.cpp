@@ -1,5 +1,5 @@
-// Fuzz target: a Cast, Rupp, Zfin or Curv job's restore fed arbitrary document bytes, then saved and restored
-// again.
+// Fuzz target: a Cast, Rupp, Zfin, Curv or Pecl job's restore fed arbitrary document bytes, then saved and
+// restored again.
 #include "castDef.h"
 #include "ruppDef.h"
 #include "vqAssert.h"
@@ -55,7 +55,7 @@ std::shared_ptr<zxObjectRegistry> documentObjects() {
     return registry;
 }
 
-// A Cast job, or a Rupp, Rmat, Zfin or Curv job for bytes that name that cycle (its stored "JobType").
+// A Cast job, or a Rupp, Rmat, Zfin, Curv or Pecl job for bytes that name that cycle (its stored "JobType").
 zxCycleJobDef* newJob(const std::string& bytes) {
     vqIUnknown* unknown = nullptr;
     bool made = false;
@@ -67,6 +67,8 @@ zxCycleJobDef* newJob(const std::string& bytes) {
         made = vqZxNewCurvDef("Curv", nullptr, &unknown);
     else if (bytes.find("Rupp") != std::string::npos)
         made = vqZxNewRuppDef("Rupp", nullptr, &unknown);
+    else if (bytes.find("Pecl") != std::string::npos)
+        made = vqZxNewPeclDef("Pecl", nullptr, &unknown);
     else
         made = vqZxNewCastDef("Cast", nullptr, &unknown);
     if (!made || !unknown) __builtin_trap();

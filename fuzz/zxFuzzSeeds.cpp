@@ -1,11 +1,13 @@
-// Writes the seed corpus of the parameter-file fuzz target: Cast, Rupp, Rmat, Zfin and Zres jobs' files in
-// every mode, as the module's writers make them. Usage: zx_fuzz_seeds DIR
+// Writes the seed corpus of the parameter-file fuzz target: Cast, Rupp, Rmat, Zfin, Zres and Pecl jobs' files
+// in every mode, as the module's writers make them. Usage: zx_fuzz_seeds DIR
 #include "castDef.h"
+#include "peclDef.h"
 #include "rmatDef.h"
 #include "ruppDef.h"
 #include "vqCPointData.h"
 #include "vqCPrPropValueAs.h"
 #include "vqIfGenValue.h"
+#include "vqPrProperty.h"
 #include "zfinDef.h"
 #include "zresDef.h"
 #include "zxCfgStreams.h"
@@ -159,6 +161,32 @@ bool writeZresSeeds(const std::string& directory, bool edited) {
     return ok;
 }
 
+// A Pecl job with its defaults, and one with a tool, a reference tool far larger than it, the slope
+// mode and negative allowances.
+bool writePeclSeeds(const std::string& directory, bool edited) {
+    vqIUnknown* unknown = nullptr;
+    if (!vqZxNewPeclDef("Pecl", nullptr, &unknown) || !unknown) return false;
+    auto* job = static_cast<vqCPeclDefImp*>(static_cast<vqIPofStatusCheck1*>(unknown));
+    vqCPrPropertySet tool("peclTool");
+    if (edited) {
+        vqCPrPropertySet* set = job->cfg.mpProp;
+        tool.setPropValueAs("Diameter", 10.0);
+        set->set(vqPrPropRef("Tool", set, &tool));
+        set->setPropValueAs("ReftoolDiameter", 14.0);
+        set->setPropValueAs("*SLOPE_MODE", short(2));
+        job->cfg.setAllowNegativeAllowance(1);
+    }
+    bool ok = true;
+    for (int mode = 0; mode <= 6; ++mode) {
+        const std::string path =
+            directory + "/pecl_" + (edited ? "edited" : "default") + "_mode" + std::to_string(mode) + ".cfg";
+        zxRef<zxCfgOStream> out = zxCfgOStream::overFile(path);
+        ok = out && job->cfgWrite(out->unknown(), mode, 0) == 0 && out->close() == 0 && ok;
+    }
+    static_cast<vqIPofStatusCheck1*>(job)->relRef();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -169,7 +197,8 @@ int main(int argc, char** argv) {
     if (!writeSeeds(argv[1], false) || !writeSeeds(argv[1], true) || !writeRuppSeeds(argv[1], false) ||
         !writeRuppSeeds(argv[1], true) || !writeZfinSeeds(argv[1], false) || !writeZfinSeeds(argv[1], true) ||
         !writeRmatSeeds(argv[1], false) || !writeRmatSeeds(argv[1], true) ||
-        !writeZresSeeds(argv[1], false) || !writeZresSeeds(argv[1], true)) {
+        !writeZresSeeds(argv[1], false) || !writeZresSeeds(argv[1], true) ||
+        !writePeclSeeds(argv[1], false) || !writePeclSeeds(argv[1], true)) {
         std::fprintf(stderr, "zx_fuzz_seeds: cannot write the seeds into %s\n", argv[1]);
         return 1;
     }

@@ -154,6 +154,15 @@ INSTANTIATE_TEST_SUITE_P(
         zxGoldenCycle{
             "Rmat", &vqZxNewRmatDef,
             with({{"HorCutType", 3}, {"*SLOPE_MODE", 2}, {"ZStrategy", 1}, {"ReftoolDiameter", 12}})},
+        // Pecl has no stepover; its reference tool is edited instead.
+        zxGoldenCycle{"Pecl",
+                      &vqZxNewPeclDef,
+                      {{"*AUFMASS", 0.2},
+                       {"*SICHDIST", 7.5},
+                       {"SpindleRPM", 4000},
+                       {"ReftoolDiameter", 14},
+                       {"*SLOPE_MODE", 2},
+                       {"Holdercheck", 1}}},
         // Zfin has no stepover; a new Zfin job that no consistency check has seen keeps its boundary
         // projection enabled without an object, so its calculation files fail as they must.
         zxGoldenCycle{"Zfin",

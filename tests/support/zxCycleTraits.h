@@ -38,6 +38,7 @@
 #include "Iso/isoMapExpected.h"
 #include "Iso/isoMessagesExpected.h"
 #include "Iso/isoSchemaExpected.h"
+#include "Pecl/peclMapExpected.h"
 #include "Pecl/peclMessagesExpected.h"
 #include "Pecl/peclSchemaExpected.h"
 #include "Rmat/rmatMapExpected.h"
@@ -209,7 +210,9 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &buildPeclSchema, kPeclExpected, 71,
          &vqCPeclDefImp::sGetMessageMap, &zxPecl::messageTable, &zxPecl::messageKey, &zxPecl::messageParamNames,
          &zxPecl::messageDefaultText, &zxPecl::cycleMessage, kPeclExpectedMessages,
-         nullptr, {}, 0, {}, {},
+         vqCPeclDefImp::kCfgMap, kPeclExpectedMap, 1,
+         {"*REF_DIAMETER_F", "*AUFMASS_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
+         {{"*STOCK_HEIGHT", 2.5}, {"ZLevelSearchStrat", 1}},
          nullptr, false, {},
          4, {"MODEL"}, true, "zxMdCyc.loc", 0,
          {"ReftoolDiameter", 12.0, -1.0}},
