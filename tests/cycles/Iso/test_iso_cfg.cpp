@@ -16,7 +16,6 @@ namespace {
 
 using MapRow = zxExpectedMapRow;
 
-// The parameter-file map as the cycle's documentation gives it.
 // A test with a metric document and an Iso job in it, whose questions are all accepted.
 class IsoCfg : public ::testing::Test {
 protected:
