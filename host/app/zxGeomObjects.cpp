@@ -57,7 +57,10 @@ bool zxNumbersFrom(const std::string& text, std::size_t n, std::vector<double>& 
 
 namespace {
 
+// A vector of length 1 (to rounding) stays exactly as it is: dividing it by its length again moves its last
+// bits, so a normal read back from its own stored text would save other bytes than it was read from.
 vqCGeVector unitOrZ(const vqCGeVector& v) {
+    if (std::fabs(v.length() - 1.0) <= 1e-12) return v;
     vqCGeVector n = v;
     return n.normIt().length() == 0.0 ? vqCGeVector(0, 0, 1) : n;
 }

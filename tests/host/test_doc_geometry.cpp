@@ -352,6 +352,42 @@ TEST(StoredGeometry, EveryCutOfAStoredContourIsRefusedAndAWholeOneSavesTheSame) 
     }
 }
 
+// From a fuzz reproducer: a surface and a circle whose normals are not of length 1 are made with the unit
+// normals; read back from what they saved, they keep those normals to the last bit, so they save the same
+// bytes again.
+TEST(StoredGeometry, SkewNormalsComeBackToTheLastBit) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    document->addObject(*zxSurfaceObject::create("Floor", vqCGePoint(5, 5, 0), vqCGeVector(1, 0, 1)));
+    document->addObject(*zxCurveObject::circle("Hole", vqCGePoint(10, 10, 0), 2.5, vqCGeVector(1, 0, 1)));
+    document->addObject(*zxSurfaceObject::create("Slope", vqCGePoint(0, 0, 0), vqCGeVector(0.3, -0.7, 2)));
+    std::string bytes = [&] {
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
+        EXPECT_EQ(zxSaveDocObjects(*document, *out), 0);
+        return out->bytes();
+    }();
+    for (int round = 0; round < 3; ++round) {
+        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, std::make_shared<zxObjectRegistry>());
+        zxRef<zxDocument> again = zxDocument::metric();
+        while (!in->atEnd()) {
+            std::uint32_t id = 0;
+            vqCString tag;
+            std::string error;
+            ASSERT_EQ(in->readObject(id, tag), 0);
+            ASSERT_TRUE(zxRestoreDocObject(*again, *in, id, tag.str(), error)) << error;
+        }
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
+        ASSERT_EQ(zxSaveDocObjects(*again, *out), 0);
+        EXPECT_EQ(out->bytes(), bytes) << "round " << round;
+        bytes = out->bytes();
+    }
+    vqCGeVector normal;
+    auto* floor = dynamic_cast<zxSurfaceObject*>(document->findObject("Floor"));
+    ASSERT_NE(floor, nullptr);
+    ASSERT_TRUE(floor->getNormalAtPoint(vqCGePoint(), normal));
+    EXPECT_NEAR(normal.length(), 1.0, 1e-15);
+    EXPECT_NEAR(normal.x(), std::sqrt(0.5), 1e-15);
+}
+
 } // namespace
 
 // ---- Direction objects ----
