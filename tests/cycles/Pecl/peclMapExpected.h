@@ -2,31 +2,15 @@
 // modes (bit n: mode n) that write it, in map order.
 #pragma once
 
-#include "zxExpectedTables.h"
+#include "zxExpectedMapRows.h"
 
 #include <iterator>
 
 inline constexpr zxExpectedMapRow kPeclExpectedMap[] = {
-    {"*JOBID", "*JOBID", 0x20},
-    {"Name", "*JOBNAME", 0x2C},
+    ZX_EXPECTED_JOB_ROWS,
     {"*COMMENT", "*COMMENT", 0x3F},
-    {"G0Color", "*COLOR_G0", 0x3F},
-    {"G1Color", "*COLOR_G1", 0x3F},
-    {"collColor", "*COLOR_COLL", 0x3F},
-    {"tAxesColor", "*COLOR_TAXES", 0x3F},
-    {"tAxesSize", "*SIZE_TAXES", 0x3F},
-    {"collSize", "*SIZE_COLL", 0x3F},
-    {"TFBIncHead", "*TFB_INC_HEAD", 0x3C},
-    {"TFBPointEnable", "*TFB_POINT_ENABLE", 0x20},
-    {"TFBPoint", "*TFB_POINT", 0x20},
-    {"TFBPointEnable2", "*TFB_POINT_ENABLE2", 0x20},
-    {"TFBPoint2", "*TFB_POINT2", 0x20},
-    {"PofAutoCheckPrecision", "*POFAC_PRECISION", 0x34},
-    {"PofAutoCheckModelPrecision", "*POFAC_MODELPRECISION", 0x34},
-    {"PofAutoCheckTip", "*POFAC_CHECK_TIP", 0x37},
-    {"PofAutoCheckTipTol", "*POFAC_CHECK_TIP_TOL", 0x34},
-    {"PofAutoCheckHolder", "*POFAC_CHECK_HOLDER", 0x37},
-    {"PofAutoCheckStep", "*POFAC_STEP", 0x34},
+    ZX_EXPECTED_DISPLAY_ROWS,
+    ZX_EXPECTED_FRAME_AND_AUTOCHECK_ROWS,
     {"Type", "*FRTYP", 0x3C},
     {"AutoToolUpdate", "*TOOL_AUTOUPDATE", 0x3C},
     {"ToolRef", "*TOOL_TIP", 0x3F},
@@ -61,11 +45,7 @@ inline constexpr zxExpectedMapRow kPeclExpectedMap[] = {
     {"BndRes", "*BNDRES", 0x3C},
     {"ApproxRes", "*APPROXRES", 0x3C},
     {"SafeSrfRes", "*SAFESRFRES", 0x3C},
-    {"Holdercheck", "*HOLDCHECK", 0x3F},
-    {"HoldercheckMode", "*HOLDCHECK_MODE", 0x3F},
-    {"HolderClearance", "*HOLDER_CLEARANCE", 0x3F},
-    {"HeadClearance", "*HEAD_CLEARANCE", 0x3F},
-    {"HCClearanceFactor", "*HOLDCHECK_CLEARFACTOR", 0x3F},
+    ZX_EXPECTED_HOLDER_CHECK_ROWS,
     {"*PRECISION", "*PRECISION", 0x3F},
     {"*STEP_MAX", "*STEP_MAX", 0x3F},
     {"*RIF_TOL", "*RIF_TOL", 0x3F},

@@ -2,33 +2,17 @@
 // each row, in order.
 #pragma once
 
-#include "zxExpectedTables.h"
+#include "zxExpectedMapRows.h"
 
 #include <iterator>
 #include <string>
 #include <vector>
 
 inline constexpr zxExpectedMapRow kRmatExpectedMap[] = {
-    {"*JOBID", "*JOBID", 0x20},
-    {"Name", "*JOBNAME", 0x2c},
+    ZX_EXPECTED_JOB_ROWS,
     {"*COMMENT", "*COMMENT", 0x2f},
-    {"G0Color", "*COLOR_G0", 0x3f},
-    {"G1Color", "*COLOR_G1", 0x3f},
-    {"collColor", "*COLOR_COLL", 0x3f},
-    {"tAxesColor", "*COLOR_TAXES", 0x3f},
-    {"tAxesSize", "*SIZE_TAXES", 0x3f},
-    {"collSize", "*SIZE_COLL", 0x3f},
-    {"TFBIncHead", "*TFB_INC_HEAD", 0x3c},
-    {"TFBPointEnable", "*TFB_POINT_ENABLE", 0x20},
-    {"TFBPoint", "*TFB_POINT", 0x20},
-    {"TFBPointEnable2", "*TFB_POINT_ENABLE2", 0x20},
-    {"TFBPoint2", "*TFB_POINT2", 0x20},
-    {"PofAutoCheckPrecision", "*POFAC_PRECISION", 0x34},
-    {"PofAutoCheckModelPrecision", "*POFAC_MODELPRECISION", 0x34},
-    {"PofAutoCheckTip", "*POFAC_CHECK_TIP", 0x37},
-    {"PofAutoCheckTipTol", "*POFAC_CHECK_TIP_TOL", 0x34},
-    {"PofAutoCheckHolder", "*POFAC_CHECK_HOLDER", 0x37},
-    {"PofAutoCheckStep", "*POFAC_STEP", 0x34},
+    ZX_EXPECTED_DISPLAY_ROWS,
+    ZX_EXPECTED_FRAME_AND_AUTOCHECK_ROWS,
     {"Type", "*FRTYP", 0x3c},
     {"AutoToolUpdate", "*TOOL_AUTOUPDATE", 0x3c},
     {"ToolRef", "*TOOL_TIP", 0x3f},
