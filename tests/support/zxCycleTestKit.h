@@ -124,6 +124,37 @@ protected:
     JobHolder newJob() { return JobHolder(mDocument->model()); }
 };
 
+// A test with a metric document and one job of the holder JobHolder (a zxFactoryJob) in it, whose
+// questions are all accepted; the job's parameter file written and read over memory, and what its
+// last read kept without a parameter of its own. The assertion record is cleared around it.
+template <class JobHolder> class zxJobCfgFixture : public ::testing::Test {
+protected:
+    void SetUp() override { vqAssertLogClear(); }
+    void TearDown() override { vqAssertLogClear(); }
+
+    std::vector<zxCfgRecord> write(int mode, int* status = nullptr) {
+        return zxWriteCfg(mJob.get(), mode, status);
+    }
+    int read(const std::vector<zxCfgRecord>& records, int mode) {
+        return zxReadCfg(mJob.get(), records, mode);
+    }
+    template <class T> T value(const char* name) const {
+        T v{};
+        EXPECT_TRUE(propGet(mJob.set(), name, v)) << name;
+        return v;
+    }
+    std::vector<std::string> passThrough() const {
+        std::vector<std::string> kept;
+        for (const auto& p : mJob->unknownParams())
+            kept.push_back(p.first);
+        return kept;
+    }
+
+    vqCMessageUserScope mUser;
+    zxRef<zxDocument> mDocument = zxDocument::metric();
+    JobHolder mJob{mDocument->model()};
+};
+
 // Status settings whose calculation read the file.
 inline _pofStatCfg zxCalculatedFrom(const std::vector<zxCfgRecord>& file) {
     _pofStatCfg settings;

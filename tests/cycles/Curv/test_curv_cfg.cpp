@@ -24,7 +24,7 @@
 
 namespace {
 
-class CurvCfg : public ::testing::Test {
+class CurvCfg : public zxJobCfgFixture<CurvJob> {
 protected:
     CurvCfg() : mDir(zxTestTempDir("zxCurvCfg_")) {
         std::filesystem::create_directories(mDir);
@@ -51,31 +51,14 @@ protected:
         }
         return out->records();
     }
-    int read(const std::vector<zxCfgRecord>& records, int mode) {
-        return zxReadCfg(mJob.get(), records, mode);
-    }
-    template <class T> T value(const char* name) const {
-        T v{};
-        EXPECT_TRUE(propGet(mJob.set(), name, v)) << name;
-        return v;
-    }
     void contours(const vqCContourSet& set) { ASSERT_TRUE(mJob.set()->setPropValueAs("Contour", set)); }
     std::filesystem::path boundary(long id = 1) const { return mDir / (std::to_string(id) + ".bnd"); }
     static std::string contents(const std::filesystem::path& path) {
         std::ifstream in(path);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    std::vector<std::string> passThrough() const {
-        std::vector<std::string> kept;
-        for (const auto& p : mJob->unknownParams())
-            kept.push_back(p.first);
-        return kept;
-    }
 
-    vqCMessageUserScope mUser;
     std::filesystem::path mDir;
-    zxRef<zxDocument> mDocument = zxDocument::metric();
-    CurvJob mJob{mDocument->model()};
     zxRef<zxCurveObject> mRamp = zxCurvRamp(0, 10);
 };
 

@@ -17,38 +17,15 @@ namespace {
 using MapRow = zxExpectedMapRow;
 
 // A test with a metric document and an Iso job in it, whose questions are all accepted.
-class IsoCfg : public ::testing::Test {
+class IsoCfg : public zxJobCfgFixture<IsoJob> {
 protected:
-    void SetUp() override { vqAssertLogClear(); }
-    void TearDown() override { vqAssertLogClear(); }
-
-    std::vector<zxCfgRecord> write(int mode, int* status = nullptr) {
-        return zxWriteCfg(mJob.get(), mode, status);
-    }
-    int read(const std::vector<zxCfgRecord>& records, int mode) {
-        return zxReadCfg(mJob.get(), records, mode);
-    }
-    template <class T> T value(const char* name) const {
-        T v{};
-        EXPECT_TRUE(propGet(mJob.set(), name, v)) << name;
-        return v;
-    }
-    std::vector<std::string> passThrough() const {
-        std::vector<std::string> kept;
-        for (const auto& p : mJob->unknownParams())
-            kept.push_back(p.first);
-        return kept;
-    }
     // A usable surface, so that the job has a face point and normal.
     void giveSurface(vqCGePoint loop, vqCGeVector normal) {
         mSurface = zxIsoSurface(true, loop, normal);
         ASSERT_TRUE(mJob.set()->setPropValueAs("Surfaces", zxIsoSurfacesOf({mSurface.get()})));
     }
 
-    vqCMessageUserScope mUser;
-    zxRef<zxDocument> mDocument = zxDocument::metric();
     zxRef<zxSurfaceObject> mSurface;
-    IsoJob mJob{mDocument->model()};
 };
 
 TEST_F(IsoCfg, TheMapIsTheDocumentedOneAndEachModeWritesItsRows) {

@@ -12,35 +12,11 @@
 namespace {
 
 // A test with a metric document and a Pecl job in it, whose questions are all accepted.
-class PeclCfg : public ::testing::Test {
+class PeclCfg : public zxJobCfgFixture<PeclJob> {
 protected:
-    void SetUp() override { vqAssertLogClear(); }
-    void TearDown() override { vqAssertLogClear(); }
-
-    std::vector<zxCfgRecord> write(int mode, int* status = nullptr) {
-        return zxWriteCfg(mJob.get(), mode, status);
-    }
-    int read(const std::vector<zxCfgRecord>& records, int mode) {
-        return zxReadCfg(mJob.get(), records, mode);
-    }
-    template <class T> T value(const char* name) const {
-        T v{};
-        EXPECT_TRUE(propGet(mJob.set(), name, v)) << name;
-        return v;
-    }
-    std::vector<std::string> passThrough() const {
-        std::vector<std::string> kept;
-        for (const auto& p : mJob->unknownParams())
-            kept.push_back(p.first);
-        return kept;
-    }
     void setReference(double diameter) {
         ASSERT_TRUE(mJob.set()->setPropValueAs("ReftoolDiameter", diameter));
     }
-
-    vqCMessageUserScope mUser;
-    zxRef<zxDocument> mDocument = zxDocument::metric();
-    PeclJob mJob{mDocument->model()};
 };
 
 TEST_F(PeclCfg, TheFileEndsWithTheComputedKeysToolSystemApproximationAndSafetySurfaces) {

@@ -18,25 +18,9 @@
 
 namespace {
 
-class RmatCfg : public testing::Test {
+class RmatCfg : public zxJobCfgFixture<RmatJob> {
 protected:
-    void SetUp() override { vqAssertLogClear(); }
-    void TearDown() override { vqAssertLogClear(); }
-
-    std::vector<zxCfgRecord> write(int mode, int* status = nullptr) {
-        return zxWriteCfg(mJob.get(), mode, status);
-    }
-    int read(const std::vector<zxCfgRecord>& records, int mode) {
-        return zxReadCfg(mJob.get(), records, mode);
-    }
-    template <class T> T value(const char* name) const { return mJob.value<T>(name); }
     bool edit(const char* name, double v) { return mJob.set()->setPropValueAs(name, v); }
-    std::vector<std::string> passThrough() const {
-        std::vector<std::string> kept;
-        for (const auto& p : mJob->unknownParams())
-            kept.push_back(p.first);
-        return kept;
-    }
     // The keys from the first one of the mapped rows on, up to the tool-system block.
     static std::vector<std::string> keysBetween(const std::vector<zxCfgRecord>& file, const std::string& from,
                                                 const std::string& to) {
@@ -45,10 +29,6 @@ protected:
         const auto last = std::find(first, keys.end(), to);
         return std::vector<std::string>(first, last);
     }
-
-    vqCMessageUserScope mUser;
-    zxRef<zxDocument> mDocument = zxDocument::metric();
-    RmatJob mJob{mDocument->model()};
 };
 
 // After the mapped rows: the radius, the pair, the switch, then the tool system.

@@ -16,33 +16,7 @@ namespace {
 using MapRow = zxExpectedMapRow;
 
 // A test with a metric document and a Stoc job in it, whose questions are all accepted.
-class StocCfg : public ::testing::Test {
-protected:
-    void SetUp() override { vqAssertLogClear(); }
-    void TearDown() override { vqAssertLogClear(); }
-
-    std::vector<zxCfgRecord> write(int mode, int* status = nullptr) {
-        return zxWriteCfg(mJob.get(), mode, status);
-    }
-    int read(const std::vector<zxCfgRecord>& records, int mode) {
-        return zxReadCfg(mJob.get(), records, mode);
-    }
-    template <class T> T value(const char* name) const {
-        T v{};
-        EXPECT_TRUE(propGet(mJob.set(), name, v)) << name;
-        return v;
-    }
-    std::vector<std::string> passThrough() const {
-        std::vector<std::string> kept;
-        for (const auto& p : mJob->unknownParams())
-            kept.push_back(p.first);
-        return kept;
-    }
-
-    vqCMessageUserScope mUser;
-    zxRef<zxDocument> mDocument = zxDocument::metric();
-    StocJob mJob{mDocument->model()};
-};
+using StocCfg = zxJobCfgFixture<StocJob>;
 
 // The map's rows equal the expected ones (checked with every cycle's), so their host bits are
 // counted there.
