@@ -227,6 +227,7 @@ protected:
         EXPECT_EQ(job->mnLoadingMode, 0);
         EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
     }
+    template <class T> static T value(const zxCycleJob& job, const char* name) { return job.value<T>(name); }
 
     zxRef<zxDocument> mDocument = zxDocument::metric();
     std::shared_ptr<zxObjectRegistry> mRegistry = std::make_shared<zxObjectRegistry>();

@@ -23,49 +23,8 @@ const std::vector<std::string> kSaveBlocks = {"saveVersion",  "saveStandardCfgPa
                                               "saveApprox",   "saveGeneralParams",      "saveExtensionParams",
                                               "saveSafeSrfs", "saveMillSurfs",          "saveApprox"};
 
-class CurvStore : public testing::Test {
+class CurvStore : public testing::Test, protected zxStoredFormFixture {
 protected:
-    CurvStore() {
-        vqClearStoredBlockFaults();
-        vqClearStoredBlockCalls();
-        vqRecordStoredBlocks(true);
-    }
-    ~CurvStore() override {
-        vqRecordStoredBlocks(false);
-        vqClearStoredBlockCalls();
-        vqClearStoredBlockFaults();
-        vqClearCfgBlockFaults();
-    }
-
-    static vqIPersistent1* persistent(const CurvJob& job) { return static_cast<vqIPersistent1*>(job.get()); }
-    std::string save(const CurvJob& job, int* status = nullptr) {
-        zxRef<zxDbOStream> out = zxDbOStream::overMemory(mRegistry);
-        const int answer = persistent(job)->save(out->stream());
-        if (status) {
-            *status = answer;
-        } else {
-            EXPECT_EQ(answer, 0);
-        }
-        return out->bytes();
-    }
-    int restore(const CurvJob& job, const std::string& bytes) {
-        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, mRegistry);
-        return persistent(job)->restore(in->stream());
-    }
-    static std::vector<std::string> calls() {
-        std::vector<std::string> out = vqStoredBlockCalls();
-        vqClearStoredBlockCalls();
-        return out;
-    }
-    static void expectIdle(const CurvJob& job) {
-        EXPECT_EQ(job->mnLoadingMode, 0);
-        EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
-    }
-    template <class T> static T value(const CurvJob& job, const char* name) {
-        T v{};
-        EXPECT_TRUE(propGet(job.set(), name, v)) << name;
-        return v;
-    }
     static const vqCContourSet* contours(const CurvJob& job) {
         return exactGenValue<vqCContourSet>(*job.set()->find("Contour")->value());
     }
@@ -92,16 +51,13 @@ protected:
         EXPECT_EQ(job->addExtension("Formula", mObjects.object()), 0);
     }
 
-    zxRef<zxDocument> mDocument = zxDocument::metric();
-    std::shared_ptr<zxObjectRegistry> mRegistry = std::make_shared<zxObjectRegistry>();
-    zxTestObjects mObjects;
     zxRef<zxCurveObject> mFirst = zxCurvRamp(0, 10);
     zxRef<zxCurveObject> mSecond = zxCurvRamp(5, 5);
 };
 
 TEST_F(CurvStore, ClassTagIsJobdefAtCurvAndSaveWritesVersionSevenWithEveryBlock) {
     CurvJob job(mDocument->model());
-    EXPECT_STREQ(persistent(job)->persistentClassName(), "Jobdef@Curv");
+    EXPECT_STREQ(job.persistent()->persistentClassName(), "Jobdef@Curv");
     const std::string bytes = save(job);
     EXPECT_EQ(calls(), kSaveBlocks);
     zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes);
@@ -344,12 +300,12 @@ TEST_F(CurvStore, AFailingClipStockBlockEndsTheSaveToo) {
 TEST_F(CurvStore, NullStreamsAnswerTwoAndSaveReportsPos) {
     CurvJob job(mDocument->model());
     vqAssertLogClear();
-    EXPECT_EQ(persistent(job)->save(nullptr), 2);
+    EXPECT_EQ(job.persistent()->save(nullptr), 2);
     ASSERT_EQ(vqAssertLog().size(), 1u);
     EXPECT_EQ(vqAssertLog()[0].rfind("Assertion failed:\npOS\n\nFile: curvDef\nLine: ", 0), 0u)
         << vqAssertLog()[0];
     vqAssertLogClear();
-    EXPECT_EQ(persistent(job)->restore(nullptr), 2);
+    EXPECT_EQ(job.persistent()->restore(nullptr), 2);
     expectIdle(job);
 }
 

@@ -22,49 +22,8 @@ const std::vector<std::string> kSaveBlocks = {
     "saveBoundaryset",   "saveSurfaceset",        "saveApprox",   "saveSafeSrfs",
     "saveGeneralParams", "saveExtensionParams",   "saveMillSurfs"};
 
-class IsoStore : public testing::Test {
+class IsoStore : public testing::Test, protected zxStoredFormFixture {
 protected:
-    IsoStore() {
-        vqClearStoredBlockFaults();
-        vqClearStoredBlockCalls();
-        vqRecordStoredBlocks(true);
-    }
-    ~IsoStore() override {
-        vqRecordStoredBlocks(false);
-        vqClearStoredBlockCalls();
-        vqClearStoredBlockFaults();
-        vqClearCfgBlockFaults();
-    }
-
-    static vqIPersistent1* persistent(const IsoJob& job) { return static_cast<vqIPersistent1*>(job.get()); }
-    std::string save(const IsoJob& job, int* status = nullptr) {
-        zxRef<zxDbOStream> out = zxDbOStream::overMemory(mRegistry);
-        const int answer = persistent(job)->save(out->stream());
-        if (status) {
-            *status = answer;
-        } else {
-            EXPECT_EQ(answer, 0);
-        }
-        return out->bytes();
-    }
-    int restore(const IsoJob& job, const std::string& bytes) {
-        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, mRegistry);
-        return persistent(job)->restore(in->stream());
-    }
-    static std::vector<std::string> calls() {
-        std::vector<std::string> out = vqStoredBlockCalls();
-        vqClearStoredBlockCalls();
-        return out;
-    }
-    static void expectIdle(const IsoJob& job) {
-        EXPECT_EQ(job->mnLoadingMode, 0);
-        EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
-    }
-    template <class T> static T value(const IsoJob& job, const char* name) {
-        T v{};
-        EXPECT_TRUE(propGet(job.set(), name, v)) << name;
-        return v;
-    }
     static int surfaceCount(const IsoJob& job, const char* name) {
         const vqCSurfaceSet* surfaces = exactGenValue<vqCSurfaceSet>(*job.set()->find(name)->value());
         return surfaces ? surfaces->count() : -1;
@@ -90,10 +49,6 @@ protected:
         EXPECT_TRUE(set.set(vqPrPropRef("Tool", &set, tool->getPropertySet())));
         EXPECT_EQ(job->addExtension("Formula", mObjects.object()), 0);
     }
-
-    zxRef<zxDocument> mDocument = zxDocument::metric();
-    std::shared_ptr<zxObjectRegistry> mRegistry = std::make_shared<zxObjectRegistry>();
-    zxTestObjects mObjects;
 };
 
 // A new job's stepover of 0 lies outside the restriction attached after the default; the job still
@@ -115,7 +70,7 @@ TEST_F(IsoStore, AnUneditedJobRestoresItsOwnStepoverOfZero) {
 
 TEST_F(IsoStore, ClassTagIsJobdefAtIsoAndSaveWritesVersionFiveWithTheSurfacesAndMillingSurfaces) {
     IsoJob job(mDocument->model());
-    EXPECT_STREQ(persistent(job)->persistentClassName(), "Jobdef@Iso");
+    EXPECT_STREQ(job.persistent()->persistentClassName(), "Jobdef@Iso");
     const std::string bytes = save(job);
     EXPECT_EQ(calls(), kSaveBlocks);
     zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes);
@@ -283,12 +238,12 @@ TEST_F(IsoStore, EveryFailingSaveBlockEndsTheSaveTheMillingSurfacesToo) {
 TEST_F(IsoStore, NullStreamsAnswerTwoAndSaveReportsPos) {
     IsoJob job(mDocument->model());
     vqAssertLogClear();
-    EXPECT_EQ(persistent(job)->save(nullptr), 2);
+    EXPECT_EQ(job.persistent()->save(nullptr), 2);
     ASSERT_EQ(vqAssertLog().size(), 1u);
     EXPECT_EQ(vqAssertLog()[0].rfind("Assertion failed:\npOS\n\nFile: isoDef\nLine: ", 0), 0u)
         << vqAssertLog()[0];
     vqAssertLogClear();
-    EXPECT_EQ(persistent(job)->restore(nullptr), 2);
+    EXPECT_EQ(job.persistent()->restore(nullptr), 2);
     expectIdle(job);
 }
 

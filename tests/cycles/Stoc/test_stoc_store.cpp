@@ -20,12 +20,6 @@ namespace {
 
 class StocStore : public testing::Test, protected zxStoredFormFixture {
 protected:
-    template <class T> static T value(const StocJob& job, const char* name) {
-        T v{};
-        EXPECT_TRUE(propGet(job.set(), name, v)) << name;
-        return v;
-    }
-
     // A job that differs from a new one in its own parameters, both approximation groups and every
     // block.
     void edit(StocJob& job) {

@@ -123,12 +123,9 @@ const std::vector<std::string> kSaveBlocks = {
     "saveVersion", "saveStandardCfgParams", "saveFrameRef",      "saveToolRef",         "saveBoundaryset",
     "saveApprox",  "saveSafeSrfs",          "saveGeneralParams", "saveExtensionParams", "saveMillSurfs"};
 
-class ZfinStore : public testing::Test {
+class ZfinStore : public testing::Test, protected zxStoredFormFixture {
 protected:
     ZfinStore() {
-        vqClearStoredBlockFaults();
-        vqClearStoredBlockCalls();
-        vqRecordStoredBlocks(true);
         vqAssertLogClear();
         StoredDirection::sbFailSave = false;
         StoredDirection::snRestores = 0;
@@ -137,36 +134,9 @@ protected:
     }
     ~ZfinStore() override {
         mDocument->application().setObjectFactory(nullptr);
-        vqRecordStoredBlocks(false);
-        vqClearStoredBlockCalls();
-        vqClearStoredBlockFaults();
         vqAssertLogClear();
     }
 
-    static vqIPersistent1* persistent(const ZfinJob& job) { return static_cast<vqIPersistent1*>(job.get()); }
-    std::string save(const ZfinJob& job, int* status = nullptr) {
-        zxRef<zxDbOStream> out = zxDbOStream::overMemory(mRegistry);
-        const int answer = persistent(job)->save(out->stream());
-        if (status) {
-            *status = answer;
-        } else {
-            EXPECT_EQ(answer, 0);
-        }
-        return out->bytes();
-    }
-    int restore(const ZfinJob& job, const std::string& bytes) {
-        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, mRegistry);
-        return persistent(job)->restore(in->stream());
-    }
-    static std::vector<std::string> calls() {
-        std::vector<std::string> out = vqStoredBlockCalls();
-        vqClearStoredBlockCalls();
-        return out;
-    }
-    static void expectIdle(const ZfinJob& job) {
-        EXPECT_EQ(job->mnLoadingMode, 0);
-        EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
-    }
     // The texts of the stored items, in order.
     std::vector<std::string> texts(const std::string& bytes) {
         zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, mRegistry);
@@ -209,13 +179,11 @@ protected:
     }
 
     TestFactory mFactory;
-    zxRef<zxDocument> mDocument = zxDocument::metric();
-    std::shared_ptr<zxObjectRegistry> mRegistry = std::make_shared<zxObjectRegistry>();
 };
 
 TEST_F(ZfinStore, ClassTagIsJobdefAtZfinAndAnEmptyProjectionIsStoredAsNull) {
     ZfinJob job(mDocument->model());
-    EXPECT_STREQ(persistent(job)->persistentClassName(), "Jobdef@Zfin");
+    EXPECT_STREQ(job.persistent()->persistentClassName(), "Jobdef@Zfin");
     EXPECT_EQ(job->mnLoadingMode, 0);
     const std::string bytes = save(job);
     EXPECT_EQ(calls(), kSaveBlocks);
@@ -411,7 +379,7 @@ TEST_F(ZfinStore, FailingMillingSurfacesAndProjectionWritesFailSaveAndRestore) {
     for (std::size_t writes = 0; writes < 40; ++writes) {
         zxRef<zxDbOStream> out = zxDbOStream::overMemory(mRegistry);
         out->failAfter(writes);
-        const int answer = persistent(job)->save(out->stream());
+        const int answer = job.persistent()->save(out->stream());
         if (answer == 0) break;
         EXPECT_EQ(answer, 2) << writes;
     }

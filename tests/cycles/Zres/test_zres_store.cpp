@@ -17,6 +17,8 @@ namespace {
 
 class ZresStore : public ZresDocument, public zxStoredFormFixture {
 protected:
+    using ZresDocument::value;
+
     // The job stored as version v lays its blocks out, written by the blocks themselves.
     std::string storedAs(vqCZresDefImp* job, unsigned long v) {
         zxRef<zxDbOStream> out = zxDbOStream::overMemory(mRegistry);
