@@ -1,6 +1,7 @@
 // The Cast cycle's change rules: its message table, its message map and its handlers.
 #include "castDef.h"
 #include "zxHandlerHelp.h"
+#include "zxMessageRows.h"
 #include "zxMessageTable.h"
 #include "zxParamNames.h"
 
@@ -18,13 +19,10 @@ enum eCastRow {
 };
 
 constexpr zxMessageRow kCastMessageRows[] = {
-    {"TEndAlErr", "", "Tooltype is Endmill->\nallowance must be bigger or equal to '0'"},
-    {"TBallAlErr", "", "Tooltype is Ballmill->\nnegative allowances must be smaller than toolradius"},
-    {"TBullAlErr", "",
-     "Tooltype is Bullnose endmill->\nnegative allowances must be smaller than cornerradius"},
+    ZX_MSG_ALLOWANCE_ROWS,
     {"StH2Small", "", "Stockheight must be bigger than allowance"},
-    {"PlungeRadWarn", "", "Plungeradius should be small than tooldiameter"},
-    {"ThckShftNoCalcLen", "", "Tool with thick shaft is used->\nCalculation of toollength not possible"},
+    ZX_MSG_PLUNGE_RADIUS_ROW,
+    ZX_MSG_THICK_SHAFT_ROW,
     {"IOMacDis", "", "Planarmode is inside-outside ->\nApproach- and Retractmacro is disabled"},
 };
 

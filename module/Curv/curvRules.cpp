@@ -2,6 +2,7 @@
 // state check is in curvContours.cpp).
 #include "CurvCfg.h"
 #include "curvDef.h"
+#include "zxMessageRows.h"
 
 #include "vqIGenericObject.h"
 #include "zxHandlerHelp.h"
@@ -24,17 +25,14 @@ enum eCurvRow {
 // The default texts are kept exactly as users have always seen them, misspellings included. No rule
 // posts row 9; its index stays.
 constexpr zxMessageRow kCurvMessageRows[] = {
-    {"TEndAlErr", "", "Tooltype is Endmill->\nallowance must be bigger or equal to '0'"},
-    {"TBallAlErr", "", "Tooltype is Ballmill->\nnegative allowances must be smaller than toolradius"},
-    {"TBullAlErr", "",
-     "Tooltype is Bullnose endmill->\nnegative allowances must be smaller than cornerradius"},
+    ZX_MSG_ALLOWANCE_ROWS,
     {"NoCnts", "", "Missing contours"},
     {"NoCntsAcc", "Nr|NrAll", "[Nr] of [NrAll] contours are not accessible"},
     {"BotHTopCnt", "Nr", "Bottom higher than top for [Nr] contours"},
     {"ClBelTopCnt", "Nr", "Clearance plane belop top for [Nr] contours"},
     {"ClBelBotCnt", "Nr", "Clearance plane belop bottom for [Nr] contours"},
     {"ClBelTASCnt", "Nr", "Clearance plane below top plus safetydistance for [Nr] contours"},
-    {"ThckShftNoCalcLen", "", "Tool with thick shaft is used->\nCalculation of toollength not possible"},
+    ZX_MSG_THICK_SHAFT_ROW,
 };
 
 constexpr zxMessageTable kCurvMessages(kCurvMessageRows);

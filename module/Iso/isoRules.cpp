@@ -2,6 +2,7 @@
 // with the face point, and the reader of the milling area the job refers to.
 #include "IsoCfg.h"
 #include "isoDef.h"
+#include "zxMessageRows.h"
 
 #include "vqCGeMatrix.h"
 #include "vqCGePoint.h"
@@ -45,7 +46,7 @@ constexpr zxMessageRow kIsoMessageRows[] = {
     {"NoSurfs", "", "Missing surfaces"},
     {"NoSurfAcc", "Nr|NrAll", "[Nr] of [NrAll] surfaces are not accessible"},
     {"UCutMNoCollCheck", "", "Undercutmachining enabled->\nNo collisionchecks possible"},
-    {"ThckShftNoCalcLen", "", "Tool with thick shaft is used->\nCalculation of toollength not possible"},
+    ZX_MSG_THICK_SHAFT_ROW,
     {"UCutMNoMacN", "", "Undercutmachining enabled->\nMacro normal not possible"},
     {"AllMaClipSurf", "",
      "All surfaces of the milling area defined as clip surfaces\n->calculation not possible"},

@@ -3,6 +3,7 @@
 #include "peclDef.h"
 #include "vqCPropAddress.h"
 #include "zxHandlerHelp.h"
+#include "zxMessageRows.h"
 #include "zxMessageTable.h"
 #include "zxParamNames.h"
 
@@ -23,17 +24,14 @@ enum ePeclRow {
 
 // The default texts are kept exactly as users have always seen them.
 constexpr zxMessageRow kPeclMessageRows[] = {
-    {"TEndAlErr", "", "Tooltype is Endmill->\nallowance must be bigger or equal to '0'"},
-    {"TBallAlErr", "", "Tooltype is Ballmill->\nnegative allowances must be smaller than toolradius"},
-    {"TBullAlErr", "",
-     "Tooltype is Bullnose endmill->\nnegative allowances must be smaller than cornerradius"},
+    ZX_MSG_ALLOWANCE_ROWS,
     {"TEndSlMdeF", "", "Tooltype is Endmill and allowance is <= '0'->\nslopemode fixed to off"},
     {"TBallSlMdeF", "", "Tooltype is Ballmill and allowance+toolradius <= '0'->\nslopemode fixed to off"},
     {"TBullSlMdeF", "",
      "Tooltype is Bullnose endmill and allowance+cornerradius <= '0'->\nslopemode fixed to off"},
     {"RTDiaWarn", "", "Referencetooldiameter bigger than 20% of tooldiameter"},
     {"RTDiaErr", "", "Referencetooldiameter smaller than tooldiameter"},
-    {"ThckShftNoCalcLen", "", "Tool with thick shaft is used->\nCalculation of toollength not possible"},
+    ZX_MSG_THICK_SHAFT_ROW,
 };
 
 constexpr zxMessageTable kPeclMessages(kPeclMessageRows);

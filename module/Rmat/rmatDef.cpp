@@ -2,6 +2,7 @@
 // message table.
 #include "rmatDef.h"
 #include "RmatCfg.h"
+#include "zxMessageRows.h"
 
 #include "vqCValRestrict.h"
 #include "zxMessageTable.h"
@@ -18,10 +19,7 @@ constexpr double kStepfactorUpperBound = 1.0;
 
 // The default texts are kept exactly as users have always seen them.
 constexpr zxMessageRow kRmatMessageRows[] = {
-    {"TEndAlErr", "", "Tooltype is Endmill->\nallowance must be bigger or equal to '0'"},
-    {"TBallAlErr", "", "Tooltype is Ballmill->\nnegative allowances must be smaller than toolradius"},
-    {"TBullAlErr", "",
-     "Tooltype is Bullnose endmill->\nnegative allowances must be smaller than cornerradius"},
+    ZX_MSG_ALLOWANCE_ROWS,
     {"RefDia2Small", "", "Diameter of referencetool is too small"},
     {"BndsNDisj", "", "Boundaries are not disjoint!"},
 };

@@ -5,6 +5,7 @@
 #include "ruppDef.h"
 #include "vqCValRestrict.h"
 #include "zxHandlerHelp.h"
+#include "zxMessageRows.h"
 #include "zxMessageTable.h"
 #include "zxParamNames.h"
 
@@ -32,16 +33,8 @@ enum eRuppRow {
 
 // The default texts are kept exactly as users have always seen them, misspellings included.
 constexpr zxMessageRow kRuppMessageRows[] = {
-    {"TEndAlErr", "", "Tooltype is Endmill->\nallowance must be bigger or equal to '0'"},
-    {"TBallAlErr", "", "Tooltype is Ballmill->\nnegative allowances must be smaller than toolradius"},
-    {"TBullAlErr", "",
-     "Tooltype is Bullnose endmill->\nnegative allowances must be smaller than cornerradius"},
-    {"TBallHorAlErr", "", "Tooltype is Ballmill->\nhorizontal allowance must be bigger or equal to '0'"},
-    {"TEndHorAlErr", "",
-     "Tooltype is Endmill->\nnegative horizontal allowances must be smaller than toolradius"},
-    {"TBullHorAlErr", "",
-     "Tooltype is Bullnose endmill->\nnegative nhorizontal allowances must be smaller than "
-     "toolradius-cornerradius"},
+    ZX_MSG_ALLOWANCE_ROWS,
+    ZX_MSG_HORIZONTAL_ALLOWANCE_ROWS,
     {"RetMdeDstWarn", "", "Retractmode is clearance distance->\nNo collisiondetection possible"},
     {"BndMdeF", "Value", "Planarmode is outside-in ->\nBoundarymode fixed to [Value]"},
     {"BndMdePast", "", "Past"},
@@ -52,8 +45,8 @@ constexpr zxMessageRow kRuppMessageRows[] = {
     {"MacDis", "", "X / Y - Strategy without finishpass ->\nApproach- and Retractmacro disabled"},
     {"IOMacDis", "", "Planarmode is inside-outside ->\nApproach- and Retractmacro is disabled"},
     {"PlunDis", "", "Planarmode is outside-in ->\nPlungepoint disabled"},
-    {"PlungeRadWarn", "", "Plungeradius should be small than tooldiameter"},
-    {"ThckShftNoCalcLen", "", "Tool with thick shaft is used->\nCalculation of toollength not possible"},
+    ZX_MSG_PLUNGE_RADIUS_ROW,
+    ZX_MSG_THICK_SHAFT_ROW,
 };
 
 constexpr zxMessageTable kRuppMessages(kRuppMessageRows);

@@ -4,6 +4,7 @@
 #include "stocDef.h"
 #include "vqCValRestrict.h"
 #include "zxHandlerHelp.h"
+#include "zxMessageRows.h"
 #include "zxMessageTable.h"
 #include "zxParamNames.h"
 
@@ -26,18 +27,15 @@ enum eStocRow {
 
 // The default texts are kept exactly as users have always seen them, misspellings included.
 constexpr zxMessageRow kStocMessageRows[] = {
-    {"TEndAlErr", "", "Tooltype is Endmill->\nallowance must be bigger or equal to '0'"},
-    {"TBallAlErr", "", "Tooltype is Ballmill->\nnegative allowances must be smaller than toolradius"},
-    {"TBullAlErr", "",
-     "Tooltype is Bullnose endmill->\nnegative allowances must be smaller than cornerradius"},
+    ZX_MSG_ALLOWANCE_ROWS,
     {"StockNEx", "File", "Stockfile \"[File]\" not existing"},
     {"BndMdeF", "Value", "Planarmode is outside-in ->\nBoundarymode fixed to [Value]"},
     {"BndMdePast", "", "Past"},
     {"HorStpRes", "", "Planarmode is outside-in ->\nStepover restricted from '0' to '0.5'"},
     {"MacDis", "", "X / Y - Strategy without finishpass ->\nApproach- and Retractmacro disabled"},
     {"IOMacDis", "", "Planarmode is inside-outside ->\nApproach- and Retractmacro is disabled"},
-    {"PlungeRadWarn", "", "Plungeradius should be small than tooldiameter"},
-    {"ThckShftNoCalcLen", "", "Tool with thick shaft is used->\nCalculation of toollength not possible"},
+    ZX_MSG_PLUNGE_RADIUS_ROW,
+    ZX_MSG_THICK_SHAFT_ROW,
 };
 
 constexpr zxMessageTable kStocMessages(kStocMessageRows);

@@ -2,6 +2,7 @@
 // the milling area's definition mode.
 #include "ZfinCfg.h"
 #include "zfinDef.h"
+#include "zxMessageRows.h"
 
 #include "vqCPointData.h"
 #include "vqIGenericObject.h"
@@ -42,16 +43,8 @@ enum eZfinRow {
 // has been left empty since it was retired; its index stays so that the rows after it keep theirs.
 constexpr zxMessageRow kZfinMessageRows[] = {
     {"PlnDetF", "", "Vertical infeed is scallopheight->\nplane level detection fixed to 'Off'"},
-    {"TEndAlErr", "", "Tooltype is Endmill->\nallowance must be bigger or equal to '0'"},
-    {"TBallAlErr", "", "Tooltype is Ballmill->\nnegative allowances must be smaller than toolradius"},
-    {"TBullAlErr", "",
-     "Tooltype is Bullnose endmill->\nnegative allowances must be smaller than cornerradius"},
-    {"TBallHorAlErr", "", "Tooltype is Ballmill->\nhorizontal allowance must be bigger or equal to '0'"},
-    {"TEndHorAlErr", "",
-     "Tooltype is Endmill->\nnegative horizontal allowances must be smaller than toolradius"},
-    {"TBullHorAlErr", "",
-     "Tooltype is Bullnose endmill->\nnegative nhorizontal allowances must be smaller than "
-     "toolradius-cornerradius"},
+    ZX_MSG_ALLOWANCE_ROWS,
+    ZX_MSG_HORIZONTAL_ALLOWANCE_ROWS,
     {"TEndSlMdeF", "", "Tooltype is Endmill and allowance is <= '0'->\nslopemode fixed to off"},
     {"TBallSlMdeF", "", "Tooltype is Ballmill and allowance+toolradius <= '0'->\nslopemode fixed to off"},
     {"TBullSlMdeF", "",
@@ -64,7 +57,7 @@ constexpr zxMessageRow kZfinMessageRows[] = {
     {"TTSpWrNoSpiral", "", "Tooltype is Woodruff or Lollipop->\nSpiral stepdown is disabled"},
     {"ZFTRmacFOn", "", "Tooltype is Woodruff or Lollipop->\nReturnmacro is fixed to \"Yes\""},
     {"TTSpWrHldChkStop", "", "Tooltype is Woodruff or Lollipop->\nHoldercheck is fixed to \"Stop\""},
-    {"ThckShftNoCalcLen", "", "Tool with thick shaft is used->\nCalculation of toollength not possible"},
+    ZX_MSG_THICK_SHAFT_ROW,
     {"MAFileNoMSurf", "",
      "Milling area definition mode is 'File' ->\nBoundary strategy 'Milling surfaces' and 'Stop surfaces' "
      "are disabled"},

@@ -2,6 +2,7 @@
 // those of the reference job link.
 #include "ZresCfg.h"
 #include "zresDef.h"
+#include "zxMessageRows.h"
 
 #include "vqCGeMatrix.h"
 #include "vqIfGenValue.h"
@@ -31,25 +32,17 @@ enum eZresRow {
 
 // The default texts are kept exactly as users have always seen them, misspellings included.
 constexpr zxMessageRow kZresMessageRows[] = {
-    {"TEndAlErr", "", "Tooltype is Endmill->\nallowance must be bigger or equal to '0'"},
-    {"TBallAlErr", "", "Tooltype is Ballmill->\nnegative allowances must be smaller than toolradius"},
-    {"TBullAlErr", "",
-     "Tooltype is Bullnose endmill->\nnegative allowances must be smaller than cornerradius"},
-    {"TBallHorAlErr", "", "Tooltype is Ballmill->\nhorizontal allowance must be bigger or equal to '0'"},
-    {"TEndHorAlErr", "",
-     "Tooltype is Endmill->\nnegative horizontal allowances must be smaller than toolradius"},
-    {"TBullHorAlErr", "",
-     "Tooltype is Bullnose endmill->\nnegative nhorizontal allowances must be smaller than "
-     "toolradius-cornerradius"},
+    ZX_MSG_ALLOWANCE_ROWS,
+    ZX_MSG_HORIZONTAL_ALLOWANCE_ROWS,
     {"NoRefJb", "", "Missing referencejob"},
     {"QOvrPar", "", "Overwrite parameters with referencejobparameters?"},
     {"DelJb", "", "Job will be removed!"},
-    {"PlungeRadWarn", "", "Plungeradius should be small than tooldiameter"},
+    ZX_MSG_PLUNGE_RADIUS_ROW,
     {"NoStock", "", "Missing stockmodel-definition"},
     {"DiffFrmsBeta", "",
      "Framesystem different to framesystem of referenced job.\nThis functionality is currently in "
      "beta-state!"},
-    {"ThckShftNoCalcLen", "", "Tool with thick shaft is used->\nCalculation of toollength not possible"},
+    ZX_MSG_THICK_SHAFT_ROW,
 };
 
 constexpr zxMessageTable kZresMessages(kZresMessageRows);
