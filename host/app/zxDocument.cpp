@@ -89,6 +89,23 @@ nQarn::ifErrorStatus zxDocument::getPath(int kind, char* buffer, int size) {
     return nQarn::ifOk;
 }
 
+nQarn::ifErrorStatus zxDocument::getBaseDocument(vqIBaseDocument1** document) {
+    if (!document) return nQarn::ifError;
+    *document = nullptr;
+    if (!mbBaseDocument) return nQarn::ifError;
+    _addRef();
+    *document = this;
+    return nQarn::ifOk;
+}
+
+nQarn::ifErrorStatus zxDocument::getTmpGraphics(vqIBaseTmpGraphics** graphics) {
+    if (!graphics) return nQarn::ifError;
+    mGraphics.push_back(zxTmpGraphics::create(mbLightweight));
+    mGraphics.back()->addRef();
+    *graphics = mGraphics.back().get();
+    return nQarn::ifOk;
+}
+
 zxDataSet& zxDocument::dataSet(const std::string& name) {
     zxRef<zxDataSet>& slot = mDataSets[name];
     if (!slot) slot = zxDataSet::create();

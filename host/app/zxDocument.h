@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vqIAppDocument1.h"
+#include "vqIBaseDocument1.h"
 #include "vqIDataSet1.h"
 #include "vqIUnknownImp.h"
 #include "vqIZentroxDoc2.h"
@@ -10,6 +11,7 @@
 #include "zxDocObjects.h"
 #include "zxJobList.h"
 #include "zxRef.h"
+#include "zxTmpGraphics.h"
 
 #include <map>
 #include <string>
@@ -52,9 +54,14 @@ private:
 //
 // The unit of a document is the integer "Inchmode" of its data set "General": 1 in an inch document,
 // 0 in a metric one. Paths are texts by kind, none until set.
+//
+// The document is its own base document (getBaseDocument; a test may take it away): every
+// getTmpGraphics hands out a new recorder (zxTmpGraphics), which the document keeps as well, in
+// order, so that what a feedback drew can be read after the feedback has let it go.
 class zxDocument : public vqIZentroxModel1,
                    public vqIAppDocument1,
                    public vqIZentroxDoc2,
+                   public vqIBaseDocument1,
                    public vqIUnknownImp {
 public:
     enum eFaces : unsigned { eAppDocument = 1, eZentroxDoc2 = 2, eApplication = 4, eAllFaces = 7 };
@@ -71,6 +78,15 @@ public:
 
     nQarn::ifErrorStatus getDataSet(const char* name, vqIDataSet1** dataSet) override;
     nQarn::ifErrorStatus getPath(int kind, char* buffer, int size) override;
+    nQarn::ifErrorStatus getBaseDocument(vqIBaseDocument1** document) override;
+    nQarn::ifErrorStatus getTmpGraphics(vqIBaseTmpGraphics** graphics) override;
+
+    // Whether getBaseDocument answers, and whether the graphics it hands out answer their
+    // lightweight face.
+    void setBaseDocument(bool answers) { mbBaseDocument = answers; }
+    void setLightweightGraphics(bool answers) { mbLightweight = answers; }
+    // Every temporary graphics handed out, in order.
+    const std::vector<zxRef<zxTmpGraphics>>& tmpGraphics() const { return mGraphics; }
 
     // The data set of that name, made when missing.
     zxDataSet& dataSet(const std::string& name);
@@ -101,6 +117,9 @@ private:
     std::vector<std::string> mQueries;
     std::vector<zxDocObject*> mObjectList;
     std::vector<zxRef<vqIUnknown>> mObjectRefs;
+    std::vector<zxRef<zxTmpGraphics>> mGraphics;
+    bool mbBaseDocument = true;
+    bool mbLightweight = true;
     zxRef<zxApplication> mApplication;
     zxRef<zxJobList> mJobList;
 };

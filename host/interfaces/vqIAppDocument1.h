@@ -4,6 +4,7 @@
 #include "nQarn.h"
 #include "vqIUnknown.h"
 
+class vqIBaseDocument1;
 class vqIDataSet1;
 
 class VQ_SDK vqIAppDocument1 : public vqIUnknown {
@@ -13,6 +14,12 @@ public:
     // The data set of that name into *dataSet with one reference for the caller: 0. A name the
     // document does not have: *dataSet null and 2.
     virtual nQarn::ifErrorStatus getDataSet(const char* name, vqIDataSet1** dataSet) = 0;
+    // The base document into *document with one reference for the caller: 0. A document that has
+    // none (the default of a document that draws nothing): *document null and 2.
+    virtual nQarn::ifErrorStatus getBaseDocument(vqIBaseDocument1** document) {
+        if (document) *document = nullptr;
+        return nQarn::ifError;
+    }
 
 protected:
     ~vqIAppDocument1() = default;

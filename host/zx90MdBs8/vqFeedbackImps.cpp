@@ -1,11 +1,14 @@
 // The stand-in's feedback classes.
 #include "vqFeedbackImps.h"
 
+#include "vqCCurveIfUtil.h"
 #include "vqCCycleJobDefImp.h"
+#include "vqIBaseTmpGraphics.h"
 #include "vqJobProbe.h"
 #include "vqTextCompare.h"
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 // Answers name with the face the table gives ("vqIUnknown" with the first), one reference added
@@ -149,6 +152,95 @@ void* vqCSyncLineFeedbackImp::queryInterface(const char* name) {
 
 bool vqCSyncLineFeedbackImp::queryInterface(const char* name, void** out) {
     return answerInto(queryInterface(name), out, *this);
+}
+
+bool vqCFbImpImp::init(vqIfPtr<vqIZxObject1> object) {
+    if (mpObj || object.isNull()) return false;
+    vqCCycleJobDefImp* base = dynamic_cast<vqCCycleJobDefImp*>(object.typed());
+    if (!base) return false;
+    mpObj = object.typed();
+    if (base->adoptFeedback(*this, &mpObj)) return true;
+    mpObj = nullptr;
+    return false;
+}
+
+void vqCFbImpImp::showFeedback(bool show) {
+    mState.showFeedback(show);
+    try {
+        if (show)
+            this->show();
+        else
+            hide();
+    } catch (...) {
+    }
+}
+
+void vqCFbImpImp::redrawFor(const char* name) {
+    if (!mState.isShown()) return;
+    try {
+        if (isRelevantProperty(name)) show();
+    } catch (...) {
+    }
+}
+
+void vqCFbImpImp::propertyAdded(const char* name, vqCPrPropertySet*) {
+    redrawFor(name);
+}
+void vqCFbImpImp::propertyRemoved(const char* name, vqCPrPropertySet*) {
+    redrawFor(name);
+}
+void vqCFbImpImp::propertyChanged(const char* name, vqCPrPropertySet*) {
+    redrawFor(name);
+}
+void vqCFbImpImp::propertyFlagsChanged(const char* name, vqCPrPropertySet*) {
+    redrawFor(name);
+}
+
+void vqCFbImpImp::propertySetDeleted(vqCPrPropertySet*) {
+    clearFbData();
+}
+
+void vqCFbImpImp::clearFbData() {
+    try {
+        hide();
+    } catch (...) {
+    }
+}
+
+bool vqCFbImpImp::isRelevantProperty(const char*) {
+    return false;
+}
+void vqCFbImpImp::show() {}
+void vqCFbImpImp::hide() {}
+
+nQarn::ifErrorStatus drawVector(vqIBaseTmpGraphics* graphics, const vqCGeVector& vector,
+                                const vqCGePoint& point, double length, unsigned color, int style) {
+    if (!graphics || vector.length() == 0.0) return nQarn::ifError;
+    return graphics->addVector(point, vector, length, color, style);
+}
+
+nQarn::ifErrorStatus drawContour(vqIBaseTmpGraphics* graphics, const vqIUnknownPtr& object, bool,
+                                 unsigned color, int weight, const char* label, const vqCGeMatrix& frame,
+                                 double height, unsigned labelColor, int, vqTArray<vqCGePoint>&) {
+    if (!graphics) return nQarn::ifError;
+    vqCGeContour* made = nullptr;
+    if (!vqCCurveIfUtil(object).getGeContour(0.0001, made) || !made) return nQarn::ifError;
+    const std::unique_ptr<vqCGeContour> contour(made);
+    const std::vector<vqCGePoint>& points = contour->points();
+    if (points.empty()) return nQarn::ifError;
+    const nQarn::ifErrorStatus drawn = graphics->addPolyline(
+        points.data(), static_cast<unsigned>(points.size()), contour->isClosed(), color, weight);
+    if (drawn != nQarn::ifOk || !label) return drawn;
+    vqCGePoint origin;
+    vqCGeVector x, y, z;
+    frame.getCoordSystem(origin, x, y, z);
+    x.normIt();
+    y.normIt();
+    const double shift = 0.1 * height;
+    const vqCGePoint start = contour->startPoint();
+    const vqCGePoint at(start.x() + shift * (x.x() + y.x()), start.y() + shift * (x.y() + y.y()),
+                        start.z() + shift * (x.z() + y.z()));
+    return graphics->addText(label, at, height, labelColor);
 }
 
 // The shortage vqFailFeedbackAllocations arms.

@@ -1,11 +1,16 @@
 // The host's feedback classes, which draw a job's geometry in the host's views.
 #pragma once
 
+#include "nQarn.h"
+#include "vqCGeMatrix.h"
+#include "vqCGePoint.h"
+#include "vqCGeVector.h"
 #include "vqIFeedback1.h"
 #include "vqIUnknownImp.h"
 #include "vqIZxObject1.h"
 #include "vqIfPtr.h"
 #include "vqPrPropSetReactor.h"
+#include "vqTArray.h"
 
 #include <cstddef>
 #include <new>
@@ -206,28 +211,76 @@ private:
 };
 
 // The base of a feedback implementation that draws for a facade (the profile feedbacks of the
-// profile cycles). It carries its own reference count, which its facade holds; the drawing and its
-// queue are the host's, and the stand-in keeps the vqIFeedback1 state for the facade to forward to.
-// Implementations are allocated through the host; the nothrow form answers null when memory runs
-// out (or when vqFailFeedbackAllocations says so).
+// profile cycles). It carries its own reference count, which its facade holds. Implementations are
+// allocated through the host; the nothrow form answers null when memory runs out (or when
+// vqFailFeedbackAllocations says so).
+//
+// init binds it to its job as vqCFbState does: the job takes one reference on it and clears mpObj
+// when it goes, and mpObj keeps the job without a reference, so the feedback (which the job's set
+// holds as a view through its facade) never keeps its job alive. init answers false for a null
+// object, one that is no job of this host, or a second init.
+//
+// Drawing: the stand-in calls show() synchronously where a host's feedback queue would: when the
+// feedback is shown (showFeedback(true)), and after a property that isRelevantProperty names was
+// added, removed, changed or had its flags changed while the feedback is shown; it calls hide() when
+// the feedback is hidden, cleared (clearFbData) or its set is deleted. What show() throws stays in
+// the base.
 class VQ_SDK vqCFbImpImp : public vqIUnknownImp {
 public:
+    bool init(vqIfPtr<vqIZxObject1> object);
+
     void activate(bool active) { mState.activate(active); }
     bool isActive() const { return mState.isActive(); }
-    void showFeedback(bool show) { mState.showFeedback(show); }
+    void showFeedback(bool show);
     bool isShown() const { return mState.isShown(); }
     void showFeedbackPermanent(bool show) { mState.showFeedbackPermanent(show); }
     int permanentCount() const { return mState.permanentCount(); }
+
+    void propertyAdded(const char* name, vqCPrPropertySet* set);
+    void propertyRemoved(const char* name, vqCPrPropertySet* set);
+    void propertyChanged(const char* name, vqCPrPropertySet* set);
+    void propertyFlagsChanged(const char* name, vqCPrPropertySet* set);
+    void propertySetDeleted(vqCPrPropertySet* set);
+    virtual void clearFbData();
 
     static void* operator new(std::size_t size);
     static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
     static void operator delete(void* memory) noexcept;
     static void operator delete(void* memory, const std::nothrow_t&) noexcept;
 
+    // The job shown, not counted; null before init and after the job has gone.
+    vqIZxObject1* mpObj = nullptr;
+
 protected:
     vqCFbImpImp() = default;
     ~vqCFbImpImp() override = default;
 
+    // The concrete feedback's part: which properties it draws, the drawing and its removal.
+    virtual bool isRelevantProperty(const char* name);
+    virtual void show();
+    virtual void hide();
+
 private:
+    void redrawFor(const char* name);
+
     vqCFbState mState;
 };
+
+class vqIBaseTmpGraphics;
+
+// The host's drawing helpers, which feedback objects draw their graphics with.
+//
+// drawVector: an arrow from point along vector (its direction only; the length is given), in the
+// colour value, with the style. 0 when drawn; 2 for null graphics or a zero vector.
+VQ_SDK nQarn::ifErrorStatus drawVector(vqIBaseTmpGraphics* graphics, const vqCGeVector& vector,
+                                       const vqCGePoint& point, double length, unsigned color, int style);
+// drawContour: the curve object as a polyline of its geometric contour (at the host's tolerance
+// 0.0001) in the colour value with the weight, and, when label is not null, the label at the
+// contour's start point moved by a tenth of its height along the frame's X and Y axes, height high,
+// in the label's colour. The flag and the label's weight are passed through; the point list is the
+// host's to fill and the stand-in leaves it alone. 0 when drawn; 2 for null graphics or an object
+// without a contour.
+VQ_SDK nQarn::ifErrorStatus drawContour(vqIBaseTmpGraphics* graphics, const vqIUnknownPtr& object, bool flag,
+                                        unsigned color, int weight, const char* label,
+                                        const vqCGeMatrix& frame, double height, unsigned labelColor,
+                                        int labelWeight, vqTArray<vqCGePoint>& points);

@@ -1,8 +1,14 @@
 // The Plun cycle's job definition.
 #pragma once
 
+#include "PlunCfgOps.h"
+#include "vqCString.h"
+#include "zxCfgIO.h"
 #include "zxCycleIdentity.h"
 #include "zxCycleJobDef.h"
+
+class vqIApplication1;
+class zxMessageTable;
 
 // The Plun cycle as everything the module reports names it.
 inline constexpr char kcPlunId[] = "Plun";
@@ -18,6 +24,19 @@ public:
     const char* jobTypeId() override;
     const char* cfgFileName() override;
 
+    // The base's set-up in a job list, inside a catch-all: its answer, or 2 when anything is thrown.
+    nQarn::ifErrorStatus firstTimeInit(vqIZxJoblist1* joblist) override;
+
+    // The stored form (plunStore.cpp): "Jobdef@Plun", version 4.
+    const char* persistentClassName() override;
+    nQarn::ifErrorStatus save(vqIDbOStream1* stream) override;
+    nQarn::ifErrorStatus restore(vqIDbIStream1* stream) override;
+    // Its own blocks: the profile ("*PRFSET") and the plunge points ("*PPSET").
+    nQarn::ifErrorStatus saveProfiles(vqIDbOStream1* stream);
+    nQarn::ifErrorStatus restoreProfiles(vqIDbIStream1* stream);
+    nQarn::ifErrorStatus savePlungepoints(vqIDbOStream1* stream);
+    nQarn::ifErrorStatus restorePlungepoints(vqIDbIStream1* stream);
+
     // The job controls, in member order, each built with no set.
     vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};
     vqCJobSafetySrfsCtrl mSafetySrfsCtrl{nullptr, "AddSurfs", true};
@@ -32,10 +51,53 @@ public:
         ZX_BIND(vqCPlunDefImp, mSafetySrfsCtrl, zxSafetySurfacesControl, 0)};
     const zxLifecycleSpec& lifecycleSpec() const override;
 
+    // The job's parameters through Plun's own accessor: over cfg's set, in cfg's mode.
+    zxPlunAccessor plunCfg() const { return zxPlunAccessor(cfg); }
+
+    // The change rules (plunRules.cpp): each handler takes the name or address text of the property
+    // whose notification arrived, which none of them needs; the message map lists them, and they
+    // also call each other.
+    void onToolChanged(const char* name);
+    void onStrategyChanged(const char* name);
+    void onMachiningDirectionChanged(const char* name);
+    void checkProfiles(const char* name);
+    void checkPlungepoints(const char* name);
+    void checkSteps(const char* name);
+    void checkPlungeStart(const char* name);
+    void onRapidRetractChanged(const char* name);
+    void onBoundModeChanged(const char* name);
+    void onHoldercheckChanged(const char* name);
+    void onRetractRadiusChanged(const char* name);
+    VQPROP_DECLARE_MESSAGE_MAP()
+
 protected:
     vqCPlunDefImp() = default;
     ~vqCPlunDefImp() override;
 
+    // The profile feedback, after the standard one.
+    void createCycleFeedback() override;
+    // The profile check after the base's init, while "IntendedModel" is still in the set.
+    void checkAfterInit() override;
+    // The profile and plunge-point checks after the base's check, before the controls.
+    void checkBeforeControls() override;
+
 private:
+    // Set while the Drilling rule writes the retract radius 0, which is no radius of the user's:
+    // the retract-radius rule then keeps the remembered one, however the host delivers that write.
+    bool mbForcingRetractRadius = false;
+
     zxControlRegistration<vqCPlunDefImp> mRegistration{*this};
 };
+
+// Plun's message table (plunRules.cpp): a row's fields by index, null outside 0 to 9; its text from
+// the catalogue "zxMdCyc.loc" (empty outside the table), also with its counts ("Nr|NrAll") or its
+// value filled in.
+namespace zxPlun {
+const zxMessageTable& messageTable();
+const char* messageKey(int row);
+const char* messageParamNames(int row);
+const char* messageDefaultText(int row);
+vqCString cycleMessage(vqIApplication1* application, int row);
+vqCString cycleMessageWithCounts(vqIApplication1* application, int row, const long& nr, const long& nrAll);
+vqCString cycleMessageWithValue(vqIApplication1* application, int row, const double& value);
+} // namespace zxPlun

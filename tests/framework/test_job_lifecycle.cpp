@@ -81,6 +81,8 @@ struct OfferedSet {
         // offered to one holds them.
         if (jobType && std::string(jobType) == "Iso") propSet(set.get(), "Surfaces", vqCSurfaceSet());
         if (jobType && std::string(jobType) == "Curv") propSet(set.get(), "Contour", vqCContourSet());
+        // A Plun job checks its profile by its machining direction.
+        if (jobType && std::string(jobType) == "Plun") propSet(set.get(), "*BEARBEITRICHT", short(1));
     }
     void settle(const zxCycleJobDef* job) {
         if (job->ownedSet() == set.get()) set.release();
@@ -275,9 +277,11 @@ TEST_P(Lifecycle, InitializeRunsItsStepsInOrder) {
               std::vector<const void*>(members.begin(), members.end()));
     std::vector<vqEJobEvent> expected(members.size(), vqEJobEvent::ControlBound);
     // The standard feedback, and in the cycles with a plunge point their plunge-point feedback.
-    // Iso adds the feedback of its surfaces and of their iso lines, Curv that of its contours.
+    // Iso adds the feedback of its surfaces and of their iso lines, Curv that of its contours, Plun its
+    // profile feedback.
     const std::string id = GetParam().pszId;
-    const std::size_t feedback = id == "Rupp" || id == "Zfin" || id == "Curv" ? 2 : id == "Iso" ? 3 : 1;
+    const std::size_t feedback =
+        id == "Rupp" || id == "Zfin" || id == "Curv" || id == "Plun" ? 2 : id == "Iso" ? 3 : 1;
     expected.insert(expected.end(), feedback, vqEJobEvent::FeedbackAdopted);
     expected.push_back(vqEJobEvent::BaseInit);
     EXPECT_EQ(steps.kinds({vqEJobEvent::ControlBound, vqEJobEvent::FeedbackAdopted, vqEJobEvent::BaseInit}),

@@ -7,6 +7,7 @@
 #include "CastCfg.h"
 #include "IsoCfg.h"
 #include "PeclCfg.h"
+#include "PlunCfg.h"
 #include "RmatCfg.h"
 #include "CurvCfg.h"
 #include "RuppCfg.h"
@@ -16,6 +17,7 @@
 #include "castDef.h"
 #include "isoDef.h"
 #include "peclDef.h"
+#include "plunCtrl.h"
 #include "rmatDef.h"
 #include "curvDef.h"
 #include "ruppDef.h"
@@ -41,6 +43,8 @@
 #include "Pecl/peclMapExpected.h"
 #include "Pecl/peclMessagesExpected.h"
 #include "Pecl/peclSchemaExpected.h"
+#include "Plun/plunMessagesExpected.h"
+#include "Plun/plunSchemaExpected.h"
 #include "Rmat/rmatMapExpected.h"
 #include "Rmat/rmatMessagesExpected.h"
 #include "Rmat/rmatSchemaExpected.h"
@@ -232,6 +236,15 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &buildCurvSchema, kCurvExpected, 85,
          &vqCCurvDefImp::sGetMessageMap, &zxCurv::messageTable, &zxCurv::messageKey, &zxCurv::messageParamNames,
          &zxCurv::messageDefaultText, &zxCurv::cycleMessage, kCurvExpectedMessages,
+         nullptr, {}, 0, {}, {},
+         nullptr, false, {},
+         0, {}, false},
+        // Plun's parameter file and stored form have suites of their own: its file carries geometry
+        // files and inversion keys, its stored form the profile and plunge-point blocks.
+        {kcPlunId, &vqZxNewPlunDef, "plunCtrl", "Jobdef@Plun", "zxPlun.cfg", 2,
+         &buildPlunSchema, kPlunExpected, 71,
+         &vqCPlunDefImp::sGetMessageMap, &zxPlun::messageTable, &zxPlun::messageKey, &zxPlun::messageParamNames,
+         &zxPlun::messageDefaultText, &zxPlun::cycleMessage, kPlunExpectedMessages,
          nullptr, {}, 0, {}, {},
          nullptr, false, {},
          0, {}, false},

@@ -156,6 +156,10 @@ public:
         mOut->writeCount(value);
         return *this;
     }
+    zxStoredJobWriter& objectRef(vqIUnknown* object) {
+        mOut->writeObjectRef(object);
+        return *this;
+    }
 
     const std::string& bytes() const {
         EXPECT_FALSE(mOut->isBroken());
