@@ -8,14 +8,51 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+// The object's identity, not counted; null for an object that does not answer.
+vqIUnknown* identityOf(vqIUnknown* object) {
+    if (!object) return nullptr;
+    auto* identity = static_cast<vqIUnknown*>(object->queryInterface("vqIUnknown"));
+    if (identity) identity->relRef();
+    return identity;
+}
+
+bool answers(vqIUnknown* object, const char* name) {
+    auto* face = static_cast<vqIUnknown*>(object->queryInterface(name));
+    if (face) face->relRef();
+    return face != nullptr;
+}
+
+// The text into the buffer of size characters, cut to size - 1 and terminated.
+void copyCut(const std::string& text, char* buffer, int size) {
+    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+}
+} // namespace
+
 zxRef<zxJobExporter> zxJobExporter::create(unsigned flags) {
     return zxRef<zxJobExporter>(new zxJobExporter(flags));
 }
 
 void* zxJobExporter::queryInterface(const char* name) {
-    if (!name || (std::strcmp(name, kName) != 0 && std::strcmp(name, "vqIUnknown") != 0)) return nullptr;
+    void* face = nullptr;
+    if (!name) return nullptr;
+    if (std::strcmp(name, vqIZxJobExport::kName) == 0 || std::strcmp(name, "vqIUnknown") == 0)
+        face = static_cast<vqIZxJobExport*>(this);
+    else if (std::strcmp(name, vqIZxGeometryExport::kName) == 0 && mbGeometry)
+        face = static_cast<vqIZxGeometryExport*>(this);
+    if (face) _addRef();
+    return face;
+}
+
+nQarn::ifErrorStatus zxJobExporter::geometryExport(vqIZxGeometryExport** exporter) {
+    if (!exporter) return nQarn::ifError;
+    *exporter = nullptr;
+    if (!mbGeometry) return nQarn::ifError;
     _addRef();
-    return static_cast<vqIZxJobExport*>(this);
+    *exporter = this;
+    return nQarn::ifOk;
 }
 
 bool zxJobExporter::referenceText(vqIZxCycleJobDef1* job, char* buffer, int size) {
@@ -27,9 +64,36 @@ bool zxJobExporter::referenceText(vqIZxCycleJobDef1* job, char* buffer, int size
     if (!set || !set->getPropValueAs("*JOBID", id)) return false;
     vqCString name;
     set->getPropValueAs("Name", name);
-    const std::string text = std::to_string(id) + "|" + name.str();
-    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(size - 1));
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
+    copyCut(std::to_string(id) + "|" + name.str(), buffer, size);
+    return true;
+}
+
+bool zxJobExporter::canExport(vqIUnknown* object) {
+    return object && (answers(object, "vqIGeCurve") || answers(object, "vqIGePoint"));
+}
+
+void zxJobExporter::setName(vqIUnknown* object, const std::string& name) {
+    vqIUnknown* identity = identityOf(object);
+    for (auto& entry : mNames)
+        if (entry.first == identity) {
+            entry.second = name;
+            return;
+        }
+    mNames.emplace_back(identity, name);
+}
+
+std::string zxJobExporter::nameOf(vqIUnknown* identity) {
+    for (const auto& entry : mNames)
+        if (entry.first == identity) return entry.second;
+    const std::string name = "Geometry" + std::to_string(mNames.size() + 1);
+    mNames.emplace_back(identity, name);
+    return name;
+}
+
+bool zxJobExporter::exportObject(vqIUnknown* object, char* buffer, int size) {
+    if (!buffer || size < 1 || !canExport(object)) return false;
+    const std::string name = nameOf(identityOf(object));
+    copyCut(name, buffer, size);
+    mExported.emplace_back(name, zxRef<vqIUnknown>(identityOf(object)));
     return true;
 }

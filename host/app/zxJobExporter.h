@@ -1,4 +1,5 @@
-// The in-memory host's job exporter, as a mode-5 parameter-file write is given it.
+// The in-memory host's job exporter, as a mode-5 parameter-file write is given it, with its geometry
+// exporter.
 #pragma once
 
 #include "vqIUnknownImp.h"
@@ -6,12 +7,20 @@
 #include "zxRef.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
-// Answers "vqIZxJobExport" and "vqIUnknown" with its one face; its export flags are the ones it was
-// made with. The reference text of a job is its "*JOBID" in decimal, "|" and its "Name", cut to the
-// buffer (zxJobImporter resolves the number before the "|"); a job without a set or "*JOBID" is not
-// exported. A write gets it as the further argument, the pointer carried in a vqLongArg (arg()).
-class zxJobExporter : public vqIZxJobExport, public vqIUnknownImp {
+// Answers "vqIZxJobExport" and "vqIUnknown"; its export flags are the ones it was made with. A write
+// gets it as the further argument, the pointer carried in a vqLongArg (arg()).
+//
+// The reference text of a job is its "*JOBID" in decimal, "|" and its "Name", cut to the buffer
+// (zxJobImporter resolves the number before the "|"); a job without a set or "*JOBID" is not
+// exported.
+//
+// It is its own geometry exporter (unless a test takes that away): it takes curve objects (those that
+// answer "vqIGeCurve" or "vqIGePoint") and names each by the name given to setName, or else
+// "Geometry<n>" in the order first exported; every exported object is kept, with its name, in order.
+class zxJobExporter : public vqIZxJobExport, public vqIZxGeometryExport, public vqIUnknownImp {
 public:
     static zxRef<zxJobExporter> create(unsigned flags = 0);
 
@@ -19,13 +28,20 @@ public:
     bool relRef() override { return _relRef(); }
     void* queryInterface(const char* name) override;
     unsigned exportFlags() override { return mnFlags; }
+    nQarn::ifErrorStatus geometryExport(vqIZxGeometryExport** exporter) override;
     bool referenceText(vqIZxCycleJobDef1* job, char* buffer, int size) override;
+    bool canExport(vqIUnknown* object) override;
+    bool exportObject(vqIUnknown* object, char* buffer, int size) override;
 
     // From now on referenceText answers false for every job (an exporter that exports no reference).
     void refuseReferences(bool refuse) { mbRefuse = refuse; }
     unsigned referenceCalls() const { return mnCalls; }
     // The size the last referenceText was given.
     int lastSize() const { return mnLastSize; }
+
+    void setName(vqIUnknown* object, const std::string& name);
+    void setGeometryExport(bool answers) { mbGeometry = answers; }
+    const std::vector<std::pair<std::string, zxRef<vqIUnknown>>>& exported() const { return mExported; }
 
     // The exporter as the further argument of cfgWrite.
     vqLongArg arg() {
@@ -36,8 +52,13 @@ private:
     explicit zxJobExporter(unsigned flags) : mnFlags(flags) {}
     ~zxJobExporter() override = default;
 
+    std::string nameOf(vqIUnknown* identity);
+
     unsigned mnFlags;
     bool mbRefuse = false;
     unsigned mnCalls = 0;
     int mnLastSize = 0;
+    bool mbGeometry = true;
+    std::vector<std::pair<vqIUnknown*, std::string>> mNames;
+    std::vector<std::pair<std::string, zxRef<vqIUnknown>>> mExported;
 };

@@ -1,4 +1,5 @@
-// The in-memory host's job importer, as a mode-5 parameter-file read is given it.
+// The in-memory host's job importer, as a mode-5 parameter-file read is given it, with its geometry
+// importer.
 #pragma once
 
 #include "vqIUnknownImp.h"
@@ -6,15 +7,20 @@
 #include "zxJobList.h"
 #include "zxRef.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
 // Answers "vqIZxJobImport" and "vqIUnknown" with its one face; its import flags are the ones it was
-// made with. It resolves reference texts (zxJobExporter's form: the job id before a "|") to the job
-// of that "*JOBID" in the job list it was given (it holds a reference on the list); without a list,
-// or for a text that names no listed job, it resolves nothing. A read gets it as the further
-// argument, the pointer carried in a vqLongArg (arg()).
-class zxJobImporter : public vqIZxJobImport, public vqIUnknownImp {
+// made with. A read gets it as the further argument, the pointer carried in a vqLongArg (arg()).
+//
+// It resolves reference texts (zxJobExporter's form: the job id before a "|") to the job of that
+// "*JOBID" in the job list it was given (it holds a reference on the list); without a list, or for a
+// text that names no listed job, it resolves nothing.
+//
+// It is its own geometry importer (unless a test takes that away): the objects given to addGeometry
+// are known by their names, each held with one reference.
+class zxJobImporter : public vqIZxJobImport, public vqIZxGeometryImport, public vqIUnknownImp {
 public:
     static zxRef<zxJobImporter> create(unsigned flags, zxJobList* jobs = nullptr);
 
@@ -22,10 +28,15 @@ public:
     bool relRef() override { return _relRef(); }
     void* queryInterface(const char* name) override;
     unsigned importFlags() override { return mnFlags; }
+    nQarn::ifErrorStatus geometryImport(vqIZxGeometryImport** importer) override;
     vqIUnknown* resolveReference(const char* text) override;
+    nQarn::ifErrorStatus importObject(const char* name, vqIUnknown** object) override;
 
     // The texts resolveReference was asked, in order.
     const std::vector<std::string>& resolved() const { return mResolved; }
+
+    void addGeometry(const std::string& name, vqIUnknown* object);
+    void setGeometryImport(bool answers) { mbGeometry = answers; }
 
     // The importer as the further argument of cfgRead.
     vqLongArg arg() {
@@ -39,4 +50,6 @@ private:
     unsigned mnFlags;
     zxRef<zxJobList> mJobs;
     std::vector<std::string> mResolved;
+    bool mbGeometry = true;
+    std::map<std::string, zxRef<vqIUnknown>> mGeometry;
 };

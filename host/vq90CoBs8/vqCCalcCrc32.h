@@ -19,3 +19,13 @@ public:
 
     std::uint32_t mnCrc; // the running value
 };
+
+class vqCGePoint;
+
+// The host's cut-off of a coordinate before it enters a point's CRC: rounded to 4 decimals (half
+// away from zero), and -0 taken as 0.
+VQ_SDK double cutOff4(double value);
+// Takes the point into the CRC: each coordinate passes the cut-off, and the three are taken as the
+// text "x y z", each with exactly 4 decimals ("1.0000 -2.5000 0.0000"), so the value does not depend on
+// how the machine lays out a double.
+VQ_SDK void CRC32vqCGePoint(vqCCalcCrc32& crc, const vqCGePoint& point, double (*cutOff)(double));

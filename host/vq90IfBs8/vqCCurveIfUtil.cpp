@@ -1,12 +1,15 @@
 // The host's curve utility and the accessibility count of contour sets.
 #include "vqCCurveIfUtil.h"
 
+#include "vqCBndFileWrite.h"
+
 #include "vqCIUnknownSet.h"
 #include "vqIBaseObject.h"
 #include "vqIGeCurve.h"
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -123,4 +126,17 @@ unsigned checkAccessibility(const vqCContourSet& contours, unsigned& count) {
     for (int i = 0; i < contours.count(); ++i)
         if (!vqCCurveIfUtil(contours.object(i)).isAccessible()) ++count;
     return 1;
+}
+
+bool writeToBndFile(vqCBndFileWrite& writer, vqIUnknown* object, double resolution,
+                    vqTArray<vqCGePoint>& points) {
+    vqCGeContour* made = nullptr;
+    if (!vqCCurveIfUtil(object).getGeContour(resolution, made) || !made) return false;
+    const std::unique_ptr<vqCGeContour> contour(made);
+    std::vector<vqCGePoint> written;
+    const bool ok = writeToBndFile(writer, contour.get(), resolution, written, false);
+    points.setSize(0);
+    for (const vqCGePoint& p : written)
+        points.append(p);
+    return ok;
 }

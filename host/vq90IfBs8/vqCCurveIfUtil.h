@@ -7,7 +7,9 @@
 #include "vqCGePoint.h"
 #include "vqIfPtr.h"
 #include "vqPlatform.h"
+#include "vqTArray.h"
 
+class vqCBndFileWrite;
 class vqCContourSet;
 class vqIUnknown;
 
@@ -45,3 +47,9 @@ private:
 // Counts the contour set's objects that are not accessible (vqCCurveIfUtil) into count; the answer is
 // 1 (the set was examined), 0 only when it could not be.
 VQ_SDK unsigned checkAccessibility(const vqCContourSet& contours, unsigned& count);
+
+// Writes the curve object into the open writer as one section: its geometric contour at the
+// resolution, through the contour form of writeToBndFile (vqCBndFileWrite.h), whose points the list
+// holds afterwards. False when the object gives no contour or a step of the writer fails.
+VQ_SDK bool writeToBndFile(vqCBndFileWrite& writer, vqIUnknown* object, double resolution,
+                           vqTArray<vqCGePoint>& points);

@@ -27,6 +27,33 @@ public:
     // The base's set-up in a job list, inside a catch-all: its answer, or 2 when anything is thrown.
     nQarn::ifErrorStatus firstTimeInit(vqIZxJoblist1* joblist) override;
 
+    // The parameter file and the status check (plunCfgIO.cpp).
+    nQarn::ifErrorStatus cfgWrite(vqIUnknown* stream, int mode, vqLongArg arg) override;
+    nQarn::ifErrorStatus cfgRead(vqIUnknown* stream, int mode, vqLongArg arg) override;
+    nQarn::ifErrorStatus pofStatusCheck(short* status, _pofStatCfg* settings) override;
+    // Plun's parameter-file map: 64 rows, then the end row.
+    static const _tcfgMapEntry kCfgMap[];
+    // "*INV_RICHT" and "*INV_ZUST" as the job's direction gives them; 2, writing nothing, for a
+    // direction other than 1, 2 or 3. A refused write throws false.
+    nQarn::ifErrorStatus writeInversionParams(vqICfgOStream1& stream);
+    // The inversion keys of a file read back for the direction: 0 with R and Z set; 2, R and Z as they
+    // were, when a key is missing or the direction is not 1, 2 or 3.
+    nQarn::ifErrorStatus readInversionParams(vqICfgIStream1& stream, short direction, short& R, short& Z);
+
+    // The profile and plunge-point files (plunFiles.cpp), each 0 or 2 (what they throw is caught).
+    // The profile file in modes 3 and 4 along the profile, or its export in mode 5.
+    nQarn::ifErrorStatus writeProfileFiles(zxCfgWriter& w);
+    // The plunge-point file and its keys in modes 3 and 4.
+    nQarn::ifErrorStatus writeDrillPointFile(zxCfgWriter& w);
+    // In mode 5, the profile the file's last "*HPRF" names, from the job importer, into the
+    // temporary set; 2 in any other mode.
+    nQarn::ifErrorStatus importProfiles(zxCfgReader& r);
+    // The plunge-point check value over the job's plunge points under the job's frame: the CRC-32 of
+    // the accessible points and circles in set order, its complement as a signed 32-bit number.
+    double plungePointCheckValue();
+    // The profile resolution: 0.0001 unless the job's "*PRECISION" gives one.
+    double profileResolution();
+
     // The stored form (plunStore.cpp): "Jobdef@Plun", version 4.
     const char* persistentClassName() override;
     nQarn::ifErrorStatus save(vqIDbOStream1* stream) override;

@@ -29,6 +29,6 @@ void zxWriteGeometryFile(zxCfgWriter& w, zxCycleJobDef& job, const zxGeometryFil
         if (target.exists()) target.remove();
         throw;
     }
-    const char* options = w.mode() == kzxGeometryTagMode ? kzxGeometryTag : nullptr;
+    const char* options = w.mode() == kzxGeometryTagMode && file.bTagged ? kzxGeometryTag : nullptr;
     zxCfgWriter::check(w.out().writeString(file.pszKey, target.fullPath(), options));
 }

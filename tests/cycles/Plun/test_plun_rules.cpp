@@ -176,8 +176,10 @@ class PlunSteps : public PlunRules, public testing::WithParamInterface<StepCase>
 
 TEST_P(PlunSteps, PostsAndMarksAsTheLimitsSay) {
     const StepCase& c = GetParam();
-    if (c.nStrategy == 2) drilling();
+    // A tool that cannot cut at its center forces Nibbling; Drilling comes with it only as a value
+    // written while the strategy is fixed, as a file read can bring it.
     tool(c.dDiameter, c.nCenterCutting, c.dCutWidth);
+    if (c.nStrategy == 2) drilling();
     ASSERT_TRUE(edit(c.nStrategy == 2 ? "StepPathB" : "StepPathN", c.dStep));
     if (c.nStrategy == 1) {
         ASSERT_TRUE(edit("StepSide", c.dSide));
