@@ -1,5 +1,5 @@
 // What the complete cycles write, held byte for byte: the parameter file of a default and an edited
-// Cast, Rupp, Stoc, Zfin, Iso and Rmat job in every mode, and the stored bytes of each. A change in
+// Cast, Rupp, Stoc, Zfin, Iso, Rmat and Plun job in every mode, and the stored bytes of each. A change in
 // any of them is a change users see (the toolpath calculation reads the files, documents hold the
 // bytes), so it must be made on purpose: run this suite with ZX_WRITE_GOLDEN=1 to write the files
 // again, then review the difference.
@@ -182,7 +182,18 @@ INSTANTIATE_TEST_SUITE_P(
                        {"SpindleRPM", 4000},
                        {"*HORIZUSTEL", 1.5},
                        {"InfeedMode", 3},
-                       {"*BEARBEITRICHT", 2}}}),
+                       {"*BEARBEITRICHT", 2}}},
+        // Plun has no stepover either; Drilling across the frame's X, with a tool type its own
+        // restriction allows.
+        zxGoldenCycle{"Plun",
+                      &vqZxNewPlunDef,
+                      {{"*AUFMASS", 0.2},
+                       {"*SICHDIST", 7.5},
+                       {"SpindleRPM", 4000},
+                       {"Type", 2},
+                       {"PlunStrat", 2},
+                       {"*BEARBEITRICHT", 2},
+                       {"*INV_RICHT", 1}}}),
     [](const testing::TestParamInfo<zxGoldenCycle>& info) { return std::string(info.param.pszId); });
 
 } // namespace
