@@ -41,10 +41,8 @@ protected:
         }
         return items;
     }
-    // A job in direction 3 (through Drilling) with profile and plunge points, with a tool type its
-    // restriction allows (see ANewJobsToolTypeOfOneIsRefusedByTheHostsRestore).
+    // A job in direction 3 (through Drilling) with profile and plunge points.
     void alongProfile(PlunJob& job, const vqCContourSet& profile, const vqCContourSet& points) {
-        ASSERT_TRUE(job.set()->setPropValueAs("Type", 2));
         ASSERT_TRUE(job.set()->setPropValueAs("PlunStrat", 2.0));
         ASSERT_TRUE(job.set()->setPropValueAs("*BEARBEITRICHT", 3.0));
         ASSERT_TRUE(job.set()->setPropValueAs("Profile", profile));
@@ -56,16 +54,19 @@ protected:
     zxRef<zxCurveObject> mPoint2 = zxPlunPoint({2, 2, 0});
 };
 
-// Kept as the host behaves today, as for Iso's stepover: the host's restore checks every stored value
-// against its restriction, and a new job's "Type" 1 lies outside its own {2, 3}.
-TEST_F(PlunStore, ANewJobsToolTypeOfOneIsRefusedByTheHostsRestore) {
+// A new job's "Type" 1 lies outside its own {2, 3}: a new job, which holds that value too, restores
+// it; a job that holds another refuses it.
+TEST_F(PlunStore, ANewJobsToolTypeOfOneRestoresIntoANewJob) {
     PlunJob job(mDocument->model());
     const std::string bytes = save(job);
     PlunJob restored(mDocument->model());
-    EXPECT_EQ(restore(restored, bytes), 2);
+    EXPECT_EQ(restore(restored, bytes), 0);
     expectIdle(restored);
-    ASSERT_TRUE(job.set()->setPropValueAs("Type", 3));
-    EXPECT_EQ(restore(restored, save(job)), 0);
+    EXPECT_EQ(save(restored), bytes);
+    PlunJob other(mDocument->model());
+    ASSERT_TRUE(other.set()->setPropValueAs("Type", 3));
+    EXPECT_EQ(restore(other, bytes), 2);
+    EXPECT_EQ(other.value<int>("Type"), 3);
 }
 
 TEST_F(PlunStore, ClassTagIsJobdefAtPlunAndSaveWritesVersionFour) {
