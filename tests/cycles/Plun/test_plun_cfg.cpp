@@ -264,6 +264,17 @@ TEST_F(PlunCfg, TheRetractMemoryArrivesAsReadInTheFullFile) {
     EXPECT_EQ(other->mnLoadingMode, 0);
 }
 
+// A value that does not convert fails the read as a whole; a value the job refuses is skipped.
+TEST_F(PlunCfg, MalformedEntriesFailTheReadAndRefusedValuesAreSkipped) {
+    set("*SICHDIST", 6);
+    EXPECT_EQ(read({{"*SICHDIST", "abc", ""}}, 2), 2);
+    EXPECT_EQ(value<double>("*SICHDIST"), 6.0);
+    EXPECT_EQ(mJob->mnLoadingMode, 0);
+    EXPECT_EQ(read({{"*BEARBEITRICHT", "3", ""}, {"*SICHDIST", "7", ""}}, 2), 0);
+    EXPECT_EQ(value<short>("*BEARBEITRICHT"), 1) << "along the profile only while Drilling";
+    EXPECT_EQ(value<double>("*SICHDIST"), 7.0);
+}
+
 // The profile file.
 
 TEST_F(PlunCfg, AlongTheProfileTheProfileFileIsWrittenAndNamed) {

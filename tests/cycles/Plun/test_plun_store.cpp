@@ -234,6 +234,35 @@ TEST_F(PlunStore, ADamagedTagReachesTheAssertionAndAnswersTwo) {
     }
 }
 
+struct FailingBlock {
+    const char* pszBlock;
+    bool bStandardStays;
+};
+
+class PlunStoreFailures : public PlunStore, public testing::WithParamInterface<FailingBlock> {};
+
+TEST_P(PlunStoreFailures, RestoreAnswersTwoIdleAndKeepsWhatTheEarlierBlocksRead) {
+    const FailingBlock& c = GetParam();
+    PlunJob saved(mDocument->model());
+    ASSERT_TRUE(saved.set()->setPropValueAs("*SICHDIST", 7.25));
+    const std::string bytes = save(saved);
+    calls();
+    PlunJob job(mDocument->model());
+    vqFailStoredBlock(c.pszBlock);
+    EXPECT_EQ(restore(job, bytes), 2);
+    expectIdle(job);
+    EXPECT_EQ(job.value<double>("*SICHDIST"), c.bStandardStays ? 7.25 : 5.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryBlock, PlunStoreFailures,
+    testing::Values(FailingBlock{"restoreVersion", false}, FailingBlock{"restoreStandardCfgParams", false},
+                    FailingBlock{"restoreFrameRef", true}, FailingBlock{"restoreToolRef", true},
+                    FailingBlock{"restoreBoundaryset", true}, FailingBlock{"restoreApprox", true},
+                    FailingBlock{"restoreSafeSrfs", true}, FailingBlock{"restoreGeneralParams", true},
+                    FailingBlock{"restoreExtensionParams", true}),
+    [](const testing::TestParamInfo<FailingBlock>& info) { return std::string(info.param.pszBlock); });
+
 TEST_F(PlunStore, EveryFailingSaveBlockEndsTheSave) {
     PlunJob job(mDocument->model());
     for (std::size_t i = 0; i < kSaveBlocks.size(); ++i) {
