@@ -1,7 +1,8 @@
-// Fuzz target: a Cast, Rupp, Rmat, Zfin, Zres, Curv or Pecl job's parameter-file reader fed arbitrary bytes,
-// then its writer.
+// Fuzz target: a Cast, Rupp, Rmat, Zfin, Zres, Curv, Pecl or Plun job's parameter-file reader fed
+// arbitrary bytes, then its writer.
 #include "castDef.h"
 #include "peclDef.h"
+#include "plunCtrl.h"
 #include "rmatDef.h"
 #include "ruppDef.h"
 #include "vqAssert.h"
@@ -36,12 +37,12 @@ std::vector<zxCfgRecord> lenientRecords(const std::string& text) {
     return records;
 }
 
-enum eCycle { eCast, eRupp, eRmat, eZfin, eZres, eCurv, ePecl };
+enum eCycle { eCast, eRupp, eRmat, eZfin, eZres, eCurv, ePecl, ePlun };
 
-// A Zfin job for an input that holds one of Zfin's own keys, a Pecl job for one of Pecl's, an Rmat
-// job for one of Rmat's, a Zres job (zresInput) for one of Zres's, a Rupp job for one of Rupp's, else
-// a Cast job. A new Zfin job is checked as
-// the host checks every new job, which switches its boundary projection off.
+// A Curv job for an input that holds one of Curv's own keys, a Plun job for Plun's, a Zfin job for one
+// of Zfin's, a Pecl job for one of Pecl's, an Rmat job for one of Rmat's, a Zres job (zresInput) for
+// one of Zres's, a Rupp job for one of Rupp's, else a Cast job. A new Zfin job is checked as the host
+// checks every new job, which switches its boundary projection off.
 zxCycleJobDef* newJob(eCycle cycle) {
     vqIUnknown* unknown = nullptr;
     bool made = false;
@@ -66,6 +67,9 @@ zxCycleJobDef* newJob(eCycle cycle) {
     case ePecl:
         made = vqZxNewPeclDef("Pecl", nullptr, &unknown);
         break;
+    case ePlun:
+        made = vqZxNewPlunDef("Plun", nullptr, &unknown);
+        break;
     }
     if (!made || !unknown) __builtin_trap();
     zxCycleJobDef* job = static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
@@ -76,6 +80,8 @@ zxCycleJobDef* newJob(eCycle cycle) {
 eCycle cycleOf(const std::string& text) {
     if (text.find("*SPIRAL") != std::string::npos || text.find("*AUFMASS_POLY") != std::string::npos)
         return eCurv;
+    // Only Plun writes the rapid-retract switch.
+    if (text.find("*RETRACT_RAPID") != std::string::npos) return ePlun;
     if (text.find("*ZUSTELL_ART") != std::string::npos || text.find("*BND_PROJECTMODE") != std::string::npos)
         return eZfin;
     if (text.find("*REF_DIAMETER") != std::string::npos || text.find("*STEP_DOWN") != std::string::npos)
@@ -90,7 +96,14 @@ eCycle cycleOf(const std::string& text) {
 
 // A Zfin job whose file enabled the boundary projection has no object for it: its full file fails, as
 // it must.
+// A Plun job that its file put along the profile has no profile and no directory for its file: its
+// full file fails too.
 bool writeMayFail(eCycle cycle, zxCycleJobDef* job) {
+    if (cycle == ePlun) {
+        vqCCfgAccessor c(job->cfg.mpProp);
+        c.mbThrow = false;
+        return c.getMachiningDirection() == 3;
+    }
     if (cycle != eZfin) return false;
     zxZfinAccessor z(job->cfg.mpProp);
     z.mbThrow = false;

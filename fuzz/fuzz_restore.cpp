@@ -1,6 +1,7 @@
-// Fuzz target: a Cast, Rupp, Zfin, Curv or Pecl job's restore fed arbitrary document bytes, then saved and
-// restored again.
+// Fuzz target: a Cast, Rupp, Rmat, Zfin, Curv, Pecl or Plun job's restore fed arbitrary document bytes,
+// then saved and restored again.
 #include "castDef.h"
+#include "plunCtrl.h"
 #include "ruppDef.h"
 #include "vqAssert.h"
 #include "vqCPrPropertySet.h"
@@ -55,11 +56,14 @@ std::shared_ptr<zxObjectRegistry> documentObjects() {
     return registry;
 }
 
-// A Cast job, or a Rupp, Rmat, Zfin, Curv or Pecl job for bytes that name that cycle (its stored "JobType").
+// A Cast job, or a Rupp, Rmat, Zfin, Curv, Pecl or Plun job for bytes that name that cycle (its stored
+// "JobType").
 zxCycleJobDef* newJob(const std::string& bytes) {
     vqIUnknown* unknown = nullptr;
     bool made = false;
-    if (bytes.find("Zfin") != std::string::npos)
+    if (bytes.find("Plun") != std::string::npos)
+        made = vqZxNewPlunDef("Plun", nullptr, &unknown);
+    else if (bytes.find("Zfin") != std::string::npos)
         made = vqZxNewZfinDef("Zfin", nullptr, &unknown);
     else if (bytes.find("Rmat") != std::string::npos)
         made = vqZxNewRmatDef("Rmat", nullptr, &unknown);

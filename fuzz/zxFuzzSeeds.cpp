@@ -1,7 +1,8 @@
-// Writes the seed corpus of the parameter-file fuzz target: Cast, Rupp, Rmat, Zfin, Zres and Pecl jobs' files
-// in every mode, as the module's writers make them. Usage: zx_fuzz_seeds DIR
+// Writes the seed corpus of the parameter-file fuzz target: Cast, Rupp, Rmat, Zfin, Zres, Pecl and Plun
+// jobs' files in every mode, as the module's writers make them. Usage: zx_fuzz_seeds DIR
 #include "castDef.h"
 #include "peclDef.h"
+#include "plunCtrl.h"
 #include "rmatDef.h"
 #include "ruppDef.h"
 #include "vqCPointData.h"
@@ -187,6 +188,33 @@ bool writePeclSeeds(const std::string& directory, bool edited) {
     return ok;
 }
 
+// A Plun job with its defaults, and one Drilling across the frame's X with both inversions, a
+// retract radius and a side step.
+bool writePlunSeeds(const std::string& directory, bool edited) {
+    vqIUnknown* unknown = nullptr;
+    if (!vqZxNewPlunDef("Plun", nullptr, &unknown) || !unknown) return false;
+    auto* job = static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
+    if (edited) {
+        vqCPrPropertySet* set = job->cfg.mpProp;
+        set->setPropValueAs("Type", 3);
+        set->setPropValueAs("*MACRO_ERAD", 4.5);
+        set->setPropValueAs("StepSide", 2.5);
+        set->setPropValueAs("PlunStrat", short(2));
+        set->setPropValueAs("*BEARBEITRICHT", short(2));
+        set->setPropValueAs("*INV_RICHT", short(1));
+        set->setPropValueAs("*INV_ZUST", short(1));
+    }
+    bool ok = true;
+    for (int mode = 0; mode <= 6; ++mode) {
+        const std::string path =
+            directory + "/plun_" + (edited ? "edited" : "default") + "_mode" + std::to_string(mode) + ".cfg";
+        zxRef<zxCfgOStream> out = zxCfgOStream::overFile(path);
+        ok = out && job->cfgWrite(out->unknown(), mode, 0) == 0 && out->close() == 0 && ok;
+    }
+    static_cast<vqIPofStatusCheck1*>(job)->relRef();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -198,7 +226,8 @@ int main(int argc, char** argv) {
         !writeRuppSeeds(argv[1], true) || !writeZfinSeeds(argv[1], false) || !writeZfinSeeds(argv[1], true) ||
         !writeRmatSeeds(argv[1], false) || !writeRmatSeeds(argv[1], true) ||
         !writeZresSeeds(argv[1], false) || !writeZresSeeds(argv[1], true) ||
-        !writePeclSeeds(argv[1], false) || !writePeclSeeds(argv[1], true)) {
+        !writePeclSeeds(argv[1], false) || !writePeclSeeds(argv[1], true) ||
+        !writePlunSeeds(argv[1], false) || !writePlunSeeds(argv[1], true)) {
         std::fprintf(stderr, "zx_fuzz_seeds: cannot write the seeds into %s\n", argv[1]);
         return 1;
     }
