@@ -280,8 +280,9 @@ TEST_P(Lifecycle, InitializeRunsItsStepsInOrder) {
     // Iso adds the feedback of its surfaces and of their iso lines, Curv that of its contours, Plun its
     // profile feedback.
     const std::string id = GetParam().pszId;
-    const std::size_t feedback =
-        id == "Rupp" || id == "Zfin" || id == "Curv" || id == "Plun" ? 2 : id == "Iso" ? 3 : 1;
+    const std::size_t feedback = id == "Rupp" || id == "Zfin" || id == "Curv" || id == "Plun" ? 2
+                                 : id == "Iso"                                                ? 3
+                                                                                              : 1;
     expected.insert(expected.end(), feedback, vqEJobEvent::FeedbackAdopted);
     expected.push_back(vqEJobEvent::BaseInit);
     EXPECT_EQ(steps.kinds({vqEJobEvent::ControlBound, vqEJobEvent::FeedbackAdopted, vqEJobEvent::BaseInit}),
