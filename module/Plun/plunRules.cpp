@@ -8,6 +8,7 @@
 #include "vqCPropAddress.h"
 #include "zxHandlerHelp.h"
 #include "zxHoldercheckRule.h"
+#include "zxMessageRows.h"
 #include "zxMessageTable.h"
 #include "zxNotifyKinds.h"
 #include "zxParamNames.h"
@@ -47,7 +48,7 @@ constexpr zxMessageRow kPlunMessageRows[] = {
     {"StepovTSmall", "Value", "For Boring stepover should be bigger than toolradius ([Value])"},
     {"NoPlunStart", "", "Neither plungepoint nor access from outside specified"},
     {"PlRetrDis", "", "Strategy is Drilling ->\nRetractmacro is disabled!"},
-    {"ThckShftNoCalcLen", "", "Tool with thick shaft is used->\nCalculation of toollength not possible"},
+    ZX_MSG_THICK_SHAFT_ROW,
 };
 
 constexpr zxMessageTable kPlunMessages(kPlunMessageRows);

@@ -34,12 +34,14 @@
     {"PofAutoCheckHolder", "*POFAC_CHECK_HOLDER", 0x37}, \
     {"PofAutoCheckStep", "*POFAC_STEP", 0x34}
 
-// Tool, spindle speed, feed rates and coolant.
-#define ZX_EXPECTED_TOOL_AND_FEED_ROWS \
+// The tool and its tip.
+#define ZX_EXPECTED_TOOL_ROWS \
     {"Type", "*FRTYP", 0x3C}, \
     {"AutoToolUpdate", "*TOOL_AUTOUPDATE", 0x3C}, \
-    {"ToolRef", "*TOOL_TIP", 0x3F}, \
-    {"considerTooltype", "*CONSIDER_TOOLTYPE", 0x3F}, \
+    {"ToolRef", "*TOOL_TIP", 0x3F}
+
+// Spindle speed, feed rates and coolant.
+#define ZX_EXPECTED_FEED_ROWS \
     {"SpindleRPM", "*DREHZAHL", 0x3F}, \
     {"FeedrateXY", "*XVORSCHUB", 0x3F}, \
     {"FeedrateZ", "*ZVORSCHUB", 0x3F}, \
@@ -47,6 +49,12 @@
     {"Coolant2", "*KUEHLMITTEL2", 0x3F}, \
     {"ReducingZAngle", "*FRED_ANGLE", 0x3F}, \
     {"ReducedFeedrate", "*RVORSCHUB", 0x3F}
+
+// The tool, whether its type is considered, then the feeds.
+#define ZX_EXPECTED_TOOL_AND_FEED_ROWS \
+    ZX_EXPECTED_TOOL_ROWS, \
+    {"considerTooltype", "*CONSIDER_TOOLTYPE", 0x3F}, \
+    ZX_EXPECTED_FEED_ROWS
 
 // Cutting side, infeed radius and corner fillets.
 #define ZX_EXPECTED_SIDE_AND_FILLET_ROWS \

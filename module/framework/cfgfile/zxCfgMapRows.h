@@ -38,12 +38,14 @@
     {kpPofAutoCheckHolder, "*POFAC_CHECK_HOLDER", 0x37}, \
     {kpPofAutoCheckStep, "*POFAC_STEP", 0x34}
 
-// Tool, spindle speed, feed rates and coolant.
-#define ZX_CFGMAP_TOOL_AND_FEED_ROWS \
+// The tool and its tip.
+#define ZX_CFGMAP_TOOL_ROWS \
     {kpType, "*FRTYP", 0x3C}, \
     {kpAutoToolUpdate, "*TOOL_AUTOUPDATE", 0x3C}, \
-    {kpToolRef, "*TOOL_TIP", 0x3F}, \
-    {kpconsiderTooltype, "*CONSIDER_TOOLTYPE", 0x3F}, \
+    {kpToolRef, "*TOOL_TIP", 0x3F}
+
+// Spindle speed, feed rates and coolant.
+#define ZX_CFGMAP_FEED_ROWS \
     {kpSpindleRPM, "*DREHZAHL", 0x3F}, \
     {kpFeedrateXY, "*XVORSCHUB", 0x3F}, \
     {kpFeedrateZ, "*ZVORSCHUB", 0x3F}, \
@@ -51,6 +53,12 @@
     {kpCoolant2, "*KUEHLMITTEL2", 0x3F}, \
     {kpReducingZAngle, "*FRED_ANGLE", 0x3F}, \
     {kpReducedFeedrate, "*RVORSCHUB", 0x3F}
+
+// The tool, whether its type is considered, then the feeds.
+#define ZX_CFGMAP_TOOL_AND_FEED_ROWS \
+    ZX_CFGMAP_TOOL_ROWS, \
+    {kpconsiderTooltype, "*CONSIDER_TOOLTYPE", 0x3F}, \
+    ZX_CFGMAP_FEED_ROWS
 
 // Cutting side, infeed radius and corner fillets.
 #define ZX_CFGMAP_SIDE_AND_FILLET_ROWS \
