@@ -195,8 +195,7 @@ nQarn::ifErrorStatus vqCCurvDefImp::cfgWrite(vqIUnknown* stream, int mode, vqLon
             zxCfgWriter::check(cfgWriteToolParams(&w.out(), w.mode(), w.arg()));
             zxCfgWriter::check(cfgWriteFrameParams(&w.out(), w.mode(), w.arg()));
             zxCfgWriter::check(writeBoundaryFile(w));
-            mModelApproxCtrl.cfgWriteApprox(w.stream(), w.mode(), w.arg(), vqCJobApproxCtrl::eAprKind1);
-            mModelApproxCtrl.cfgWriteApprox(w.stream(), w.mode(), w.arg(), vqCJobApproxCtrl::eAprKind2);
+            w.approxKinds(mModelApproxCtrl);
             w.fullFileMillSurfaces(mMillSrfsCtrl);
         }
         w.mapped(kCfgMap);

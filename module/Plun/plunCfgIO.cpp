@@ -113,16 +113,12 @@ nQarn::ifErrorStatus vqCPlunDefImp::readInversionParams(vqICfgIStream1& stream, 
 // approximation's two kinds follow them, their answers not tested.
 nQarn::ifErrorStatus vqCPlunDefImp::cfgWrite(vqIUnknown* stream, int mode, vqLongArg arg) {
     return zxCfgWrite(*this, stream, mode, arg, kSource, [this](zxCfgWriter& w) {
+        w.head();
         if (w.isFullFile()) {
-            zxCfgWriter::check(cfgWriteUnknownParams(&w.out(), w.mode(), w.arg()));
-            zxCfgWriter::check(cfgWriteToolParams(&w.out(), w.mode(), w.arg()));
-            zxCfgWriter::check(cfgWriteFrameParams(&w.out(), w.mode(), w.arg()));
-            zxCfgWriter::check(cfgWriteBoundarySet(&w.out(), w.mode(), w.arg()));
             zxCfgWriter::check(writeProfileFiles(w));
             zxCfgWriter::check(writeDrillPointFile(w));
-            mModelApproxCtrl.cfgWriteApprox(w.stream(), w.mode(), w.arg(), vqCJobApproxCtrl::eAprKind1);
-            mModelApproxCtrl.cfgWriteApprox(w.stream(), w.mode(), w.arg(), vqCJobApproxCtrl::eAprKind2);
         }
+        w.approxKinds(mModelApproxCtrl);
         w.mapped(kCfgMap);
         zxCfgWriter::check(writeInversionParams(w.out()));
         w.toolSystem();

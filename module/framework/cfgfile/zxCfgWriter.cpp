@@ -20,11 +20,15 @@ void zxCfgWriter::head() {
     check(mJob.cfgWriteBoundarySet(&mOut, mnMode, mnArg));
 }
 
-void zxCfgWriter::prelude(vqCJobApproxCtrl& approx) {
+void zxCfgWriter::approxKinds(vqCJobApproxCtrl& approx) {
     if (!isFullFile()) return;
-    head();
     approx.cfgWriteApprox(mpStream, mnMode, mnArg, vqCJobApproxCtrl::eAprKind1);
     approx.cfgWriteApprox(mpStream, mnMode, mnArg, vqCJobApproxCtrl::eAprKind2);
+}
+
+void zxCfgWriter::prelude(vqCJobApproxCtrl& approx) {
+    head();
+    approxKinds(approx);
 }
 
 void zxCfgWriter::mapped(const _tcfgMapEntry* map) {

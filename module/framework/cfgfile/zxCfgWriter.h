@@ -34,8 +34,11 @@ public:
     static void check(int status);
     // In the full file: pass-through parameters, tool, frame, boundary set.
     void head();
-    // The head, then the approximation control's blocks of the kinds 1 and 2, whose answers are not
-    // tested.
+    // In the full file: the approximation control's blocks of the kinds 1 and 2, whose answers are
+    // not tested.
+    void approxKinds(vqCJobApproxCtrl& approx);
+    // The head, then the approximation kinds (a cycle with geometry files of its own writes them
+    // between the two).
     void prelude(vqCJobApproxCtrl& approx);
     void mapped(const _tcfgMapEntry* map);
     void values(const zxCfgValues& values);

@@ -40,10 +40,10 @@ std::string contentOf(const fs::path& file) {
     return text.str();
 }
 
-class PlunCfg : public ::testing::Test {
+class PlunCfg : public zxJobCfgFixture<PlunJob> {
 protected:
     void SetUp() override {
-        vqAssertLogClear();
+        zxJobCfgFixture::SetUp();
         mDir = zxTestTempDir("zxPlun_");
         fs::create_directories(mDir);
         msDir = mDir.string();
@@ -51,11 +51,12 @@ protected:
     void TearDown() override {
         vqFailBndFileOpen(false);
         vqFailBndContourWrite(-1);
-        vqAssertLogClear();
         fs::remove_all(mDir);
+        zxJobCfgFixture::TearDown();
     }
 
-    // The file of the mode: over memory, with the directory in modes 3 and 4 and the exporter in 5.
+    // The file of the mode (of the job, else the fixture's): over memory, with the directory in modes 3
+    // and 4 and the exporter in 5; the reader has the importer in mode 5.
     std::vector<zxCfgRecord> write(int mode, int* status = nullptr, PlunJob* job = nullptr) {
         zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
         vqLongArg arg = 0;
@@ -72,11 +73,6 @@ protected:
     int read(const std::vector<zxCfgRecord>& records, int mode, PlunJob* job = nullptr) {
         return zxReadCfg((job ? *job : mJob).get(), records, mode, mode == 5 ? mImporter->arg() : 0);
     }
-    template <class T> T value(const char* name) const {
-        T v{};
-        EXPECT_TRUE(propGet(mJob.set(), name, v)) << name;
-        return v;
-    }
     void set(const char* name, double v) { ASSERT_TRUE(mJob.set()->setPropValueAs(name, v)) << name; }
     void setContours(const char* name, const vqCContourSet& contours) {
         ASSERT_TRUE(mJob.set()->setPropValueAs(name, contours)) << name;
@@ -88,9 +84,6 @@ protected:
     fs::path pathOf(const char* name) const { return mDir / name; }
     void plant(const char* name) const { std::ofstream(pathOf(name)) << "old"; }
 
-    vqCMessageUserScope mUser;
-    zxRef<zxDocument> mDocument = zxDocument::metric();
-    PlunJob mJob{mDocument->model()};
     zxRef<zxJobExporter> mExporter = zxJobExporter::create(0x8);
     zxRef<zxJobImporter> mImporter = zxJobImporter::create(0x8);
     zxRef<zxCurveObject> mProfile = zxPlunContour({{0, 0, 0}, {10, 0, 0}, {10, 5, 0}});
