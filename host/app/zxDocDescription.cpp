@@ -2,6 +2,7 @@
 // the document's objects, and the new job's references put into its set.
 #include "zxDocDescription.h"
 
+#include "vqCContourData.h"
 #include "vqCGeMatrix.h"
 #include "vqCIUnknownSet.h"
 #include "vqCPrPropValueAs.h"
@@ -374,13 +375,33 @@ private:
             ref.msParam = it.key();
             ref.mbList = it->is_array();
             if (ref.mbList)
-                ref.mNames = namesAt(*it, at);
+                entries(*it, at, ref);
             else
                 ref.mNames.push_back(textAt(*it, at));
             for (std::size_t i = 0; i < ref.mNames.size(); ++i)
                 if (!mDocument.findObject(ref.mNames[i]))
                     refuse(ref.mbList ? element(at, i) : at, "\"" + ref.mNames[i] + "\" names no object");
             mOut.mRefs.push_back(std::move(ref));
+        }
+    }
+
+    // A list of the job's references: each entry a name, or an object with the name and the values
+    // a contour set keeps with the entry.
+    static void entries(const json& value, const std::string& path, zxDocDescription::Ref& ref) {
+        const json& list = arrayAt(value, path);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string at = element(path, i);
+            std::vector<std::pair<std::string, double>> data;
+            if (list[i].is_object()) {
+                members(list[i], at, {"name", kcContourOffset, kcContourTrimStart, kcContourTrimEnd},
+                        {"name"});
+                ref.mNames.push_back(textAt(list[i]["name"], member(at, "name")));
+                for (auto v = list[i].begin(); v != list[i].end(); ++v)
+                    if (v.key() != "name") data.emplace_back(v.key(), numberAt(*v, member(at, v.key())));
+            } else {
+                ref.mNames.push_back(textAt(list[i], at));
+            }
+            ref.mEntryData.push_back(std::move(data));
         }
     }
 
@@ -488,7 +509,8 @@ bool zxAttachDocRefs(const zxDocDescription& description, zxDocument& document, 
         }
         vqCContourSet contourSet;
         vqCSurfaceSet surfaceSet;
-        for (const std::string& objectName : ref.mNames) {
+        for (std::size_t i = 0; i < ref.mNames.size(); ++i) {
+            const std::string& objectName = ref.mNames[i];
             zxDocObject* object = document.findObject(objectName);
             const bool fits = contours ? dynamic_cast<zxCurveObject*>(object) != nullptr
                                        : dynamic_cast<zxSurfaceObject*>(object) != nullptr;
@@ -497,10 +519,21 @@ bool zxAttachDocRefs(const zxDocDescription& description, zxDocument& document, 
                         (contours ? "curve" : "surface");
                 return false;
             }
-            if (contours)
-                contourSet.add(object->identity());
-            else
+            const bool hasData = i < ref.mEntryData.size() && !ref.mEntryData[i].empty();
+            if (surfaces && hasData) {
+                error = "job/" + ref.msParam + ": \"" + objectName +
+                        "\" is a surface, whose entry keeps no values";
+                return false;
+            }
+            if (contours) {
+                vqCContourData data;
+                if (hasData)
+                    for (const auto& [name, value] : ref.mEntryData[i])
+                        data.setValue(name.c_str(), value);
+                contourSet.add(object->identity(), data);
+            } else {
                 surfaceSet.add(object->identity());
+            }
         }
         const bool taken = contours ? job.setPropValueAs(name, contourSet, false)
                                     : job.setPropValueAs(name, surfaceSet, false);

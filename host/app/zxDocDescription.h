@@ -36,7 +36,9 @@ class zxDocument;
 // to: a name for a link to a tool, frame or milling area ("Tool", "FrameRef", "MillAreaRef"), a list
 // of names for a contour set (contours, points, circles: "Boundary", "Plungepoints", "Synclines", ...)
 // or a surface set ("AddSurfs", ...), a direction's name for the job's direction object
-// ("BoundProjection").
+// ("BoundProjection"). An entry of a contour set may instead be an object with the contour's "name"
+// and the values the set keeps with it: "Offset", "TrimStart", "TrimEnd" (numbers; left out: none),
+// as in "Contour": [{"name": "Outline", "Offset": 1.5}, "Rim"].
 //
 // The objects are made in the order tools, frames, surfaces, contours, points, circles, milling areas,
 // directions, each list in its order, so an object comes after those it refers to. The document's
@@ -56,6 +58,9 @@ struct zxDocDescription {
         std::string msParam;
         std::vector<std::string> mNames;
         bool mbList = false;
+        // For a list, beside each name: the named values its entry was given, in the order given
+        // (empty for an entry given by its name alone).
+        std::vector<std::vector<std::pair<std::string, double>>> mEntryData;
     };
     std::vector<Ref> mRefs;
 };
@@ -74,8 +79,9 @@ bool zxLoadDocDescription(const std::string& path, zxDocument& document, zxDocDe
                           std::string& error);
 
 // Puts the description's references into the job's set: a link to the named object's set, or a
-// contour or surface set of the named objects. False, with error naming the parameter, when the job
-// holds the parameter in another form (a value where a link is given, a set of the other kind, no set
-// for a list) or a name stands for an object of the wrong kind.
+// contour or surface set of the named objects with the values of their entries. False, with error
+// naming the parameter, when the job holds the parameter in another form (a value where a link is
+// given, a set of the other kind, no set for a list), a name stands for an object of the wrong kind,
+// or a surface set's entry is given values.
 bool zxAttachDocRefs(const zxDocDescription& description, zxDocument& document, vqCPrPropertySet& job,
                      std::string& error);

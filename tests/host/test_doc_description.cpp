@@ -1,6 +1,7 @@
 // The command-line host's document description: read into a document, its references put into a new
 // job, the job saved with the document's objects and restored, and the descriptions it refuses.
 #include "vqCGeMatrix.h"
+#include "vqCIUnknownSet.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCString.h"
 #include "vqICfgIO1.h"
@@ -168,6 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{R"({"job": {"Tool/Diameter": "T"}})",
                   "/job/Tool~1Diameter: a parameter name without \"/\" is needed"},
         Malformed{R"({"job": {"Boundary": [3]}})", "/job/Boundary/0: a text is needed"},
+        Malformed{R"({"job": {"Boundary": [{"Offset": 1}]}})", "/job/Boundary/0/name: this object needs it"},
+        Malformed{
+            R"({"contours": [{"name": "C", "points": [[0, 0, 0]]}], "job": {"Boundary": [{"name": "C", "Depth": 1}]}})",
+            "/job/Boundary/0/Depth: this object has no such member"},
+        Malformed{
+            R"({"contours": [{"name": "C", "points": [[0, 0, 0]]}], "job": {"Boundary": [{"name": "C", "Offset": "1"}]}})",
+            "/job/Boundary/0/Offset: a number is needed"},
         Malformed{"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
                   "the description is nested deeper than 32"}));
 
@@ -180,6 +188,41 @@ TEST(DocDescription, AReferenceTheJobCannotTakeIsRefusedNamingTheParameter) {
     Job job(vqZxNewCastDef, "Cast", *document);
     EXPECT_FALSE(zxAttachDocRefs(description, *document, job.set(), error));
     EXPECT_EQ(error, "job/Stepfactor: the job holds Stepfactor as a value, not a reference");
+}
+
+// A contour set's entries carry the values given with them; an entry given by its name alone has none,
+// and a surface set's entry takes no values.
+TEST(DocDescription, AContourEntryCarriesItsOffsetAndTrimsIntoTheJobsSet) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    zxDocDescription description;
+    std::string error;
+    ASSERT_TRUE(zxReadDocDescription(
+        R"({"contours": [{"name": "A", "points": [[0, 0, 0], [9, 0, 0]]}, {"name": "B", "points": [[0, 1, 0], [9, 1, 0]]}],
+            "job": {"Boundary": [{"name": "A", "Offset": -1.5, "TrimEnd": 2}, "B"]}})",
+        *document, description, error))
+        << error;
+    Job job(vqZxNewCastDef, "Cast", *document);
+    ASSERT_TRUE(zxAttachDocRefs(description, *document, job.set(), error)) << error;
+    vqCContourSet boundary;
+    ASSERT_TRUE(job.set().getPropValueAs("Boundary", boundary));
+    ASSERT_EQ(boundary.count(), 2);
+    double offset = 0, trimEnd = 0, trimStart = 0;
+    ASSERT_TRUE(boundary.data(0)->getValue(kcContourOffset, offset));
+    EXPECT_EQ(offset, -1.5);
+    ASSERT_TRUE(boundary.data(0)->getValue(kcContourTrimEnd, trimEnd));
+    EXPECT_EQ(trimEnd, 2.0);
+    EXPECT_FALSE(boundary.data(0)->getValue(kcContourTrimStart, trimStart));
+    EXPECT_FALSE(boundary.data(1)->getValue(kcContourOffset, offset));
+
+    zxRef<zxDocument> other = zxDocument::metric();
+    zxDocDescription surfaces;
+    ASSERT_TRUE(zxReadDocDescription(R"({"surfaces": [{"name": "S", "loopPoint": [0, 0, 0]}],
+                                         "job": {"AddSurfs": [{"name": "S", "Offset": 1}]}})",
+                                     *other, surfaces, error))
+        << error;
+    Job surfaceJob(vqZxNewCastDef, "Cast", *other);
+    EXPECT_FALSE(zxAttachDocRefs(surfaces, *other, surfaceJob.set(), error));
+    EXPECT_EQ(error, "job/AddSurfs: \"S\" is a surface, whose entry keeps no values");
 }
 
 TEST(DocDescription, AMissingFileIsRefusedWithItsPath) {
