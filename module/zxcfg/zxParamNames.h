@@ -245,3 +245,9 @@ inline constexpr char kpUserToolRef[] = "UserToolRef";
 inline constexpr char kpThickShaft[] = "ThickShaft";
 inline constexpr char kpTopBottomClearanceCheck[] = "TopBottomClearanceCheck";
 inline constexpr char kpContourState[] = "ContourState";
+
+// Rwrk: the layer it reworks, the tapered-tool check and the reference job's stock milling area.
+inline constexpr char kp_CONNECT_SMOOTH[] = "*CONNECT_SMOOTH";
+inline constexpr char kpLayerToHandle[] = "LayerToHandle";
+inline constexpr char kpTaperedToolCheck[] = "TaperedToolCheck";
+inline constexpr char kpMillAreaRefStock[] = "MillAreaRefStock";

@@ -134,8 +134,8 @@ void zxRefJobLink::copy(const zxRefCopyRow* rows, std::size_t count) const {
     if (!own) return;
     const zxNotificationMode held(own, kCopyNotificationMode);
     for (std::size_t i = 0; i < count; ++i) {
-        const char* name = rows[i].pszName;
-        const vqCPropAddress path(kpRefjob, name, nullptr);
+        const vqCPropAddress path(kpRefjob, rows[i].pszName, nullptr);
+        const char* name = rows[i].pszOwnName ? rows[i].pszOwnName : rows[i].pszName;
         switch (rows[i].eKind) {
         case zxRefKind::eNumber:
             copyValue<long>(own, path, name);
@@ -145,6 +145,9 @@ void zxRefJobLink::copy(const zxRefCopyRow* rows, std::size_t count) const {
             break;
         case zxRefKind::eText:
             copyValue<vqCString>(own, path, name);
+            break;
+        case zxRefKind::eContours:
+            copyValue<vqCContourSet>(own, path, name);
             break;
         case zxRefKind::eSurfaces:
             copyValue<vqCSurfaceSet>(own, path, name);

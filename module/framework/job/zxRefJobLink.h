@@ -45,18 +45,21 @@ struct zxRefJobRows {
 };
 
 // How a row of a cycle's copy list reads the reference job's value and writes it into the own
-// parameter of the same name (the set converts into the own parameter's type).
+// parameter of the same name, or of the row's own name when it has one (the set converts into the
+// own parameter's type).
 enum class zxRefKind : unsigned char {
     eNumber,         // a whole number (long)
     eReal,           // a double
     eText,           // a vqCString
+    eContours,       // a vqCContourSet
     eSurfaces,       // a vqCSurfaceSet
     eReferenceAny,   // a reference to the set the path reaches, also to no set ("MillAreaRef")
     eReferenceToSet, // a reference to the set the path reaches, only when it reaches one ("Tool")
 };
 struct zxRefCopyRow {
-    const char* pszName;
+    const char* pszName; // the reference job's parameter
     zxRefKind eKind;
+    const char* pszOwnName = nullptr; // the own parameter it fills; null: the same name
 };
 
 // The set the job's "Refjob" refers to; null when the property is missing or refers to no set.
