@@ -14,6 +14,7 @@
 #include "StocCfg.h"
 #include "ZfinCfg.h"
 #include "ZresCfg.h"
+#include "RwrkCfg.h"
 #include "castDef.h"
 #include "curvDef.h"
 #include "isoDef.h"
@@ -30,6 +31,7 @@
 #include "vqPrPropSetReactor.h"
 #include "zfinDef.h"
 #include "zresDef.h"
+#include "rwrkDef.h"
 #include "zxExpectedTables.h"
 #include "zxExports.h"
 #include "zxMessageTable.h"
@@ -61,6 +63,8 @@
 #include "Zfin/zfinSchemaExpected.h"
 #include "Zres/zresMessagesExpected.h"
 #include "Zres/zresSchemaExpected.h"
+#include "Rwrk/rwrkMessagesExpected.h"
+#include "Rwrk/rwrkSchemaExpected.h"
 
 #include <cstddef>
 #include <functional>
@@ -226,6 +230,15 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &buildZresSchema, kZresExpected, 84,
          &vqCZresDefImp::sGetMessageMap, &zxZres::messageTable, &zxZres::messageKey, &zxZres::messageParamNames,
          &zxZres::messageDefaultText, &zxZres::cycleMessage, kZresExpectedMessages,
+         nullptr, {}, 0, {}, {},
+         nullptr, false, {},
+         0, {}, false},
+        // Rwrk's parameter file needs a reference job in modes 3 to 5, and its stored form holds the
+        // reference job's block after the tool: its own suites cover both.
+        {kcRwrkId, &vqZxNewRwrkDef, "rwrkDef", "Jobdef@Rwrk", "zxRwrk.cfg", 1,
+         &buildRwrkSchema, kRwrkExpected, 67,
+         &vqCRwrkDefImp::sGetMessageMap, &zxRwrk::messageTable, &zxRwrk::messageKey, &zxRwrk::messageParamNames,
+         &zxRwrk::messageDefaultText, &zxRwrk::cycleMessage, kRwrkExpectedMessages,
          nullptr, {}, 0, {}, {},
          nullptr, false, {},
          0, {}, false},

@@ -1,95 +1,15 @@
-// The Zres tests' document: jobs made by their cycles' factories and placed in the document's job
-// list, which holds them; Zres jobs linked to their reference jobs as the host links them.
+// The Zres tests' document: Zres jobs and the jobs they follow, placed in the document's job list.
 #pragma once
 
-#include "RuppCfg.h"
 #include "ZresCfg.h"
-#include "ruppDef.h"
-#include "vqCPrPropValueAs.h"
-#include "vqIZxCycleJobDef1.h"
-#include "vqJobProbe.h"
 #include "zresDef.h"
-#include "zxCycleTestKit.h"
-#include "zxDocument.h"
-#include "zxExports.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
+#include "zxRefJobDocument.h"
 
 using zxZresJob = zxCfgJob<vqCZresDefImp, &vqZxNewZresDef, kcZresId>;
 
-// A metric document whose list holds the jobs the test places; a user whom nobody has told anything.
-class ZresDocument : public ::testing::Test {
+class ZresDocument : public zxRefJobDocument {
 protected:
-    void SetUp() override { vqAssertLogClear(); }
-    void TearDown() override {
-        mDocument->jobList().clear();
-        vqAssertLogClear();
-    }
-
-    // A new job of the cycle with the job id, placed at the end of the list (which holds it).
-    zxCycleJobDef* place(zxCycleFactoryFn factory, const char* type, long id) {
-        vqIUnknown* unknown = nullptr;
-        EXPECT_TRUE(factory(type, mDocument->model(), &unknown)) << type;
-        auto* job = static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
-        job->cfg.mpProp->setPropValueAs("*JOBID", id);
-        EXPECT_EQ(mDocument->jobList().place(unknown), nQarn::ifOk);
-        unknown->relRef();
-        return job;
-    }
     vqCZresDefImp* placeZres(long id) {
         return static_cast<vqCZresDefImp*>(place(&vqZxNewZresDef, kcZresId, id));
     }
-    zxCycleJobDef* placeRupp(long id) { return place(&vqZxNewRuppDef, kcRuppId, id); }
-
-    // The host's link of the job to its reference job (null: a reference to no set); the set's answer.
-    static bool refer(zxCycleJobDef* job, zxCycleJobDef* reference) {
-        vqCPrPropertySet* own = job->cfg.mpProp;
-        return own->set(vqPrPropRef("Refjob", own, reference ? reference->cfg.mpProp : nullptr));
-    }
-    static vqCPrPropertySet* referenceOf(zxCycleJobDef* job) { return zxRefJobSet(job->cfg.mpProp); }
-
-    template <class T> static T value(zxCycleJobDef* job, const char* name) {
-        T v{};
-        EXPECT_TRUE(job->cfg.mpProp->getPropValueAs(name, v)) << name;
-        return v;
-    }
-    static short flags(zxCycleJobDef* job, const char* name) {
-        short f = 0;
-        EXPECT_TRUE(job->cfg.mpProp->getFlags(name, f)) << name;
-        return f;
-    }
-    // The posts of the key in the job's record, from the mark on.
-    std::vector<vqCJobMessageEvent> posts(zxCycleJobDef* job, const char* key) const {
-        std::vector<vqCJobMessageEvent> found;
-        const auto& record = job->messageList().record();
-        for (std::size_t i = mnMark; i < record.size(); ++i)
-            if (record[i].meWhat == vqCJobMessageEvent::ePosted &&
-                record[i].mMessage.msKey == (key ? key : ""))
-                found.push_back(record[i]);
-        return found;
-    }
-    void mark(zxCycleJobDef* job) { mnMark = job->messageList().record().size(); }
-
-    vqCMessageUserScope mUser;
-    zxRef<zxDocument> mDocument = zxDocument::metric();
-    std::size_t mnMark = 0;
-};
-
-// Counts the consistency checks of the job base while it lives.
-class ConsistencyChecks {
-public:
-    ConsistencyChecks() { vqSetJobObserver(&observe, this); }
-    ~ConsistencyChecks() { vqSetJobObserver(nullptr, nullptr); }
-    ConsistencyChecks(const ConsistencyChecks&) = delete;
-    ConsistencyChecks& operator=(const ConsistencyChecks&) = delete;
-    int count() const { return mnCount; }
-
-private:
-    static void observe(const vqCJobEvent& event, void* self) {
-        if (event.eKind == vqEJobEvent::BaseConsistencyCheck)
-            ++static_cast<ConsistencyChecks*>(self)->mnCount;
-    }
-    int mnCount = 0;
 };
