@@ -1,10 +1,11 @@
-// Fuzz target: a Cast, Rupp, Rmat, Zfin, Zres, Curv, Pecl or Plun job's parameter-file reader fed
+// Fuzz target: a Cast, Rupp, Rmat, Zfin, Zres, Rwrk, Curv, Pecl or Plun job's parameter-file reader fed
 // arbitrary bytes, then its writer.
 #include "castDef.h"
 #include "peclDef.h"
 #include "plunCtrl.h"
 #include "rmatDef.h"
 #include "ruppDef.h"
+#include "rwrkDef.h"
 #include "vqAssert.h"
 #include "vqCPrPropValueAs.h"
 #include "zfinDef.h"
@@ -37,12 +38,13 @@ std::vector<zxCfgRecord> lenientRecords(const std::string& text) {
     return records;
 }
 
-enum eCycle { eCast, eRupp, eRmat, eZfin, eZres, eCurv, ePecl, ePlun };
+enum eCycle { eCast, eRupp, eRmat, eZfin, eZres, eRwrk, eCurv, ePecl, ePlun };
 
-// A Curv job for an input that holds one of Curv's own keys, a Plun job for Plun's, a Zfin job for one
-// of Zfin's, a Pecl job for one of Pecl's, an Rmat job for one of Rmat's, a Zres job (zresInput) for
-// one of Zres's, a Rupp job for one of Rupp's, else a Cast job. A new Zfin job is checked as the host
-// checks every new job, which switches its boundary projection off.
+// An Rwrk job for an input that holds one of Rwrk's own keys, a Curv job for one of Curv's, a Plun job
+// for Plun's, a Zfin job for one of Zfin's, a Pecl job for one of Pecl's, an Rmat job for one of
+// Rmat's, a Zres job for one of Zres's (Zres and Rwrk jobs through followerInput), a Rupp job for one
+// of Rupp's, else a Cast job. A new Zfin job is checked as the host checks every new job, which
+// switches its boundary projection off.
 zxCycleJobDef* newJob(eCycle cycle) {
     vqIUnknown* unknown = nullptr;
     bool made = false;
@@ -60,6 +62,7 @@ zxCycleJobDef* newJob(eCycle cycle) {
         made = vqZxNewZfinDef("Zfin", nullptr, &unknown);
         break;
     case eZres:
+    case eRwrk:
         break;
     case eCurv:
         made = vqZxNewCurvDef("Curv", nullptr, &unknown);
@@ -78,6 +81,10 @@ zxCycleJobDef* newJob(eCycle cycle) {
 }
 
 eCycle cycleOf(const std::string& text) {
+    if (text.find("*VQX_LAYER") != std::string::npos ||
+        text.find("*REFJOB_SINGLEPOF_MODE") != std::string::npos ||
+        text.find("*NAME_POF") != std::string::npos)
+        return eRwrk;
     if (text.find("*SPIRAL") != std::string::npos || text.find("*AUFMASS_POLY") != std::string::npos)
         return eCurv;
     // Only Plun writes the rapid-retract switch.
@@ -120,18 +127,21 @@ int liveObjects() {
     return count;
 }
 
-// The document of a Zres input: a Rupp job as the reference job (job id 1) and the Zres jobs that
+// The document of a Zres or Rwrk input: a Rupp job as the reference job (job id 1) and the jobs that
 // follow it, all in the document's job list, which holds them until the input is done.
-class zxZresDocument {
+class zxFollowerDocument {
 public:
-    zxZresDocument() : mDocument(zxDocument::metric()) { mpReference = place(&vqZxNewRuppDef, "Rupp", 1); }
-    ~zxZresDocument() { mDocument->jobList().clear(); }
-    zxZresDocument(const zxZresDocument&) = delete;
-    zxZresDocument& operator=(const zxZresDocument&) = delete;
+    explicit zxFollowerDocument(eCycle cycle) : mDocument(zxDocument::metric()), meCycle(cycle) {
+        mpReference = place(&vqZxNewRuppDef, "Rupp", 1);
+    }
+    ~zxFollowerDocument() { mDocument->jobList().clear(); }
+    zxFollowerDocument(const zxFollowerDocument&) = delete;
+    zxFollowerDocument& operator=(const zxFollowerDocument&) = delete;
 
-    // A new Zres job linked to the reference job, checked as the host checks every new job.
-    zxCycleJobDef* newZres() {
-        zxCycleJobDef* job = place(&vqZxNewZresDef, "Zres", 2);
+    // A new job of the cycle linked to the reference job, checked as the host checks every new job.
+    zxCycleJobDef* newFollower() {
+        zxCycleJobDef* job =
+            meCycle == eRwrk ? place(&vqZxNewRwrkDef, "Rwrk", 2) : place(&vqZxNewZresDef, "Zres", 2);
         vqCPrPropertySet* own = job->cfg.mpProp;
         if (!own->set(vqPrPropRef("Refjob", own, mpReference->cfg.mpProp))) __builtin_trap();
         job->consistencyCheck();
@@ -152,14 +162,16 @@ private:
     }
 
     zxRef<zxDocument> mDocument;
+    eCycle meCycle;
     zxCycleJobDef* mpReference = nullptr;
 };
 
-// A Zres job reads the input in the mode, with an importer over the document's jobs, then writes its
-// full file; a well-formed file that read must read back into a fresh Zres job of the same document.
-void zresInput(const std::string& text, bool strict, int mode, std::size_t size) {
-    zxZresDocument document;
-    zxCycleJobDef* job = document.newZres();
+// A Zres or Rwrk job reads the input in the mode, with an importer over the document's jobs, then
+// writes its full file; a well-formed file that read must read back into a fresh job of the same
+// document.
+void followerInput(eCycle cycle, const std::string& text, bool strict, int mode, std::size_t size) {
+    zxFollowerDocument document(cycle);
+    zxCycleJobDef* job = document.newFollower();
     if ((size / 7) % 3 == 1) job->cfg.mpProp->setPropValueAs("RestoreFromVersion", 2ul);
     zxRef<zxCfgIStream> in =
         strict ? zxCfgIStream::fromText(text) : zxCfgIStream::fromRecords(lenientRecords(text));
@@ -170,7 +182,7 @@ void zresInput(const std::string& text, bool strict, int mode, std::size_t size)
     const int written = job->cfgWrite(out->unknown(), 3, 0);
     if (strict && status == 0) {
         if (written != 0) __builtin_trap();
-        zxCycleJobDef* again = document.newZres();
+        zxCycleJobDef* again = document.newFollower();
         zxRef<zxCfgIStream> back = zxCfgIStream::fromText(out->text());
         if (!back || again->cfgRead(back->unknown(), 3, 0) != 0) __builtin_trap();
     }
@@ -185,8 +197,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The mode and a restore from an old version follow from the input, so every path is reached.
     const int mode = static_cast<int>(size % 7);
     const eCycle cycle = cycleOf(text);
-    if (cycle == eZres) {
-        zresInput(text, strict.get() != nullptr, mode, size);
+    if (cycle == eZres || cycle == eRwrk) {
+        followerInput(cycle, text, strict.get() != nullptr, mode, size);
         if (liveObjects() != 0) __builtin_trap();
         vqAssertLogClear();
         return 0;

@@ -1,8 +1,9 @@
-// Fuzz target: a Cast, Rupp, Rmat, Zfin, Curv, Pecl or Plun job's restore fed arbitrary document bytes,
-// then saved and restored again.
+// Fuzz target: a Cast, Rupp, Rmat, Zfin, Curv, Pecl, Plun or Rwrk job's restore fed arbitrary document
+// bytes, then saved and restored again.
 #include "castDef.h"
 #include "plunCtrl.h"
 #include "ruppDef.h"
+#include "rwrkDef.h"
 #include "vqAssert.h"
 #include "vqCPrPropertySet.h"
 #include "vqIPropertySetObject.h"
@@ -56,13 +57,16 @@ std::shared_ptr<zxObjectRegistry> documentObjects() {
     return registry;
 }
 
-// A Cast job, or a Rupp, Rmat, Zfin, Curv, Pecl or Plun job for bytes that name that cycle (its stored
-// "JobType").
+// A Cast job, or a Rupp, Rmat, Zfin, Curv, Pecl, Plun or Rwrk job for bytes that name that cycle (its
+// stored "JobType"). An Rwrk job's stored reference reaches a document object that is no job, which
+// leaves it without a reference job.
 zxCycleJobDef* newJob(const std::string& bytes) {
     vqIUnknown* unknown = nullptr;
     bool made = false;
     if (bytes.find("Plun") != std::string::npos)
         made = vqZxNewPlunDef("Plun", nullptr, &unknown);
+    else if (bytes.find("Rwrk") != std::string::npos)
+        made = vqZxNewRwrkDef("Rwrk", nullptr, &unknown);
     else if (bytes.find("Zfin") != std::string::npos)
         made = vqZxNewZfinDef("Zfin", nullptr, &unknown);
     else if (bytes.find("Rmat") != std::string::npos)

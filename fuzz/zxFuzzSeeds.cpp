@@ -1,10 +1,11 @@
-// Writes the seed corpus of the parameter-file fuzz target: Cast, Rupp, Rmat, Zfin, Zres, Pecl and Plun
-// jobs' files in every mode, as the module's writers make them. Usage: zx_fuzz_seeds DIR
+// Writes the seed corpus of the parameter-file fuzz target: Cast, Rupp, Rmat, Zfin, Zres, Rwrk, Pecl and
+// Plun jobs' files in every mode, as the module's writers make them. Usage: zx_fuzz_seeds DIR
 #include "castDef.h"
 #include "peclDef.h"
 #include "plunCtrl.h"
 #include "rmatDef.h"
 #include "ruppDef.h"
+#include "rwrkDef.h"
 #include "vqCPointData.h"
 #include "vqCPrPropValueAs.h"
 #include "vqIfGenValue.h"
@@ -124,26 +125,34 @@ bool writeRmatSeeds(const std::string& directory, bool edited) {
     return ok;
 }
 
-// A Zres job following a Rupp job of its document, with its defaults and edited, its reference job's
-// toolpath output named; mode 5 with the host's exporter.
-bool writeZresSeeds(const std::string& directory, bool edited) {
+// A Zres or Rwrk job following a Rupp job of its document, with its defaults and edited, its reference
+// job's toolpath output named (one file per job for Zres, the single file for Rwrk); mode 5 with the
+// host's exporter.
+bool writeFollowerSeeds(const std::string& directory, bool edited, bool rwrk) {
     zxRef<zxDocument> document = zxDocument::metric();
     vqIUnknown* refUnknown = nullptr;
     vqIUnknown* unknown = nullptr;
     if (!vqZxNewRuppDef("Rupp", document->model(), &refUnknown) || !refUnknown) return false;
     document->jobList().place(refUnknown);
     refUnknown->relRef();
-    if (!vqZxNewZresDef("Zres", document->model(), &unknown) || !unknown) return false;
+    const bool made = rwrk ? vqZxNewRwrkDef("Rwrk", document->model(), &unknown)
+                           : vqZxNewZresDef("Zres", document->model(), &unknown);
+    if (!made || !unknown) return false;
     document->jobList().place(unknown);
     unknown->relRef();
     auto* ref = static_cast<vqCRuppDefImp*>(static_cast<vqIPofStatusCheck1*>(refUnknown));
-    auto* job = static_cast<vqCZresDefImp*>(static_cast<vqIPofStatusCheck1*>(unknown));
+    auto* job = static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
     ref->cfg.mpProp->setPropValueAs("JLPof", vqCString("/nc/plan.pof"));
-    ref->cfg.mpProp->setPropValueAs("JLSinglePofMode", vqCString("1"));
+    ref->cfg.mpProp->setPropValueAs("JLSinglePofMode", vqCString(rwrk ? "0" : "1"));
     job->cfg.mpProp->setPropValueAs("*JOBID", 2L);
     vqCPrPropertySet* set = job->cfg.mpProp;
     set->set(vqPrPropRef("Refjob", set, ref->cfg.mpProp));
-    if (edited) {
+    if (edited && rwrk) {
+        set->setPropValueAs("LayerToHandle", 31);
+        set->setPropValueAs("*ZOFFSET", -0.2);
+        set->setPropValueAs("Holdercheck", short(1));
+        set->setPropValueAs("TaperedToolCheck", short(0));
+    } else if (edited) {
         set->setPropValueAs("UseDSM", short(0));
         set->setPropValueAs("*REDUCE_FULLCUT", short(1));
         set->setPropValueAs("Holdercheck", short(2));
@@ -151,9 +160,10 @@ bool writeZresSeeds(const std::string& directory, bool edited) {
     }
     zxRef<zxJobExporter> exporter = zxJobExporter::create();
     bool ok = true;
+    const std::string stem =
+        std::string(directory) + (rwrk ? "/rwrk_" : "/zres_") + (edited ? "edited" : "default");
     for (int mode = 0; mode <= 6; ++mode) {
-        const std::string path =
-            directory + "/zres_" + (edited ? "edited" : "default") + "_mode" + std::to_string(mode) + ".cfg";
+        const std::string path = stem + "_mode" + std::to_string(mode) + ".cfg";
         zxRef<zxCfgOStream> out = zxCfgOStream::overFile(path);
         ok = out && job->cfgWrite(out->unknown(), mode, mode == 5 ? exporter->arg() : 0) == 0 &&
              out->close() == 0 && ok;
@@ -225,7 +235,8 @@ int main(int argc, char** argv) {
     if (!writeSeeds(argv[1], false) || !writeSeeds(argv[1], true) || !writeRuppSeeds(argv[1], false) ||
         !writeRuppSeeds(argv[1], true) || !writeZfinSeeds(argv[1], false) || !writeZfinSeeds(argv[1], true) ||
         !writeRmatSeeds(argv[1], false) || !writeRmatSeeds(argv[1], true) ||
-        !writeZresSeeds(argv[1], false) || !writeZresSeeds(argv[1], true) ||
+        !writeFollowerSeeds(argv[1], false, false) || !writeFollowerSeeds(argv[1], true, false) ||
+        !writeFollowerSeeds(argv[1], false, true) || !writeFollowerSeeds(argv[1], true, true) ||
         !writePeclSeeds(argv[1], false) || !writePeclSeeds(argv[1], true) ||
         !writePlunSeeds(argv[1], false) || !writePlunSeeds(argv[1], true)) {
         std::fprintf(stderr, "zx_fuzz_seeds: cannot write the seeds into %s\n", argv[1]);

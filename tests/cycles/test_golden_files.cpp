@@ -1,8 +1,8 @@
 // What the complete cycles write, held byte for byte: the parameter file of a default and an edited
-// Cast, Rupp, Stoc, Zfin, Iso, Rmat and Plun job in every mode, and the stored bytes of each. A change in
-// any of them is a change users see (the toolpath calculation reads the files, documents hold the
-// bytes), so it must be made on purpose: run this suite with ZX_WRITE_GOLDEN=1 to write the files
-// again, then review the difference.
+// Cast, Rupp, Stoc, Zfin, Iso, Rmat, Pecl, Plun and Rwrk job in every mode, and the stored bytes of each.
+// A change in any of them is a change users see (the toolpath calculation reads the files, documents
+// hold the bytes), so it must be made on purpose: run this suite with ZX_WRITE_GOLDEN=1 to write the
+// files again, then review the difference.
 #include "vqCJobMessageList.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
@@ -13,12 +13,15 @@
 #include "zxDbStreams.h"
 #include "zxDocument.h"
 #include "zxExports.h"
+#include "zxJobExporter.h"
+#include "zxObjectRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -33,6 +36,9 @@ struct zxGoldenCycle {
     const char* pszId;
     zxFactoryFn pfnFactory;
     zxGoldenEdits edits; // typed in order, as a user would
+    // The edited job follows a Rupp job (id 7, its toolpath in "C:\nc\plan.pof", one file per job),
+    // taking its parameters over before the edits; its mode 5 goes to a job exporter.
+    bool bFollowsAJob = false;
 };
 
 std::ostream& operator<<(std::ostream& os, const zxGoldenCycle& cycle) {
@@ -78,19 +84,20 @@ public:
     zxGoldenJob(const zxGoldenJob&) = delete;
     zxGoldenJob& operator=(const zxGoldenJob&) = delete;
 
+    vqCPrPropertySet* set() const { return mpSet; }
     void edit(const zxGoldenEdits& edits) {
         ASSERT_NE(mpSet, nullptr);
         for (const auto& [name, value] : edits)
             EXPECT_TRUE(mpSet->setPropValueAs(name, value)) << name;
     }
     // The answer, then the file's text, as one text.
-    std::string cfgFile(int mode) {
+    std::string cfgFile(int mode, vqLongArg arg = 0) {
         zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
-        const int answer = mpCfg->cfgWrite(out->unknown(), mode, 0);
+        const int answer = mpCfg->cfgWrite(out->unknown(), mode, arg);
         return "answer " + std::to_string(answer) + "\n" + out->text();
     }
-    std::string storedBytes() {
-        zxRef<zxDbOStream> out = zxDbOStream::overMemory();
+    std::string storedBytes(std::shared_ptr<zxObjectRegistry> registry = nullptr) {
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::move(registry));
         const int answer = mpStored->save(out->stream());
         return "answer " + std::to_string(answer) + "\n" + out->bytes();
     }
@@ -124,11 +131,28 @@ protected:
     void check(bool edited) {
         const zxGoldenCycle& cycle = GetParam();
         const std::string stem = std::string(cycle.pszId) + (edited ? "-edited" : "-default");
+        // The reference job outlives the job that follows it.
+        std::unique_ptr<zxGoldenJob> reference;
         zxGoldenJob job(cycle, mDocument->model());
+        const bool follows = edited && cycle.bFollowsAJob;
+        if (follows) {
+            reference =
+                std::make_unique<zxGoldenJob>(zxGoldenCycle{"Rupp", &vqZxNewRuppDef, {}}, mDocument->model());
+            vqCPrPropertySet* r = reference->set();
+            ASSERT_NE(r, nullptr);
+            r->setPropValueAs("*JOBID", 7L);
+            r->setPropValueAs("JLPof", vqCString("C:\\nc\\plan.pof"));
+            r->setPropValueAs("JLSinglePofMode", vqCString("1"));
+            ASSERT_TRUE(job.set()->set(vqPrPropRef("Refjob", job.set(), r)));
+        }
         if (edited) job.edit(cycle.edits);
+        zxRef<zxJobExporter> exporter = zxJobExporter::create();
         for (int mode = 0; mode <= 6; ++mode)
-            compareOrWrite(stem + "-mode" + std::to_string(mode) + ".cfg", job.cfgFile(mode));
-        compareOrWrite(stem + ".zxdb", job.storedBytes());
+            compareOrWrite(stem + "-mode" + std::to_string(mode) + ".cfg",
+                           job.cfgFile(mode, follows && mode == 5 ? exporter->arg() : 0));
+        // The reference job is stored as the first object the document gives an id.
+        compareOrWrite(stem + ".zxdb",
+                       job.storedBytes(follows ? std::make_shared<zxObjectRegistry>() : nullptr));
     }
 
     vqCMessageUserScope mUser;
@@ -193,7 +217,18 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Type", 2},
                        {"PlunStrat", 2},
                        {"*BEARBEITRICHT", 2},
-                       {"*INV_RICHT", 1}}}),
+                       {"*INV_RICHT", 1}}},
+        // Rwrk's allowance is "*ZOFFSET"; without a reference job its calculation files fail as they
+        // must, so the edited job follows one.
+        zxGoldenCycle{"Rwrk",
+                      &vqZxNewRwrkDef,
+                      {{"*ZOFFSET", 0.2},
+                       {"*SICHDIST", 7.5},
+                       {"SpindleRPM", 4000},
+                       {"LayerToHandle", 31},
+                       {"Holdercheck", 2},
+                       {"ClipOffset", -0.5}},
+                      true}),
     [](const testing::TestParamInfo<zxGoldenCycle>& info) { return std::string(info.param.pszId); });
 
 } // namespace
