@@ -117,6 +117,22 @@ TEST_F(RwrkStore, AWriteRefusedInAnyBlockFailsTheSave) {
     EXPECT_EQ(job->save(out->stream()), 2);
 }
 
+// Every block a version-6 store holds is read and tested: one that fails fails the restore.
+TEST_F(RwrkStore, ABlockThatFailsFailsTheRestoreAndLeavesTheJobIdle) {
+    vqCRwrkDefImp* job = placeRwrk(8);
+    const std::string bytes = saved(job);
+    for (const char* block :
+         {"restoreStandardCfgParams", "restoreFrameRef", "restoreToolRef", "restoreApprox", "restoreSafeSrfs",
+          "restoreGeneralParams", "restoreExtensionParams", "restoreBoundaryset", "restoreMillSurfs"}) {
+        vqClearStoredBlockFaults();
+        vqFailStoredBlock(block);
+        vqCRwrkDefImp* other = placeRwrk(9);
+        EXPECT_EQ(restoreInto(other, bytes), 2) << block;
+        expectIdle(other);
+    }
+    vqClearStoredBlockFaults();
+}
+
 TEST_F(RwrkStore, TheLinkComesBackBetweenTheJobsOfADocumentWithoutAQuestion) {
     zxCycleJobDef* ref = placeRupp(7);
     ref->cfg.mpProp->setPropValueAs("*AUFMASS", 0.4);
