@@ -16,6 +16,7 @@ namespace {
 
 class RwrkStore : public RwrkDocument, public zxStoredFormFixture {
 protected:
+    using RwrkDocument::value;
     // The job stored as version v lays its blocks out, written by the blocks themselves.
     std::string storedAs(vqCRwrkDefImp* job, unsigned long v) {
         zxRef<zxDbOStream> out = zxDbOStream::overMemory(mRegistry);
