@@ -1,19 +1,33 @@
-// Fuzz target: a Cast, Rupp, Rmat, Zfin, Zres, Rwrk, Curv, Pecl or Plun job's parameter-file reader fed
-// arbitrary bytes, then its writer.
-#include "castDef.h"
-#include "peclDef.h"
-#include "plunCtrl.h"
-#include "rmatDef.h"
-#include "ruppDef.h"
-#include "rwrkDef.h"
-#include "vqAssert.h"
+// Fuzz target: the parameter-file reader of a job of any cycle that has one, fed arbitrary bytes, then
+// its writer, the read-back into a fresh job and the status check.
+//
+// The input: eight header bytes, then the file.
+//   0    the cycle: its row among the table's rows with a parameter file (modulo their number)
+//   1    the read mode, modulo 7
+//   2    "RestoreFromVersion" while the read runs: 0 none, else 1 to the cycle's highest stored version
+//   3    the import flags of the job importer a read is given
+//   4    bit 0 an inch document, bits 1-2 the job's tool (ball, end, bull-nose mill, none), bit 3 no
+//        importer at all, bit 4 no references to the document's objects
+//   5    a stream failure, modulo 4: none, the read's stream, the write in the read mode, the mode-3 write
+//   6-7  after how many entries it fails (little-endian)
+// The file is read through the strict stream when it is a parameter file, otherwise line by line as
+// entries (up to a TAB the key, after it the value), so the reader also meets what the stream refuses.
+//
+// What must hold: a failed read or write leaves the job's parameters as they were, and no write changes
+// them; a read leaves no rule running and the loading mode 0; unless a failure was injected into it, the
+// mode-3 write of a job that read a well-formed file succeeds (a job whose boundary projection is enabled
+// without an object excepted); the status check against the job's own mode-3 file finds it up to date; a
+// fresh job reads that file and then holds the same parameters (values, flags, allowed values) as far as the
+// file carries them; no job is left alive.
+#include "zxFuzzKit.h"
+
+#include "vqCPofStatusHelp.h"
 #include "vqCPrPropValueAs.h"
-#include "zfinDef.h"
-#include "zresDef.h"
+#include "vqIVectorAssociate.h"
+#include "vqIfPtr.h"
 #include "zxCfgStreams.h"
-#include "zxDocument.h"
-#include "zxExports.h"
 #include "zxJobImporter.h"
+#include "zxPropAccess.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +36,13 @@
 
 namespace {
 
-// The bytes as entries even when they are no parameter file: every line up to its first TAB is a
-// key, the rest its value, so the job's reader also meets keys and values the strict stream refuses.
+enum eFailure { eNoFailure, eReadFails, eWriteFails, eFullWriteFails };
+
+const std::vector<const zxCycleTraits*>& cycles() {
+    static const std::vector<const zxCycleTraits*> rows = zxFuzzCycles(&zxCycleTraits::hasCfgFile);
+    return rows;
+}
+
 std::vector<zxCfgRecord> lenientRecords(const std::string& text) {
     std::vector<zxCfgRecord> records;
     std::size_t start = 0;
@@ -38,191 +57,108 @@ std::vector<zxCfgRecord> lenientRecords(const std::string& text) {
     return records;
 }
 
-enum eCycle { eCast, eRupp, eRmat, eZfin, eZres, eRwrk, eCurv, ePecl, ePlun };
-
-// An Rwrk job for an input that holds one of Rwrk's own keys, a Curv job for one of Curv's, a Plun job
-// for Plun's, a Zfin job for one of Zfin's, a Pecl job for one of Pecl's, an Rmat job for one of
-// Rmat's, a Zres job for one of Zres's (Zres and Rwrk jobs through followerInput), a Rupp job for one
-// of Rupp's, else a Cast job. A new Zfin job is checked as the host checks every new job, which
-// switches its boundary projection off.
-zxCycleJobDef* newJob(eCycle cycle) {
-    vqIUnknown* unknown = nullptr;
-    bool made = false;
-    switch (cycle) {
-    case eCast:
-        made = vqZxNewCastDef("Cast", nullptr, &unknown);
-        break;
-    case eRupp:
-        made = vqZxNewRuppDef("Rupp", nullptr, &unknown);
-        break;
-    case eRmat:
-        made = vqZxNewRmatDef("Rmat", nullptr, &unknown);
-        break;
-    case eZfin:
-        made = vqZxNewZfinDef("Zfin", nullptr, &unknown);
-        break;
-    case eZres:
-    case eRwrk:
-        break;
-    case eCurv:
-        made = vqZxNewCurvDef("Curv", nullptr, &unknown);
-        break;
-    case ePecl:
-        made = vqZxNewPeclDef("Pecl", nullptr, &unknown);
-        break;
-    case ePlun:
-        made = vqZxNewPlunDef("Plun", nullptr, &unknown);
-        break;
-    }
-    if (!made || !unknown) __builtin_trap();
-    zxCycleJobDef* job = static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
-    if (cycle == eZfin) job->consistencyCheck();
-    return job;
+// A job whose boundary projection is enabled but has no object cannot write its full file, as it must
+// not.
+bool projectionWithoutObject(const zxFuzzJob& job) {
+    const vqPrProperty* p = job.set()->find("BoundProjection");
+    if (!p || (p->getFlags() & 0x1)) return false;
+    vqIfPtr<vqIVectorAssociate> object;
+    return !propGet(job.set(), "BoundProjection", object) || object.isNull();
 }
 
-eCycle cycleOf(const std::string& text) {
-    if (text.find("*VQX_LAYER") != std::string::npos ||
-        text.find("*REFJOB_SINGLEPOF_MODE") != std::string::npos ||
-        text.find("*NAME_POF") != std::string::npos)
-        return eRwrk;
-    if (text.find("*SPIRAL") != std::string::npos || text.find("*AUFMASS_POLY") != std::string::npos)
-        return eCurv;
-    // Only Plun writes the rapid-retract switch.
-    if (text.find("*RETRACT_RAPID") != std::string::npos) return ePlun;
-    if (text.find("*ZUSTELL_ART") != std::string::npos || text.find("*BND_PROJECTMODE") != std::string::npos)
-        return eZfin;
-    if (text.find("*REF_DIAMETER") != std::string::npos || text.find("*STEP_DOWN") != std::string::npos)
-        return ePecl;
-    if (text.find("*REF_RADIUS") != std::string::npos || text.find("*ZCONDITION") != std::string::npos)
-        return eRmat;
-    if (text.find("*REF_JOBID") != std::string::npos || text.find("*USE_DSM") != std::string::npos ||
-        text.find("*REFJOB") != std::string::npos)
-        return eZres;
-    return text.find("*BEARBEITRICHT") != std::string::npos ? eRupp : eCast;
-}
-
-// A Zfin job whose file enabled the boundary projection has no object for it: its full file fails, as
-// it must.
-// A Plun job that its file put along the profile has no profile and no directory for its file: its
-// full file fails too.
-bool writeMayFail(eCycle cycle, zxCycleJobDef* job) {
-    if (cycle == ePlun) {
-        vqCCfgAccessor c(job->cfg.mpProp);
-        c.mbThrow = false;
-        return c.getMachiningDirection() == 3;
-    }
-    if (cycle != eZfin) return false;
-    zxZfinAccessor z(job->cfg.mpProp);
-    z.mbThrow = false;
-    return z.isBoundProjectionEnabled() && z.getBoundProjection().isNull();
-}
-
-void release(zxCycleJobDef* job) {
-    static_cast<vqIPofStatusCheck1*>(job)->relRef();
-}
-
-int liveObjects() {
-    const int count = lockModule() - 1;
-    unlockModule();
-    return count;
-}
-
-// The document of a Zres or Rwrk input: a Rupp job as the reference job (job id 1) and the jobs that
-// follow it, all in the document's job list, which holds them until the input is done.
-class zxFollowerDocument {
-public:
-    explicit zxFollowerDocument(eCycle cycle) : mDocument(zxDocument::metric()), meCycle(cycle) {
-        mpReference = place(&vqZxNewRuppDef, "Rupp", 1);
-    }
-    ~zxFollowerDocument() { mDocument->jobList().clear(); }
-    zxFollowerDocument(const zxFollowerDocument&) = delete;
-    zxFollowerDocument& operator=(const zxFollowerDocument&) = delete;
-
-    // A new job of the cycle linked to the reference job, checked as the host checks every new job.
-    zxCycleJobDef* newFollower() {
-        zxCycleJobDef* job =
-            meCycle == eRwrk ? place(&vqZxNewRwrkDef, "Rwrk", 2) : place(&vqZxNewZresDef, "Zres", 2);
-        vqCPrPropertySet* own = job->cfg.mpProp;
-        if (!own->set(vqPrPropRef("Refjob", own, mpReference->cfg.mpProp))) __builtin_trap();
-        job->consistencyCheck();
-        return job;
-    }
-    zxJobList& jobs() { return mDocument->jobList(); }
-
-private:
-    zxCycleJobDef* place(bool(VQ_STDCALL* factory)(const char*, vqIZentroxModel1*, vqIUnknown**),
-                         const char* type, long id) {
-        vqIUnknown* unknown = nullptr;
-        if (!factory(type, mDocument->model(), &unknown) || !unknown) __builtin_trap();
-        auto* job = static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
-        job->cfg.mpProp->setPropValueAs("*JOBID", id);
-        if (mDocument->jobList().place(unknown) != 0) __builtin_trap();
-        unknown->relRef();
-        return job;
-    }
-
-    zxRef<zxDocument> mDocument;
-    eCycle meCycle;
-    zxCycleJobDef* mpReference = nullptr;
+struct Written {
+    int status = 0;
+    zxRef<zxCfgOStream> out;
 };
 
-// A Zres or Rwrk job reads the input in the mode, with an importer over the document's jobs, then
-// writes its full file; a well-formed file that read must read back into a fresh job of the same
-// document.
-void followerInput(eCycle cycle, const std::string& text, bool strict, int mode, std::size_t size) {
-    zxFollowerDocument document(cycle);
-    zxCycleJobDef* job = document.newFollower();
-    if ((size / 7) % 3 == 1) job->cfg.mpProp->setPropValueAs("RestoreFromVersion", 2ul);
-    zxRef<zxCfgIStream> in =
-        strict ? zxCfgIStream::fromText(text) : zxCfgIStream::fromRecords(lenientRecords(text));
-    zxRef<zxJobImporter> importer = zxJobImporter::create((size / 21) % 2 ? 0x8u : 0x0u, &document.jobs());
-    const int status = job->cfgRead(in->unknown(), mode, importer->arg());
-    if (status != 0 && job->mnLoadingMode != 0) __builtin_trap();
-    zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
-    const int written = job->cfgWrite(out->unknown(), 3, 0);
-    if (strict && status == 0) {
-        if (written != 0) __builtin_trap();
-        zxCycleJobDef* again = document.newFollower();
-        zxRef<zxCfgIStream> back = zxCfgIStream::fromText(out->text());
-        if (!back || again->cfgRead(back->unknown(), 3, 0) != 0) __builtin_trap();
+Written write(zxFuzzJob& job, int mode, bool fails, std::size_t after) {
+    Written w;
+    w.out = zxCfgOStream::overMemory();
+    if (fails) w.out->failAfter(after);
+    const std::string before = zxFuzzParameters(job);
+    w.status = job->cfgWrite(w.out->unknown(), mode, 0);
+    zxFuzzRequireSame(before, zxFuzzParameters(job),
+                      "a write in mode " + std::to_string(mode) + " changed the job's parameters");
+    zxFuzzRequire(!w.out->isBroken() || w.status != 0, "a write into a broken stream reported success");
+    return w;
+}
+
+void run(zxFuzzInput& input) {
+    const zxCycleTraits& cycle = zxFuzzPick(cycles(), input.byte());
+    const int mode = input.byte() % 7;
+    const unsigned long version = input.byte() % (cycle.nStoredVersion + 1);
+    const unsigned flags = input.byte();
+    const std::uint8_t setup = input.byte();
+    const int failure = input.byte() % 4;
+    const std::size_t after = input.word();
+    const std::string text = input.rest();
+
+    zxFuzzDocument document(setup & 0x7);
+    const bool attach = (setup & 0x10) == 0;
+    zxFuzzJob job(cycle, document, attach);
+    zxRef<zxJobImporter> importer = zxJobImporter::create(flags);
+    const vqLongArg arg = (setup & 0x8) ? 0 : importer->arg();
+
+    zxRef<zxCfgIStream> strict = zxCfgIStream::fromText(text);
+    zxRef<zxCfgIStream> in = strict ? strict : zxCfgIStream::fromRecords(lenientRecords(text));
+    if (failure == eReadFails) in->failAfter(after);
+    if (version != 0) job.set()->setPropValueAs("RestoreFromVersion", version);
+    const std::string before = zxFuzzParameters(job);
+    const int status = job->cfgRead(in->unknown(), mode, arg);
+    zxFuzzRequireIdle(job, "after a read");
+    if (status != 0)
+        zxFuzzRequireSame(before, zxFuzzParameters(job), "a failed read changed the job's parameters");
+    if (version != 0) job.set()->remove("RestoreFromVersion");
+
+    write(job, mode, failure == eWriteFails, after);
+    const Written full = write(job, 3, failure == eFullWriteFails, after);
+    if (full.status != 0) {
+        // Entries only the lenient path hands over (a key the format has no room for) may stay with the
+        // job as pass-through parameters that no stream takes.
+        zxFuzzRequire(!strict || failure == eFullWriteFails || projectionWithoutObject(job),
+                      "the mode-3 write failed");
+        return;
     }
+
+    _pofStatCfg settings;
+    settings.mbCalculated = true;
+    for (const zxCfgRecord& r : full.out->records())
+        settings.mCalculated.emplace_back(r.msKey, r.msValue);
+    short check = -1;
+    zxFuzzRequire(job->pofStatusCheck(&check, &settings) == 0, "the status check failed");
+    if (check != vqCPofStatusHelp::eUpToDate) {
+        std::string changed;
+        for (const std::string& key : settings.mChanged)
+            changed += key + "\n";
+        zxFuzzFail("the status check against the job's own file found a change: " + std::to_string(check),
+                   changed);
+    }
+
+    zxFuzzJob again(cycle, document, attach);
+    zxRef<zxCfgIStream> back = zxCfgIStream::fromText(full.out->text());
+    zxFuzzRequire(static_cast<bool>(back), "the job's own mode-3 file is no parameter file");
+    zxFuzzRequire(again->cfgRead(back->unknown(), 3, 0) == 0, "a fresh job does not read the mode-3 file");
+    // Every read gives the job a "BigStepOutIn" of its own, 0 for a file without the switch: one that a
+    // job without a good read lacks stands for the same.
+    short bigStep = -1;
+    if (!job.set()->exists("BigStepOutIn") && propGet(again.set(), "BigStepOutIn", bigStep) && bigStep == 0)
+        again.set()->remove("BigStepOutIn");
+    // The parameters the mode-3 file does not carry (the automatic check's, the job id) are the fresh
+    // job's own.
+    std::vector<std::string> uncarried;
+    for (const zxExpectedMapRow& row : cycle.expectedMap)
+        if (!(row.mask & (1 << 3))) uncarried.push_back(row.property);
+    zxFuzzRequireSame(
+        zxFuzzParameters(job, uncarried), zxFuzzParameters(again, uncarried),
+        "a fresh job that read the mode-3 file holds other parameters (the first read answered " +
+            std::to_string(status) + ")");
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    zxRef<zxCfgIStream> strict = zxCfgIStream::fromText(text);
-    zxRef<zxCfgIStream> in = strict ? strict : zxCfgIStream::fromRecords(lenientRecords(text));
-    // The mode and a restore from an old version follow from the input, so every path is reached.
-    const int mode = static_cast<int>(size % 7);
-    const eCycle cycle = cycleOf(text);
-    if (cycle == eZres || cycle == eRwrk) {
-        followerInput(cycle, text, strict.get() != nullptr, mode, size);
-        if (liveObjects() != 0) __builtin_trap();
-        vqAssertLogClear();
-        return 0;
-    }
-    zxCycleJobDef* job = newJob(cycle);
-    if ((size / 7) % 3 == 1) job->cfg.mpProp->setPropValueAs("RestoreFromVersion", 2ul);
-    // An import (mode 5) gets an importer that takes the file's geometry or not.
-    zxRef<zxJobImporter> importer = zxJobImporter::create((size / 21) % 2 ? 0x8u : 0x0u);
-    const int status = job->cfgRead(in->unknown(), mode, importer->arg());
-    if (status != 0 && job->mnLoadingMode != 0) __builtin_trap();
-    zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
-    // A Curv job's full file needs a directory for its boundary file; it is written in mode 2.
-    const int writeMode = cycle == eCurv ? 2 : 3;
-    const int written = job->cfgWrite(out->unknown(), writeMode, 0);
-    // What a job read from a well-formed file and wrote again, a fresh job reads in turn.
-    if (strict && status == 0 && !(written != 0 && writeMayFail(cycle, job))) {
-        if (written != 0) __builtin_trap();
-        zxCycleJobDef* again = newJob(cycle);
-        zxRef<zxCfgIStream> back = zxCfgIStream::fromText(out->text());
-        if (!back || again->cfgRead(back->unknown(), writeMode, 0) != 0) __builtin_trap();
-        release(again);
-    }
-    release(job);
-    if (liveObjects() != 0) __builtin_trap();
-    vqAssertLogClear();
+    zxFuzzInput input(data, size);
+    run(input);
+    zxFuzzEndRun();
     return 0;
 }

@@ -8,6 +8,7 @@ class zxReentryGuard {
 public:
     explicit zxReentryGuard(bool& running) : mrRunning(running), mbEntered(!running), mbHeld(!running) {
         mrRunning = true;
+        if (mbHeld) ++snHeld;
     }
     ~zxReentryGuard() { release(); }
     zxReentryGuard(const zxReentryGuard&) = delete;
@@ -18,10 +19,16 @@ public:
         if (!mbHeld) return;
         mbHeld = false;
         mrRunning = false;
+        --snHeld;
     }
+
+    // How many guards hold their flag now, over every handler of every job: 0 whenever no change rule
+    // runs, so a flag left set (a rule that would never run again) shows between two edits.
+    static int held() { return snHeld; }
 
 private:
     bool& mrRunning;
     bool mbEntered;
     bool mbHeld;
+    inline static int snHeld = 0;
 };

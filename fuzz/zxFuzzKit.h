@@ -1,0 +1,299 @@
+// What the fuzz targets share: the input's header bytes, the cycles of the table the test suites use
+// (tests/support/zxCycleTraits.h, so a new cycle joins every target with its row), a document with a
+// tool, a frame and contours from a small fixed description, a job of a cycle in it, the job's
+// parameters as text, and the report of a broken rule that ends the run.
+#pragma once
+
+#include "vqAssert.h"
+#include "vqCJobMessageList.h"
+#include "vqCPrPropertySet.h"
+#include "vqCValRestrict.h"
+#include "vqIPofStatusCheck1.h"
+#include "vqIPropertySetObject.h"
+#include "vqIZxObjMessages1.h"
+#include "vqPrProperty.h"
+#include "zxCycleJobDef.h"
+#include "zxCycleTraits.h"
+#include "zxDocDescription.h"
+#include "zxDocument.h"
+#include "zxExports.h"
+#include "zxJobPrinter.h"
+#include "zxReentryGuard.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A broken rule: says which on standard error, with what the target knows, and aborts, so that the
+// fuzzer keeps the input.
+[[noreturn]] inline void zxFuzzFail(const std::string& what, const std::string& detail = std::string()) {
+    std::fprintf(stderr, "zxfuzz: %s\n", what.c_str());
+    if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
+    for (const std::string& text : vqAssertLog())
+        std::fprintf(stderr, "the module reported: %s\n", text.c_str());
+    std::abort();
+}
+
+inline void zxFuzzRequire(bool condition, const std::string& what,
+                          const std::string& detail = std::string()) {
+    if (!condition) zxFuzzFail(what, detail);
+}
+
+// The input taken from the front: header bytes first (0 once the input is used up), then the rest.
+class zxFuzzInput {
+public:
+    zxFuzzInput(const std::uint8_t* data, std::size_t size) : mpData(data), mnSize(size) {}
+
+    std::uint8_t byte() { return mnAt < mnSize ? mpData[mnAt++] : 0; }
+    std::uint16_t word() {
+        const std::uint16_t low = byte();
+        return static_cast<std::uint16_t>(low | (byte() << 8));
+    }
+    bool empty() const { return mnAt >= mnSize; }
+    // The bytes not yet taken, all of them.
+    std::string rest() {
+        const std::string text(reinterpret_cast<const char*>(mpData) + mnAt, mnSize - mnAt);
+        mnAt = mnSize;
+        return text;
+    }
+    // At most n bytes.
+    std::string take(std::size_t n) {
+        const std::size_t count = n < mnSize - mnAt ? n : mnSize - mnAt;
+        const std::string text(reinterpret_cast<const char*>(mpData) + mnAt, count);
+        mnAt += count;
+        return text;
+    }
+
+private:
+    const std::uint8_t* mpData;
+    std::size_t mnSize;
+    std::size_t mnAt = 0;
+};
+
+// The rows a target drives, and the row a header byte picks: the byte modulo the rows, so that a seed
+// written with a row's index keeps its cycle as rows are added behind it.
+template <class Keep> std::vector<const zxCycleTraits*> zxFuzzCycles(Keep keep) {
+    return zxCyclesWhere(keep);
+}
+inline const zxCycleTraits& zxFuzzPick(const std::vector<const zxCycleTraits*>& rows, std::uint8_t byte) {
+    if (rows.empty()) zxFuzzFail("the table of cycles has no row for this target");
+    return *rows[byte % rows.size()];
+}
+// The index of a row among rows, for the seeds.
+inline std::uint8_t zxFuzzIndexOf(const std::vector<const zxCycleTraits*>& rows, const zxCycleTraits& row) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i] == &row) return static_cast<std::uint8_t>(i);
+    zxFuzzFail("a row outside the target's rows");
+}
+// Complete: a parameter file and a stored form.
+inline bool zxFuzzComplete(const zxCycleTraits& row) {
+    return row.hasCfgFile() && row.isStored();
+}
+
+// The document every target puts its jobs in: one ball, end and bull-nose mill each, a frame above the
+// part, a floor and a wall, a closed outline with an arc and an open line, a point, a circle, a milling
+// area and a direction down. The job refers to one of the tools (or none), the frame, the milling area,
+// the outline as its boundary, the floor as its added surfaces and the direction as its boundary
+// projection, each as far as the cycle has such a parameter.
+inline constexpr char kzxFuzzDocument[] = R"({
+  "tools": [{"name": "Ball6", "Type": 1, "Diameter": 6},
+            {"name": "End10", "Type": 2, "Diameter": 10},
+            {"name": "Bull12", "Type": 3, "Diameter": 12, "CornerRadius": 2}],
+  "frames": [{"name": "Top", "origin": [0, 0, 20]}],
+  "surfaces": [{"name": "Floor", "loopPoint": [5, 5, 0], "normal": [0, 0, 1]},
+               {"name": "Wall", "loopPoint": [0, 5, 5], "normal": [-1, 0, 0], "accessible": false}],
+  "contours": [{"name": "Outline", "closed": true, "points": [[0, 0, 0], [40, 0, 0, 0.5], [40, 30, 0], [0, 30, 0]]},
+               {"name": "Line", "points": [[0, 0, 0], [5, 0, 0]]}],
+  "points": [{"name": "Start", "at": [2, 3, 25]}],
+  "circles": [{"name": "Hole", "center": [10, 10, 0], "radius": 2.5}],
+  "millingAreas": [{"name": "Pocket", "MAMode": 0, "MinMaAllowance": 0.2, "GroupSurfs0": ["Floor", "Wall"]}],
+  "directions": [{"name": "Down", "vector": [0, 0, -1]}],
+  "job": {"FrameRef": "Top", "MillAreaRef": "Pocket", "Boundary": ["Outline", "Line"], "AddSurfs": ["Floor"],
+          "BoundProjection": "Down"}
+})";
+
+// The document of a header byte: bit 0 inch, bits 1-2 the tool (0 ball, 1 end, 2 bull-nose, 3 none).
+class zxFuzzDocument {
+public:
+    explicit zxFuzzDocument(std::uint8_t choice)
+        : mDocument((choice & 1) ? zxDocument::inch() : zxDocument::metric()) {
+        std::string error;
+        if (!zxReadDocDescription(kzxFuzzDocument, *mDocument, mDescription, error))
+            zxFuzzFail("the fixed document description does not read", error);
+        static const char* const kTools[] = {"Ball6", "End10", "Bull12", nullptr};
+        if (const char* tool = kTools[(choice >> 1) & 3])
+            mDescription.mRefs.push_back({"Tool", {tool}, false});
+    }
+
+    zxDocument& document() { return *mDocument; }
+    vqIZentroxModel1* model() { return mDocument->model(); }
+    // The references into the job's set one by one, each only where the cycle has the parameter in a
+    // form that takes it.
+    void attach(vqCPrPropertySet& job) {
+        for (const zxDocDescription::Ref& ref : mDescription.mRefs) {
+            zxDocDescription one;
+            one.mRefs.push_back(ref);
+            std::string error;
+            zxAttachDocRefs(one, *mDocument, job, error);
+        }
+    }
+
+private:
+    zxRef<zxDocument> mDocument;
+    zxDocDescription mDescription;
+};
+
+// A job of the cycle made by its factory in the document, with the document's references, and checked
+// as the host checks every new job; released when the holder goes.
+class zxFuzzJob {
+public:
+    zxFuzzJob(const zxCycleTraits& cycle, zxFuzzDocument& document, bool attach = true) {
+        vqIUnknown* unknown = nullptr;
+        if (!cycle.pfnFactory(cycle.pszId, document.model(), &unknown) || !unknown)
+            zxFuzzFail(std::string("the factory refused a ") + cycle.pszId + " job");
+        mpFace = static_cast<vqIPofStatusCheck1*>(unknown);
+        if (!set()) zxFuzzFail(std::string("a new ") + cycle.pszId + " job has no set");
+        if (attach) document.attach(*set());
+        get()->consistencyCheck();
+    }
+    ~zxFuzzJob() { mpFace->relRef(); }
+    zxFuzzJob(const zxFuzzJob&) = delete;
+    zxFuzzJob& operator=(const zxFuzzJob&) = delete;
+
+    zxCycleJobDef* get() const { return static_cast<zxCycleJobDef*>(mpFace); }
+    zxCycleJobDef* operator->() const { return get(); }
+    vqCPrPropertySet* set() const { return get()->cfg.mpProp; }
+    vqIUnknown* unknown() const { return mpFace; }
+
+private:
+    vqIPofStatusCheck1* mpFace = nullptr;
+};
+
+// The job's parameters, one line each in the set's order: name, value (a link: the name of the set it
+// reaches), flags and allowed values, as the command-line host prints them; the names in skip left out.
+inline std::string zxFuzzParameters(const zxFuzzJob& job, const std::vector<std::string>& skip = {}) {
+    if (!job.set()) return "no set";
+    std::string text;
+    const vqCPrPropertySet& set = *job.set();
+    for (unsigned i = 0; i < set.count(); ++i) {
+        const vqPrProperty& p = *set.property(i);
+        const std::string name = p.getName();
+        bool skipped = false;
+        for (const std::string& s : skip)
+            skipped = skipped || s == name;
+        if (skipped) continue;
+        std::string value = "-";
+        if (p.isLink())
+            value = p.target() ? "-> " + zxEscaped(p.target()->getName()) : "-> none";
+        else if (p.value())
+            value = zxValueText(*p.value());
+        char flags[16];
+        std::snprintf(flags, sizeof flags, "0x%X",
+                      static_cast<unsigned>(static_cast<unsigned short>(p.getFlags())));
+        text +=
+            name + " = " + value + ", flags " + flags + ", allowed " + zxAllowedText(p.restrictions()) + "\n";
+    }
+    return text;
+}
+
+// The lines of two printouts that differ, for a report.
+inline std::string zxFuzzDifference(const std::string& a, const std::string& b) {
+    auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            out.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+        return out;
+    };
+    const std::vector<std::string> la = lines(a), lb = lines(b);
+    std::string diff;
+    for (std::size_t i = 0; i < la.size() || i < lb.size(); ++i) {
+        const std::string x = i < la.size() ? la[i] : "(none)";
+        const std::string y = i < lb.size() ? lb[i] : "(none)";
+        if (x != y) diff += "- " + x + "\n+ " + y + "\n";
+    }
+    return diff;
+}
+
+inline void zxFuzzRequireSame(const std::string& a, const std::string& b, const std::string& what) {
+    if (a != b) zxFuzzFail(what, zxFuzzDifference(a, b));
+}
+
+// The parameters whose value lies outside their allowed values, by name.
+inline std::string zxFuzzOutsideAllowed(const vqCPrPropertySet& set) {
+    std::string outside;
+    for (unsigned i = 0; i < set.count(); ++i) {
+        const vqPrProperty& p = *set.property(i);
+        if (p.isLink() || !p.value() || !p.restrictions()) continue;
+        bool valid = false;
+        try {
+            valid = p.restrictions()->isValid(*p.value());
+        } catch (...) {
+        }
+        if (!valid)
+            outside += std::string(p.getName()) + " = " + zxValueText(*p.value()) + ", allowed " +
+                       zxAllowedText(p.restrictions()) + "\n";
+    }
+    return outside;
+}
+
+// What is wrong with the job's message list: a key listed twice, or a list that is not what its record
+// of posts and removals leaves; empty when it is consistent.
+inline std::string zxFuzzMessageListFault(const zxFuzzJob& job) {
+    auto* face = static_cast<vqIZxObjMessages1*>(job.unknown()->queryInterface("vqIZxObjMessages1"));
+    const vqCJobMessageList* list = vqJobMessageList(face);
+    if (face) face->relRef();
+    if (!list) return "the job has no message list";
+    std::vector<vqCJobMessage> replayed;
+    for (const vqCJobMessageEvent& e : list->record()) {
+        auto it = replayed.begin();
+        while (it != replayed.end() && it->msKey != e.mMessage.msKey)
+            ++it;
+        if (e.meWhat == vqCJobMessageEvent::eRemoved) {
+            if (it != replayed.end()) replayed.erase(it);
+        } else if (e.mbListed) {
+            if (it == replayed.end())
+                replayed.push_back(e.mMessage);
+            else
+                *it = e.mMessage;
+        }
+    }
+    std::string fault;
+    for (std::size_t i = 0; i < list->count(); ++i) {
+        const vqCJobMessage& m = *list->at(i);
+        for (std::size_t k = 0; k < i; ++k)
+            if (list->at(k)->msKey == m.msKey) fault += "listed twice: " + m.msKey + "\n";
+        if (i >= replayed.size() || replayed[i].msKey != m.msKey || replayed[i].msText != m.msText ||
+            replayed[i].mnLevel != m.mnLevel || replayed[i].mnSeverity != m.mnSeverity ||
+            replayed[i].mnFlags != m.mnFlags)
+            fault += "listed, not as its record leaves it: " + m.msKey + "\n";
+    }
+    if (replayed.size() != list->count()) fault += "the record leaves another number of messages\n";
+    return fault;
+}
+
+// No change rule marked as running and no read or restore under way.
+inline void zxFuzzRequireIdle(const zxFuzzJob& job, const std::string& when) {
+    zxFuzzRequire(zxReentryGuard::held() == 0, "a change rule is left marked as running " + when);
+    zxFuzzRequire(job->mnLoadingMode == 0, "the loading mode is left set " + when);
+}
+
+inline int zxFuzzLiveObjects() {
+    const int count = lockModule() - 1;
+    unlockModule();
+    return count;
+}
+
+// The end of every run: no job left alive, the assertion record cleared for the next input.
+inline void zxFuzzEndRun() {
+    zxFuzzRequire(zxFuzzLiveObjects() == 0, "a job is left alive");
+    vqAssertLogClear();
+}
