@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # CI: builds the fuzz targets (the "fuzz" preset, clang) and runs each one for a bounded time over its
-# seed corpus (fuzz/corpus/<name without "fuzz_">/) and the seeds the module's writers make now.
+# seed corpus (fuzz/corpus/<name without "fuzz_">/) and the seeds the module's writers make now
+# (zx_fuzz_seeds, one directory per target).
 # New inputs go to a scratch directory, so the committed corpus stays as it is. Any crash, leak or
 # sanitizer report fails the run.
 set -euo pipefail
@@ -22,7 +23,7 @@ for target in build/fuzz/fuzz/fuzz_*; do
   mkdir -p "$scratch/$name"
   dirs=("$scratch/$name")
   [ -d "$corpus" ] && dirs+=("$corpus")
-  [ "$name" = "fuzz_cfgread" ] && dirs+=("$scratch/seeds")
+  [ -d "$scratch/seeds/${name#fuzz_}" ] && dirs+=("$scratch/seeds/${name#fuzz_}")
   [ "$name" = "fuzz_description" ] && dirs+=(tests/data/doc)
   echo "fuzz-smoke: $name for ${seconds}s over ${dirs[*]:1}"
   if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

@@ -13,12 +13,13 @@
 // The file is read through the strict stream when it is a parameter file, otherwise line by line as
 // entries (up to a TAB the key, after it the value), so the reader also meets what the stream refuses.
 //
-// What must hold: a failed read or write leaves the job's parameters as they were, and no write changes
-// them; a read leaves no rule running and the loading mode 0; unless a failure was injected into it, the
-// mode-3 write of a job that read a well-formed file succeeds (a job whose boundary projection is enabled
-// without an object excepted); the status check against the job's own mode-3 file finds it up to date; a
-// fresh job reads that file and then holds the same parameters (values, flags, allowed values) as far as the
-// file carries them; no job is left alive.
+// What must hold: a read that fails of itself (its stream not broken by the header) leaves the job's
+// parameters as they were, every read leaves every value within its allowed values, and no write, failed
+// or not, changes the parameters; a read leaves no rule running and the loading mode 0; unless a failure was
+// injected into it, the mode-3 write of a job that read a well-formed file succeeds (a job whose boundary
+// projection is enabled without an object excepted); the status check against the job's own mode-3 file finds
+// it up to date; a fresh job reads that file and then holds the same parameters (values, flags, allowed
+// values) as far as the file carries them; no job is left alive.
 #include "zxFuzzKit.h"
 
 #include "vqCPofStatusHelp.h"
@@ -106,8 +107,13 @@ void run(zxFuzzInput& input) {
     const std::string before = zxFuzzParameters(job);
     const int status = job->cfgRead(in->unknown(), mode, arg);
     zxFuzzRequireIdle(job, "after a read");
-    if (status != 0)
+    // A read that fails of itself leaves the job as it was. One whose stream breaks after the values were
+    // handed over keeps them, as the reader promises (the control blocks read last), so it is only held
+    // to the job being sound.
+    if (status != 0 && failure != eReadFails)
         zxFuzzRequireSame(before, zxFuzzParameters(job), "a failed read changed the job's parameters");
+    const std::string outside = zxFuzzOutsideAllowed(*job.set());
+    zxFuzzRequire(outside.empty(), "a value outside its allowed values after a read", outside);
     if (version != 0) job.set()->remove("RestoreFromVersion");
 
     write(job, mode, failure == eWriteFails, after);

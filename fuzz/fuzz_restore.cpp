@@ -1,128 +1,88 @@
-// Fuzz target: a Cast, Rupp, Rmat, Zfin, Curv, Pecl, Plun or Rwrk job's restore fed arbitrary document
-// bytes, then saved and restored again.
-#include "castDef.h"
-#include "plunCtrl.h"
-#include "ruppDef.h"
-#include "rwrkDef.h"
-#include "vqAssert.h"
-#include "vqCPrPropertySet.h"
-#include "vqIPropertySetObject.h"
-#include "vqIUnknownImp.h"
-#include "vqPrPropSetReactor.h"
-#include "zfinDef.h"
+// Fuzz target: the restore of a job of any cycle with a stored form, fed arbitrary stored bytes in a
+// document whose objects stored references reach, then saved and restored again.
+//
+// The input: six header bytes, then the job's stored items after its version.
+//   0    the cycle: its row among the table's rows with a stored form (modulo their number)
+//   1    the stored version, modulo the cycle's highest plus 2: 0 and the one above the highest are
+//        versions the cycle does not write
+//   2    bit 0 an inch document, bits 1-2 the job's tool (zxFuzzKit.h)
+//   3    bit 0: the stream fails after N reads
+//   4-5  N (little-endian)
+// The target puts the document stream's header and the version before the items. The document's
+// objects have the ids 1, 2, ... in the document's order, so a stored reference to one of them reads.
+//
+// What must hold: the restore ends with no loading mode, no "RestoreFromVersion" and no change rule
+// running; whatever it took, the job saves; a fresh job restores what it saved, and when the first
+// restore succeeded, saves the same bytes again; no job is left alive.
+#include "zxFuzzKit.h"
+
 #include "zxDbStreams.h"
-#include "zxExports.h"
+#include "zxObjectRegistry.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 
 namespace {
 
-// A document object with a set of its own, so stored references (ids 1 and 2) reach something that
-// a link, an object set or an extension can take.
-class SetOwner : public vqIPropertySetObject, public vqIUnknownImp, public vqPrPropSetReactor {
-public:
-    SetOwner() : mSet("object") { mSet.setController(this); }
-    bool addRef() override { return _addRef(); }
-    bool relRef() override { return _relRef(); }
-    void* queryInterface(const char* name) override {
-        if (!name || (std::strcmp(name, "vqIUnknown") != 0 && std::strcmp(name, "vqIPropertySetObject") != 0))
-            return nullptr;
-        _addRef();
-        return static_cast<vqIPropertySetObject*>(this);
-    }
-    bool queryInterface(const char* name, void** out) override {
-        void* answer = queryInterface(name);
-        if (out) *out = answer;
-        return answer != nullptr;
-    }
-    vqCPrPropertySet* getPropertySet() override { return &mSet; }
-
-private:
-    ~SetOwner() override { mSet.setController(nullptr); }
-    vqCPrPropertySet mSet;
-};
-
-std::shared_ptr<zxObjectRegistry> documentObjects() {
-    auto registry = std::make_shared<zxObjectRegistry>();
-    for (std::uint32_t id = 1; id <= 2; ++id) {
-        auto* object = new SetOwner;
-        object->addRef();
-        registry->bind(id, object);
-        object->relRef();
-    }
-    return registry;
+const std::vector<const zxCycleTraits*>& cycles() {
+    static const std::vector<const zxCycleTraits*> rows = zxFuzzCycles(&zxCycleTraits::isStored);
+    return rows;
 }
 
-// A Cast job, or a Rupp, Rmat, Zfin, Curv, Pecl, Plun or Rwrk job for bytes that name that cycle (its
-// stored "JobType"). An Rwrk job's stored reference reaches a document object that is no job, which
-// leaves it without a reference job.
-zxCycleJobDef* newJob(const std::string& bytes) {
-    vqIUnknown* unknown = nullptr;
-    bool made = false;
-    if (bytes.find("Plun") != std::string::npos)
-        made = vqZxNewPlunDef("Plun", nullptr, &unknown);
-    else if (bytes.find("Rwrk") != std::string::npos)
-        made = vqZxNewRwrkDef("Rwrk", nullptr, &unknown);
-    else if (bytes.find("Zfin") != std::string::npos)
-        made = vqZxNewZfinDef("Zfin", nullptr, &unknown);
-    else if (bytes.find("Rmat") != std::string::npos)
-        made = vqZxNewRmatDef("Rmat", nullptr, &unknown);
-    else if (bytes.find("Curv") != std::string::npos)
-        made = vqZxNewCurvDef("Curv", nullptr, &unknown);
-    else if (bytes.find("Rupp") != std::string::npos)
-        made = vqZxNewRuppDef("Rupp", nullptr, &unknown);
-    else if (bytes.find("Pecl") != std::string::npos)
-        made = vqZxNewPeclDef("Pecl", nullptr, &unknown);
-    else
-        made = vqZxNewCastDef("Cast", nullptr, &unknown);
-    if (!made || !unknown) __builtin_trap();
-    return static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
+std::string u32(std::uint32_t n) {
+    std::string bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes += static_cast<char>((n >> (8 * i)) & 0xFF);
+    return bytes;
 }
 
-void release(zxCycleJobDef* job) {
-    static_cast<vqIPofStatusCheck1*>(job)->relRef();
+void requireIdle(const zxFuzzJob& job, const std::string& when) {
+    zxFuzzRequireIdle(job, when);
+    zxFuzzRequire(!job.set()->exists("RestoreFromVersion"), "\"RestoreFromVersion\" is left " + when);
 }
 
-bool idle(zxCycleJobDef* job) {
-    return job->mnLoadingMode == 0 && !job->cfg.mpProp->exists("RestoreFromVersion");
-}
-
-std::string saved(zxCycleJobDef* job, const std::shared_ptr<zxObjectRegistry>& registry) {
+std::string saved(const zxFuzzJob& job, const std::shared_ptr<zxObjectRegistry>& registry) {
     zxRef<zxDbOStream> out = zxDbOStream::overMemory(registry);
-    if (job->save(out->stream()) != 0) __builtin_trap();
+    zxFuzzRequire(job->save(out->stream()) == 0, "the job does not save");
     return out->bytes();
 }
 
-int liveObjects() {
-    const int count = lockModule() - 1;
-    unlockModule();
-    return count;
+void run(zxFuzzInput& input) {
+    const zxCycleTraits& cycle = zxFuzzPick(cycles(), input.byte());
+    const std::uint32_t version = input.byte() % (cycle.nStoredVersion + 2);
+    const std::uint8_t setup = input.byte();
+    const bool fails = (input.byte() & 1) != 0;
+    const std::size_t after = input.word();
+    const std::string bytes = "ZXDB" + u32(2) + '\3' + u32(version) + input.rest();
+
+    zxFuzzDocument document(setup & 0x7);
+    auto registry = std::make_shared<zxObjectRegistry>();
+    for (zxDocObject* object : document.document().objects()) {
+        std::uint32_t id = 0;
+        registry->idFor(object->identity(), id);
+    }
+    zxFuzzJob job(cycle, document, false);
+    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, registry);
+    if (fails) in->failAfter(after);
+    const int status = job->restore(in->stream());
+    requireIdle(job, "after a restore");
+
+    const std::string first = saved(job, registry);
+    zxFuzzJob again(cycle, document, false);
+    zxRef<zxDbIStream> back = zxDbIStream::fromBytes(first, registry);
+    zxFuzzRequire(again->restore(back->stream()) == 0, "a fresh job does not restore what the job saved");
+    requireIdle(again, "after restoring a saved job");
+    if (status == 0)
+        zxFuzzRequireSame(first, saved(again, registry), "a saved job saves other bytes when restored");
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    {
-        const std::shared_ptr<zxObjectRegistry> registry = documentObjects();
-        const std::string bytes(reinterpret_cast<const char*>(data), size);
-        zxCycleJobDef* job = newJob(bytes);
-        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, registry);
-        const int status = job->restore(in->stream());
-        if (!idle(job)) __builtin_trap();
-        // Whatever a restore took, the job saves; what it saves, a new job restores to the same bytes.
-        const std::string first = saved(job, registry);
-        zxCycleJobDef* again = newJob(bytes);
-        zxRef<zxDbIStream> back = zxDbIStream::fromBytes(first, registry);
-        if (again->restore(back->stream()) != 0 || !idle(again)) __builtin_trap();
-        if (status == 0 && saved(again, registry) != first) __builtin_trap();
-        release(again);
-        release(job);
-    }
-    if (liveObjects() != 0) __builtin_trap();
-    vqAssertLogClear();
+    zxFuzzInput input(data, size);
+    run(input);
+    zxFuzzEndRun();
     return 0;
 }

@@ -223,8 +223,24 @@ inline std::string zxFuzzDifference(const std::string& a, const std::string& b) 
     return diff;
 }
 
+// Bytes around the first place where two byte strings differ, escaped.
+inline std::string zxFuzzByteDifference(const std::string& a, const std::string& b) {
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        ++at;
+    const std::size_t from = at < 48 ? 0 : at - 48;
+    return "first difference at byte " + std::to_string(at) + " (sizes " + std::to_string(a.size()) + ", " +
+           std::to_string(b.size()) + ")\n- " + zxEscaped(a.substr(from, 128)) + "\n+ " +
+           zxEscaped(b.substr(from, 128));
+}
+
 inline void zxFuzzRequireSame(const std::string& a, const std::string& b, const std::string& what) {
-    if (a != b) zxFuzzFail(what, zxFuzzDifference(a, b));
+    if (a == b) return;
+    bool text = true;
+    for (const std::string* s : {&a, &b})
+        for (unsigned char c : *s)
+            text = text && (c >= 0x20 || c == '\n' || c == '\t');
+    zxFuzzFail(what, text ? zxFuzzDifference(a, b) : zxFuzzByteDifference(a, b));
 }
 
 // The parameters whose value lies outside their allowed values, by name.

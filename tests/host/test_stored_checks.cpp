@@ -166,10 +166,10 @@ TEST(StoredChecks, AJobWhoseTypeIdIsNotItsOwnDoesNotSave) {
     }
 }
 
-// The stored jobs of the first format, kept as the restore fuzzer's seeds (no object header, header
-// version 1), restore into a fresh job of their type.
+// The stored jobs of the first format (no object header, header version 1), from which the restore
+// fuzzer's seeds are made, restore into a fresh job of their type.
 TEST(StoredChecks, StoredJobsOfTheFirstFormatStillRestore) {
-    const std::string dir = std::string(ZX_SOURCE_DIR) + "/fuzz/corpus/restore";
+    const std::string dir = std::string(ZX_SOURCE_DIR) + "/tests/data/stored";
     DIR* d = ::opendir(dir.c_str());
     ASSERT_NE(d, nullptr) << dir;
     int restored = 0;
