@@ -1,0 +1,238 @@
+// Fuzz target: a sequence of typed edits on a job of any complete cycle, applied as the command-line
+// host applies --set and --answer, in a document with a tool and a frame; then the job's stored form
+// and parameter file round trips.
+//
+// The input: two header bytes, then the edits.
+//   0    the cycle: its row among the table's complete rows (parameter file and stored form)
+//   1    bit 0 an inch document, bits 1-2 the job's tool (one of the document's three, or none; the
+//        document always holds them and the frame), bits 3-5 the mode of the second file round trip
+//        (modulo 7)
+// Each edit is an operation byte, a parameter byte and what the value needs:
+//   operation bits 0-1   the answer to every question the edit asks: none scripted (0), yes, no (the
+//                        refusing answer), or the number in the next byte
+//             bit 2      the answer is for the questions of one message key only, named by the next
+//                        byte among the cycle's message keys
+//             bits 3-5   how the value text is made from the bytes after the parameter byte:
+//                        0 a text of up to 15 bytes, 1 a small integer, 2 the text of a double's eight
+//                        bytes, 3 a number the parameter's allowed values name, nudged, 4 the
+//                        parameter's own value typed again, 5 a word ("true", "false", "none"), 6 a
+//                        point, 7 a fraction
+//   parameter            the job's value parameter, by index modulo their number
+//
+// What must hold after every edit: every value lies within its allowed values, no change rule is left
+// marked as running, and the job's message list is what its record of posts and removals leaves, one
+// message a key. At the end: save, restore into a fresh job and save again give the same bytes; write,
+// read into a fresh job and write again give the same file, in mode 3 and in the chosen mode; no job is
+// left alive.
+#include "zxFuzzKit.h"
+
+#include "vqCPrPropValueAs.h"
+#include "zxCfgStreams.h"
+#include "zxDbStreams.h"
+#include "zxJobImporter.h"
+#include "zxObjectRegistry.h"
+#include "zxPropAccess.h"
+#include "zxhostEdit.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<const zxCycleTraits*>& cycles() {
+    static const std::vector<const zxCycleTraits*> rows = zxFuzzCycles(&zxFuzzComplete);
+    return rows;
+}
+
+// Where the edits' printout goes: nowhere, or standard error when ZX_FUZZ_TRACE is set (to follow a
+// reproducer).
+std::FILE* sink() {
+    static std::FILE* out = std::getenv("ZX_FUZZ_TRACE") ? stderr : std::fopen("/dev/null", "w");
+    if (!out) zxFuzzFail("/dev/null does not open");
+    return out;
+}
+
+std::string numberText(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    return buffer;
+}
+
+// The numbers an allowed-values text names: "{0, 1, 2}", "> -1e-06 and < 90".
+std::vector<double> namedNumbers(const std::string& allowed) {
+    std::vector<double> numbers;
+    const char* p = allowed.c_str();
+    while (*p) {
+        char* end = nullptr;
+        const double value = std::strtod(p, &end);
+        if (end != p) {
+            numbers.push_back(value);
+            p = end;
+        } else {
+            ++p;
+        }
+    }
+    return numbers;
+}
+
+// The value parameters the job's set holds itself, in its order. "Type" is the job's copy of its tool's
+// type while it has a tool: a restore takes it from the tool again, whatever was typed over it, so it is
+// typed only into a job without a tool.
+std::vector<const vqPrProperty*> typeable(const vqCPrPropertySet& set) {
+    const vqPrProperty* tool = set.find("Tool");
+    const bool hasTool = tool && tool->isLink() && tool->target();
+    std::vector<const vqPrProperty*> out;
+    for (unsigned i = 0; i < set.count(); ++i) {
+        const vqPrProperty* p = set.property(i);
+        if (hasTool && std::string(p->getName()) == "Type") continue;
+        if (!p->isLink() && p->value() && p->owner() == &set) out.push_back(p);
+    }
+    return out;
+}
+
+std::string valueText(zxFuzzInput& input, const vqPrProperty& target, int how) {
+    switch (how) {
+    case 0:
+        return input.take(input.byte() % 16);
+    case 1:
+        return std::to_string(static_cast<int>(static_cast<std::int8_t>(input.byte())));
+    case 2: {
+        const std::string bytes = input.take(8);
+        double value = 0.0;
+        std::memcpy(&value, bytes.data(), bytes.size());
+        return numberText(value);
+    }
+    case 3: {
+        const std::vector<double> named = namedNumbers(zxAllowedText(target.restrictions()));
+        const std::uint8_t pick = input.byte();
+        const std::uint8_t nudge = input.byte();
+        double value = named.empty() ? 0.0 : named[pick % named.size()];
+        static const double kNudges[] = {0.0, 1.0, -1.0, 1e-6, -1e-6, 1e-12, -1e-12, 0.5};
+        value += kNudges[nudge % 8];
+        return numberText(value);
+    }
+    case 4: {
+        std::string text = zxValueText(*target.value());
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+            text = text.substr(1, text.size() - 2);
+        return text;
+    }
+    case 5: {
+        static const char* const kWords[] = {"true", "false", "none", "1", "0", "", "nan", "-inf"};
+        return kWords[input.byte() % 8];
+    }
+    case 6: {
+        std::string text = "(";
+        for (int i = 0; i < 3; ++i)
+            text +=
+                (i ? ", " : "") + std::to_string(static_cast<int>(static_cast<std::int8_t>(input.byte())));
+        return text + ")";
+    }
+    default:
+        return numberText(static_cast<std::int8_t>(input.byte()) / 16.0);
+    }
+}
+
+// One edit's plan: the answer scripted for it and the typed value.
+zxHostEditPlan nextEdit(zxFuzzInput& input, const zxCycleTraits& cycle, const vqCPrPropertySet& set) {
+    zxHostEditPlan plan;
+    const std::uint8_t operation = input.byte();
+    const int answerKind = operation & 3;
+    std::string key;
+    if (operation & 4) {
+        const std::size_t keys = cycle.expectedMessages.size();
+        const std::uint8_t pick = input.byte();
+        if (keys) key = cycle.pfnMessageKey(static_cast<int>(pick % keys));
+    }
+    if (answerKind != 0) {
+        static const int kAnswers[] = {0, vqCMessageUser::eAnswerYes, vqCMessageUser::eAnswerNo};
+        const int answer = answerKind == 3 ? input.byte() : kAnswers[answerKind];
+        plan.mAnswers.push_back({key, answer});
+    }
+    const std::vector<const vqPrProperty*> params = typeable(set);
+    if (params.empty()) zxFuzzFail("the job has no value parameter");
+    const vqPrProperty& target = *params[input.byte() % params.size()];
+    plan.mEdits.push_back({target.getName(), valueText(input, target, (operation >> 3) & 7)});
+    return plan;
+}
+
+void requireSound(const zxFuzzJob& job, const std::string& when) {
+    zxFuzzRequireIdle(job, when);
+    const std::string outside = zxFuzzOutsideAllowed(*job.set());
+    zxFuzzRequire(outside.empty(), "a value outside its allowed values " + when, outside);
+    const std::string fault = zxFuzzMessageListFault(job);
+    zxFuzzRequire(fault.empty(), "the message list is inconsistent " + when, fault);
+}
+
+std::string saved(const zxFuzzJob& job, const std::shared_ptr<zxObjectRegistry>& registry) {
+    zxRef<zxDbOStream> out = zxDbOStream::overMemory(registry);
+    zxFuzzRequire(job->save(out->stream()) == 0, "the edited job does not save");
+    return out->bytes();
+}
+
+std::string written(const zxFuzzJob& job, int mode) {
+    zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
+    zxFuzzRequire(job->cfgWrite(out->unknown(), mode, 0) == 0,
+                  "the edited job does not write its file in mode " + std::to_string(mode));
+    return out->text();
+}
+
+void cfgRoundTrip(const zxFuzzJob& job, const zxCycleTraits& cycle, zxFuzzDocument& document, int mode) {
+    const std::string file = written(job, mode);
+    zxFuzzJob again(cycle, document);
+    // The job's id is its own in the document, not a parameter the file hands on; the fresh job stands in
+    // for the same job.
+    long id = 0;
+    if (propGet(job.set(), "*JOBID", id)) propSet(again.set(), "*JOBID", id);
+    zxRef<zxCfgIStream> in = zxCfgIStream::fromText(file);
+    zxFuzzRequire(static_cast<bool>(in), "the edited job's file is no parameter file");
+    zxRef<zxJobImporter> importer = zxJobImporter::create(vqIZxJobImport::eImportGeometry);
+    zxFuzzRequire(again->cfgRead(in->unknown(), mode, mode == 5 ? importer->arg() : 0) == 0,
+                  "a fresh job does not read the edited job's file in mode " + std::to_string(mode));
+    zxFuzzRequireSame(file, written(again, mode),
+                      "a fresh job that read the edited job's file writes another in mode " +
+                          std::to_string(mode));
+}
+
+void run(zxFuzzInput& input) {
+    const zxCycleTraits& cycle = zxFuzzPick(cycles(), input.byte());
+    const std::uint8_t setup = input.byte();
+    zxFuzzDocument document(setup & 0x7);
+    const int mode = ((setup >> 3) & 7) % 7;
+    zxFuzzJob job(cycle, document);
+    requireSound(job, "in a new job");
+
+    for (int n = 1; !input.empty(); ++n) {
+        const zxHostEditPlan plan = nextEdit(input, cycle, *job.set());
+        zxApplyEdits(job.unknown(), plan, sink());
+        requireSound(job, "after edit " + std::to_string(n) + " (" + plan.mEdits[0].msName + "=" +
+                              zxEscaped(plan.mEdits[0].msValue) + ")");
+    }
+
+    auto registry = std::make_shared<zxObjectRegistry>();
+    const std::string bytes = saved(job, registry);
+    {
+        zxFuzzJob again(cycle, document, false);
+        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, registry);
+        zxFuzzRequire(again->restore(in->stream()) == 0, "a fresh job does not restore the edited job");
+        zxFuzzRequireSame(bytes, saved(again, registry), "the restored job saves other bytes");
+    }
+    cfgRoundTrip(job, cycle, document, 3);
+    if (mode != 3) cfgRoundTrip(job, cycle, document, mode);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    zxFuzzInput input(data, size);
+    run(input);
+    zxFuzzEndRun();
+    return 0;
+}
