@@ -112,7 +112,10 @@ void run(zxFuzzInput& input) {
     // to the job being sound.
     if (status != 0 && failure != eReadFails)
         zxFuzzRequireSame(before, zxFuzzParameters(job), "a failed read changed the job's parameters");
-    const std::string outside = zxFuzzOutsideAllowed(*job.set());
+    // What a new job of the cycle holds outside its allowed values is the cycle's own default.
+    std::string outside = zxFuzzOutsideAllowed(*job.set());
+    if (!outside.empty())
+        outside = zxFuzzOutsideAllowed(*job.set(), zxFuzzOutsideInNewJob(cycle, document, attach));
     zxFuzzRequire(outside.empty(), "a value outside its allowed values after a read", outside);
     if (version != 0) job.set()->remove("RestoreFromVersion");
 

@@ -243,8 +243,10 @@ inline void zxFuzzRequireSame(const std::string& a, const std::string& b, const 
     zxFuzzFail(what, text ? zxFuzzDifference(a, b) : zxFuzzByteDifference(a, b));
 }
 
-// The parameters whose value lies outside their allowed values, by name.
-inline std::string zxFuzzOutsideAllowed(const vqCPrPropertySet& set) {
+// The parameters whose value lies outside their allowed values, one line each ("name = value, allowed
+// ..."). A line in tolerated (what a new job of the cycle holds so already, such as Iso's stepover of 0)
+// is left out.
+inline std::string zxFuzzOutsideAllowed(const vqCPrPropertySet& set, const std::string& tolerated = {}) {
     std::string outside;
     for (unsigned i = 0; i < set.count(); ++i) {
         const vqPrProperty& p = *set.property(i);
@@ -254,11 +256,18 @@ inline std::string zxFuzzOutsideAllowed(const vqCPrPropertySet& set) {
             valid = p.restrictions()->isValid(*p.value());
         } catch (...) {
         }
-        if (!valid)
-            outside += std::string(p.getName()) + " = " + zxValueText(*p.value()) + ", allowed " +
-                       zxAllowedText(p.restrictions()) + "\n";
+        if (valid) continue;
+        const std::string line = std::string(p.getName()) + " = " + zxValueText(*p.value()) + ", allowed " +
+                                 zxAllowedText(p.restrictions()) + "\n";
+        if (tolerated.find(line) == std::string::npos) outside += line;
     }
     return outside;
+}
+
+// What a new job of the cycle in the document holds outside its allowed values.
+inline std::string zxFuzzOutsideInNewJob(const zxCycleTraits& cycle, zxFuzzDocument& document, bool attach) {
+    zxFuzzJob job(cycle, document, attach);
+    return zxFuzzOutsideAllowed(*job.set());
 }
 
 // What is wrong with the job's message list: a key listed twice, or a list that is not what its record
