@@ -29,7 +29,9 @@
 #include "zxCfgStreams.h"
 #include "zxJobImporter.h"
 #include "zxPropAccess.h"
+#include "zxRefJobLink.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -40,7 +42,7 @@ namespace {
 enum eFailure { eNoFailure, eReadFails, eWriteFails, eFullWriteFails };
 
 const std::vector<const zxCycleTraits*>& cycles() {
-    static const std::vector<const zxCycleTraits*> rows = zxFuzzCycles(&zxCycleTraits::hasCfgFile);
+    static const std::vector<const zxCycleTraits*> rows = zxFuzzCycles(&zxFuzzHasCfgFile);
     return rows;
 }
 
@@ -72,12 +74,12 @@ struct Written {
     zxRef<zxCfgOStream> out;
 };
 
-Written write(zxFuzzJob& job, int mode, bool fails, std::size_t after) {
+Written write(zxFuzzJob& job, zxFuzzDocument& document, int mode, bool fails, std::size_t after) {
     Written w;
     w.out = zxCfgOStream::overMemory();
     if (fails) w.out->failAfter(after);
     const std::string before = zxFuzzParameters(job);
-    w.status = job->cfgWrite(w.out->unknown(), mode, 0);
+    w.status = job->cfgWrite(w.out->unknown(), mode, document.writeArg(mode));
     zxFuzzRequireSame(before, zxFuzzParameters(job),
                       "a write in mode " + std::to_string(mode) + " changed the job's parameters");
     zxFuzzRequire(!w.out->isBroken() || w.status != 0, "a write into a broken stream reported success");
@@ -87,17 +89,17 @@ Written write(zxFuzzJob& job, int mode, bool fails, std::size_t after) {
 void run(zxFuzzInput& input) {
     const zxCycleTraits& cycle = zxFuzzPick(cycles(), input.byte());
     const int mode = input.byte() % 7;
-    const unsigned long version = input.byte() % (cycle.nStoredVersion + 1);
+    const unsigned long version = input.byte() % (zxFuzzStoredVersion(cycle) + 1);
     const unsigned flags = input.byte();
     const std::uint8_t setup = input.byte();
     const int failure = input.byte() % 4;
     const std::size_t after = input.word();
     const std::string text = input.rest();
 
-    zxFuzzDocument document(setup & 0x7);
+    zxFuzzDocument document(setup & 0x7, &cycle);
     const bool attach = (setup & 0x10) == 0;
     zxFuzzJob job(cycle, document, attach);
-    zxRef<zxJobImporter> importer = zxJobImporter::create(flags);
+    zxRef<zxJobImporter> importer = zxJobImporter::create(flags, &document.jobs());
     const vqLongArg arg = (setup & 0x8) ? 0 : importer->arg();
 
     zxRef<zxCfgIStream> strict = zxCfgIStream::fromText(text);
@@ -119,8 +121,8 @@ void run(zxFuzzInput& input) {
     zxFuzzRequire(outside.empty(), "a value outside its allowed values after a read", outside);
     if (version != 0) job.set()->remove("RestoreFromVersion");
 
-    write(job, mode, failure == eWriteFails, after);
-    const Written full = write(job, 3, failure == eFullWriteFails, after);
+    write(job, document, mode, failure == eWriteFails, after);
+    const Written full = write(job, document, 3, failure == eFullWriteFails, after);
     if (full.status != 0) {
         // Entries only the lenient path hands over (a key the format has no room for) may stay with the
         // job as pass-through parameters that no stream takes.
@@ -133,15 +135,31 @@ void run(zxFuzzInput& input) {
     settings.mbCalculated = true;
     for (const zxCfgRecord& r : full.out->records())
         settings.mCalculated.emplace_back(r.msKey, r.msValue);
+    // The calculation of a job that follows a reference job records that it found the reference job's
+    // toolpath.
+    if (document.reference()) settings.mCalculated.emplace_back(kcRefPofInfoKey, "1");
+    const _pofStatCfg calculated = settings;
     short check = -1;
     zxFuzzRequire(job->pofStatusCheck(&check, &settings) == 0, "the status check failed");
-    if (check != vqCPofStatusHelp::eUpToDate) {
-        std::string changed;
-        for (const std::string& key : settings.mChanged)
-            changed += key + "\n";
-        zxFuzzFail("the status check against the job's own file found a change: " + std::to_string(check),
-                   changed);
+    // A job that follows a reference job takes in the reference job's status over the same record, which
+    // holds only this job's file: what the reference job finds changed there is no change of this job.
+    std::vector<std::string> referenceChanged;
+    short referenceCheck = vqCPofStatusHelp::eUpToDate;
+    if (zxCycleJobDef* reference = document.reference()) {
+        _pofStatCfg own = calculated;
+        zxFuzzRequire(reference->pofStatusCheck(&referenceCheck, &own) == 0,
+                      "the reference job's status check failed");
+        referenceChanged = own.mChanged;
     }
+    std::string changed;
+    for (const std::string& key : settings.mChanged)
+        if (std::find(referenceChanged.begin(), referenceChanged.end(), key) == referenceChanged.end())
+            changed += key + "\n";
+    if (check != vqCPofStatusHelp::eUpToDate && (check != referenceCheck || !changed.empty()))
+        zxFuzzFail(
+            "the status check against the job's own file found a change: " + std::to_string(check) +
+                (document.reference() ? ", the reference job's " + std::to_string(referenceCheck) : ""),
+            changed);
 
     zxFuzzJob again(cycle, document, attach);
     zxRef<zxCfgIStream> back = zxCfgIStream::fromText(full.out->text());
@@ -157,6 +175,9 @@ void run(zxFuzzInput& input) {
     std::vector<std::string> uncarried;
     for (const zxExpectedMapRow& row : cycle.expectedMap)
         if (!(row.mask & (1 << 3))) uncarried.push_back(row.property);
+    if (cycle.expectedMap.size() == 0)
+        for (const _tcfgMapEntry* row = zxFuzzCfgMap(cycle); row->property; ++row)
+            if (!vqCfgRowInMode(*row, 3)) uncarried.push_back(row->property);
     zxFuzzRequireSame(
         zxFuzzParameters(job, uncarried), zxFuzzParameters(again, uncarried),
         "a fresh job that read the mode-3 file holds other parameters (the first read answered " +

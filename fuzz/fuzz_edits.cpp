@@ -150,7 +150,9 @@ zxHostEditPlan nextEdit(zxFuzzInput& input, const zxCycleTraits& cycle, const vq
     if (operation & 4) {
         const std::size_t keys = cycle.expectedMessages.size();
         const std::uint8_t pick = input.byte();
-        if (keys) key = cycle.pfnMessageKey(static_cast<int>(pick % keys));
+        // A table's empty row has no key: the answer is then for every question.
+        const char* picked = keys ? cycle.pfnMessageKey(static_cast<int>(pick % keys)) : nullptr;
+        if (picked) key = picked;
     }
     if (answerKind != 0) {
         static const int kAnswers[] = {0, vqCMessageUser::eAnswerYes, vqCMessageUser::eAnswerNo};
@@ -178,15 +180,15 @@ std::string saved(const zxFuzzJob& job, const std::shared_ptr<zxObjectRegistry>&
     return out->bytes();
 }
 
-std::string written(const zxFuzzJob& job, int mode) {
+std::string written(const zxFuzzJob& job, zxFuzzDocument& document, int mode) {
     zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
-    zxFuzzRequire(job->cfgWrite(out->unknown(), mode, 0) == 0,
+    zxFuzzRequire(job->cfgWrite(out->unknown(), mode, document.writeArg(mode)) == 0,
                   "the edited job does not write its file in mode " + std::to_string(mode));
     return out->text();
 }
 
 void cfgRoundTrip(const zxFuzzJob& job, const zxCycleTraits& cycle, zxFuzzDocument& document, int mode) {
-    const std::string file = written(job, mode);
+    const std::string file = written(job, document, mode);
     zxFuzzJob again(cycle, document);
     // The job's id is its own in the document, not a parameter the file hands on; the fresh job stands in
     // for the same job.
@@ -194,10 +196,10 @@ void cfgRoundTrip(const zxFuzzJob& job, const zxCycleTraits& cycle, zxFuzzDocume
     if (propGet(job.set(), "*JOBID", id)) propSet(again.set(), "*JOBID", id);
     zxRef<zxCfgIStream> in = zxCfgIStream::fromText(file);
     zxFuzzRequire(static_cast<bool>(in), "the edited job's file is no parameter file");
-    zxRef<zxJobImporter> importer = zxJobImporter::create(vqIZxJobImport::eImportGeometry);
+    zxRef<zxJobImporter> importer = zxJobImporter::create(vqIZxJobImport::eImportGeometry, &document.jobs());
     zxFuzzRequire(again->cfgRead(in->unknown(), mode, mode == 5 ? importer->arg() : 0) == 0,
                   "a fresh job does not read the edited job's file in mode " + std::to_string(mode));
-    zxFuzzRequireSame(file, written(again, mode),
+    zxFuzzRequireSame(file, written(again, document, mode),
                       "a fresh job that read the edited job's file writes another in mode " +
                           std::to_string(mode));
 }
@@ -205,7 +207,7 @@ void cfgRoundTrip(const zxFuzzJob& job, const zxCycleTraits& cycle, zxFuzzDocume
 void run(zxFuzzInput& input) {
     const zxCycleTraits& cycle = zxFuzzPick(cycles(), input.byte());
     const std::uint8_t setup = input.byte();
-    zxFuzzDocument document(setup & 0x7);
+    zxFuzzDocument document(setup & 0x7, &cycle);
     const int mode = ((setup >> 3) & 7) % 7;
     zxFuzzJob job(cycle, document);
     // What a new job already holds outside its allowed values is its cycle's own default, not an edit's.

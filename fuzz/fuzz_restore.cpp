@@ -27,7 +27,7 @@
 namespace {
 
 const std::vector<const zxCycleTraits*>& cycles() {
-    static const std::vector<const zxCycleTraits*> rows = zxFuzzCycles(&zxCycleTraits::isStored);
+    static const std::vector<const zxCycleTraits*> rows = zxFuzzCycles(&zxFuzzIsStored);
     return rows;
 }
 
@@ -51,17 +51,22 @@ std::string saved(const zxFuzzJob& job, const std::shared_ptr<zxObjectRegistry>&
 
 void run(zxFuzzInput& input) {
     const zxCycleTraits& cycle = zxFuzzPick(cycles(), input.byte());
-    const std::uint32_t version = input.byte() % (cycle.nStoredVersion + 2);
+    const std::uint32_t version = input.byte() % (zxFuzzStoredVersion(cycle) + 2);
     const std::uint8_t setup = input.byte();
     const bool fails = (input.byte() & 1) != 0;
     const std::size_t after = input.word();
     const std::string bytes = "ZXDB" + u32(2) + '\3' + u32(version) + input.rest();
 
-    zxFuzzDocument document(setup & 0x7);
+    zxFuzzDocument document(setup & 0x7, &cycle);
     auto registry = std::make_shared<zxObjectRegistry>();
     for (zxDocObject* object : document.document().objects()) {
         std::uint32_t id = 0;
         registry->idFor(object->identity(), id);
+    }
+    // The reference job, for a cycle that follows one, comes after the document's objects.
+    if (zxCycleJobDef* reference = document.reference()) {
+        std::uint32_t id = 0;
+        registry->idFor(static_cast<vqIPofStatusCheck1*>(reference), id);
     }
     zxFuzzJob job(cycle, document, false);
     zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, registry);

@@ -6,17 +6,20 @@
 
 #include "vqAssert.h"
 #include "vqCJobMessageList.h"
+#include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
 #include "vqCValRestrict.h"
 #include "vqIPofStatusCheck1.h"
 #include "vqIPropertySetObject.h"
 #include "vqIZxObjMessages1.h"
+#include "vqPrPropSetReactor.h"
 #include "vqPrProperty.h"
 #include "zxCycleJobDef.h"
 #include "zxCycleTraits.h"
 #include "zxDocDescription.h"
 #include "zxDocument.h"
 #include "zxExports.h"
+#include "zxJobExporter.h"
 #include "zxJobPrinter.h"
 #include "zxReentryGuard.h"
 
@@ -24,6 +27,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,9 +93,49 @@ inline std::uint8_t zxFuzzIndexOf(const std::vector<const zxCycleTraits*>& rows,
         if (rows[i] == &row) return static_cast<std::uint8_t>(i);
     zxFuzzFail("a row outside the target's rows");
 }
+// The cycle's map and newest stored version, also where only the cycle's own folder tests them.
+inline const _tcfgMapEntry* zxFuzzCfgMap(const zxCycleTraits& row) {
+    return row.pCfgMap ? row.pCfgMap : row.pOwnCfgMap;
+}
+inline unsigned long zxFuzzStoredVersion(const zxCycleTraits& row) {
+    return row.nStoredVersion ? row.nStoredVersion : row.nOwnStoredVersion;
+}
+inline bool zxFuzzHasCfgFile(const zxCycleTraits& row) {
+    return zxFuzzCfgMap(row) != nullptr;
+}
+inline bool zxFuzzIsStored(const zxCycleTraits& row) {
+    return zxFuzzStoredVersion(row) != 0;
+}
 // Complete: a parameter file and a stored form.
 inline bool zxFuzzComplete(const zxCycleTraits& row) {
-    return row.hasCfgFile() && row.isStored();
+    return zxFuzzHasCfgFile(row) && zxFuzzIsStored(row);
+}
+
+// Whether the cycle's jobs follow a reference job of their document: their message map has a rule for
+// "Refjob", the link to it.
+inline bool zxFuzzFollowsReference(const zxCycleTraits& row) {
+    for (const VQPROP_MSGMAP* map = row.pfnMessageMap(); map;
+         map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
+        for (const VQPROP_MSGMAP_ENTRY* e = map->pEntries; e && e->nKind != 0; ++e)
+            if (e->pszProp && std::string(e->pszProp) == "Refjob") return true;
+    return false;
+}
+
+// A directory of the process's own for the geometry files that writes of modes 3 and 4 put beside the
+// parameter file; removed when the process ends.
+inline const std::string& zxFuzzScratchDirectory() {
+    struct Scratch {
+        Scratch() : msPath((std::filesystem::temp_directory_path() / "zxfuzz-XXXXXX").string()) {
+            if (!mkdtemp(msPath.data())) zxFuzzFail("no scratch directory for the geometry files");
+        }
+        ~Scratch() {
+            std::error_code ignored;
+            std::filesystem::remove_all(msPath, ignored);
+        }
+        std::string msPath;
+    };
+    static const Scratch scratch;
+    return scratch.msPath;
 }
 
 // The document every target puts its jobs in: one ball, end and bull-nose mill each, a frame above the
@@ -113,24 +157,60 @@ inline constexpr char kzxFuzzDocument[] = R"({
   "millingAreas": [{"name": "Pocket", "MAMode": 0, "MinMaAllowance": 0.2, "GroupSurfs0": ["Floor", "Wall"]}],
   "directions": [{"name": "Down", "vector": [0, 0, -1]}],
   "job": {"FrameRef": "Top", "MillAreaRef": "Pocket", "Boundary": ["Outline", "Line"], "AddSurfs": ["Floor"],
-          "BoundProjection": "Down"}
+          "BoundProjection": "Down", "Contour": ["Outline", "Line"]}
 })";
 
 // The document of a header byte: bit 0 inch, bits 1-2 the tool (0 ball, 1 end, 2 bull-nose, 3 none).
+// For a cycle whose jobs follow a reference job, the document's job list starts with a Rupp job (id 1),
+// which every job of the cycle made in the document refers to.
 class zxFuzzDocument {
 public:
-    explicit zxFuzzDocument(std::uint8_t choice)
-        : mDocument((choice & 1) ? zxDocument::inch() : zxDocument::metric()) {
+    explicit zxFuzzDocument(std::uint8_t choice, const zxCycleTraits* cycle = nullptr)
+        : mDocument((choice & 1) ? zxDocument::inch() : zxDocument::metric()),
+          mExporter(zxJobExporter::create()) {
         std::string error;
         if (!zxReadDocDescription(kzxFuzzDocument, *mDocument, mDescription, error))
             zxFuzzFail("the fixed document description does not read", error);
         static const char* const kTools[] = {"Ball6", "End10", "Bull12", nullptr};
         if (const char* tool = kTools[(choice >> 1) & 3])
             mDescription.mRefs.push_back({"Tool", {tool}, false});
+        if (cycle && zxFuzzFollowsReference(*cycle)) {
+            vqIUnknown* unknown = nullptr;
+            if (!vqZxNewRuppDef("Rupp", model(), &unknown) || !unknown)
+                zxFuzzFail("the factory refused the reference job");
+            mpReference = static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
+            // It refers to the document's objects as its followers do (a follower's frame follows its
+            // reference job's), and its toolpath output is named, so that its followers' full files have
+            // a reference chain.
+            attach(*mpReference->cfg.mpProp);
+            mpReference->consistencyCheck();
+            mpReference->cfg.mpProp->setPropValueAs("JLPof", vqCString("/nc/plan.pof"));
+            mpReference->cfg.mpProp->setPropValueAs("JLSinglePofMode", vqCString("1"));
+            place(unknown);
+            unknown->relRef();
+        }
     }
+    // The job list holds its jobs until the document's end.
+    ~zxFuzzDocument() { mDocument->jobList().clear(); }
+    zxFuzzDocument(const zxFuzzDocument&) = delete;
+    zxFuzzDocument& operator=(const zxFuzzDocument&) = delete;
 
     zxDocument& document() { return *mDocument; }
     vqIZentroxModel1* model() { return mDocument->model(); }
+    zxJobList& jobs() { return mDocument->jobList(); }
+    // The reference job, or null for a cycle that follows none.
+    zxCycleJobDef* reference() const { return mpReference; }
+    // Gives the job the next job id and puts it at the end of the document's job list.
+    void place(vqIUnknown* job) {
+        auto* def = static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(job));
+        def->cfg.mpProp->setPropValueAs("*JOBID", ++mnLastId);
+        if (jobs().place(job) != 0) zxFuzzFail("the document's job list refused a job");
+    }
+    // The further argument of a write in the mode, as the host gives it: the job exporter in mode 5,
+    // otherwise the directory of the geometry files.
+    vqLongArg writeArg(int mode) {
+        return mode == 5 ? mExporter->arg() : reinterpret_cast<vqLongArg>(zxFuzzScratchDirectory().c_str());
+    }
     // The references into the job's set one by one, each only where the cycle has the parameter in a
     // form that takes it.
     void attach(vqCPrPropertySet& job) {
@@ -145,6 +225,9 @@ public:
 private:
     zxRef<zxDocument> mDocument;
     zxDocDescription mDescription;
+    zxRef<zxJobExporter> mExporter;
+    zxCycleJobDef* mpReference = nullptr;
+    long mnLastId = 0;
 };
 
 // A job of the cycle made by its factory in the document, with the document's references, and checked
@@ -157,6 +240,13 @@ public:
             zxFuzzFail(std::string("the factory refused a ") + cycle.pszId + " job");
         mpFace = static_cast<vqIPofStatusCheck1*>(unknown);
         if (!set()) zxFuzzFail(std::string("a new ") + cycle.pszId + " job has no set");
+        // A job that follows a reference job is one of its document's list, linked to it unless the
+        // job is to restore its link.
+        if (zxCycleJobDef* reference = document.reference()) {
+            document.place(unknown);
+            if (attach && !set()->set(vqPrPropRef("Refjob", set(), reference->cfg.mpProp)))
+                zxFuzzFail("the job does not take its reference job");
+        }
         if (attach) document.attach(*set());
         get()->consistencyCheck();
     }

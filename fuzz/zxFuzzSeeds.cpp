@@ -52,14 +52,16 @@ bool writeCfgSeeds(const std::string& directory, const std::vector<const zxCycle
                    const zxCycleTraits& cycle, bool edited) {
     // A metric document, the end mill, references to the document's objects.
     const std::uint8_t setup = 1 << 1;
-    zxFuzzDocument document(setup);
+    zxFuzzDocument document(setup, &cycle);
     zxFuzzJob job(cycle, document);
     if (edited) edit(job, cycle);
     bool ok = true;
     for (int mode = 0; mode <= 6; ++mode) {
         zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
-        if (job->cfgWrite(out->unknown(), mode, 0) != 0) {
+        if (job->cfgWrite(out->unknown(), mode, document.writeArg(mode)) != 0) {
             std::fprintf(stderr, "zx_fuzz_seeds: a %s job does not write mode %d\n", cycle.pszId, mode);
+            for (const std::string& text : vqAssertLog())
+                std::fprintf(stderr, "  the module reported: %s\n", text.c_str());
             ok = false;
             continue;
         }
@@ -99,7 +101,7 @@ bool storedItems(const std::string& bytes, std::uint32_t& version, std::string& 
 
 bool writeRestoreSeeds(const std::string& directory, const std::vector<const zxCycleTraits*>& rows,
                        const zxCycleTraits& cycle, bool edited) {
-    zxFuzzDocument document(1 << 1);
+    zxFuzzDocument document(1 << 1, &cycle);
     zxFuzzJob job(cycle, document);
     if (edited) edit(job, cycle);
     zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
@@ -156,7 +158,7 @@ bool writeEditSeeds(const std::string& directory, const std::vector<const zxCycl
         input += static_cast<char>(setup);
         const std::string name = directory + "/" + lower(cycle.pszId) + (inch ? "-inch" : "-metric");
         ok = writeSeed(name, input) && ok;
-        zxFuzzDocument document(setup & 0x7);
+        zxFuzzDocument document(setup & 0x7, &cycle);
         zxFuzzJob job(cycle, document);
         const vqCPrPropertySet& set = *job.set();
         for (const auto& [param, value] : cycle.ownEdits) {
@@ -189,11 +191,11 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(cfgDir, made);
     std::filesystem::create_directories(restoreDir, made);
     bool ok = true;
-    const std::vector<const zxCycleTraits*> withFile = zxFuzzCycles(&zxCycleTraits::hasCfgFile);
+    const std::vector<const zxCycleTraits*> withFile = zxFuzzCycles(&zxFuzzHasCfgFile);
     for (const zxCycleTraits* cycle : withFile)
         ok = writeCfgSeeds(cfgDir, withFile, *cycle, false) &&
              writeCfgSeeds(cfgDir, withFile, *cycle, true) && ok;
-    const std::vector<const zxCycleTraits*> stored = zxFuzzCycles(&zxCycleTraits::isStored);
+    const std::vector<const zxCycleTraits*> stored = zxFuzzCycles(&zxFuzzIsStored);
     for (const zxCycleTraits* cycle : stored)
         ok = writeRestoreSeeds(restoreDir, stored, *cycle, false) &&
              writeRestoreSeeds(restoreDir, stored, *cycle, true) && ok;

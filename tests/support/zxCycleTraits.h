@@ -144,6 +144,11 @@ struct zxCycleTraits {
     unsigned long nDoubledBlocksVersion = 0;
     // The parameter the stored-form suites edit, store and read back.
     zxSampleParam sample = {"Stepfactor", 0.5, 5.0};
+    // A cycle whose parameter file or stored form only its own folder tests (a reference job, blocks the
+    // shared suites do not know) names them here all the same, for the fuzz targets: its map and its
+    // newest stored version.
+    const _tcfgMapEntry* pOwnCfgMap = nullptr;
+    unsigned long nOwnStoredVersion = 0;
 
     bool hasCfgFile() const { return pCfgMap != nullptr; }
     bool isStored() const { return nStoredVersion != 0; }
@@ -204,7 +209,8 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          {"*MACRO_LFEED_F", "*AUFMASS_F", "*AUFMASS_HORI_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
          {{"*SICHDIST", 7.5}, {"*STEP_MAX", 2.5}},
          &zfinCfgBlockOrder, false, {{"*RUPP_MAXDIST", 0x18}},
-         0, {}, false},
+         0, {}, false, "zxMdCyc.loc", 0, {"Stepfactor", 0.5, 5.0},
+         nullptr, 6},
         {kcIsoId, &vqZxNewIsoDef, "isoDef", "Jobdef@Iso", "zxIso.cfg", 3,
          &buildIsoSchema, kIsoExpected, 82,
          &vqCIsoDefImp::sGetMessageMap, &zxIso::messageTable, &zxIso::messageKey, &zxIso::messageParamNames,
@@ -213,7 +219,8 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          {"*MACRO_LFEED_F", "*AUFMASS_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
          {{"*SICHDIST", 7.5}, {"*HORIZUSTEL", 1.5}},
          &isoCfgBlockOrder, false, {},
-         0, {}, false},
+         0, {}, false, "zxMdCyc.loc", 0, {"Stepfactor", 0.5, 5.0},
+         nullptr, 5},
         {kcPeclId, &vqZxNewPeclDef, "peclDef", "Jobdef@Pecl", "zxPecl.cfg", 1,
          &buildPeclSchema, kPeclExpected, 71,
          &vqCPeclDefImp::sGetMessageMap, &zxPecl::messageTable, &zxPecl::messageKey, &zxPecl::messageParamNames,
@@ -232,7 +239,8 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &zxZres::messageDefaultText, &zxZres::cycleMessage, kZresExpectedMessages,
          nullptr, {}, 0, {}, {},
          nullptr, false, {},
-         0, {}, false},
+         0, {}, false, "zxMdCyc.loc", 0, {"Stepfactor", 0.5, 5.0},
+         vqCZresDefImp::kCfgMap, 4},
         // Rwrk's parameter file needs a reference job in modes 3 to 5, and its stored form holds the
         // reference job's block after the tool: its own suites cover both.
         {kcRwrkId, &vqZxNewRwrkDef, "rwrkDef", "Jobdef@Rwrk", "zxRwrk.cfg", 1,
@@ -241,7 +249,8 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &zxRwrk::messageDefaultText, &zxRwrk::cycleMessage, kRwrkExpectedMessages,
          nullptr, {}, 0, {}, {},
          nullptr, false, {},
-         0, {}, false},
+         0, {}, false, "zxMdCyc.loc", 0, {"Stepfactor", 0.5, 5.0},
+         vqCRwrkDefImp::kCfgMap, 6},
         // Curv's parameter file and stored form have blocks of their own beside the common ones (the
         // boundary file, the contour set, the user tool references, a second approximation), so they
         // are tested in its own folder.
@@ -251,7 +260,8 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &zxCurv::messageDefaultText, &zxCurv::cycleMessage, kCurvExpectedMessages,
          nullptr, {}, 0, {}, {},
          nullptr, false, {},
-         0, {}, false},
+         0, {}, false, "zxMdCyc.loc", 0, {"Stepfactor", 0.5, 5.0},
+         vqCCurvDefImp::kCfgMap, 7},
         // Plun's parameter file and stored form have suites of their own: its file carries geometry
         // files and inversion keys, its stored form the profile and plunge-point blocks.
         {kcPlunId, &vqZxNewPlunDef, "plunCtrl", "Jobdef@Plun", "zxPlun.cfg", 2,
@@ -260,7 +270,8 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &zxPlun::messageDefaultText, &zxPlun::cycleMessage, kPlunExpectedMessages,
          nullptr, {}, 0, {}, {},
          nullptr, false, {},
-         0, {}, false},
+         0, {}, false, "zxMdCyc.loc", 0, {"Stepfactor", 0.5, 5.0},
+         vqCPlunDefImp::kCfgMap, 4},
     };
     return table;
 }
