@@ -23,8 +23,8 @@
 // the cycle holds so itself, unchanged), no change rule is left
 // marked as running, and the job's message list is what its record of posts and removals leaves, one
 // message a key. At the end: save, restore into a fresh job and save again give the same bytes; write,
-// read into a fresh job and write again give the same file, in mode 3 and in the chosen mode; no job is
-// left alive.
+// read into a fresh job and write again give the same file in mode 3, and so in the chosen mode into a
+// job that restored the edited one first; no job is left alive.
 #include "zxFuzzKit.h"
 
 #include "vqCPrPropValueAs.h"
@@ -83,16 +83,11 @@ std::vector<double> namedNumbers(const std::string& allowed) {
     return numbers;
 }
 
-// The value parameters the job's set holds itself, in its order. "Type" is the job's copy of its tool's
-// type while it has a tool: a restore takes it from the tool again, whatever was typed over it, so it is
-// typed only into a job without a tool.
+// The value parameters the job's set holds itself, in its order.
 std::vector<const vqPrProperty*> typeable(const vqCPrPropertySet& set) {
-    const vqPrProperty* tool = set.find("Tool");
-    const bool hasTool = tool && tool->isLink() && tool->target();
     std::vector<const vqPrProperty*> out;
     for (unsigned i = 0; i < set.count(); ++i) {
         const vqPrProperty* p = set.property(i);
-        if (hasTool && std::string(p->getName()) == "Type") continue;
         if (!p->isLink() && p->value() && p->owner() == &set) out.push_back(p);
     }
     return out;
@@ -187,9 +182,20 @@ std::string written(const zxFuzzJob& job, zxFuzzDocument& document, int mode) {
     return out->text();
 }
 
-void cfgRoundTrip(const zxFuzzJob& job, const zxCycleTraits& cycle, zxFuzzDocument& document, int mode) {
+// The job's file in the mode read into another job and written again gives the same file. The full file
+// (mode 3) is read into a fresh job; a file of another mode carries only part of the job (Pecl's
+// reference allowance is written in every mode, its reference tool only in modes 2 to 5), so it is read
+// into a job that first restored the edited job's stored bytes.
+void cfgRoundTrip(const zxFuzzJob& job, const zxCycleTraits& cycle, zxFuzzDocument& document, int mode,
+                  const std::string& stored, const std::shared_ptr<zxObjectRegistry>& registry) {
     const std::string file = written(job, document, mode);
-    zxFuzzJob again(cycle, document);
+    const bool full = mode == 3;
+    zxFuzzJob again(cycle, document, full);
+    if (!full) {
+        zxRef<zxDbIStream> restoring = zxDbIStream::fromBytes(stored, registry);
+        zxFuzzRequire(again->restore(restoring->stream()) == 0,
+                      "a fresh job does not restore the edited job");
+    }
     // The job's id is its own in the document, not a parameter the file hands on; the fresh job stands in
     // for the same job.
     long id = 0;
@@ -230,8 +236,8 @@ void run(zxFuzzInput& input) {
         zxFuzzRequire(again->restore(in->stream()) == 0, "a fresh job does not restore the edited job");
         zxFuzzRequireSame(bytes, saved(again, registry), "the restored job saves other bytes");
     }
-    cfgRoundTrip(job, cycle, document, 3);
-    if (mode != 3) cfgRoundTrip(job, cycle, document, mode);
+    cfgRoundTrip(job, cycle, document, 3, bytes, registry);
+    if (mode != 3) cfgRoundTrip(job, cycle, document, mode, bytes, registry);
 }
 
 } // namespace

@@ -62,8 +62,10 @@ void vqCCastDefImp::onTypeChanged(const char*) {
     zxTypeRule(cfg);
 }
 
+// A restore that links the stored tool again keeps the stored type: copying the tool's over it would
+// change the job the user saved.
 void vqCCastDefImp::onToolChanged(const char*) {
-    if (zxCopyToolType(cfg)) onTypeChanged(kpType);
+    if (mnLoadingMode != kRestoring && zxCopyToolType(cfg)) onTypeChanged(kpType);
 }
 
 void vqCCastDefImp::onStockmodeChanged(const char*) {

@@ -42,9 +42,6 @@ constexpr char kmRefTd[] = "RefTd";
 // The reference tool may be up to a fifth larger than the job's own tool, never smaller.
 constexpr double kRefToolMaxRatio = 1.2;
 
-// The loading mode while restore runs.
-constexpr int kRestoring = 6;
-
 // With the holder check 2 the mode 4 is not offered.
 constexpr zxHoldercheckModes kPeclHoldercheckModes{{{0, 2, 3}, 3}, {{0, 2, 3, 4}, 4}, false};
 

@@ -102,8 +102,10 @@ void vqCRuppDefImp::onTypeChanged(const char*) {
     zxTypeRule(cfg);
 }
 
+// A restore that links the stored tool again keeps the stored type: copying the tool's over it would
+// change the job the user saved.
 void vqCRuppDefImp::onToolChanged(const char*) {
-    if (zxCopyToolType(cfg)) onTypeChanged(kpType);
+    if (mnLoadingMode != kRestoring && zxCopyToolType(cfg)) onTypeChanged(kpType);
 }
 
 // The X / Y strategies may run a finish pass and turn the planar parameters off; the planar strategy

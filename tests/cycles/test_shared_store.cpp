@@ -202,6 +202,23 @@ TEST_P(SharedStore, RestoreGivesTheSavedJobAndSavingItAgainTheSameBytes) {
     EXPECT_EQ(restored->unknownParams()[0].first, "*LEGACY_KEY");
 }
 
+// The job's "Type" is its copy of its tool's, taken on every change of tool; a type the user typed over
+// it comes back from a restore as saved, though the restore links the tool again.
+TEST_P(SharedStore, ATypeTypedOverTheToolsComesBackAsSaved) {
+    auto saved = newJob();
+    zxTestSetOwner* tool = mObjects.owner("bull-nose mill");
+    ASSERT_TRUE(propSet(tool->getPropertySet(), "Type", 3));
+    link(saved, "Tool", tool);
+    ASSERT_TRUE(propSet(saved.set(), "Type", 1));
+
+    auto restored = newJob();
+    ASSERT_EQ(restore(restored, save(saved)), 0);
+    EXPECT_EQ(restored.value<int>("Type"), 1);
+    vqCPrPropertySet* linked = nullptr;
+    ASSERT_TRUE(propGet(restored.set(), "Tool", linked));
+    EXPECT_EQ(linked, tool->getPropertySet());
+}
+
 TEST_P(SharedStore, RestoreKeepsTheJobsOwnSetAndLeavesNoTemporaries) {
     auto saved = newJob();
     const std::string bytes = save(saved);

@@ -62,8 +62,10 @@ public:
 
     // The typed accessor of the job's parameters, over no set until initialize binds one.
     vqCCfgAccessor cfg;
-    // The loading mode: 0, the mode of a running parameter-file read, or 6 while restore runs.
+    // The loading mode: 0, the mode of a running parameter-file read, or 6 (kRestoring) while restore
+    // runs.
     int mnLoadingMode = 0;
+    static constexpr int kRestoring = 6;
 
     // What the cycle states about its life (zxJobLifecycle.h); defined by ZX_LIFECYCLE in its unit.
     virtual const zxLifecycleSpec& lifecycleSpec() const = 0;

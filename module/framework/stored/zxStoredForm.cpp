@@ -12,7 +12,6 @@
 namespace {
 
 constexpr char kRestoreFromVersion[] = "RestoreFromVersion";
-constexpr int kRestoreLoadingMode = 6;
 
 bool fails(nQarn::ifErrorStatus status, bool tested) {
     return tested && status != nQarn::ifOk;
@@ -63,7 +62,7 @@ nQarn::ifErrorStatus zxRestoreStoredForm(zxCycleJobDef& job, const zxStoredForm&
     // Declared before the loading mode's scope so that it goes after the mode is 0 again.
     std::optional<zxTempProperty> restoreFromVersion;
     try {
-        zxLoadingModeScope loading(job.mnLoadingMode, kRestoreLoadingMode);
+        zxLoadingModeScope loading(job.mnLoadingMode, zxCycleJobDef::kRestoring);
         // Without a stream or a set there is nothing to read from or into; the host would be handed
         // a null pointer.
         if (!stream || !job.cfg.mpProp) return nQarn::ifError;
