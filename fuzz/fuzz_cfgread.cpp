@@ -17,9 +17,10 @@
 // parameters as they were, every read leaves every value within its allowed values, and no write, failed
 // or not, changes the parameters; a read leaves no rule running and the loading mode 0; unless a failure was
 // injected into it, the mode-3 write of a job that read a well-formed file succeeds (a job whose boundary
-// projection is enabled without an object excepted); the status check against the job's own mode-3 file finds
-// it up to date; a fresh job reads that file and then holds the same parameters (values, flags, allowed
-// values) as far as the file carries them; no job is left alive.
+// projection is enabled without an object, or one along its profile without exactly one, excepted); the
+// status check against the job's own mode-3 file finds it up to date; a fresh job reads that file and then
+// holds the same parameters (values, flags, allowed values) as far as the file carries them; no job is left
+// alive.
 #include "zxFuzzKit.h"
 
 #include "vqCPofStatusHelp.h"
@@ -67,6 +68,14 @@ bool projectionWithoutObject(const zxFuzzJob& job) {
     if (!p || (p->getFlags() & 0x1)) return false;
     vqIfPtr<vqIVectorAssociate> object;
     return !propGet(job.set(), "BoundProjection", object) || object.isNull();
+}
+
+// A job to be machined along its profile cannot write its full file without exactly one profile.
+bool alongProfileWithoutOne(const zxFuzzJob& job) {
+    short direction = 0;
+    vqCContourSet profiles;
+    return job.set()->exists("Profile") && propGet(job.set(), "*BEARBEITRICHT", direction) &&
+           direction == 3 && (!propGet(job.set(), "Profile", profiles) || profiles.count() != 1);
 }
 
 struct Written {
@@ -126,7 +135,8 @@ void run(zxFuzzInput& input) {
     if (full.status != 0) {
         // Entries only the lenient path hands over (a key the format has no room for) may stay with the
         // job as pass-through parameters that no stream takes.
-        zxFuzzRequire(!strict || failure == eFullWriteFails || projectionWithoutObject(job),
+        zxFuzzRequire(!strict || failure == eFullWriteFails || projectionWithoutObject(job) ||
+                          alongProfileWithoutOne(job),
                       "the mode-3 write failed");
         return;
     }

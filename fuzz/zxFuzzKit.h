@@ -141,7 +141,8 @@ inline const std::string& zxFuzzScratchDirectory() {
 // The document every target puts its jobs in: one ball, end and bull-nose mill each, a frame above the
 // part, a floor and a wall, a closed outline with an arc and an open line, a point, a circle, a milling
 // area and a direction down. The job refers to one of the tools (or none), the frame, the milling area,
-// the outline as its boundary, the floor as its added surfaces and the direction as its boundary
+// the outline as its boundary, both contours as its contours, the line as its profile, the point and the
+// circle as its plunge points, the floor as its added surfaces and the direction as its boundary
 // projection, each as far as the cycle has such a parameter.
 inline constexpr char kzxFuzzDocument[] = R"({
   "tools": [{"name": "Ball6", "Type": 1, "Diameter": 6},
@@ -157,7 +158,8 @@ inline constexpr char kzxFuzzDocument[] = R"({
   "millingAreas": [{"name": "Pocket", "MAMode": 0, "MinMaAllowance": 0.2, "GroupSurfs0": ["Floor", "Wall"]}],
   "directions": [{"name": "Down", "vector": [0, 0, -1]}],
   "job": {"FrameRef": "Top", "MillAreaRef": "Pocket", "Boundary": ["Outline", "Line"], "AddSurfs": ["Floor"],
-          "BoundProjection": "Down", "Contour": ["Outline", "Line"]}
+          "BoundProjection": "Down", "Contour": ["Outline", "Line"], "Profile": ["Line"],
+          "Plungepoints": ["Start", "Hole"]}
 })";
 
 // The document of a header byte: bit 0 inch, bits 1-2 the tool (0 ball, 1 end, 2 bull-nose, 3 none).
