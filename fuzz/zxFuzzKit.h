@@ -175,7 +175,7 @@ public:
             zxFuzzFail("the fixed document description does not read", error);
         static const char* const kTools[] = {"Ball6", "End10", "Bull12", nullptr};
         if (const char* tool = kTools[(choice >> 1) & 3])
-            mDescription.mRefs.push_back({"Tool", {tool}, false});
+            mDescription.mRefs.push_back({"Tool", {tool}, false, {}});
         if (cycle && zxFuzzFollowsReference(*cycle)) {
             vqIUnknown* unknown = nullptr;
             if (!vqZxNewRuppDef("Rupp", model(), &unknown) || !unknown)
