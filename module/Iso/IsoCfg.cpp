@@ -3,6 +3,7 @@
 #include "isoDef.h"
 
 #include "zxHandlerHelp.h"
+#include "zxMillingArea.h"
 
 #include "vqCPropAddress.h"
 
@@ -22,13 +23,12 @@ const vqCPropAddress& toolDiameterAddress() {
 const vqCPropAddress& toolCornerRadiusAddress() {
     return zxToolCornerRadiusAddress();
 }
+// So are the milling area's.
 const vqCPropAddress& millAreaAllowanceAddress() {
-    static const vqCPropAddress address(kpMillAreaRef, kpMinMaAllowance, nullptr);
-    return address;
+    return zxMillAreaAllowanceAddress();
 }
 const vqCPropAddress& millAreaModeAddress() {
-    static const vqCPropAddress address(kpMillAreaRef, kpMAMode, nullptr);
-    return address;
+    return zxMillAreaModeAddress();
 }
 
 namespace {

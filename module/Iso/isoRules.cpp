@@ -13,6 +13,7 @@
 #include "zxGenValues.h"
 #include "zxHandlerHelp.h"
 #include "zxMessageTable.h"
+#include "zxMillingArea.h"
 #include "zxNotifyKinds.h"
 #include "zxObjAccess.h"
 #include "zxParamNames.h"
@@ -78,33 +79,6 @@ constexpr char kpFrameRefMatrix[] = "FrameRef/Matrix";
 constexpr const char* kGroupSurfs[] = {"GroupSurfs0", "GroupSurfs1", "GroupSurfs2", "GroupSurfs3",
                                        "GroupSurfs4"};
 
-// What the job's "MillAreaRef" refers to, as the rules ask it: whether the object is a milling area,
-// and its generic-object face when it answers both.
-struct IsoMillingArea {
-    bool bIsArea = false;
-    vqIfPtr<vqIGenericObject> object;
-};
-
-IsoMillingArea millingAreaOf(vqIGenericObject* job) {
-    IsoMillingArea area;
-    vqIfPtrBase referred;
-    job->getReference(kpMillAreaRef, referred.outPtr(), nullptr);
-    if (referred.isNull()) return area;
-    vqIfPtrBase face;
-    face.attach(static_cast<vqIUnknown*>(referred.get()->queryInterface("vqIZxMillingArea2")));
-    vqIfPtr<vqIGenericObject> object(referred.get());
-    area.bIsArea = !face.isNull();
-    if (area.bIsArea && !object.isNull()) area.object = object;
-    return area;
-}
-
-// The milling area's definition mode; 0 unless it answers both faces and its "MAMode" reads.
-short millingAreaMode(const IsoMillingArea& area) {
-    short mode = 0;
-    if (!area.object.isNull() && !objGet(area.object.typed(), kpMAMode, mode)) mode = 0;
-    return mode;
-}
-
 } // namespace
 
 namespace zxIso {
@@ -143,22 +117,13 @@ void vqCIsoDefImp::onAllowanceChanged(const char*) {
     const zxIsoAccessor c = isoCfg();
     const zxRuleMessages messages(*this, kIsoMessages);
     const zxAllowanceCheck check(c, messages);
-    const IsoMillingArea area = millingAreaOf(static_cast<vqIGenericObject*>(this));
-    const short mode = millingAreaMode(area);
-    const bool multiPoly = area.bIsArea && c.getMultiPoly() != 0;
-    if (multiPoly && mode == 1) {
+    const zxAreaAllowance area = zxAreaAllowanceOf(c, static_cast<vqIGenericObject*>(this));
+    if (area.bWarnOnly) {
         messages.note(kmAlWarning, 6, 2, messages.text(eRowNegativeIn3df));
         return;
     }
     messages.remove(kmAlWarning);
-    double areaAllowance = 0.0;
-    if (multiPoly && mode == 0) {
-        vqCPrPropertySet* areaSet = nullptr;
-        if (propGet(c.mpProp, kpMillAreaRef, areaSet) && areaSet &&
-            !propGet(areaSet, kpMinMaAllowance, areaAllowance))
-            areaAllowance = 0.0;
-    }
-    check.judge(kIsoAllowanceRows, c.getAllowance() + areaAllowance);
+    check.judge(kIsoAllowanceRows, c.getAllowance() + area.dAdded);
 }
 
 // The accessibility count runs with undo recording off, so that the host's look at the surfaces
@@ -292,7 +257,7 @@ void vqCIsoDefImp::onClipSurfacesChanged(const char*) {
     messages.remove(kmAllMaClipSurf);
     const vqCSurfaceSet clip = c.getClipSurfaces();
     if (clip.isEmpty()) return;
-    const IsoMillingArea area = millingAreaOf(static_cast<vqIGenericObject*>(this));
+    const zxMillingArea area = zxMillingAreaOf(static_cast<vqIGenericObject*>(this));
     if (area.object.isNull()) return;
     for (const char* name : kGroupSurfs) {
         vqCSurfaceSet group;

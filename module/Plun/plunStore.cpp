@@ -8,6 +8,7 @@
 #include "vqIDbOStream1.h"
 #include "zxAssert.h"
 #include "zxStoredForm.h"
+#include "zxStoredObjects.h"
 
 namespace {
 
@@ -51,38 +52,11 @@ constexpr zxStoredConversion kPlunConversions[] = {
 constexpr zxStoredForm kPlunStoredForm{kPlunCycle.pszClassTag, 4, kPlunCycle.pszSource, kPlunBlocks,
                                        kPlunConversions};
 
-// The tag, the count and a reference to each object, the first on; every write is tested.
-nQarn::ifErrorStatus saveObjects(vqIDbOStream1* stream, const char* tag, const vqCContourSet& objects,
-                                 int count) {
-    if (stream->writeString(tag) != 0) return nQarn::ifError;
-    if (stream->writeCount(static_cast<unsigned long>(count)) != 0) return nQarn::ifError;
-    for (int i = 0; i < count; ++i)
-        if (stream->writeObjectRef(objects.object(i)) != 0) return nQarn::ifError;
-    return nQarn::ifOk;
-}
-
-// The tag must be there (the assertion names it); then the count and the references, whose answers
-// are not tested: a reference that no longer resolves is left out and the others keep their order.
-// A read that leaves its variable as it was has not moved the stream (the host's rule), so the
-// stream has ended or holds something else: the references stop there, and the blocks after them
-// find the stream as it stands.
+// The block's objects; its tag must be there (the assertion names it).
 vqCContourSet restoreObjects(vqIDbIStream1* stream, const char* tag, const char* assertion, int line) {
-    vqCString buffer;
-    stream->readString(buffer);
-    zxAssert(buffer.str() == tag, assertion, kSource, line);
-    unsigned long count = 0;
-    stream->readCount(count);
-    vqCContourSet objects;
-    // Any value other than null tells a read that did not take its item.
-    vqIUnknown* const untouched = reinterpret_cast<vqIUnknown*>(&objects);
-    for (unsigned long i = 0; i < count; ++i) {
-        vqIUnknown* object = untouched;
-        const int read = stream->readObjectRef(&object);
-        if (object == untouched) break;
-        if (read == 0 && object) objects.add(object);
-        if (object) object->relRef();
-    }
-    return objects;
+    zxStoredObjects block = zxRestoreObjectBlock(stream);
+    zxAssert(block.sTag.str() == tag, assertion, kSource, line);
+    return block.objects;
 }
 
 } // namespace
@@ -95,7 +69,7 @@ nQarn::ifErrorStatus vqCPlunDefImp::saveProfiles(vqIDbOStream1* stream) {
     const zxPlunAccessor c = plunCfg();
     const vqCContourSet profiles = c.getProfile();
     const bool stored = c.getMachiningDirection() == zxPlun::kAlongProfile && c.isProfileStorable();
-    return saveObjects(stream, kProfileTag, profiles, stored ? profiles.count() : 0);
+    return zxSaveObjectBlock(stream, kProfileTag, profiles, stored ? profiles.count() : 0);
 }
 
 nQarn::ifErrorStatus vqCPlunDefImp::restoreProfiles(vqIDbIStream1* stream) {
@@ -105,7 +79,7 @@ nQarn::ifErrorStatus vqCPlunDefImp::restoreProfiles(vqIDbIStream1* stream) {
 
 nQarn::ifErrorStatus vqCPlunDefImp::savePlungepoints(vqIDbOStream1* stream) {
     const vqCContourSet points = plunCfg().getPlungepoints();
-    return saveObjects(stream, kPlungepointTag, points, points.count());
+    return zxSaveObjectBlock(stream, kPlungepointTag, points, points.count());
 }
 
 nQarn::ifErrorStatus vqCPlunDefImp::restorePlungepoints(vqIDbIStream1* stream) {

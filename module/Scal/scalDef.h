@@ -1,8 +1,14 @@
 // The Scal cycle's job definition.
 #pragma once
 
+#include "ScalCfgOps.h"
+#include "vqCString.h"
+#include "zxCfgIO.h"
 #include "zxCycleIdentity.h"
 #include "zxCycleJobDef.h"
+
+class vqIApplication1;
+class zxMessageTable;
 
 // The Scal cycle as everything the module reports names it.
 inline constexpr char kcScalId[] = "Scal";
@@ -18,6 +24,17 @@ public:
     const char* jobTypeId() override;
     const char* cfgFileName() override;
 
+    // The stored form (scalStore.cpp): "Jobdef@Scal", version 4.
+    const char* persistentClassName() override;
+    nQarn::ifErrorStatus save(vqIDbOStream1* stream) override;
+    nQarn::ifErrorStatus restore(vqIDbIStream1* stream) override;
+    // Its own blocks: the profiles ("*PRFSETF" for the flow, else "*PRFSET") and the sync lines
+    // ("*SNCSET").
+    nQarn::ifErrorStatus saveProfiles(vqIDbOStream1* stream);
+    nQarn::ifErrorStatus restoreProfiles(vqIDbIStream1* stream);
+    nQarn::ifErrorStatus saveSynclines(vqIDbOStream1* stream);
+    nQarn::ifErrorStatus restoreSynclines(vqIDbIStream1* stream);
+
     // The job controls, in member order, each built with no set.
     vqCJobApproxCtrl mModelApproxCtrl{nullptr, "*3DFMODE", "MillAreaRef", "*APPROX", true};
     vqCJobSafetySrfsCtrl mSafetySrfsCtrl{nullptr, "AddSurfs", true};
@@ -32,10 +49,50 @@ public:
         ZX_BIND(vqCScalDefImp, mSafetySrfsCtrl, zxSafetySurfacesControl, 0)};
     const zxLifecycleSpec& lifecycleSpec() const override;
 
+    // The job's parameters through Scal's own accessor: over cfg's set, in cfg's mode.
+    zxScalAccessor scalCfg() const { return zxScalAccessor(cfg); }
+
+    // The change rules (scalRules.cpp): each handler takes the name or address text of the property
+    // whose notification arrived; only checkProfiles uses it. The message map lists them, and they
+    // also call each other.
+    void onAllowanceChanged(const char* name);
+    void onMachiningDirectionChanged(const char* name);
+    void onInfeedModeChanged(const char* name);
+    void onSyncStrategyChanged(const char* name);
+    void onUseAddFeedsChanged(const char* name);
+    void onHoldercheckChanged(const char* name);
+    // The profiles of the set the name gives ("Profile" for "Offset"): their count for the
+    // direction, the infeed modes open or closed profiles allow, their accessibility and, along one
+    // profile, whether it can be offset.
+    void checkProfiles(const char* name);
+    // The sync lines' accessibility, where the flow uses them.
+    void checkSyncLines(const char* name);
+    // The set checkProfiles is run with for the job's direction: "ProfilesFlow" or "Profile".
+    const char* profileSetName();
+    VQPROP_DECLARE_MESSAGE_MAP()
+
 protected:
     vqCScalDefImp() = default;
     ~vqCScalDefImp() override;
 
+    // The profile feedback and the sync-line feedback, after the standard one.
+    void createCycleFeedback() override;
+    // The profile check after the base's init, while "IntendedModel" is still in the set.
+    void checkAfterInit() override;
+    // The profile and sync-line checks after the base's check, before the controls.
+    void checkBeforeControls() override;
+
 private:
     zxControlRegistration<vqCScalDefImp> mRegistration{*this};
 };
+
+// Scal's message table (scalRules.cpp): a row's fields by index, null outside 0 to 13; its text from
+// the catalogue "zxMdCyc.loc" (empty outside the table), also with its counts ("Nr|NrAll").
+namespace zxScal {
+const zxMessageTable& messageTable();
+const char* messageKey(int row);
+const char* messageParamNames(int row);
+const char* messageDefaultText(int row);
+vqCString cycleMessage(vqIApplication1* application, int row);
+vqCString cycleMessageWithCounts(vqIApplication1* application, int row, long nr, long nrAll);
+} // namespace zxScal

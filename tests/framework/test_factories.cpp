@@ -38,10 +38,11 @@ TEST_P(Factory, BuildsAJobThatLivesUntilItsLastReferenceGoes) {
     EXPECT_FALSE(canUnload());
     EXPECT_EQ(document->refCount(), modelRefs);
     // The factory itself asks the model nothing; the job's first set-up asks it for its document, and
-    // Iso's surface check, Zres's and Rwrk's reference note and Curv's contour check for the
-    // application whose catalogue holds their texts.
+    // Iso's surface check, Zres's and Rwrk's reference note, Curv's contour check and Scal's profile
+    // check for the application whose catalogue holds their texts.
     const bool asksApplication = std::string(row.pszId) == "Iso" || std::string(row.pszId) == "Zres" ||
-                                 std::string(row.pszId) == "Rwrk" || std::string(row.pszId) == "Curv";
+                                 std::string(row.pszId) == "Rwrk" || std::string(row.pszId) == "Curv" ||
+                                 std::string(row.pszId) == "Scal";
     for (const std::string& name : document->queries())
         EXPECT_TRUE(name == "vqIAppDocument1" || name == "vqIZentroxDoc2" ||
                     (asksApplication && name == "vqIZentroxApp1"))

@@ -83,6 +83,11 @@ struct OfferedSet {
         if (jobType && std::string(jobType) == "Curv") propSet(set.get(), "Contour", vqCContourSet());
         // A Plun job checks its profile by its machining direction.
         if (jobType && std::string(jobType) == "Plun") propSet(set.get(), "*BEARBEITRICHT", short(1));
+        // A Scal job checks the profiles of its machining direction.
+        if (jobType && std::string(jobType) == "Scal") {
+            propSet(set.get(), "*BEARBEITRICHT", short(3));
+            propSet(set.get(), "Profile", vqCContourSet());
+        }
     }
     void settle(const zxCycleJobDef* job) {
         if (job->ownedSet() == set.get()) set.release();
@@ -278,11 +283,12 @@ TEST_P(Lifecycle, InitializeRunsItsStepsInOrder) {
     std::vector<vqEJobEvent> expected(members.size(), vqEJobEvent::ControlBound);
     // The standard feedback, and in the cycles with a plunge point their plunge-point feedback.
     // Iso adds the feedback of its surfaces and of their iso lines, Curv that of its contours, Plun its
-    // profile feedback.
+    // profile feedback, Scal that of its sync lines.
     const std::string id = GetParam().pszId;
-    const std::size_t feedback = id == "Rupp" || id == "Zfin" || id == "Curv" || id == "Plun" ? 2
-                                 : id == "Iso"                                                ? 3
-                                                                                              : 1;
+    const std::size_t feedback = id == "Rupp" || id == "Zfin" || id == "Curv" || id == "Plun" || id == "Scal"
+                                     ? 2
+                                 : id == "Iso" ? 3
+                                               : 1;
     expected.insert(expected.end(), feedback, vqEJobEvent::FeedbackAdopted);
     expected.push_back(vqEJobEvent::BaseInit);
     EXPECT_EQ(steps.kinds({vqEJobEvent::ControlBound, vqEJobEvent::FeedbackAdopted, vqEJobEvent::BaseInit}),

@@ -11,6 +11,7 @@
 #include "PlunCfg.h"
 #include "RmatCfg.h"
 #include "RuppCfg.h"
+#include "ScalCfg.h"
 #include "StocCfg.h"
 #include "ZfinCfg.h"
 #include "ZresCfg.h"
@@ -23,6 +24,7 @@
 #include "rmatDef.h"
 #include "ruppDef.h"
 #include "ruppRules.h"
+#include "scalDef.h"
 #include "stocDef.h"
 #include "vqCString.h"
 #include "vqCfgBlocks.h"
@@ -55,6 +57,8 @@
 #include "Rupp/ruppMapExpected.h"
 #include "Rupp/ruppMessagesExpected.h"
 #include "Rupp/ruppSchemaExpected.h"
+#include "Scal/scalMessagesExpected.h"
+#include "Scal/scalSchemaExpected.h"
 #include "Stoc/stocMapExpected.h"
 #include "Stoc/stocMessagesExpected.h"
 #include "Stoc/stocSchemaExpected.h"
@@ -272,6 +276,15 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          nullptr, false, {},
          0, {}, false, "zxMdCyc.loc", 0, {"Stepfactor", 0.5, 5.0},
          vqCPlunDefImp::kCfgMap, 4},
+        // Scal stores its profiles and sync lines in place of the boundary, so its stored form is
+        // tested in its own folder.
+        {kcScalId, &vqZxNewScalDef, "scalDef", "Jobdef@Scal", "zxScal.cfg", 2,
+         &buildScalSchema, kScalExpected, 85,
+         &vqCScalDefImp::sGetMessageMap, &zxScal::messageTable, &zxScal::messageKey, &zxScal::messageParamNames,
+         &zxScal::messageDefaultText, &zxScal::cycleMessage, kScalExpectedMessages,
+         nullptr, {}, 0, {}, {},
+         nullptr, false, {},
+         0, {}, false},
     };
     return table;
 }

@@ -168,6 +168,7 @@ TEST_P(ZxhostCli, RunsAsTheTableSays) {
     for (const std::string& file : c.unchanged)
         before.push_back(fileText(msDir + "/" + file));
     const HostRun run = runHost(msDir, c.args, c.fileSizeLimit);
+    ::unsetenv("ZXHOST_FAIL_STORED_BLOCK");
     EXPECT_EQ(run.mnExit, c.exit) << run.msOut << run.msErr;
     for (const std::string& text : c.out)
         EXPECT_NE(run.msOut.find(text), std::string::npos) << "stdout lacks: " << text << "\n" << run.msOut;
@@ -444,10 +445,11 @@ const CliCase kCases[] = {
      {"--refjob needs a job type"},
      kNoFiles,
      {}},
-    // Nothing lost on a failure.
+    // Nothing lost on a failure. Every cycle saves, so the failed save is the host's: one of its stored
+    // blocks fails.
     {"FailedSaveKeepsTheOldFile",
      {{"new", "Rupp", "--save", "job.zxdb"}},
-     nullptr,
+     [](const std::string&) { ::setenv("ZXHOST_FAIL_STORED_BLOCK", "saveToolRef", 1); },
      {"new", "Scal", "--save", "job.zxdb"},
      1,
      {},

@@ -8,8 +8,8 @@
 
 #include <cmath>
 
-zxAllowanceCheck::zxAllowanceCheck(const vqCCfgAccessor& cfg, const zxRuleMessages& messages)
-    : mCfg(cfg), mMessages(messages), mFinding(messages, kmAlTooSmall) {
+zxAllowanceCheck::zxAllowanceCheck(const vqCCfgAccessor& cfg, const zxRuleMessages& messages, eRepeat repeat)
+    : mCfg(cfg), mMessages(messages), mFinding(messages, kmAlTooSmall), meRepeat(repeat) {
     mMessages.remove(kmAllowNegAls);
     mCfg.setAllowanceErrorMark(false);
     mCfg.setAllowanceWarningMark(false);
@@ -26,7 +26,10 @@ void zxAllowanceCheck::judge(const zxAllowanceRows& rows) const {
 void zxAllowanceCheck::judge(const zxAllowanceRows& rows, double allowance) const {
     const int row = findingRow(rows, allowance);
     if (row < 0) return;
-    mFinding.raise(mnLevel, mnSeverity, mMessages.text(row));
+    if (meRepeat == eRepeatTestsAnswer)
+        mFinding.raiseTestingRepeat(mnLevel, mnSeverity, mMessages.text(row));
+    else
+        mFinding.raise(mnLevel, mnSeverity, mMessages.text(row));
     if (mbNegativeAllowed) {
         mMessages.note(kmAllowNegAls, 6, 0, kcAllowNegAlsText);
         mCfg.setAllowanceWarningMark(true);

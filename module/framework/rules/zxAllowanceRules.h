@@ -26,7 +26,12 @@ struct zxAllowanceRows {
 // when they cannot be read.
 class zxAllowanceCheck {
 public:
-    zxAllowanceCheck(const vqCCfgAccessor& cfg, const zxRuleMessages& messages);
+    // What the repeat of a finding that was listed does with the user's answer: ignores it, or
+    // refuses the edit on 4 as the first question would.
+    enum eRepeat { eRepeatIgnoresAnswer, eRepeatTestsAnswer };
+
+    zxAllowanceCheck(const vqCCfgAccessor& cfg, const zxRuleMessages& messages,
+                     eRepeat repeat = eRepeatIgnoresAnswer);
 
     // Judges "*AUFMASS".
     void judge(const zxAllowanceRows& rows) const;
@@ -42,6 +47,7 @@ private:
     const vqCCfgAccessor& mCfg;
     const zxRuleMessages& mMessages;
     zxFinding mFinding;
+    eRepeat meRepeat;
     bool mbNegativeAllowed = false;
     int mnLevel = 2;
     int mnSeverity = 3;

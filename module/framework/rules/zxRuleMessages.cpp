@@ -56,3 +56,11 @@ void zxFinding::raise(int level, int severity, const char* text) const {
     }
     mMessages.ask(mpszKey, level, severity, text);
 }
+
+void zxFinding::raiseTestingRepeat(int level, int severity, const char* text) const {
+    if (mbWasListed) {
+        zxRefuseOn(mMessages.post(mpszKey, zxLevelShownBefore, severity, text, zxMsgNote));
+        return;
+    }
+    mMessages.ask(mpszKey, level, severity, text);
+}

@@ -75,6 +75,8 @@ public:
 
     bool wasListed() const { return mbWasListed; }
     void raise(int level, int severity, const char* text) const;
+    // The same, but the repeat's answer is tested too: 4 throws false also when it had been listed.
+    void raiseTestingRepeat(int level, int severity, const char* text) const;
 
 private:
     const zxRuleMessages& mMessages;

@@ -9,6 +9,7 @@
 #include "zfinDef.h"
 #include "zxCycleTestKit.h"
 #include "zxExports.h"
+#include "zxTestMillingArea.h"
 
 #include <cstring>
 
@@ -43,42 +44,4 @@ public:
     double mdX = 0, mdY = 0, mdZ = 1;
 };
 
-// A milling area on the stack: it controls its own set, which holds its definition mode "MAMode", and
-// answers "vqIZxMillingArea2" (with its identity: the cycles only ask whether it is one) and
-// "vqIGenericObject". A job refers to it through a link "MillAreaRef" to that set.
-class zxTestMillingArea : public vqCPropertySetObjectImp, public vqPrPropSetReactor {
-public:
-    explicit zxTestMillingArea(short mode = 0) {
-        mSet.setPropValueAs("MAMode", mode);
-        mSet.setController(this);
-    }
-    ~zxTestMillingArea() override { mSet.setController(nullptr); }
-
-    bool addRef() override {
-        ++mnRefs;
-        return true;
-    }
-    bool relRef() override {
-        --mnRefs;
-        return true;
-    }
-    void* queryInterface(const char* name) override {
-        void* face = nullptr;
-        if (!std::strcmp(name, "vqIUnknown") || !std::strcmp(name, "vqIZxMillingArea2") ||
-            !std::strcmp(name, "vqIGenericObject"))
-            face = static_cast<vqIGenericObject*>(this);
-        if (face) addRef();
-        return face;
-    }
-    bool queryInterface(const char* name, void** out) override {
-        *out = queryInterface(name);
-        return *out != nullptr;
-    }
-    vqCPrPropertySet* getPropertySet() override { return &mSet; }
-
-    vqCPrPropertySet& set() { return mSet; }
-    int mnRefs = 0;
-
-private:
-    vqCPrPropertySet mSet{"MillingArea"};
-};
+// The milling area the tests stand in is the test kit's (zxTestMillingArea.h).
