@@ -1,7 +1,9 @@
-// What every cycle's stored form does, run over the cycle traits that are stored: the class tag and
-// the blocks save writes, the round trip, the restore of every stored version and of versions the
-// cycle does not know, the loading state while restoring, and restores and saves of failing, cut and
-// malformed streams.
+// What every cycle's stored form does, run over the cycle traits that are stored. Over every cycle
+// whose save's blocks the table names: the class tag and those blocks, version 0, saves into failing
+// streams, null streams, a job without a set, cut and malformed stores. Over the cycles whose stored
+// layout in every version the suites know too: the round trip of the common parameters, the restore
+// of every stored version and of versions the cycle does not know, the loading state while
+// restoring, and failing restore blocks.
 #include "zxCycleTestKit.h"
 #include "zxStoredFormKit.h"
 
@@ -26,11 +28,15 @@ namespace {
 using Param = zxStoredJobWriter::Param;
 using zxCycleAndIndex = std::tuple<const zxCycleTraits*, int>;
 
+// The cycles whose stored layout in every version the suites know, and those of which they know at
+// least the blocks save writes.
 const std::vector<const zxCycleTraits*> kCycles = zxCyclesWhere(&zxCycleTraits::isStored);
+const std::vector<const zxCycleTraits*> kStoredCycles = zxCyclesWhere(&zxCycleTraits::hasStoredBlocks);
 
 // The blocks save writes, in order: one per approximation control, the general parameters where
 // the cycle stores them.
 std::vector<std::string> saveBlocks(const zxCycleTraits& cycle) {
+    if (!cycle.isStored()) return cycle.ownSaveBlocks;
     std::vector<std::string> blocks = {"saveVersion", "saveStandardCfgParams", "saveFrameRef", "saveToolRef",
                                        "saveBoundaryset"};
     for (std::size_t i = 0; i < cycle.approxTags.size(); ++i)
@@ -95,22 +101,31 @@ protected:
             EXPECT_TRUE(propSet(&set, "TFBIncHead", short(1)));
             EXPECT_TRUE(propSet(&set, "TFBPoint", vqCGePoint(1.5, -2, 1e-7)));
         }
-        vqCContourSet boundary;
-        boundary.add(mObjects.object());
-        boundary.add(mObjects.object());
-        EXPECT_TRUE(set.setPropValueAs("Boundary", boundary));
+        if (set.exists("Boundary")) {
+            vqCContourSet boundary;
+            boundary.add(mObjects.object());
+            boundary.add(mObjects.object());
+            EXPECT_TRUE(set.setPropValueAs("Boundary", boundary));
+        }
         vqCSurfaceSet surfaces;
         surfaces.add(mObjects.object());
         EXPECT_TRUE(set.setPropValueAs("AddSurfs", surfaces));
-        zxTestSetOwner* tool = mObjects.owner("tool");
-        EXPECT_TRUE(propSet(tool->getPropertySet(), "Diameter", 10.0));
-        link(job, "Tool", tool);
+        link(job, "Tool", tool(10.0));
         // After the tool, whose rules may move a parameter that depends on it.
         EXPECT_TRUE(propSet(&set, cycle().sample.pszName, 0.25));
         link(job, "FrameRef", mObjects.owner("frame"));
         link(job, "MillAreaRef", mObjects.owner("milling area"));
         EXPECT_EQ(job->addExtension("Formula", mObjects.object()), 0);
         job->setUnknownParams({{"*LEGACY_KEY", "3"}});
+    }
+    // A tool of the document: an end mill of the diameter that cuts at its centre, so that the cycles
+    // that plunge take it without a question.
+    zxTestSetOwner* tool(double diameter, int type = 2) {
+        zxTestSetOwner* owner = mObjects.owner("tool");
+        EXPECT_TRUE(propSet(owner->getPropertySet(), "Type", type));
+        EXPECT_TRUE(propSet(owner->getPropertySet(), "Diameter", diameter));
+        EXPECT_TRUE(propSet(owner->getPropertySet(), "CenterCutting", short(1)));
+        return owner;
     }
     static void link(zxCycleJob& job, const char* name, zxTestSetOwner* owner) {
         EXPECT_TRUE(job.set()->set(vqPrPropRef(name, job.set(), owner->getPropertySet())));
@@ -121,11 +136,14 @@ protected:
     }
 };
 
+// Over the cycles whose stored layout of every version the suites know.
 class SharedStore : public StoreSuite<const zxCycleTraits*> {};
+// Over every cycle of which they know the blocks save writes.
+class SharedStoreBlocks : public StoreSuite<const zxCycleTraits*> {};
 
 // ---- The class tag and what save writes ----
 
-TEST_P(SharedStore, SaveWritesTheClassTagTheVersionThenTheBlocksInOrder) {
+TEST_P(SharedStoreBlocks, SaveWritesTheClassTagTheVersionThenTheBlocksInOrder) {
     auto job = newJob();
     EXPECT_STREQ(job.persistent()->persistentClassName(), cycle().pszClassTag);
     const std::string bytes = save(job);
@@ -135,7 +153,15 @@ TEST_P(SharedStore, SaveWritesTheClassTagTheVersionThenTheBlocksInOrder) {
     vqCDbItem item;
     ASSERT_EQ(in->readItem(item), 0);
     EXPECT_EQ(item.mnKind, vqCDbItem::eCount);
-    EXPECT_EQ(std::string(item.msText.str()), std::to_string(cycle().nStoredVersion));
+    EXPECT_EQ(std::string(item.msText.str()), std::to_string(cycle().storedVersion()));
+}
+
+TEST_P(SharedStore, SaveWritesTheBlockTagsInOrder) {
+    auto job = newJob();
+    const std::string bytes = save(job);
+    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes);
+    vqCDbItem item;
+    ASSERT_EQ(in->readItem(item), 0);
     std::vector<std::string> texts;
     while (in->readItem(item) == 0)
         if (item.mnKind == vqCDbItem::eString) texts.push_back(item.msText.str());
@@ -204,22 +230,21 @@ TEST_P(SharedStore, RestoreGivesTheSavedJobAndSavingItAgainTheSameBytes) {
 
 // The job's "Type" is its copy of its tool's, taken on every change of tool; a type the user typed over
 // it comes back from a restore as saved, though the restore links the tool again.
-TEST_P(SharedStore, ATypeTypedOverTheToolsComesBackAsSaved) {
+TEST_P(SharedStoreBlocks, ATypeTypedOverTheToolsComesBackAsSaved) {
     auto saved = newJob();
-    zxTestSetOwner* tool = mObjects.owner("bull-nose mill");
-    ASSERT_TRUE(propSet(tool->getPropertySet(), "Type", 3));
-    link(saved, "Tool", tool);
-    ASSERT_TRUE(propSet(saved.set(), "Type", 1));
+    zxTestSetOwner* bullNose = tool(10.0, 3);
+    link(saved, "Tool", bullNose);
+    ASSERT_TRUE(propSet(saved.set(), "Type", 2));
 
     auto restored = newJob();
     ASSERT_EQ(restore(restored, save(saved)), 0);
-    EXPECT_EQ(restored.value<int>("Type"), 1);
+    EXPECT_EQ(restored.value<int>("Type"), 2);
     vqCPrPropertySet* linked = nullptr;
     ASSERT_TRUE(propGet(restored.set(), "Tool", linked));
-    EXPECT_EQ(linked, tool->getPropertySet());
+    EXPECT_EQ(linked, bullNose->getPropertySet());
 }
 
-TEST_P(SharedStore, RestoreKeepsTheJobsOwnSetAndLeavesNoTemporaries) {
+TEST_P(SharedStoreBlocks, RestoreKeepsTheJobsOwnSetAndLeavesNoTemporaries) {
     auto saved = newJob();
     const std::string bytes = save(saved);
     auto restored = newJob();
@@ -286,12 +311,15 @@ TEST_P(SharedStoreVersions, ReadsTheBlocksOfTheStoredVersionAndConvertsAfterward
     }
 }
 
-// No version is 0, and a version above the cycle's may hold blocks that this job cannot read: both
-// are refused with the blocks that follow them unread and no conversion run.
-TEST_P(SharedStore, AVersionTheJobDoesNotKnowAnswersTwoAndReadsNothing) {
+// No version is 0, and a version above a cycle's of the common layout may hold blocks that this job
+// cannot read: both are refused with the blocks that follow them unread and no conversion run.
+TEST_P(SharedStoreBlocks, AVersionTheJobDoesNotKnowAnswersTwoAndReadsNothing) {
     auto job = newJob();
     const vqCString name = job.value<vqCString>("Name");
-    for (unsigned long version : {0ul, cycle().nStoredVersion + 1}) {
+    // The cycles of their own layout read a newer version as their newest.
+    std::vector<unsigned long> versions = {0ul};
+    if (cycle().isStored()) versions.push_back(cycle().nStoredVersion + 1);
+    for (unsigned long version : versions) {
         const std::string bytes = storedJob(version, mObjects.object(), mObjects.object());
         vqClearCfgBlockCalls();
         vqRecordCfgBlocks(true);
@@ -399,11 +427,12 @@ TEST_P(SharedStoreFailures, RestoreAnswersTwoIdleAndKeepsWhatTheEarlierBlocksRea
     }
 }
 
-TEST_P(SharedStore, AFailingSaveBlockAnswersTwoWithTheEarlierBlocksInTheStream) {
+TEST_P(SharedStoreBlocks, AFailingSaveBlockAnswersTwoWithTheEarlierBlocksInTheStream) {
     auto job = newJob();
     edit(job);
     const std::string whole = save(job);
-    for (const std::string& block : saveBlocks(cycle())) {
+    const std::vector<std::string> blocks = saveBlocks(cycle());
+    for (const std::string& block : blocks) {
         vqClearStoredBlockFaults();
         calls();
         vqFailStoredBlock(block.c_str());
@@ -412,13 +441,14 @@ TEST_P(SharedStore, AFailingSaveBlockAnswersTwoWithTheEarlierBlocksInTheStream) 
         EXPECT_EQ(status, 2) << block;
         EXPECT_EQ(whole.compare(0, part.size(), part), 0) << block;
         EXPECT_LT(part.size(), whole.size()) << block;
-        const std::vector<std::string> written = calls();
-        ASSERT_FALSE(written.empty()) << block;
-        EXPECT_EQ(written.back(), block) << "nothing after the failing block";
+        // A fault by name hits the block's first run (two approximations share one name).
+        const auto failing = std::find(blocks.begin(), blocks.end(), block);
+        EXPECT_EQ(calls(), std::vector<std::string>(blocks.begin(), failing + 1))
+            << "nothing after " << block;
     }
 }
 
-TEST_P(SharedStore, AStreamThatStopsTakingWritesFailsTheSaveAtEveryPoint) {
+TEST_P(SharedStoreBlocks, AStreamThatStopsTakingWritesFailsTheSaveAtEveryPoint) {
     auto job = newJob();
     edit(job);
     const std::string whole = save(job);
@@ -434,7 +464,7 @@ TEST_P(SharedStore, AStreamThatStopsTakingWritesFailsTheSaveAtEveryPoint) {
     }
 }
 
-TEST_P(SharedStore, NullStreamsAnswerTwoAndSaveReportsPos) {
+TEST_P(SharedStoreBlocks, NullStreamsAnswerTwoAndSaveReportsPos) {
     auto job = newJob();
     vqAssertLogClear();
     EXPECT_EQ(job.persistent()->save(nullptr), 2);
@@ -448,7 +478,7 @@ TEST_P(SharedStore, NullStreamsAnswerTwoAndSaveReportsPos) {
     expectIdle(job);
 }
 
-TEST_P(SharedStore, AJobWithoutASetAnswersTwoToBoth) {
+TEST_P(SharedStoreBlocks, AJobWithoutASetAnswersTwoToBoth) {
     auto maker = newJob();
     const std::string bytes = save(maker);
     vqCCycleJobDefImp* made = maker->newInstance();
@@ -464,7 +494,7 @@ TEST_P(SharedStore, AJobWithoutASetAnswersTwoToBoth) {
     persistent->relRef();
 }
 
-TEST_P(SharedStore, AStoredJobCutAtAnyByteAnswersTwoAndLeavesNoHalfBlock) {
+TEST_P(SharedStoreBlocks, AStoredJobCutAtAnyByteAnswersTwoAndLeavesNoHalfBlock) {
     auto saved = newJob();
     edit(saved);
     const std::string whole = save(saved);
@@ -486,9 +516,9 @@ TEST_P(SharedStore, AStoredJobCutAtAnyByteAnswersTwoAndLeavesNoHalfBlock) {
     EXPECT_EQ(restore(job, whole), 0);
 }
 
-TEST_P(SharedStore, MalformedStoredJobsAnswerTwoAndChangeNothing) {
+TEST_P(SharedStoreBlocks, MalformedStoredJobsAnswerTwoAndChangeNothing) {
     auto job = newJob();
-    const unsigned long version = cycle().nStoredVersion;
+    const unsigned long version = cycle().storedVersion();
     const auto standardWith = [this, version](const std::vector<Param>& params) {
         zxStoredJobWriter w(mRegistry);
         return w.version(version).standard(params).bytes();
@@ -556,6 +586,7 @@ int newestStoredVersion() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cycles, SharedStore, ::testing::ValuesIn(kCycles), zxCycleName);
+INSTANTIATE_TEST_SUITE_P(Cycles, SharedStoreBlocks, ::testing::ValuesIn(kStoredCycles), zxCycleName);
 INSTANTIATE_TEST_SUITE_P(Cycles, SharedStoreVersions,
                          ::testing::Combine(::testing::ValuesIn(kCycles),
                                             ::testing::Range(1, newestStoredVersion() + 1)),

@@ -153,16 +153,25 @@ struct zxCycleTraits {
     // newest stored version.
     const _tcfgMapEntry* pOwnCfgMap = nullptr;
     unsigned long nOwnStoredVersion = 0;
+    // The blocks such a cycle's save writes, in order: with them the stored-form suites that need no
+    // stored layout of older versions (failing and cut streams, malformed stores, the save's blocks)
+    // run over the cycle too.
+    std::vector<std::string> ownSaveBlocks = {};
 
     bool hasCfgFile() const { return pCfgMap != nullptr; }
+    // Whether the stored-form suites know the cycle's stored layout in every version.
     bool isStored() const { return nStoredVersion != 0; }
+    // Whether they know at least the blocks of its save.
+    bool hasStoredBlocks() const { return isStored() || (nOwnStoredVersion != 0 && !ownSaveBlocks.empty()); }
+    unsigned long storedVersion() const { return nStoredVersion != 0 ? nStoredVersion : nOwnStoredVersion; }
 };
 
 // One row per cycle. A new cycle joins every shared suite with its row: its identity, its schema
 // builder and table, its messages, then what it has of the parameter file and the stored form. While a
 // cycle is still being built, the parts it does not have yet stay empty ({} / nullptr / 0): the suites
 // of the parameter file run over the rows with a map (hasCfgFile), those of the stored form over the
-// rows with a version (isStored). A cycle whose write runs the host's blocks in an order of its own
+// rows with a version (isStored) and, where they need no layout of older versions, over the rows that
+// name their save's blocks (hasStoredBlocks). A cycle whose write runs the host's blocks in an order of its own
 // gives it (pfnBlockOrder); one without the step keys leaves bStepKeys false and the suites skip what
 // only those keys show. A cycle's tables live in its own test folder. Each row holds its parts on
 // lines of their own.
@@ -213,8 +222,10 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          {"*MACRO_LFEED_F", "*AUFMASS_F", "*AUFMASS_HORI_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
          {{"*SICHDIST", 7.5}, {"*STEP_MAX", 2.5}},
          &zfinCfgBlockOrder, false, {{"*RUPP_MAXDIST", 0x18}},
-         0, {}, false, "zxMdCyc.loc", 0, {"Stepfactor", 0.5, 5.0},
-         nullptr, 6},
+         0, {}, false, "zxMdCyc.loc", 0, {"*PRECISION", 0.05, -1.0},
+         nullptr, 6,
+         {"saveVersion", "saveStandardCfgParams", "saveFrameRef", "saveToolRef", "saveBoundaryset", "saveApprox",
+          "saveSafeSrfs", "saveGeneralParams", "saveExtensionParams", "saveMillSurfs"}},
         {kcIsoId, &vqZxNewIsoDef, "isoDef", "Jobdef@Iso", "zxIso.cfg", 3,
          &buildIsoSchema, kIsoExpected, 82,
          &vqCIsoDefImp::sGetMessageMap, &zxIso::messageTable, &zxIso::messageKey, &zxIso::messageParamNames,
@@ -223,8 +234,11 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          {"*MACRO_LFEED_F", "*AUFMASS_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
          {{"*SICHDIST", 7.5}, {"*HORIZUSTEL", 1.5}},
          &isoCfgBlockOrder, false, {},
-         0, {}, false, "zxMdCyc.loc", 0, {"Stepfactor", 0.5, 5.0},
-         nullptr, 5},
+         0, {}, false, "zxMdCyc.loc", 0, {"*PRECISION", 0.01, -1.0},
+         nullptr, 5,
+         {"saveVersion", "saveStandardCfgParams", "saveFrameRef", "saveToolRef", "saveBoundaryset",
+          "saveSurfaceset", "saveApprox", "saveSafeSrfs", "saveGeneralParams", "saveExtensionParams",
+          "saveMillSurfs"}},
         {kcPeclId, &vqZxNewPeclDef, "peclDef", "Jobdef@Pecl", "zxPecl.cfg", 1,
          &buildPeclSchema, kPeclExpected, 71,
          &vqCPeclDefImp::sGetMessageMap, &zxPecl::messageTable, &zxPecl::messageKey, &zxPecl::messageParamNames,
@@ -244,7 +258,9 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          nullptr, {}, 0, {}, {},
          nullptr, false, {},
          0, {}, false, "zxMdCyc.loc", 0, {"Stepfactor", 0.5, 5.0},
-         vqCZresDefImp::kCfgMap, 4},
+         vqCZresDefImp::kCfgMap, 4,
+         {"saveVersion", "saveStandardCfgParams", "saveFrameRef", "saveToolRef", "saveBoundaryset", "saveApprox",
+          "saveSafeSrfs", "saveGeneralParams", "saveExtensionParams"}},
         // Rwrk's parameter file needs a reference job in modes 3 to 5, and its stored form holds the
         // reference job's block after the tool: its own suites cover both.
         {kcRwrkId, &vqZxNewRwrkDef, "rwrkDef", "Jobdef@Rwrk", "zxRwrk.cfg", 1,
@@ -253,8 +269,10 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &zxRwrk::messageDefaultText, &zxRwrk::cycleMessage, kRwrkExpectedMessages,
          nullptr, {}, 0, {}, {},
          nullptr, false, {},
-         0, {}, false, "zxMdCyc.loc", 0, {"Stepfactor", 0.5, 5.0},
-         vqCRwrkDefImp::kCfgMap, 6},
+         0, {}, false, "zxMdCyc.loc", 0, {"*PRECISION", 0.05, -1.0},
+         vqCRwrkDefImp::kCfgMap, 6,
+         {"saveVersion", "saveStandardCfgParams", "saveFrameRef", "saveToolRef", "saveApprox", "saveSafeSrfs",
+          "saveGeneralParams", "saveExtensionParams", "saveBoundaryset", "saveMillSurfs", "saveApprox"}},
         // Curv's parameter file and stored form have blocks of their own beside the common ones (the
         // boundary file, the contour set, the user tool references, a second approximation), so they
         // are tested in its own folder.
@@ -264,8 +282,11 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &zxCurv::messageDefaultText, &zxCurv::cycleMessage, kCurvExpectedMessages,
          nullptr, {}, 0, {}, {},
          nullptr, false, {},
-         0, {}, false, "zxMdCyc.loc", 0, {"Stepfactor", 0.5, 5.0},
-         vqCCurvDefImp::kCfgMap, 7},
+         0, {}, false, "zxMdCyc.loc", 0, {"*PRECISION", 0.05, -1.0},
+         vqCCurvDefImp::kCfgMap, 7,
+         {"saveVersion", "saveStandardCfgParams", "saveFrameRef", "saveToolRef", "saveUserToolReferences",
+          "saveContourset", "saveApprox", "saveGeneralParams", "saveExtensionParams", "saveSafeSrfs",
+          "saveMillSurfs", "saveApprox"}},
         // Plun's parameter file and stored form have suites of their own: its file carries geometry
         // files and inversion keys, its stored form the profile and plunge-point blocks.
         {kcPlunId, &vqZxNewPlunDef, "plunCtrl", "Jobdef@Plun", "zxPlun.cfg", 2,
@@ -274,8 +295,10 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &zxPlun::messageDefaultText, &zxPlun::cycleMessage, kPlunExpectedMessages,
          nullptr, {}, 0, {}, {},
          nullptr, false, {},
-         0, {}, false, "zxMdCyc.loc", 0, {"Stepfactor", 0.5, 5.0},
-         vqCPlunDefImp::kCfgMap, 4},
+         0, {}, false, "zxMdCyc.loc", 0, {"*PRECISION", 0.01, -1.0},
+         vqCPlunDefImp::kCfgMap, 4,
+         {"saveVersion", "saveStandardCfgParams", "saveFrameRef", "saveToolRef", "saveBoundaryset", "saveApprox",
+          "saveSafeSrfs", "saveGeneralParams", "saveExtensionParams"}},
         // Scal stores its profiles and sync lines in place of the boundary, so its stored form is
         // tested in its own folder.
         {kcScalId, &vqZxNewScalDef, "scalDef", "Jobdef@Scal", "zxScal.cfg", 2,

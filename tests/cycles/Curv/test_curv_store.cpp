@@ -1,7 +1,8 @@
-// A Curv job in the document: its class tag, what save writes (version 7 with the user tool references,
-// the contour set with its entry data, the milling surfaces and the clip-stock approximation), restores
-// of every stored version and of newer ones, the loading state while restoring, and restores of
-// failing and cut streams.
+// A Curv job's own stored form in the document: the round trip of version 7 with the user tool
+// references, the contour set with its entry data, the milling surfaces and the clip-stock
+// approximation, restores of every stored version and of newer ones, the loading state while
+// restoring, and restores of failing and cut streams. The class tag, the blocks save writes, null and
+// failing streams and malformed stores are tested with every cycle's (../test_shared_store.cpp).
 #include "curvJob.h"
 #include "zxStoredFormKit.h"
 
@@ -54,18 +55,6 @@ protected:
     zxRef<zxCurveObject> mFirst = zxCurvRamp(0, 10);
     zxRef<zxCurveObject> mSecond = zxCurvRamp(5, 5);
 };
-
-TEST_F(CurvStore, ClassTagIsJobdefAtCurvAndSaveWritesVersionSevenWithEveryBlock) {
-    CurvJob job(mDocument->model());
-    EXPECT_STREQ(job.persistent()->persistentClassName(), "Jobdef@Curv");
-    const std::string bytes = save(job);
-    EXPECT_EQ(calls(), kSaveBlocks);
-    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes);
-    vqCDbItem item;
-    ASSERT_EQ(in->readItem(item), 0);
-    EXPECT_EQ(item.mnKind, vqCDbItem::eCount);
-    EXPECT_STREQ(item.msText, "7");
-}
 
 TEST_F(CurvStore, RestoreGivesTheSavedJobWithItsContourDataAndSavingItAgainTheSameBytes) {
     CurvJob saved(mDocument->model());
@@ -226,14 +215,6 @@ TEST_F(CurvStore, TheStoredVersionIsInTheSetOnlyWhileTheBlocksAreRead) {
     expectIdle(job);
 }
 
-TEST_F(CurvStore, VersionZeroIsRefusedBeforeAnythingIsRead) {
-    CurvJob job(mDocument->model());
-    EXPECT_EQ(restore(job, storedJob(0, mRegistry, mFirst->identity(), mObjects.object())), 2);
-    EXPECT_EQ(calls(), std::vector<std::string>{"restoreVersion"});
-    expectIdle(job);
-    EXPECT_EQ(value<double>(job, "*SICHDIST"), 5.0);
-}
-
 struct FailingBlock {
     const char* pszBlock;
     bool bStandardStays;
@@ -265,25 +246,6 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingBlock{"restoreMillSurfs", true}),
     [](const testing::TestParamInfo<FailingBlock>& info) { return std::string(info.param.pszBlock); });
 
-// A store whose milling surfaces or clip-stock approximation are missing would be refused by its own
-// restore: the save says so, for every block.
-TEST_F(CurvStore, EveryFailingSaveBlockEndsTheSave) {
-    CurvJob job(mDocument->model());
-    for (std::size_t i = 0; i < kSaveBlocks.size(); ++i) {
-        vqClearStoredBlockFaults();
-        // The model and the clip-stock approximation share their block's name; a fault by name hits
-        // the model's, which runs first (the clip stock's own failure has a test of its own).
-        if (i == kSaveBlocks.size() - 1) continue;
-        vqFailStoredBlock(kSaveBlocks[i].c_str());
-        calls();
-        int status = 0;
-        save(job, &status);
-        EXPECT_EQ(status, 2) << kSaveBlocks[i];
-        EXPECT_EQ(calls(), std::vector<std::string>(kSaveBlocks.begin(), kSaveBlocks.begin() + i + 1))
-            << "nothing after " << kSaveBlocks[i];
-    }
-}
-
 // The clip-stock approximation's block fails when its milling area is a set no object controls.
 TEST_F(CurvStore, AFailingClipStockBlockEndsTheSaveToo) {
     CurvJob job(mDocument->model());
@@ -295,18 +257,6 @@ TEST_F(CurvStore, AFailingClipStockBlockEndsTheSaveToo) {
     EXPECT_EQ(status, 2);
     EXPECT_EQ(calls(), kSaveBlocks);
     job.set()->remove("MillAreaRefClipStock");
-}
-
-TEST_F(CurvStore, NullStreamsAnswerTwoAndSaveReportsPos) {
-    CurvJob job(mDocument->model());
-    vqAssertLogClear();
-    EXPECT_EQ(job.persistent()->save(nullptr), 2);
-    ASSERT_EQ(vqAssertLog().size(), 1u);
-    EXPECT_EQ(vqAssertLog()[0].rfind("Assertion failed:\npOS\n\nFile: curvDef\nLine: ", 0), 0u)
-        << vqAssertLog()[0];
-    vqAssertLogClear();
-    EXPECT_EQ(job.persistent()->restore(nullptr), 2);
-    expectIdle(job);
 }
 
 TEST_F(CurvStore, AStoredJobCutAtAnyByteAnswersTwoAndLeavesTheJobIdle) {

@@ -1,6 +1,7 @@
-// An Iso job in the document: its class tag, what save writes (version 5 with the surface set and the
-// milling surfaces), restores of every stored version and of newer ones, the loading state while
-// restoring, and restores of failing and cut streams.
+// An Iso job's own stored form in the document: the round trip with its surface set and milling
+// surfaces, restores of every stored version and of newer ones, and restores of failing and cut
+// streams. The class tag, the blocks save writes, null and failing streams and malformed stores are
+// tested with every cycle's (../test_shared_store.cpp).
 #include "isoJob.h"
 #include "zxStoredFormKit.h"
 
@@ -16,11 +17,6 @@
 #include <vector>
 
 namespace {
-
-const std::vector<std::string> kSaveBlocks = {
-    "saveVersion",       "saveStandardCfgParams", "saveFrameRef", "saveToolRef",
-    "saveBoundaryset",   "saveSurfaceset",        "saveApprox",   "saveSafeSrfs",
-    "saveGeneralParams", "saveExtensionParams",   "saveMillSurfs"};
 
 class IsoStore : public testing::Test, protected zxStoredFormFixture {
 protected:
@@ -66,18 +62,6 @@ TEST_F(IsoStore, AnUneditedJobRestoresItsOwnStepoverOfZero) {
     ASSERT_TRUE(propSet(edited.set(), "*HORIZUSTEL", 2.5));
     EXPECT_EQ(restore(edited, bytes), 2);
     EXPECT_EQ(value<double>(edited, "*HORIZUSTEL"), 2.5) << "a refused restore changed the job";
-}
-
-TEST_F(IsoStore, ClassTagIsJobdefAtIsoAndSaveWritesVersionFiveWithTheSurfacesAndMillingSurfaces) {
-    IsoJob job(mDocument->model());
-    EXPECT_STREQ(job.persistent()->persistentClassName(), "Jobdef@Iso");
-    const std::string bytes = save(job);
-    EXPECT_EQ(calls(), kSaveBlocks);
-    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes);
-    vqCDbItem item;
-    ASSERT_EQ(in->readItem(item), 0);
-    EXPECT_EQ(item.mnKind, vqCDbItem::eCount);
-    EXPECT_STREQ(item.msText, "5");
 }
 
 TEST_F(IsoStore, RestoreGivesTheSavedJobAndSavingItAgainTheSameBytes) {
@@ -180,15 +164,6 @@ INSTANTIATE_TEST_SUITE_P(
         return "Version" + std::to_string(info.param.nStored);
     });
 
-TEST_F(IsoStore, VersionZeroIsRefusedBeforeAnythingIsRead) {
-    IsoJob job(mDocument->model());
-    const double before = value<double>(job, "*SICHDIST");
-    EXPECT_EQ(restore(job, storedJob(0, mRegistry, mObjects.object(), mObjects.object())), 2);
-    EXPECT_EQ(calls(), std::vector<std::string>{"restoreVersion"});
-    expectIdle(job);
-    EXPECT_EQ(value<double>(job, "*SICHDIST"), before);
-}
-
 struct FailingBlock {
     const char* pszBlock;
     bool bStandardStays;
@@ -219,33 +194,6 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingBlock{"restoreGeneralParams", true}, FailingBlock{"restoreExtensionParams", true},
                     FailingBlock{"restoreMillSurfs", true}),
     [](const testing::TestParamInfo<FailingBlock>& info) { return std::string(info.param.pszBlock); });
-
-// A store whose milling surfaces are missing would be refused by its own restore: the save says so.
-TEST_F(IsoStore, EveryFailingSaveBlockEndsTheSaveTheMillingSurfacesToo) {
-    IsoJob job(mDocument->model());
-    for (std::size_t i = 0; i < kSaveBlocks.size(); ++i) {
-        vqClearStoredBlockFaults();
-        vqFailStoredBlock(kSaveBlocks[i].c_str());
-        calls();
-        int status = 0;
-        save(job, &status);
-        EXPECT_EQ(status, 2) << kSaveBlocks[i];
-        EXPECT_EQ(calls(), std::vector<std::string>(kSaveBlocks.begin(), kSaveBlocks.begin() + i + 1))
-            << "nothing after " << kSaveBlocks[i];
-    }
-}
-
-TEST_F(IsoStore, NullStreamsAnswerTwoAndSaveReportsPos) {
-    IsoJob job(mDocument->model());
-    vqAssertLogClear();
-    EXPECT_EQ(job.persistent()->save(nullptr), 2);
-    ASSERT_EQ(vqAssertLog().size(), 1u);
-    EXPECT_EQ(vqAssertLog()[0].rfind("Assertion failed:\npOS\n\nFile: isoDef\nLine: ", 0), 0u)
-        << vqAssertLog()[0];
-    vqAssertLogClear();
-    EXPECT_EQ(job.persistent()->restore(nullptr), 2);
-    expectIdle(job);
-}
 
 TEST_F(IsoStore, AStoredJobCutAtAnyByteAnswersTwoAndLeavesTheJobIdle) {
     IsoJob saved(mDocument->model());

@@ -263,18 +263,6 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingBlock{"restoreExtensionParams", true}),
     [](const testing::TestParamInfo<FailingBlock>& info) { return std::string(info.param.pszBlock); });
 
-TEST_F(PlunStore, EveryFailingSaveBlockEndsTheSave) {
-    PlunJob job(mDocument->model());
-    for (std::size_t i = 0; i < kSaveBlocks.size(); ++i) {
-        vqClearStoredBlockFaults();
-        vqFailStoredBlock(kSaveBlocks[i].c_str());
-        calls();
-        int status = 0;
-        save(job, &status);
-        EXPECT_EQ(status, 2) << kSaveBlocks[i];
-    }
-}
-
 TEST_F(PlunStore, AStreamThatStopsTakingWritesFailsTheSaveAtEveryPoint) {
     PlunJob job(mDocument->model());
     alongProfile(job, zxPlunSetOf({mProfile.get()}), zxPlunSetOf({mPoint1.get(), mPoint2.get()}));
