@@ -29,6 +29,14 @@ bool vqCIUnknownSet::add(vqIUnknown* object) {
     return true;
 }
 
+bool vqCIUnknownSet::remove(int index) {
+    if (index < 0 || index >= count()) return false;
+    vqIUnknown* object = mObjects[static_cast<std::size_t>(index)];
+    mObjects.erase(mObjects.begin() + index);
+    object->relRef();
+    return true;
+}
+
 vqIUnknown* vqCIUnknownSet::object(int index) const {
     if (index < 0 || index >= count()) return nullptr;
     return mObjects[static_cast<std::size_t>(index)];
@@ -73,6 +81,12 @@ int vqCContourSet::get(int index, vqCIUnknownData& out) const {
     if (!values) return 0;
     if (auto* contour = dynamic_cast<vqCContourData*>(&out)) contour->bag() = values->bag();
     return vqCIUnknownSet::get(index, out);
+}
+
+bool vqCContourSet::remove(int index) {
+    if (!vqCIUnknownSet::remove(index)) return false;
+    mData.erase(mData.begin() + index);
+    return true;
 }
 
 void vqCContourSet::clear() {

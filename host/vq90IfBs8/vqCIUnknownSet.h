@@ -32,6 +32,9 @@ public:
     int find(vqIUnknown* object) const;
     // Gives every reference back and empties the set.
     virtual void clear();
+    // Takes the object at the index out of the set (the ones after it move down one place) and
+    // gives its reference back; false outside the set.
+    virtual bool remove(int index);
 
 private:
     std::vector<vqIUnknown*> mObjects;
@@ -51,6 +54,8 @@ public:
     using vqCIUnknownSet::get;
     int get(int index, vqCIUnknownData& out) const override;
     void clear() override;
+    // The entry data goes with its object.
+    bool remove(int index) override;
     // The named values of the entry at the index; null outside the set.
     vqCContourData* data(int index);
     const vqCContourData* data(int index) const;

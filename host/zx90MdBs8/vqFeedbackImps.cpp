@@ -219,17 +219,16 @@ nQarn::ifErrorStatus drawVector(vqIBaseTmpGraphics* graphics, const vqCGeVector&
     return graphics->addVector(point, vector, length, color, style);
 }
 
-nQarn::ifErrorStatus drawContour(vqIBaseTmpGraphics* graphics, const vqIUnknownPtr& object, bool,
-                                 unsigned color, int weight, const char* label, const vqCGeMatrix& frame,
-                                 double height, unsigned labelColor, int, vqTArray<vqCGePoint>&) {
-    if (!graphics) return nQarn::ifError;
-    vqCGeContour* made = nullptr;
-    if (!vqCCurveIfUtil(object).getGeContour(0.0001, made) || !made) return nQarn::ifError;
-    const std::unique_ptr<vqCGeContour> contour(made);
-    const std::vector<vqCGePoint>& points = contour->points();
+namespace {
+// The contour's polyline and, when there is one, its label at the start point moved by a tenth of its
+// height along the frame's X and Y axes.
+nQarn::ifErrorStatus drawLabelledContour(vqIBaseTmpGraphics* graphics, const vqCGeContour& contour,
+                                         unsigned color, int weight, const char* label,
+                                         const vqCGeMatrix& frame, double height, unsigned labelColor) {
+    const std::vector<vqCGePoint>& points = contour.points();
     if (points.empty()) return nQarn::ifError;
     const nQarn::ifErrorStatus drawn = graphics->addPolyline(
-        points.data(), static_cast<unsigned>(points.size()), contour->isClosed(), color, weight);
+        points.data(), static_cast<unsigned>(points.size()), contour.isClosed(), color, weight);
     if (drawn != nQarn::ifOk || !label) return drawn;
     vqCGePoint origin;
     vqCGeVector x, y, z;
@@ -237,10 +236,43 @@ nQarn::ifErrorStatus drawContour(vqIBaseTmpGraphics* graphics, const vqIUnknownP
     x.normIt();
     y.normIt();
     const double shift = 0.1 * height;
-    const vqCGePoint start = contour->startPoint();
+    const vqCGePoint start = contour.startPoint();
     const vqCGePoint at(start.x() + shift * (x.x() + y.x()), start.y() + shift * (x.y() + y.y()),
                         start.z() + shift * (x.z() + y.z()));
     return graphics->addText(label, at, height, labelColor);
+}
+} // namespace
+
+nQarn::ifErrorStatus drawContour(vqIBaseTmpGraphics* graphics, const vqIUnknownPtr& object, bool,
+                                 unsigned color, int weight, const char* label, const vqCGeMatrix& frame,
+                                 double height, unsigned labelColor, int, vqTArray<vqCGePoint>&) {
+    if (!graphics) return nQarn::ifError;
+    vqCGeContour* made = nullptr;
+    if (!vqCCurveIfUtil(object).getGeContour(0.0001, made) || !made) return nQarn::ifError;
+    const std::unique_ptr<vqCGeContour> contour(made);
+    return drawLabelledContour(graphics, *contour, color, weight, label, frame, height, labelColor);
+}
+
+nQarn::ifErrorStatus drawContour(vqIBaseTmpGraphics* graphics, const vqCGeContour* contour, double, bool,
+                                 unsigned color, int weight, const char* label, const vqCGeMatrix& frame,
+                                 double height, unsigned labelColor, int, vqTArray<vqCGePoint>&) {
+    if (!graphics || !contour) return nQarn::ifError;
+    return drawLabelledContour(graphics, *contour, color, weight, label, frame, height, labelColor);
+}
+
+nQarn::ifErrorStatus drawPoint(vqIBaseTmpGraphics* graphics, const vqCGePoint& point, double size,
+                               unsigned color, int) {
+    if (!graphics) return nQarn::ifError;
+    return graphics->addPoint(point, size, color);
+}
+
+nQarn::ifErrorStatus drawText(vqIBaseTmpGraphics* graphics, const char* text, const vqCGeMatrix& placement,
+                              double height, unsigned color, int) {
+    if (!graphics || !text) return nQarn::ifError;
+    vqCGePoint origin;
+    vqCGeVector x, y, z;
+    placement.getCoordSystem(origin, x, y, z);
+    return graphics->addText(text, origin, height, color);
 }
 
 // The shortage vqFailFeedbackAllocations arms.

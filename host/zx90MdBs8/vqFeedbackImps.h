@@ -267,6 +267,7 @@ private:
 };
 
 class vqIBaseTmpGraphics;
+class vqCGeContour;
 
 // The host's drawing helpers, which feedback objects draw their graphics with.
 //
@@ -284,3 +285,19 @@ VQ_SDK nQarn::ifErrorStatus drawContour(vqIBaseTmpGraphics* graphics, const vqIU
                                         unsigned color, int weight, const char* label,
                                         const vqCGeMatrix& frame, double height, unsigned labelColor,
                                         int labelWeight, vqTArray<vqCGePoint>& points);
+// drawContour, the contour form: the given contour itself as a polyline, labelled as the object form
+// labels it; the resolution it was taken at and the flag are passed through. 0 when drawn; 2 for
+// null graphics or an empty contour.
+VQ_SDK nQarn::ifErrorStatus drawContour(vqIBaseTmpGraphics* graphics, const vqCGeContour* contour,
+                                        double resolution, bool flag, unsigned color, int weight,
+                                        const char* label, const vqCGeMatrix& frame, double height,
+                                        unsigned labelColor, int labelWeight, vqTArray<vqCGePoint>& points);
+// drawPoint: a point marker size large at the point, in the colour value; the style is passed through.
+// 0 when drawn; 2 for null graphics.
+VQ_SDK nQarn::ifErrorStatus drawPoint(vqIBaseTmpGraphics* graphics, const vqCGePoint& point, double size,
+                                      unsigned color, int style);
+// drawText: the text, height high, at the origin of the placement (a frame whose origin is the
+// text's base point), in the colour value; the style is passed through. 0 when drawn; 2 for null
+// graphics or a null text.
+VQ_SDK nQarn::ifErrorStatus drawText(vqIBaseTmpGraphics* graphics, const char* text,
+                                     const vqCGeMatrix& placement, double height, unsigned color, int style);

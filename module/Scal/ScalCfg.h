@@ -26,7 +26,6 @@ inline constexpr char kpRevProf1[] = "RevProf1";
 inline constexpr char kpRevProf2[] = "RevProf2";
 inline constexpr char kp_HORIZUSTELL[] = "*HORIZUSTELL";
 inline constexpr char kpMSurfBndRes[] = "MSurfBndRes";
-inline constexpr char kpTaperedToolCheck[] = "TaperedToolCheck";
 
 // The machining directions: along one profile, and the flow between two.
 inline constexpr short kAlongProfile = 3;
@@ -94,7 +93,7 @@ inline constexpr zxParamRow kScalRows[] = {
     {kpHolderClearance, zxDouble, 0.2, 0x21, gt(0)},
     {kpHeadClearance, zxDouble, 0.2, 0x21, gt(0)},
     {kpHCClearanceFactor, zxDouble, 0.0, 0x21, gt(-0.000001)},
-    {zxScal::kpTaperedToolCheck, zxShort, 1, 0x20, oneOf(0, 1)},
+    {kpTaperedToolCheck, zxShort, 1, 0x20, oneOf(0, 1)},
     {kp_PRECISION, zxDouble, 0.05, 0x20, gt(0.000001)},
     {kp_STEP_MAX, zxDouble, 100.0, 0x20, gt(0.0001)},
     {kp_SICH_MAXDIST, zxDouble, 10.0, 0x20, gt(0.0001)},

@@ -1,43 +1,40 @@
-// The Scal cycle's profile feedback: the facade the host reaches, and the implementation it draws with.
+// The Scal cycle's profile feedback: the facade the host reaches, and the implementation that draws
+// the one profile (or its offset contour) or the flow between two profiles of a job's set.
 #pragma once
 
-#include "vqFeedbackImps.h"
-#include "vqIFeedback1.h"
-#include "vqIUnknownImp.h"
-#include "vqPrPropSetReactor.h"
+#include "zxProfileFeedback.h"
 
-// The implementation, on the host's feedback base, which carries its own count.
-class vqCScalProfileFeedbackImpImp : public vqCFbImpImp {
+// The implementation: the shared drawing frame with Scal's items.
+class vqCScalProfileFeedbackImpImp : public zxProfileFeedbackImp {
 public:
-    vqCScalProfileFeedbackImpImp() = default;
+    vqCScalProfileFeedbackImpImp();
+
+    // True exactly for "Profile", "ProfilesFlow", "Offset", "RevProf1", "RevProf2", "Synclines",
+    // "*BEARBEITRICHT", "*INV_RICHT" and "*INV_ZUST" (case-sensitive); false for null.
+    bool isRelevantProperty(const char* name) override;
 
 protected:
     ~vqCScalProfileFeedbackImpImp() override = default;
+
+    // By "*BEARBEITRICHT" (3 when it cannot be read): direction 3 the single profile, any other the
+    // flow; each in its own catch-all.
+    void drawItems(const zxFeedbackCanvas& canvas) override;
 };
 
-// The facade, built only inside vqIfImp<vqCScalProfileFeedbackImp>. It holds one reference on its
-// implementation mpImp from construction to destruction; when the implementation cannot be
-// allocated, the constructor fails the assertion "mpImp" and throws, leaving nothing behind. Its
-// vqIFeedback1 operations forward to the implementation.
-class vqCScalProfileFeedbackImp : public vqPrPropSetReactor, public vqIUnknownImp, public vqIFeedback1 {
+// The facade, built only inside vqIfImp<vqCScalProfileFeedbackImp>.
+class vqCScalProfileFeedbackImp : public zxProfileFeedbackFacade<vqCScalProfileFeedbackImpImp> {
 public:
     vqCScalProfileFeedbackImp();
 
-    // "vqIFeedback1" and "vqIUnknown" (with regard to case) answer the vqIFeedback1 face with one
-    // reference added; any other name answers null.
-    void* queryInterface(const char* name) override;
-    // The reactor's form: *out receives the answer of the vqIFeedback1 query.
-    bool queryInterface(const char* name, void** out) override;
-
-    void activate(bool active) override;
-    bool isActive() override;
-    void showFeedback(bool show) override;
-    bool isShown() override;
-    void showFeedbackPermanent(bool show) override;
-    int permanentCount() override;
-
-    vqCScalProfileFeedbackImpImp* mpImp = nullptr;
-
 protected:
-    ~vqCScalProfileFeedbackImp() override;
+    ~vqCScalProfileFeedbackImp() override = default;
 };
+
+// The drawing's parts, over one canvas; each catches what it throws.
+namespace zxScal {
+// Direction 3: the one profile with its label, or its offset contour when "Offset" is not 0.
+void drawSingleProfile(const zxFeedbackCanvas& canvas);
+// Any other direction: both flow profiles, the path arrow at the start of each contour profile and
+// the two stepover arrows from the first profile's start toward the second's.
+void drawFlowProfiles(const zxFeedbackCanvas& canvas);
+} // namespace zxScal

@@ -24,6 +24,37 @@ public:
     const char* jobTypeId() override;
     const char* cfgFileName() override;
 
+    // The parameter file and the status check (scalCfgIO.cpp).
+    nQarn::ifErrorStatus cfgWrite(vqIUnknown* stream, int mode, vqLongArg arg) override;
+    nQarn::ifErrorStatus cfgRead(vqIUnknown* stream, int mode, vqLongArg arg) override;
+    nQarn::ifErrorStatus pofStatusCheck(short* status, _pofStatCfg* settings) override;
+    // Scal's parameter-file map: 72 rows, then the end row.
+    static const _tcfgMapEntry kCfgMap[];
+    // The values of Scal's computed keys for a write in a mode or for the status check: the
+    // inversion keys, the infeed-mode keys and, when writing, "*ALLOW_NEG_ALLOWANCES".
+    zxCfgValues computedKeys(const zxKeyUse& use);
+    // The texts of "*INV_RICHT" and "*INV_ZUST" the job writes: in direction 9 swapped.
+    void inversionTexts(const char*& richt, const char*& zust);
+    // The inversion keys of a file read back for the direction, each consumed: found is false when
+    // either is missing (R and Z as they were); in direction 9 the file's swap is undone. 0, or 2
+    // when the stream fails.
+    nQarn::ifErrorStatus readInversionParams(vqICfgIStream1& stream, short direction, bool& found, short& R,
+                                             short& Z);
+
+    // The geometry files (scalFiles.cpp), each 0 or 2 (what they throw is caught). In modes 3 and
+    // 4 the profile files (and in the flow the sync-line file); in mode 5 the profiles' export.
+    nQarn::ifErrorStatus writeProfileFiles(zxCfgWriter& w);
+    nQarn::ifErrorStatus writeSingleProfileFile(zxCfgWriter& w);
+    nQarn::ifErrorStatus writeFlowProfileFiles(zxCfgWriter& w);
+    // The sync-line file of the lines left after the sync-line test and its keys; throws on failure.
+    void writeSyncLineFile(zxCfgWriter& w, const vqCContourSet& lines);
+    // In mode 5 "*HSNC" per sync line the exporter names.
+    nQarn::ifErrorStatus exportSyncLines(zxCfgWriter& w);
+    // In mode 5, the objects the file's "*HPRF" (or "*HSNC") entries name, from the job importer,
+    // into the temporary set; 2 in any other mode.
+    nQarn::ifErrorStatus importProfiles(zxCfgReader& r);
+    nQarn::ifErrorStatus importSyncLines(zxCfgReader& r);
+
     // The stored form (scalStore.cpp): "Jobdef@Scal", version 4.
     const char* persistentClassName() override;
     nQarn::ifErrorStatus save(vqIDbOStream1* stream) override;

@@ -1,6 +1,6 @@
 // What the complete cycles write, held byte for byte: the parameter file of a default and an edited
-// Cast, Rupp, Stoc, Zfin, Iso, Rmat, Pecl, Plun and Rwrk job in every mode, and the stored bytes of each.
-// A change in any of them is a change users see (the toolpath calculation reads the files, documents
+// Cast, Rupp, Stoc, Zfin, Iso, Rmat, Pecl, Plun, Rwrk and Scal job in every mode, and the stored bytes of
+// each. A change in any of them is a change users see (the toolpath calculation reads the files, documents
 // hold the bytes), so it must be made on purpose: run this suite with ZX_WRITE_GOLDEN=1 to write the
 // files again, then review the difference.
 #include "vqCJobMessageList.h"
@@ -228,7 +228,17 @@ INSTANTIATE_TEST_SUITE_P(
                        {"LayerToHandle", 31},
                        {"Holdercheck", 2},
                        {"ClipOffset", -0.5}},
-                      true}),
+                      true},
+        // Scal has no stepover; the flow between two profiles, with an infeed mode and the stepover
+        // inverted. Without profiles (and without a directory) its calculation files fail as they must.
+        zxGoldenCycle{"Scal",
+                      &vqZxNewScalDef,
+                      {{"*AUFMASS", 0.2},
+                       {"*SICHDIST", 7.5},
+                       {"SpindleRPM", 4000},
+                       {"*BEARBEITRICHT", 9},
+                       {"InfeedMode", 4},
+                       {"*INV_ZUST", 1}}}),
     [](const testing::TestParamInfo<zxGoldenCycle>& info) { return std::string(info.param.pszId); });
 
 } // namespace

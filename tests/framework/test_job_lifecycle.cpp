@@ -283,12 +283,11 @@ TEST_P(Lifecycle, InitializeRunsItsStepsInOrder) {
     std::vector<vqEJobEvent> expected(members.size(), vqEJobEvent::ControlBound);
     // The standard feedback, and in the cycles with a plunge point their plunge-point feedback.
     // Iso adds the feedback of its surfaces and of their iso lines, Curv that of its contours, Plun its
-    // profile feedback, Scal that of its sync lines.
+    // profile feedback, Scal its profile feedback and that of its sync lines.
     const std::string id = GetParam().pszId;
-    const std::size_t feedback = id == "Rupp" || id == "Zfin" || id == "Curv" || id == "Plun" || id == "Scal"
-                                     ? 2
-                                 : id == "Iso" ? 3
-                                               : 1;
+    const std::size_t feedback = id == "Rupp" || id == "Zfin" || id == "Curv" || id == "Plun" ? 2
+                                 : id == "Iso" || id == "Scal"                                ? 3
+                                                                                              : 1;
     expected.insert(expected.end(), feedback, vqEJobEvent::FeedbackAdopted);
     expected.push_back(vqEJobEvent::BaseInit);
     EXPECT_EQ(steps.kinds({vqEJobEvent::ControlBound, vqEJobEvent::FeedbackAdopted, vqEJobEvent::BaseInit}),

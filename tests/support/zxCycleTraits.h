@@ -301,7 +301,7 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
           "saveSafeSrfs", "saveGeneralParams", "saveExtensionParams"}},
         // Scal stores its profiles and sync lines in place of the boundary, so its stored form is
         // tested in its own folder.
-        {kcScalId, &vqZxNewScalDef, "scalDef", "Jobdef@Scal", "zxScal.cfg", 2,
+        {kcScalId, &vqZxNewScalDef, "scalDef", "Jobdef@Scal", "zxScal.cfg", 3,
          &buildScalSchema, kScalExpected, 85,
          &vqCScalDefImp::sGetMessageMap, &zxScal::messageTable, &zxScal::messageKey, &zxScal::messageParamNames,
          &zxScal::messageDefaultText, &zxScal::cycleMessage, kScalExpectedMessages,

@@ -496,6 +496,18 @@ const CliCase kCases[] = {
      {},
      {"1.pnt", "1.prf", "zxPlun.cfg"},
      {}},
+    // A Scal job's flow between two profiles: a file for each and the sync lines' file beside its
+    // parameter file; the first sync line turns the profiles and is left out of that file.
+    {"ScalWritesItsFlowProfileAndSyncLineFiles",
+     {},
+     nullptr,
+     {"new", "Scal", "--doc", std::string(ZX_TEST_DATA_DIR) + "/doc/scal-flow.json", "--set", "*BEARBEITRICHT=9",
+      "--write", "."},
+     0,
+     {"wrote ./zxScal.cfg"},
+     {},
+     {"1.pr2", "1.prf", "1.snc", "zxScal.cfg"},
+     {}},
     {"WriteIntoAMissingDirectory",
      {},
      nullptr,

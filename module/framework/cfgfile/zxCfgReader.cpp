@@ -59,12 +59,13 @@ void zxCfgReader::startTemporary() {
     mTmpCfg.mpProp = mpTmp.get();
 }
 
-void zxCfgReader::importBlocks() {
+void zxCfgReader::importBlocks(bool withBoundary) {
     if (mnMode != kImportMode) return;
     rewind();
     check(mJob.cfgReadToolParams(&mIn, mpTmp.get(), mnMode, mnArg));
     rewind();
     check(mJob.cfgReadFrameParams(&mIn, mpTmp.get(), mnMode, mnArg));
+    if (!withBoundary) return;
     rewind();
     check(mJob.cfgReadBoundarySet(&mIn, mpTmp.get(), mnMode, mnArg));
 }

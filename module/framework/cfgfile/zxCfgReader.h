@@ -44,8 +44,9 @@ public:
     void rewind();
     // Rewinds and creates "TMP".
     void startTemporary();
-    // In mode 5: the job base reads the tool, the frame and the boundary set into "TMP".
-    void importBlocks();
+    // In mode 5: the job base reads the tool, the frame and, for a cycle with one, the boundary set
+    // into "TMP".
+    void importBlocks(bool withBoundary = true);
     // "*WCOLL_HTOL" (0.2 when its text gives no number) into both clearances of "TMP".
     void clearances();
     void mapped(const _tcfgMapEntry* map);

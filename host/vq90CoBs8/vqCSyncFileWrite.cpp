@@ -1,0 +1,57 @@
+// The sync-line file writer: one line a sync line in the stand-in's text format.
+#include "vqCSyncFileWrite.h"
+
+#include <charconv>
+
+namespace {
+
+std::string numberText(double value) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
+}
+
+bool& failOpen() {
+    static bool fail = false;
+    return fail;
+}
+
+} // namespace
+
+void vqFailSyncFileOpen(bool fail) {
+    failOpen() = fail;
+}
+
+vqCSyncFileWrite::vqCSyncFileWrite(const char* path, int kind) : msPath(path ? path : ""), mnKind(kind) {}
+
+vqCSyncFileWrite::~vqCSyncFileWrite() {
+    if (mpFile) std::fclose(mpFile);
+}
+
+bool vqCSyncFileWrite::put(const std::string& text) {
+    if (!mpFile || mbFailed) return false;
+    const std::string line = text + "\n";
+    if (std::fwrite(line.data(), 1, line.size(), mpFile) != line.size()) mbFailed = true;
+    return !mbFailed;
+}
+
+bool vqCSyncFileWrite::open(int mode) {
+    if (mpFile || mode != 1 || msPath.empty() || failOpen()) return false;
+    mpFile = std::fopen(msPath.c_str(), "wb");
+    if (!mpFile) return false;
+    mbFailed = false;
+    return put("ZXSNC 1 " + std::to_string(mnKind));
+}
+
+bool vqCSyncFileWrite::line(double x1, double y1, double z1, double x2, double y2, double z2) {
+    return put("L " + numberText(x1) + " " + numberText(y1) + " " + numberText(z1) + " " + numberText(x2) +
+               " " + numberText(y2) + " " + numberText(z2));
+}
+
+bool vqCSyncFileWrite::close() {
+    if (!mpFile) return false;
+    bool ok = !mbFailed && std::fflush(mpFile) == 0;
+    ok = std::fclose(mpFile) == 0 && ok;
+    mpFile = nullptr;
+    return ok;
+}

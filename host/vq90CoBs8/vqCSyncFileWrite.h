@@ -1,0 +1,48 @@
+// The host's writer of synchronization-line files beside a parameter file (".snc"): one line a sync
+// line, in a text format of the stand-in's own.
+#pragma once
+
+#include "vqPlatform.h"
+
+#include <cstdio>
+#include <string>
+
+// The format, one item a line, numbers as the shortest text that reads back exactly:
+//
+//   ZXSNC 1 <kind>                      the head: the format's name, its version, the writer's kind
+//   L <x1> <y1> <z1> <x2> <y2> <z2>     one sync line: its start point, then its end point
+//
+// The kind is the number the writer was built with (5 for the flow's sync lines). open writes the
+// head; a file holds the lines written before close, each whole: a writer that fails midway leaves
+// the lines before the failing one.
+class VQ_SDK vqCSyncFileWrite {
+public:
+    vqCSyncFileWrite(const char* path, int kind);
+    // Closes the file when it is still open.
+    ~vqCSyncFileWrite();
+    vqCSyncFileWrite(const vqCSyncFileWrite&) = delete;
+    vqCSyncFileWrite& operator=(const vqCSyncFileWrite&) = delete;
+
+    // Creates (or empties) the file and writes the head; mode 1 is the only one the stand-in knows.
+    // False when the file cannot be created or written, or for another mode.
+    bool open(int mode);
+    // False when the writer is not open or the file refuses the bytes.
+    bool line(double x1, double y1, double z1, double x2, double y2, double z2);
+    // Flushes and closes; false when that fails or the writer was not open.
+    bool close();
+
+    bool isOpen() const { return mpFile != nullptr; }
+    const std::string& path() const { return msPath; }
+    int kind() const { return mnKind; }
+
+private:
+    bool put(const std::string& text);
+
+    std::string msPath;
+    int mnKind;
+    std::FILE* mpFile = nullptr;
+    bool mbFailed = false;
+};
+
+// For tests: while set, every vqCSyncFileWrite::open answers false.
+VQ_SDK void vqFailSyncFileOpen(bool fail);
