@@ -6,6 +6,7 @@
 #include "vqCValRestrict.h"
 #include "vqIGenericObject.h"
 #include "zxHandlerHelp.h"
+#include "zxMessageRows.h"
 #include "zxMessageTable.h"
 #include "zxObjAccess.h"
 #include "zxParamNames.h"
@@ -29,7 +30,7 @@ constexpr zxMessageRow kRwrkMessageRows[] = {
     {"DelJb", "", "Job will be removed!"},
     {"NoRefJb", "", "Missing referencejob"},
     {"QOvrPar", "", "Overwrite parameters with referencejobparameters?"},
-    {"ThckShftNoCalcLen", "", "Tool with thick shaft is used->\nCalculation of toollength not possible"},
+    ZX_MSG_THICK_SHAFT_ROW,
     {"TDiaBgRefTDia", "", "Tool diameter must not be bigger than tool diameter of referenced job"},
     {"TTypeRefDiff", "", "Tool type must be the same than tool type of referenced job"},
 };
