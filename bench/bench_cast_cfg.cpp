@@ -1,12 +1,19 @@
-// The road of a Cast job's parameter file: a job with its defaults, one edit through the change
-// rules, its file written in mode 3, and the file read back; per operation, with the bytes written.
+// The roads of a Cast job: a job with its defaults, one edit through the change rules, its file
+// written in mode 3 and read back, its stored form saved and restored; per operation, with the bytes.
+// Beside each road that has one runs its plain baseline over the same data (the *_Plain benchmarks):
+// the same entries formatted with snprintf and parsed into a hash map, the same stored items written
+// and read as length-prefixed binary, so that the ratio of the two comes out of one run.
 #include "castDef.h"
+#include "zxBenchKit.h"
 #include "zxCfgStreams.h"
 #include "zxExports.h"
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -27,11 +34,29 @@ void edit(vqCCastDefImp& job, int round) {
     job.cfg.setStockmode(round % 2 == 0 ? short(2) : short(1));
 }
 
-std::string writeFile(vqCCastDefImp& job, std::size_t* entries = nullptr) {
+std::string writeFile(vqCCastDefImp& job, std::size_t* entries = nullptr,
+                      std::vector<zxCfgRecord>* records = nullptr) {
     zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
     if (job.cfgWrite(out->unknown(), kCalculationMode, 0) != 0) return std::string();
     if (entries) *entries = out->records().size();
+    if (records) *records = out->records();
     return out->text();
+}
+
+const zxBenchCycle kCast = {"Cast", vqZxNewCastDef};
+
+// The edited job's stored form, as save writes it.
+std::string storedBytes(const zxBenchJob& job) {
+    zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
+    if (job.persistent()->save(out->stream()) != 0) return std::string();
+    return out->bytes();
+}
+
+// An edited job made through the factory, for the stored-form roads.
+std::unique_ptr<zxBenchJob> editedJob() {
+    auto job = std::make_unique<zxBenchJob>(kCast);
+    if (job->ok()) edit(*static_cast<vqCCastDefImp*>(static_cast<vqIPofStatusCheck1*>(job->unknown())), 0);
+    return job;
 }
 
 void BM_CreateWithDefaults(benchmark::State& state) {
@@ -68,6 +93,26 @@ void BM_WriteMode3(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteMode3);
 
+// The baseline: the same entries (numbers as numbers) formatted by snprintf into one string.
+void BM_WriteMode3_Plain(benchmark::State& state) {
+    vqCCastDefImp* job = newCastJob();
+    edit(*job, 0);
+    std::vector<zxCfgRecord> records;
+    writeFile(*job, nullptr, &records);
+    release(job);
+    const std::vector<zxPlainEntry> entries = zxPlainEntriesOf(records);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = zxPlainFormat(entries);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["entries"] = static_cast<double>(entries.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_WriteMode3_Plain);
+
 // The file parsed by the host's stream and read into a job that already exists.
 void BM_ReadMode3(benchmark::State& state) {
     vqCCastDefImp* source = newCastJob();
@@ -84,6 +129,79 @@ void BM_ReadMode3(benchmark::State& state) {
     release(job);
 }
 BENCHMARK(BM_ReadMode3);
+
+// The baseline: the same file split into lines and parsed, numbers as numbers, into a hash map.
+void BM_ReadMode3_Plain(benchmark::State& state) {
+    vqCCastDefImp* source = newCastJob();
+    edit(*source, 0);
+    const std::string text = writeFile(*source);
+    release(source);
+    std::unordered_map<std::string, zxPlainValue> values;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zxPlainParse(text, values));
+    state.counters["bytes"] = static_cast<double>(text.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadMode3_Plain);
+
+// The edited job saved into a document stream in memory.
+void BM_Save(benchmark::State& state) {
+    std::unique_ptr<zxBenchJob> job = editedJob();
+    const auto registry = std::make_shared<zxObjectRegistry>();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory(registry);
+        if (job->persistent()->save(out->stream()) != 0) state.SkipWithError("save failed");
+        bytes = out->bytes().size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_Save);
+
+// The baseline: the same items (texts, counts, references) written as length-prefixed binary.
+void BM_Save_Plain(benchmark::State& state) {
+    std::unique_ptr<zxBenchJob> job = editedJob();
+    const std::vector<zxPlainItem> items = zxPlainItemsOf(storedBytes(*job));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string out = zxPlainWrite(items);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["items"] = static_cast<double>(items.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_Save_Plain);
+
+// The stored form restored into a job that already exists.
+void BM_Restore(benchmark::State& state) {
+    std::unique_ptr<zxBenchJob> source = editedJob();
+    const std::string bytes = storedBytes(*source);
+    source.reset();
+    zxBenchJob job(kCast);
+    const auto registry = std::make_shared<zxObjectRegistry>();
+    for (auto _ : state) {
+        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, registry);
+        if (job.persistent()->restore(in->stream()) != 0) state.SkipWithError("restore failed");
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_Restore);
+
+// The baseline: the same items read back from their length-prefixed binary into a list.
+void BM_Restore_Plain(benchmark::State& state) {
+    std::unique_ptr<zxBenchJob> job = editedJob();
+    const std::string plain = zxPlainWrite(zxPlainItemsOf(storedBytes(*job)));
+    std::vector<zxPlainItem> items;
+    for (auto _ : state)
+        if (!zxPlainRead(plain, items)) state.SkipWithError("plain read failed");
+    state.counters["bytes"] = static_cast<double>(plain.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plain.size()));
+}
+BENCHMARK(BM_Restore_Plain);
 
 // The whole road: create, edit, write, read back into a new job, release both.
 void BM_WholeRoad(benchmark::State& state) {

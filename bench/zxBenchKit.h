@@ -1,0 +1,231 @@
+// What the benchmark programs share: jobs made through the module's factories, their parameter file
+// and stored form, and the plain baselines each road is measured against over the same data.
+#pragma once
+
+#include "vqIPersistent1.h"
+#include "vqIUnknown.h"
+#include "zxCfgStreams.h"
+#include "zxDbStreams.h"
+#include "zxExports.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+using zxBenchFactory = bool(VQ_STDCALL*)(const char*, vqIZentroxModel1*, vqIUnknown**);
+
+struct zxBenchCycle {
+    const char* pszId;
+    zxBenchFactory factory;
+};
+
+// Every cycle the module makes; zxBenchStoredCycles keeps those whose job saves.
+inline const std::vector<zxBenchCycle>& zxBenchAllCycles() {
+    static const std::vector<zxBenchCycle> cycles = {
+        {"Cast", vqZxNewCastDef}, {"Curv", vqZxNewCurvDef}, {"Iso", vqZxNewIsoDef},
+        {"Pecl", vqZxNewPeclDef}, {"Plun", vqZxNewPlunDef}, {"Rmat", vqZxNewRmatDef},
+        {"Rupp", vqZxNewRuppDef}, {"Rwrk", vqZxNewRwrkDef}, {"Scal", vqZxNewScalDef},
+        {"Stoc", vqZxNewStocDef}, {"Zfin", vqZxNewZfinDef}, {"Zres", vqZxNewZresDef}};
+    return cycles;
+}
+
+// A job made by a factory, its persistent face queried once, both given back at the end.
+class zxBenchJob {
+public:
+    zxBenchJob(const zxBenchCycle& cycle, vqIZentroxModel1* model = nullptr) {
+        if (!cycle.factory(cycle.pszId, model, &mpUnknown) || !mpUnknown) mpUnknown = nullptr;
+        if (mpUnknown)
+            mpPersistent = static_cast<vqIPersistent1*>(mpUnknown->queryInterface(vqIPersistent1::kName));
+    }
+    ~zxBenchJob() {
+        if (mpPersistent) mpPersistent->relRef();
+        if (mpUnknown) mpUnknown->relRef();
+    }
+    zxBenchJob(const zxBenchJob&) = delete;
+    zxBenchJob& operator=(const zxBenchJob&) = delete;
+
+    bool ok() const { return mpPersistent != nullptr; }
+    vqIUnknown* unknown() const { return mpUnknown; }
+    vqIPersistent1* persistent() const { return mpPersistent; }
+
+private:
+    vqIUnknown* mpUnknown = nullptr;
+    vqIPersistent1* mpPersistent = nullptr;
+};
+
+// The cycles whose job has a stored form (save answers 0).
+inline std::vector<zxBenchCycle> zxBenchStoredCycles() {
+    std::vector<zxBenchCycle> stored;
+    for (const zxBenchCycle& cycle : zxBenchAllCycles()) {
+        zxBenchJob job(cycle);
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
+        if (job.ok() && job.persistent()->save(out->stream()) == 0) stored.push_back(cycle);
+    }
+    return stored;
+}
+
+// ---- The plain parameter file: the same entries, formatted and parsed by hand. ----
+
+// One entry as the plain formatter takes it: a number where the value text is one, a text otherwise.
+struct zxPlainEntry {
+    std::string msKey;
+    bool mbNumber = false;
+    double mdNumber = 0.0;
+    std::string msText;
+};
+
+inline std::vector<zxPlainEntry> zxPlainEntriesOf(const std::vector<zxCfgRecord>& records) {
+    std::vector<zxPlainEntry> entries;
+    for (const zxCfgRecord& record : records) {
+        zxPlainEntry entry;
+        entry.msKey = record.msKey;
+        char* end = nullptr;
+        entry.mdNumber = std::strtod(record.msValue.c_str(), &end);
+        entry.mbNumber = !record.msValue.empty() && end && *end == '\0';
+        if (!entry.mbNumber) entry.msText = record.msValue;
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+// Header, one line per entry (a number through snprintf), trailer.
+inline std::string zxPlainFormat(const std::vector<zxPlainEntry>& entries) {
+    std::string out = "#zxcfg 1\n";
+    char buffer[64];
+    for (const zxPlainEntry& entry : entries) {
+        out += entry.msKey;
+        out += '\t';
+        if (entry.mbNumber) {
+            std::snprintf(buffer, sizeof buffer, "%.17g", entry.mdNumber);
+            out += buffer;
+        } else {
+            out += entry.msText;
+        }
+        out += '\n';
+    }
+    out += "#end\n";
+    return out;
+}
+
+// Split into lines, each at its TAB; a value that reads as a number goes in as one.
+struct zxPlainValue {
+    bool mbNumber = false;
+    double mdNumber = 0.0;
+    std::string msText;
+};
+
+inline std::size_t zxPlainParse(const std::string& text, std::unordered_map<std::string, zxPlainValue>& out) {
+    out.clear();
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        if (text[pos] != '#') {
+            const std::size_t tab = text.find('\t', pos);
+            if (tab != std::string::npos && tab < end) {
+                zxPlainValue& value = out[text.substr(pos, tab - pos)];
+                value.msText.assign(text, tab + 1, end - tab - 1);
+                char* stop = nullptr;
+                value.mdNumber = std::strtod(value.msText.c_str(), &stop);
+                value.mbNumber = !value.msText.empty() && stop && *stop == '\0';
+            }
+        }
+        pos = end + 1;
+    }
+    return out.size();
+}
+
+// ---- The plain stored form: the same items, length-prefixed binary. ----
+
+struct zxPlainItem {
+    int mnKind = 0; // as vqCDbItem: 2 text, 3 count, 4 reference, 1 object header
+    std::uint32_t mnNumber = 0;
+    std::string msText;
+};
+
+// The items a stored form holds, read back through the host's stream.
+inline std::vector<zxPlainItem> zxPlainItemsOf(const std::string& bytes) {
+    std::vector<zxPlainItem> items;
+    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, std::make_shared<zxObjectRegistry>());
+    while (!in->atEnd()) {
+        zxPlainItem item;
+        vqCString text;
+        unsigned long count = 0;
+        vqIUnknown* object = nullptr;
+        std::uint32_t id = 0;
+        if (in->readString(text) == 0) {
+            item.mnKind = 2;
+            item.msText = text.c_str();
+        } else if (in->readCount(count) == 0) {
+            item.mnKind = 3;
+            item.mnNumber = static_cast<std::uint32_t>(count);
+        } else if (in->readObjectRef(&object) == 0) {
+            item.mnKind = 4;
+            if (object) object->relRef();
+        } else if (in->readObject(id, text) == 0) {
+            item.mnKind = 1;
+            item.mnNumber = id;
+            item.msText = text.c_str();
+        } else {
+            break;
+        }
+        items.push_back(item);
+    }
+    return items;
+}
+
+inline void zxPlainPut32(std::string& out, std::uint32_t n) {
+    char b[4] = {char(n & 0xff), char((n >> 8) & 0xff), char((n >> 16) & 0xff), char((n >> 24) & 0xff)};
+    out.append(b, 4);
+}
+
+inline std::uint32_t zxPlainGet32(const std::string& in, std::size_t& pos) {
+    if (pos + 4 > in.size()) {
+        pos = in.size() + 1;
+        return 0;
+    }
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data() + pos);
+    pos += 4;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
+}
+
+inline std::string zxPlainWrite(const std::vector<zxPlainItem>& items) {
+    std::string out;
+    for (const zxPlainItem& item : items) {
+        out += char(item.mnKind);
+        if (item.mnKind == 2 || item.mnKind == 1) {
+            if (item.mnKind == 1) zxPlainPut32(out, item.mnNumber);
+            zxPlainPut32(out, static_cast<std::uint32_t>(item.msText.size()));
+            out += item.msText;
+        } else {
+            zxPlainPut32(out, item.mnNumber);
+        }
+    }
+    return out;
+}
+
+inline bool zxPlainRead(const std::string& in, std::vector<zxPlainItem>& items) {
+    items.clear();
+    std::size_t pos = 0;
+    while (pos < in.size()) {
+        zxPlainItem item;
+        item.mnKind = static_cast<unsigned char>(in[pos++]);
+        if (item.mnKind == 2 || item.mnKind == 1) {
+            if (item.mnKind == 1) item.mnNumber = zxPlainGet32(in, pos);
+            const std::uint32_t n = zxPlainGet32(in, pos);
+            if (pos > in.size() || n > in.size() - pos) return false;
+            item.msText.assign(in, pos, n);
+            pos += n;
+        } else {
+            item.mnNumber = zxPlainGet32(in, pos);
+            if (pos > in.size()) return false;
+        }
+        items.push_back(std::move(item));
+    }
+    return true;
+}
