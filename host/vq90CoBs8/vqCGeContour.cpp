@@ -4,10 +4,19 @@
 
 #define BOOST_ALLOW_DEPRECATED_HEADERS
 #define BOOST_MATH_DISABLE_DEPRECATED_03_WARNING
+// The optimiser of an optimised build sees through Boost.Geometry's round join and warns that a
+// point it fills in a loop may be read unset; the warning is about the library, not this file.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/linestring.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 #include <algorithm>
 #include <cmath>
