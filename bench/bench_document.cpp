@@ -1,24 +1,26 @@
 // A document at scale: N jobs of each cycle that has a stored form created with their defaults, saved
 // into one document stream and restored from it into N new jobs, for N = 100, 1,000 and 10,000. The
-// counters give the cost per job of each step and of the whole; a cost per job that stays flat as N
-// grows shows that nothing on these roads grows with the number of jobs alive.
+// counters give the processor time per job of each step and of the whole; a cost per job that stays
+// flat as N grows shows that nothing on these roads grows with the number of jobs alive.
 #include "zxBenchKit.h"
 #include "zxDocStore.h"
 #include "zxDocument.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double microseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::micro>(d).count();
+// The thread's processor time in microseconds: on a shared machine the steps' wall times say more
+// about the other programs than about these roads.
+double cpuMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
 void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
@@ -28,12 +30,12 @@ void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
     double create = 0.0, save = 0.0, restore = 0.0;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
+        const double start = cpuMicroseconds();
         std::vector<std::unique_ptr<zxBenchJob>> jobs;
         jobs.reserve(n);
         for (std::size_t i = 0; i < n; ++i)
             jobs.push_back(std::make_unique<zxBenchJob>(cycle, document->model()));
-        const Clock::time_point created = Clock::now();
+        const double created = cpuMicroseconds();
 
         const auto registry = std::make_shared<zxObjectRegistry>();
         zxRef<zxDbOStream> out = zxDbOStream::overMemory(registry);
@@ -45,11 +47,11 @@ void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
                 return;
             }
         }
-        const Clock::time_point saved = Clock::now();
+        const double saved = cpuMicroseconds();
         bytes = out->bytes().size();
         jobs.clear();
 
-        const Clock::time_point restoreStart = Clock::now();
+        const double restoreStart = cpuMicroseconds();
         zxRef<zxDbIStream> in = zxDbIStream::fromBytes(out->bytes(), std::make_shared<zxObjectRegistry>());
         for (std::size_t i = 0; i < n; ++i) {
             std::uint32_t id = 0;
@@ -61,10 +63,10 @@ void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
             }
         }
         jobs.clear();
-        const Clock::time_point end = Clock::now();
-        create += microseconds(created - start);
-        save += microseconds(saved - created);
-        restore += microseconds(end - restoreStart);
+        const double end = cpuMicroseconds();
+        create += created - start;
+        save += saved - created;
+        restore += end - restoreStart;
     }
     const double jobsDone = static_cast<double>(n) * static_cast<double>(state.iterations());
     state.counters["create_us"] = create / jobsDone;
