@@ -11,9 +11,9 @@
 // value type (vqCGenValue.h); every test of a value's class is a run-time downcast.
 //
 // Heap values (clone, newGenValueNc, newGenValue) are ended with delete. A value placed in a caller's
-// buffer (the factories taking a buffer) is ended with a plain destructor call, best through
-// vqCGenValTemp below; the core library's operator delete also recognises a placed value and frees
-// nothing for it, so a placed value ended with delete costs its buffer's owner no memory either.
+// buffer (the factories taking a buffer, through the placement operator new) is ended with delete too,
+// on the thread that placed it, best through vqCGenValTemp below: the core library's operator delete
+// knows the places its placement form handed out on the thread and frees nothing for them.
 class VQ_SDK vqCGenVal {
 public:
     // Slot 0.
@@ -54,8 +54,9 @@ struct alignas(void*) vqCGenValBuffer {
     unsigned char mcData[2 * sizeof(void*)];
 };
 
-// Owns a value placed in its own buffer and ends it with a plain destructor call when it goes out of
-// scope, however the scope is left. Typical use: vqCGenValTemp t; t.set(newGenValueRefNc(x, t.place()));
+// Owns a value placed in its own buffer and ends it with delete, which frees nothing for a placed value,
+// when it goes out of scope, however the scope is left. Typical use: vqCGenValTemp t;
+// t.set(newGenValueRefNc(x, t.place()));
 class vqCGenValTemp {
 public:
     vqCGenValTemp() = default;
@@ -77,7 +78,7 @@ public:
     vqCGenVal& operator*() const { return *mpValue; }
     vqCGenVal* operator->() const { return mpValue; }
     void end() {
-        if (mpValue) mpValue->~vqCGenVal();
+        delete mpValue;
         mpValue = nullptr;
     }
 

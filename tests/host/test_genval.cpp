@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -554,6 +555,32 @@ TEST(GenValuePlacement, DeletingAPlacedValueFreesNothing) {
     delete placed; // the release a host-style caller might use: ends the value, frees nothing
     EXPECT_EQ(vqGenValAllocCounts().mnLive, before.mnLive);
     EXPECT_EQ(variable, text("text"));
+}
+
+// Placed values nest in their owners' frames; a thread holds at most 64 at a time, and a place beyond
+// them is refused as memory that is not there, never handed out unknown to operator delete.
+TEST(GenValuePlacement, NestedPlacesAreReleasedInAnyOrderAndTheSixtyFifthIsRefused) {
+    const vqCAllocCounts before = vqGenValAllocCounts();
+    std::vector<vqCGenValBuffer> buffers(65);
+    std::vector<double> variables(65, 1.5);
+    std::vector<vqCGenVal*> placed;
+    for (int i = 0; i < 64; ++i) {
+        placed.push_back(newGenValueRefNc(variables[i], &buffers[i]));
+        ASSERT_EQ(placed.back(), static_cast<void*>(&buffers[i])) << i;
+    }
+    EXPECT_EQ(newGenValueRefNc(variables[64], &buffers[64]), nullptr);
+    // Released out of order, each frees nothing; heap values made meanwhile are freed as theirs.
+    for (int i = 0; i < 64; i += 2)
+        delete placed[i];
+    ValuePtr heap(newGenValueNc(2.5));
+    ASSERT_NE(heap, nullptr);
+    heap.reset();
+    for (int i = 1; i < 64; i += 2)
+        delete placed[i];
+    EXPECT_EQ(vqGenValAllocCounts().mnLive, before.mnLive);
+    vqCGenValTemp again;
+    EXPECT_NE(again.set(newGenValueRefNc(variables[64], again.place())), nullptr);
+    EXPECT_EQ(vqGenValAllocCounts().mnMade, before.mnMade + 1);
 }
 
 TEST(GenValuePlacement, HeapValuesAreCountedUntilDeleted) {
