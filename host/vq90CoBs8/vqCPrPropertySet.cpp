@@ -96,7 +96,7 @@ vqCPrPropertySet::~vqCPrPropertySet() {
         });
         if (it != parent->mProps.end()) {
             PropPtr link = *it;
-            parent->mProps.erase(it);
+            parent->erasePropertyAt(static_cast<std::size_t>(it - parent->mProps.begin()));
             parent->detach(*link);
         }
         mpParent = nullptr;
@@ -107,6 +107,7 @@ vqCPrPropertySet::~vqCPrPropertySet() {
     for (const PropPtr& p : mProps)
         detach(*p);
     mProps.clear();
+    mIndex.clear();
     auto& names = liveSetNames();
     auto it = names.find(mName.str());
     if (it != names.end()) names.erase(it);
@@ -127,10 +128,45 @@ bool vqCPrPropertySet::removeView(vqPrPropSetReactor* view) {
 // Lookup.
 
 vqCPrPropertySet::PropPtr vqCPrPropertySet::findLocal(const std::string& name) const {
-    for (const PropPtr& p : mProps) {
-        if (p->mName.str() == name) return p;
+    const auto it = mIndex.find(name);
+    return it == mIndex.end() ? nullptr : it->second;
+}
+
+void vqCPrPropertySet::appendProperty(const PropPtr& p) {
+    mProps.push_back(p);
+    // A name already indexed belongs to a property before this one, which stays the one found.
+    mIndex.emplace(p->mName.str(), p);
+}
+
+void vqCPrPropertySet::insertPropertyAt(std::size_t index, const PropPtr& p) {
+    mProps.insert(mProps.begin() + static_cast<long>(std::min(index, mProps.size())), p);
+    const auto it = mIndex.find(p->mName.str());
+    if (it == mIndex.end()) {
+        mIndex.emplace(p->mName.str(), p);
+    } else if (indexOf(it->second.get()) > indexOf(p.get())) {
+        it->second = p;
     }
-    return nullptr;
+}
+
+void vqCPrPropertySet::erasePropertyAt(std::size_t index) {
+    const PropPtr p = mProps[index];
+    mProps.erase(mProps.begin() + static_cast<long>(index));
+    const auto it = mIndex.find(p->mName.str());
+    if (it == mIndex.end() || it->second != p) return;
+    // Another property of the same name, if any, is found from now on.
+    for (const PropPtr& other : mProps) {
+        if (other->mName == p->mName) {
+            it->second = other;
+            return;
+        }
+    }
+    mIndex.erase(it);
+}
+
+void vqCPrPropertySet::rebuildIndex() {
+    mIndex.clear();
+    for (const PropPtr& p : mProps)
+        mIndex.emplace(p->mName.str(), p);
 }
 
 long vqCPrPropertySet::indexOf(const vqPrProperty* property) const {
@@ -369,11 +405,11 @@ vqCPrPropertySet::eOutcome vqCPrPropertySet::replaceContent(const PropPtr& p, vq
 vqCPrPropertySet::eOutcome vqCPrPropertySet::insertProperty(const PropPtr& p) {
     const std::string name = p->mName.str();
     attach(*p);
-    mProps.push_back(p);
+    appendProperty(p);
     if (!deliver(eAdded, name)) {
         const long index = indexOf(p.get());
         if (index >= 0) {
-            mProps.erase(mProps.begin() + index);
+            erasePropertyAt(static_cast<std::size_t>(index));
             detach(*p);
         }
         return eVetoed;
@@ -425,12 +461,12 @@ bool vqCPrPropertySet::removeLocal(const std::string& name) {
     const long index = indexOf(p.get());
     // A handler may already have removed it.
     if (index < 0) return true;
-    mProps.erase(mProps.begin() + index);
+    erasePropertyAt(static_cast<std::size_t>(index));
     detach(*p);
     if (!deliver(eRemoved, name)) {
         if (!findLocal(name)) {
             attach(*p);
-            mProps.insert(mProps.begin() + std::min<long>(index, static_cast<long>(mProps.size())), p);
+            insertPropertyAt(static_cast<std::size_t>(index), p);
         }
         return false;
     }
@@ -467,6 +503,7 @@ void vqCPrPropertySet::sortAs(const vqCPrPropertySet* order) {
         if (!taken[i]) sorted.push_back(mProps[i]);
     }
     mProps.swap(sorted);
+    rebuildIndex();
 }
 
 bool vqCPrPropertySet::simulateInput(const vqCPrPropertySet* input) {

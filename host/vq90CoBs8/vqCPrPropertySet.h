@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class vqCGenVal;
@@ -225,8 +226,16 @@ private:
     bool deliver(eEvent event, const std::string& name, unsigned kind = 0);
     void call(vqPrPropSetReactor& reactor, eEvent event, const char* name, unsigned kind);
 
+    // The properties in their order, and beside them an index by name of the first property that
+    // carries each name; every change to mProps goes through the members below that keep both.
+    void appendProperty(const PropPtr& property);
+    void insertPropertyAt(std::size_t index, const PropPtr& property);
+    void erasePropertyAt(std::size_t index);
+    void rebuildIndex();
+
     vqCString mName;
     std::vector<PropPtr> mProps;
+    std::unordered_map<std::string, PropPtr> mIndex;
     vqCPrPropertySet* mpParent = nullptr;
     vqPrPropSetReactor* mpController = nullptr;
     std::vector<vqPrPropSetReactor*> mViews;
