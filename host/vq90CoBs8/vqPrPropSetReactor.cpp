@@ -8,13 +8,22 @@ namespace {
 const VQPROP_MSGMAP_ENTRY kNoEntries[] = {{0, nullptr, nullptr}};
 const VQPROP_MSGMAP kBaseMap = {nullptr, kNoEntries};
 
+// Whether an entry's property text is name. Every notification walks the whole map, and most
+// entries differ from the name in their first characters, so those are compared before the call.
+bool sameName(const char* entry, const char* name) {
+    if (entry[0] != name[0]) return false;
+    if (entry[0] == '\0') return true;
+    if (entry[1] != name[1]) return false;
+    return entry[1] == '\0' || std::strcmp(entry + 2, name + 2) == 0;
+}
+
 void runMap(vqPrPropSetReactor& reactor, const VQPROP_MSGMAP* map, int kind, const char* name) {
-    if (!map) return;
+    if (!map || !name) return;
     // The base class's entries run before the class's own.
     if (map->pfnGetBaseMap) runMap(reactor, map->pfnGetBaseMap(), kind, name);
     for (const VQPROP_MSGMAP_ENTRY* e = map->pEntries; e && e->nKind != 0; ++e) {
-        if (e->nKind != kind || !e->pszProp || !e->pfnHandler || !name) continue;
-        if (std::strcmp(e->pszProp, name) == 0) e->pfnHandler(reactor, name);
+        if (e->nKind != kind || !e->pszProp || !e->pfnHandler) continue;
+        if (sameName(e->pszProp, name)) e->pfnHandler(reactor, name);
     }
 }
 } // namespace
