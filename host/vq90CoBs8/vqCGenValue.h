@@ -75,8 +75,10 @@ VQ_SDK bool convert(vqCGeVector& destination, const vqCString& source);
 
 // The T that a value over T holds or refers to, tested in the order vqCGenValueNc, vqCGenValueRefNc,
 // vqCGenValueConstRefNc (a vqCGenValue counts as the first, a vqCGenValueConstRef as the third); null
-// when the value is of none of these kinds over T.
+// when the value is of none of these kinds over T. A value of another type is told by its isType,
+// one comparison, before the three casts: the conversion cascade asks for type after type.
 template <class T> const T* exactGenValue(const vqCGenVal& value) {
+    if (!value.isType(typeid(T))) return nullptr;
     if (auto* p = dynamic_cast<const vqCGenValueNc<T>*>(&value)) return &p->data();
     if (auto* p = dynamic_cast<const vqCGenValueRefNc<T>*>(&value)) return &p->data();
     if (auto* p = dynamic_cast<const vqCGenValueConstRefNc<T>*>(&value)) return &p->data();
