@@ -4,6 +4,8 @@
 // the same entries formatted with snprintf and parsed into a hash map, the same stored items written
 // and read as length-prefixed binary, so that the ratio of the two comes out of one run.
 #include "castDef.h"
+#include "vqCPrPropertySet.h"
+#include "vqIPropertySetObject.h"
 #include "zxBenchKit.h"
 #include "zxCfgStreams.h"
 #include "zxExports.h"
@@ -27,6 +29,19 @@ vqCCastDefImp* newCastJob() {
 
 void release(vqCCastDefImp* job) {
     static_cast<vqIPofStatusCheck1*>(job)->relRef();
+}
+
+// A job edited, read or restored again and again keeps a record of every change for the host's undo;
+// a host clears them as its undo steps end, so the loops do too, lest the records' growth be timed.
+void clearUndo(vqIUnknown* job) {
+    auto* object = static_cast<vqIPropertySetObject*>(job->queryInterface(vqIPropertySetObject::kName));
+    if (!object) return;
+    if (vqCPrPropertySet* set = object->getPropertySet()) set->clearUndoRecords();
+    object->relRef();
+}
+
+vqIUnknown* unknownOf(vqCCastDefImp* job) {
+    return static_cast<vqIPofStatusCheck1*>(job);
 }
 
 // One typed edit: the stock mode goes between 1 and 2, so every edit is a change the rules handle.
@@ -71,8 +86,10 @@ BENCHMARK(BM_CreateWithDefaults);
 void BM_EditThroughRules(benchmark::State& state) {
     vqCCastDefImp* job = newCastJob();
     int round = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         edit(*job, round++);
+        if (round % 64 == 0) clearUndo(unknownOf(job));
+    }
     release(job);
 }
 BENCHMARK(BM_EditThroughRules);
@@ -123,6 +140,7 @@ void BM_ReadMode3(benchmark::State& state) {
     for (auto _ : state) {
         zxRef<zxCfgIStream> in = zxCfgIStream::fromText(text);
         if (!in || job->cfgRead(in->unknown(), kCalculationMode, 0) != 0) state.SkipWithError("read failed");
+        clearUndo(unknownOf(job));
     }
     state.counters["bytes"] = static_cast<double>(text.size());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
@@ -185,6 +203,7 @@ void BM_Restore(benchmark::State& state) {
     for (auto _ : state) {
         zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, registry);
         if (job.persistent()->restore(in->stream()) != 0) state.SkipWithError("restore failed");
+        clearUndo(job.unknown());
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
