@@ -125,7 +125,7 @@ void printEvent(const vqCJobMessageEvent& e, std::FILE* out) {
     }
     std::fprintf(out, "  message  %s %s level %d severity %d flags %s", e.mbAsked ? "asked" : "posted",
                  m.msKey.c_str(), m.mnLevel, m.mnSeverity, flagText(static_cast<short>(m.mnFlags)).c_str());
-    if (e.mbAsked) std::fprintf(out, " answered %d", e.mnAnswer);
+    if (e.mbAsked) std::fprintf(out, " answered %d%s", e.mnAnswer, e.mbScripted ? "" : " (unanswered)");
     std::fprintf(out, ": \"%s\"\n", oneLine(m.msText).c_str());
 }
 

@@ -10,6 +10,7 @@ namespace {
 struct Script {
     std::map<std::string, std::deque<int>> queued;
     std::map<std::string, int> standing;
+    std::vector<std::string> unscripted;
 };
 
 Script& script() {
@@ -52,7 +53,7 @@ void vqCMessageUser::reset() {
     script().standing.clear();
 }
 
-int vqCMessageUser::answer(const char* key) {
+int vqCMessageUser::answer(const char* key, int flags) {
     // A question posted with the empty key is asked like any other; only a real key has its own
     // script.
     const std::string k = keyOf(key);
@@ -61,7 +62,14 @@ int vqCMessageUser::answer(const char* key) {
     if (takeQueued(kAnyKey, a)) return a;
     if (!k.empty() && standing(k, a)) return a;
     if (standing(kAnyKey, a)) return a;
-    return eAnswerNone;
+    script().unscripted.push_back(k);
+    return unscriptedAnswer(flags);
+}
+
+std::vector<std::string> vqCMessageUser::takeUnscripted() {
+    std::vector<std::string> keys;
+    keys.swap(script().unscripted);
+    return keys;
 }
 
 std::size_t vqCMessageUser::queuedAnswers() {
@@ -74,7 +82,11 @@ std::size_t vqCMessageUser::queuedAnswers() {
 int vqCJobMessageList::post(const char* key, int level, int severity, const char* text, int flags) {
     vqCJobMessageEvent event{vqCJobMessageEvent::ePosted, {keyOf(key), level, severity, keyOf(text), flags}};
     event.mbAsked = vqCMessageUser::asks(flags);
-    event.mnAnswer = event.mbAsked ? vqCMessageUser::answer(key) : int(vqCMessageUser::eAnswerNone);
+    if (event.mbAsked) {
+        const std::size_t unscripted = script().unscripted.size();
+        event.mnAnswer = vqCMessageUser::answer(key, flags);
+        event.mbScripted = script().unscripted.size() == unscripted;
+    }
     // A question without a key is a dialog the user answers, not a message the job shows afterwards.
     event.mbListed = !(event.mbAsked && (event.mnAnswer == vqCMessageUser::eAnswerNo || !key || !*key));
     if (event.mbListed) {

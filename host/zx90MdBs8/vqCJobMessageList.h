@@ -14,14 +14,19 @@ class vqIZxObjMessages1;
 // user: every job's list asks the same one.
 //
 // A message asks the user exactly when its flags carry the question bit 0x8000 (the cycles' questions
-// post 0x8014). A question gets, in this order: the next answer queued for its key, the next answer
-// queued for any key, the standing answer for its key, the standing answer for any key, and else 0.
-// Any answer but 4 lets the change stand; 4 refuses it. A message without the question bit (flags
-// 0, or 0x10) asks nothing: it answers 0, takes no queued answer, and so can never answer 4.
+// post 0x8014) or the yes/no bit 0x4000 (0x4003). A question gets, in this order: the next answer
+// queued for its key, the next answer queued for any key, the standing answer for its key, the
+// standing answer for any key. Any answer but 4 lets the change stand; 4 refuses it. A message
+// without either bit (flags 0, or 0x10) asks nothing: it answers 0 and takes no queued answer.
+//
+// A question nobody scripted is not taken as consent: a real host waits for the user, and a user who
+// has not agreed has not agreed. It gets the answer that changes nothing, 4 (refused) to a question
+// that may refuse an edit and 2 (declined) to a yes/no question, and its key is noted among the
+// unscripted questions, which the test runner reports as a failure of the test that asked.
 class VQ_SDK vqCMessageUser {
 public:
     enum : int {
-        eAnswerNone = 0, // a message that asks nothing, or a question nobody scripted
+        eAnswerNone = 0, // a message that asks nothing
         eAnswerYes = 1,
         eAnswerDeclined = 2, // "no" to a yes/no question
         eAnswerNo = 4,       // the refusing answer
@@ -32,17 +37,24 @@ public:
     static constexpr int kYesNoBit = 0x4000;
 
     static bool asks(int flags) { return (flags & (kQuestionBit | kYesNoBit)) != 0; }
+    // What a user who was not asked to agree answers a question of these flags.
+    static int unscriptedAnswer(int flags) {
+        return (flags & kQuestionBit) != 0 ? int(eAnswerNo) : int(eAnswerDeclined);
+    }
 
     // Queues one answer for the next question of key (null: of any key).
     static void queueAnswer(const char* key, int answer);
     // The answer for every question of key (null: of any key) that no queued answer meets.
     static void setStandingAnswer(const char* key, int answer);
-    // Forgets every queued and standing answer.
+    // Forgets every queued and standing answer (not the unscripted questions).
     static void reset();
-    // The answer to a question of key, taking a queued answer when there is one.
-    static int answer(const char* key);
+    // The answer to a question of key with flags, taking a queued answer when there is one; the
+    // unscripted answer, noted, when nothing is scripted for it.
+    static int answer(const char* key, int flags);
     // Queued answers not yet taken.
     static std::size_t queuedAnswers();
+    // The keys of the questions asked that nobody scripted, since the last call; the note is cleared.
+    static std::vector<std::string> takeUnscripted();
 };
 
 // A freshly scripted user for the length of a scope (tests): reset when it begins and when it ends.
@@ -68,6 +80,7 @@ struct vqCJobMessageEvent {
     eWhat meWhat;
     vqCJobMessage mMessage; // a removal carries the key only
     bool mbAsked = false;   // a post that asked the user
+    bool mbScripted = true; // a question: whether a scripted answer met it
     int mnAnswer = 0;       // what the post answered
     bool mbListed = false;  // a post: whether it stands in the list; a removal: whether one was there
 };

@@ -10,6 +10,7 @@
 #include "vqIPersistent1.h"
 #include "vqIPropertySetObject.h"
 #include "zxCfgStreams.h"
+#include "zxCycleTestKit.h"
 #include "zxDbStreams.h"
 #include "zxDocument.h"
 #include "zxExports.h"
@@ -155,7 +156,7 @@ protected:
                        job.storedBytes(follows ? std::make_shared<zxObjectRegistry>() : nullptr));
     }
 
-    vqCMessageUserScope mUser;
+    zxAgreeingUser mUser;
     zxRef<zxDocument> mDocument = zxDocument::metric();
 };
 

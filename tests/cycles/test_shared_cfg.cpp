@@ -69,7 +69,7 @@ protected:
         return kept;
     }
 
-    vqCMessageUserScope mUser;
+    zxAgreeingUser mUser;
     zxRef<zxDocument> mDocument = zxDocument::metric();
     zxRef<zxJobImporter> mImporter = zxJobImporter::create(0x8);
 };

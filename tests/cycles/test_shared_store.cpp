@@ -87,6 +87,8 @@ protected:
     static const zxCycleTraits& cycleOf(const zxCycleTraits* c) { return *c; }
     static const zxCycleTraits& cycleOf(const zxCycleAndIndex& p) { return *std::get<0>(p); }
     const zxCycleTraits& cycle() const { return cycleOf(this->GetParam()); }
+    // Linking a tool or typing over it may ask; the user agrees.
+    zxAgreeingUser mUser;
     zxCycleJob newJob() { return zxCycleJob(cycle(), mDocument->model()); }
 
     // A job that differs from a new one in the common parameters and in every block.

@@ -190,6 +190,7 @@ TEST_F(RefJobLink, TheRemovalRuleVetoesOrTakesTheJobOutOfItsList) {
     EXPECT_EQ(asked.mMessage.mnSeverity, 2);
     EXPECT_EQ(asked.mMessage.mnFlags, 0x8014);
     EXPECT_EQ(asked.mMessage.msText, "Job will be removed!");
+    vqCMessageUser::setStandingAnswer(nullptr, vqCMessageUser::eAnswerYes);
     EXPECT_NO_THROW(link().erased());
     EXPECT_EQ(mDocument->jobList().count(), 1u) << "the own job left the list";
     EXPECT_EQ(own()->parent(), nullptr);

@@ -233,11 +233,13 @@ TEST(JobBase, ExtensionsAreHeldWithOneReferenceEach) {
 }
 
 TEST(JobBase, MessagesAreKeptByKey) {
+    const vqCMessageUserScope user;
+    vqCMessageUser::setStandingAnswer("Other", vqCMessageUser::eAnswerYes);
     Job* job = new Job;
     job->addRef();
     EXPECT_EQ(job->objMessage("AlTooSmall", 1, 2, "first", 0), 0);
     EXPECT_EQ(job->objMessage("AlTooSmall", 6, 2, "again", 0), 0);
-    EXPECT_EQ(job->objMessage("Other", 1, 1, "other", 0x8014), 0);
+    EXPECT_EQ(job->objMessage("Other", 1, 1, "other", 0x8014), vqCMessageUser::eAnswerYes);
     EXPECT_EQ(job->messageCount(), 2u);
     int level = 0;
     char key[16];

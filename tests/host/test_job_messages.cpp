@@ -33,8 +33,21 @@ TEST_F(JobMessages, AnswersComeFromTheKeysQueueThenAnyQueueThenStandingRules) {
     EXPECT_EQ(mList.post("B", 2, 3, "b", 0x8014), 3) << "then the queue for any key";
     EXPECT_EQ(mList.post("A", 2, 3, "a", 0x8014), 5) << "queues empty: the rules again";
     EXPECT_EQ(vqCMessageUser::queuedAnswers(), 0u);
-    vqCMessageUser::reset();
-    EXPECT_EQ(mList.post("A", 2, 3, "a", 0x8014), 0) << "nobody scripted: 0, which refuses nothing";
+    EXPECT_TRUE(vqCMessageUser::takeUnscripted().empty());
+}
+
+// Nobody agreed, so nothing changes: the edit is refused, the reference job's parameters are not taken
+// over, and the keys are noted for the test runner, which fails a test that relied on this.
+TEST_F(JobMessages, AQuestionNobodyScriptedGetsTheAnswerThatChangesNothingAndIsNoted) {
+    vqCMessageUser::setStandingAnswer("Other", vqCMessageUser::eAnswerYes);
+    EXPECT_EQ(mList.post("A", 2, 3, "a", 0x8014), vqCMessageUser::eAnswerNo);
+    EXPECT_FALSE(mList.has("A")) << "a refused question is not listed";
+    EXPECT_FALSE(mList.record().back().mbScripted);
+    EXPECT_EQ(mList.post(nullptr, 1, 1, "take over?", 0x4003), vqCMessageUser::eAnswerDeclined);
+    EXPECT_EQ(mList.post("N", 6, 0, "note", 0), 0) << "a note asks nothing and is not noted";
+    EXPECT_TRUE(mList.record().back().mbScripted);
+    EXPECT_EQ(vqCMessageUser::takeUnscripted(), (std::vector<std::string>{"A", ""}));
+    EXPECT_TRUE(vqCMessageUser::takeUnscripted().empty()) << "taking clears the note";
 }
 
 TEST_F(JobMessages, AMessageWithoutTheQuestionBitAsksNothingAndNeverAnswersFour) {
@@ -50,6 +63,7 @@ TEST_F(JobMessages, AMessageWithoutTheQuestionBitAsksNothingAndNeverAnswersFour)
 }
 
 TEST_F(JobMessages, ASecondPostOfAKeyReplacesTheFirstInPlace) {
+    vqCMessageUser::setStandingAnswer(nullptr, vqCMessageUser::eAnswerYes);
     mList.post("First", 2, 3, "one", 0x8014);
     mList.post("Second", 5, 0, "two", 0);
     mList.post("First", 6, 3, "again", 0);

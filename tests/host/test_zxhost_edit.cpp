@@ -102,7 +102,9 @@ TEST(ZxhostEdit, EditsRunInOrderAsTypedInputAndTheRefusingAnswerRefusesTheOneTha
     EXPECT_NE(out.find("job messages: 0\n"), std::string::npos) << out;
     EXPECT_EQ(vqCMessageUser::queuedAnswers(), 0u);
     vqCJobMessageList list;
-    EXPECT_EQ(list.post("Q", 2, 3, "", 0x8014), 0) << "the answers are forgotten after the edits";
+    EXPECT_EQ(list.post("Q", 2, 3, "", 0x8014), vqCMessageUser::eAnswerNo)
+        << "the answers are forgotten after the edits: nobody agreed";
+    EXPECT_EQ(vqCMessageUser::takeUnscripted(), std::vector<std::string>{"Q"});
 }
 
 TEST(ZxhostEdit, AnAnswerForOneKeyGoesBeforeTheAnswerForEveryKey) {

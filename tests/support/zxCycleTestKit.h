@@ -124,9 +124,17 @@ protected:
     JobHolder newJob() { return JobHolder(mDocument->model()); }
 };
 
+// The user of the fixtures that drive a job's rules: a standing yes to every question, so that a test
+// sees each edit's own rules at work, until the test scripts other answers (a reset forgets the yes
+// too). Without it an unscripted question gets the answer that changes nothing and fails the test.
+struct zxAgreeingUser : vqCMessageUserScope {
+    zxAgreeingUser() { vqCMessageUser::setStandingAnswer(nullptr, vqCMessageUser::eAnswerYes); }
+};
+
 // A test with a metric document and one job of the holder JobHolder (a zxFactoryJob) in it, whose
-// questions are all accepted; the job's parameter file written and read over memory, and what its
-// last read kept without a parameter of its own. The assertion record is cleared around it.
+// user agrees to every question (zxAgreeingUser); the job's parameter file written and read over
+// memory, and what its last read kept without a parameter of its own. The assertion record is
+// cleared around it.
 template <class JobHolder> class zxJobCfgFixture : public ::testing::Test {
 protected:
     void SetUp() override { vqAssertLogClear(); }
@@ -150,7 +158,7 @@ protected:
         return kept;
     }
 
-    vqCMessageUserScope mUser;
+    zxAgreeingUser mUser;
     zxRef<zxDocument> mDocument = zxDocument::metric();
     JobHolder mJob{mDocument->model()};
 };
@@ -187,9 +195,9 @@ template <std::size_t N> void zxAddStates(zxStates& states, const char* const (&
         states.emplace_back(name, on);
 }
 
-// A job (a zxFactoryJob) made in a metric document and edited through its set; a user whom nobody
-// has told anything yet (every question is accepted unless a test scripts otherwise); a tool set that
-// can be attached as the job's "Tool"; the job's message record from a mark on.
+// A job (a zxFactoryJob) made in a metric document and edited through its set; a user who agrees to
+// every question unless a test scripts otherwise (zxAgreeingUser); a tool set that can be attached
+// as the job's "Tool"; the job's message record from a mark on.
 template <class FactoryJob> class zxRulesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -283,7 +291,7 @@ protected:
         EXPECT_EQ(p[0]->mbAsked, asked) << key;
     }
 
-    vqCMessageUserScope mUser;
+    zxAgreeingUser mUser;
     zxRef<zxDocument> mDocument = zxDocument::metric();
     vqCPrPropertySet mTool{"tool"};
     FactoryJob mJob{mDocument->model()};

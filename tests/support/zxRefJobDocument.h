@@ -18,7 +18,8 @@
 #include <string>
 #include <vector>
 
-// A metric document whose list holds the jobs the test places; a user whom nobody has told anything.
+// A metric document whose list holds the jobs the test places; a user who agrees to every question
+// unless the test scripts otherwise.
 class zxRefJobDocument : public ::testing::Test {
 protected:
     void SetUp() override { vqAssertLogClear(); }
@@ -68,7 +69,7 @@ protected:
     }
     void mark(zxCycleJobDef* job) { mnMark = job->messageList().record().size(); }
 
-    vqCMessageUserScope mUser;
+    zxAgreeingUser mUser;
     zxRef<zxDocument> mDocument = zxDocument::metric();
     std::size_t mnMark = 0;
 };

@@ -281,7 +281,7 @@ TEST_F(RuppRead, ABigStepBeyondAShortStaysOn) {
 // The file's values arrive as typed input, so the planar outside-in mode limits the file's own
 // stepover, unless the same file carries the big-stepover switch, which reaches the job first.
 TEST_F(RuppRead, TheBigStepSwitchOfTheFileLiftsTheLimitOnTheFilesStepover) {
-    vqCMessageUserScope user;
+    zxAgreeingUser user;
     const std::vector<zxCfgRecord> planar = {{"*BEARBEITRICHT", "3", ""},
                                              {"*STOCK_MODE", "1", ""},
                                              {"*STOCK_MOVEMENT", "0", ""},
@@ -304,7 +304,7 @@ TEST_F(RuppRead, TheBigStepSwitchOfTheFileLiftsTheLimitOnTheFilesStepover) {
 }
 
 TEST_F(RuppRead, ARefusedQuestionFailsTheReadAndKeepsWhatArrivedBeforeIt) {
-    vqCMessageUserScope user;
+    zxAgreeingUser user;
     vqCMessageUser::setStandingAnswer("BndModeFix", vqCMessageUser::eAnswerNo);
     auto job = newJob();
     EXPECT_EQ(job.read({{"*BEARBEITRICHT", "3", ""},
@@ -322,7 +322,7 @@ TEST_F(RuppRead, ARefusedQuestionFailsTheReadAndKeepsWhatArrivedBeforeIt) {
 // The switch reaches the job before the file's values: a job already in the planar outside-in mode
 // asks again when the read creates it, and a refusal fails the read before "TMP" is taken over.
 TEST_F(RuppRead, ARefusalOfTheBigStepSwitchsRuleFailsTheReadBeforeTheFilesValues) {
-    vqCMessageUserScope user;
+    zxAgreeingUser user;
     auto job = newJob();
     ASSERT_TRUE(propSet(&job.set(), "*BEARBEITRICHT", short(3)));
     ASSERT_TRUE(propSet(&job.set(), "Stockmode", short(1)));

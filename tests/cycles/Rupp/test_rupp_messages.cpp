@@ -54,7 +54,7 @@ TEST_F(RuppMessages, TheValueTakesThePlaceOfItsPlaceholder) {
 TEST_F(RuppMessages, TheBoundaryQuestionTakesBothItsTextsFromTheCatalogue) {
     writeCatalogue("BndMdeF=Randmodus fest: [Value]\nBndMdePast=Vorbei\nPlunDis=Kein Eintauchpunkt\n"
                    "plunDis=wrong key\n");
-    vqCMessageUserScope user;
+    zxAgreeingUser user;
     zxRef<zxDocument> document = zxDocument::metric();
     RuppJob job(document->model());
     ASSERT_TRUE(job.set()->setPropValueAs("*BEARBEITRICHT", 3));

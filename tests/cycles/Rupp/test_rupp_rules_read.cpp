@@ -20,7 +20,7 @@ const std::vector<zxCfgRecord> kOutsideInFile = {
 
 class RuppRulesRead : public zxRuppCfgTest {
 protected:
-    vqCMessageUserScope mUser;
+    zxAgreeingUser mUser;
 
     static std::size_t questions(const zxRuppJob& job, const char* key) {
         std::size_t n = 0;
