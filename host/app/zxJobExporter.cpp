@@ -23,11 +23,13 @@ bool answers(vqIUnknown* object, const char* name) {
     return face != nullptr;
 }
 
-// The text into the buffer of size characters, cut to size - 1 and terminated.
+// The text into the buffer of size characters, as a fixed-size field is filled: a text that fills
+// the buffer is cut there and has no terminator, so a caller that reads the buffer as a string ends
+// it itself.
 void copyCut(const std::string& text, char* buffer, int size) {
-    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(size - 1));
+    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(size));
     std::memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
+    if (n < static_cast<std::size_t>(size)) buffer[n] = '\0';
 }
 } // namespace
 

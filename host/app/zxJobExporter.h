@@ -15,7 +15,7 @@
 //
 // The reference text of a job is its "*JOBID" in decimal, "|" and its "Name", cut to the buffer
 // (zxJobImporter resolves the number before the "|"); a job without a set or "*JOBID" is not
-// exported.
+// exported. A reference text or export name that fills the buffer is cut there without a terminator.
 //
 // It is its own geometry exporter (unless a test takes that away): it takes curve objects (those that
 // answer "vqIGeCurve" or "vqIGePoint") and names each by the name given to setName, or else

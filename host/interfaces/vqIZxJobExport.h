@@ -14,8 +14,9 @@ public:
     // Whether the object is one the exporter can take.
     virtual bool canExport(vqIUnknown* object) = 0;
     // Exports the object and writes the name it is known by into the buffer of `size` characters:
-    // at most size - 1 characters and a terminator, a longer name cut there. False, the buffer
-    // unchanged, when it cannot (the object is refused, no buffer or a size below 1).
+    // a shorter name with its terminator, a longer one cut to size characters without one (the
+    // caller ends the text). False, the buffer unchanged, when it cannot (the object is refused, no
+    // buffer or a size below 1).
     virtual bool exportObject(vqIUnknown* object, char* buffer, int size) = 0;
 
 protected:
@@ -35,8 +36,9 @@ public:
     // The geometry exporter into *exporter with one reference for the caller: 0. None: null and 2.
     virtual nQarn::ifErrorStatus geometryExport(vqIZxGeometryExport** exporter) = 0;
     // The text by which the importer finds the job again (its resolveReference), into buffer of size
-    // characters: at most size - 1 characters and always the terminator. False, buffer untouched, for a
-    // null job or buffer, a size below 1, or a job the exporter does not export.
+    // characters: a shorter text with its terminator, a longer one cut to size characters without one
+    // (the caller ends the text). False, buffer untouched, for a null job or buffer, a size below 1, or
+    // a job the exporter does not export.
     virtual bool referenceText(vqIZxCycleJobDef1* job, char* buffer, int size) = 0;
 
 protected:

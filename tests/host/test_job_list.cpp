@@ -95,7 +95,8 @@ TEST(JobList, RemovalAsksTheDependentJobsWhichMayVetoOrLeaveToo) {
     EXPECT_FALSE(list.remove(ref)) << "not listed";
 }
 
-TEST(JobExchange, TheExporterTextIsCutToTheBufferAndAlwaysEnds) {
+// The exporter fills the buffer as a field: the caller, not the exporter, ends a text that fills it.
+TEST(JobExchange, TheExporterTextIsCutToTheBufferAndEndsOnlyWhereThereIsRoom) {
     zxRef<zxDocument> document = zxDocument::metric();
     vqIZxCycleJobDef1* job = placeCast(*document, 42);
     job->getPropertySet()->setPropValueAs("Name", vqCString("Roughing"));
@@ -104,12 +105,14 @@ TEST(JobExchange, TheExporterTextIsCutToTheBufferAndAlwaysEnds) {
     char buffer[8];
     std::memset(buffer, 'x', sizeof buffer);
     ASSERT_TRUE(exporter->referenceText(job, buffer, 6));
-    EXPECT_STREQ(buffer, "42|Ro");
-    EXPECT_EQ(buffer[6], 'x') << "nothing written past the size";
+    EXPECT_EQ(std::string(buffer, 8), "42|Rouxx") << "six characters, no terminator, nothing past the size";
     EXPECT_FALSE(exporter->referenceText(job, buffer, 0));
     EXPECT_FALSE(exporter->referenceText(nullptr, buffer, 8));
     ASSERT_TRUE(exporter->referenceText(job, buffer, 1));
-    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(buffer[0], '4');
+    job->getPropertySet()->setPropValueAs("Name", vqCString("R"));
+    ASSERT_TRUE(exporter->referenceText(job, buffer, 8));
+    EXPECT_STREQ(buffer, "42|R") << "a shorter text ends";
 
     zxRef<zxJobImporter> importer = zxJobImporter::create(0, &document->jobList());
     vqIUnknown* found = importer->resolveReference("42|anything");
