@@ -35,15 +35,16 @@ void vqFailBndContourWrite(int after) {
 
 vqCBndFileWrite::vqCBndFileWrite(const char* path, int kind) : msPath(path ? path : ""), mnKind(kind) {}
 
+// A writer that was not closed lets its file go without what it held: the head stays, the sections
+// do not.
 vqCBndFileWrite::~vqCBndFileWrite() {
     if (mpFile) std::fclose(mpFile);
 }
 
 bool vqCBndFileWrite::put(const std::string& line) {
     if (!mpFile || mbFailed) return false;
-    const std::string text = line + "\n";
-    if (std::fwrite(text.data(), 1, text.size(), mpFile) != text.size()) mbFailed = true;
-    return !mbFailed;
+    (mbInSection ? msSection : msPending) += line + "\n";
+    return true;
 }
 
 bool vqCBndFileWrite::open(int mode) {
@@ -51,13 +52,18 @@ bool vqCBndFileWrite::open(int mode) {
     mpFile = std::fopen(msPath.c_str(), "wb");
     if (!mpFile) return false;
     mbFailed = false;
-    return put("ZXBND 1 " + std::to_string(mnKind));
+    msPending.clear();
+    msSection.clear();
+    const std::string head = "ZXBND 1 " + std::to_string(mnKind) + "\n";
+    if (std::fwrite(head.data(), 1, head.size(), mpFile) != head.size() || std::fflush(mpFile) != 0)
+        mbFailed = true;
+    return !mbFailed;
 }
 
 bool vqCBndFileWrite::startSection(bool closed) {
-    if (mbInSection) return false;
-    mbInSection = put(std::string("SECTION ") + (closed ? "1" : "0"));
-    return mbInSection;
+    if (mbInSection || !mpFile || mbFailed) return false;
+    mbInSection = true;
+    return put(std::string("SECTION ") + (closed ? "1" : "0"));
 }
 
 bool vqCBndFileWrite::point(const vqCGePoint& p) {
@@ -67,16 +73,23 @@ bool vqCBndFileWrite::point(const vqCGePoint& p) {
 
 bool vqCBndFileWrite::endSection() {
     if (!mbInSection) return false;
+    const bool ok = put("END");
     mbInSection = false;
-    return put("END");
+    msPending += msSection;
+    msSection.clear();
+    return ok;
 }
 
+// Only here do the completed sections reach the file.
 bool vqCBndFileWrite::close() {
     if (!mpFile) return false;
-    bool ok = !mbFailed && std::fflush(mpFile) == 0;
+    bool ok = !mbFailed && std::fwrite(msPending.data(), 1, msPending.size(), mpFile) == msPending.size() &&
+              std::fflush(mpFile) == 0;
     ok = std::fclose(mpFile) == 0 && ok;
     mpFile = nullptr;
     mbInSection = false;
+    msPending.clear();
+    msSection.clear();
     return ok;
 }
 

@@ -18,13 +18,14 @@
 //   END                            the end of the section
 //
 // The kind is the number the writer was built with (8 for a boundary, 5 for a profile or points).
-// open writes the head, and a file holds exactly the sections completed before close, so a writer
-// that fails midway leaves the sections before the failing one whole. A closed contour's first point
-// is not repeated at its end.
+// open writes the head, and close writes exactly the sections completed before it, so a writer that
+// fails midway leaves the sections before the failing one whole. A writer destroyed without close
+// leaves the head only: closing is the caller's step. A closed contour's first point is not repeated
+// at its end.
 class VQ_SDK vqCBndFileWrite {
 public:
     vqCBndFileWrite(const char* path, int kind);
-    // Closes the file when it is still open.
+    // Lets the file go when it is still open, without the sections (they are written by close).
     ~vqCBndFileWrite();
     vqCBndFileWrite(const vqCBndFileWrite&) = delete;
     vqCBndFileWrite& operator=(const vqCBndFileWrite&) = delete;
@@ -37,7 +38,8 @@ public:
     bool startSection(bool closed);
     bool point(const vqCGePoint& p);
     bool endSection();
-    // Flushes and closes; false when that fails or the writer was not open.
+    // Writes the completed sections, flushes and closes; false when that fails or the writer was not
+    // open.
     bool close();
 
     bool isOpen() const { return mpFile != nullptr; }
@@ -50,6 +52,8 @@ private:
     std::string msPath;
     int mnKind;
     std::FILE* mpFile = nullptr;
+    std::string msPending; // the completed sections, for close
+    std::string msSection; // the section begun
     bool mbInSection = false;
     bool mbFailed = false;
 };

@@ -13,12 +13,13 @@
 //   L <x1> <y1> <z1> <x2> <y2> <z2>     one sync line: its start point, then its end point
 //
 // The kind is the number the writer was built with (5 for the flow's sync lines). open writes the
-// head; a file holds the lines written before close, each whole: a writer that fails midway leaves
-// the lines before the failing one.
+// head and close the lines written before it, each whole: a writer that fails midway leaves the lines
+// before the failing one. A writer destroyed without close leaves the head only: closing is the
+// caller's step.
 class VQ_SDK vqCSyncFileWrite {
 public:
     vqCSyncFileWrite(const char* path, int kind);
-    // Closes the file when it is still open.
+    // Lets the file go when it is still open, without the lines (they are written by close).
     ~vqCSyncFileWrite();
     vqCSyncFileWrite(const vqCSyncFileWrite&) = delete;
     vqCSyncFileWrite& operator=(const vqCSyncFileWrite&) = delete;
@@ -28,7 +29,7 @@ public:
     bool open(int mode);
     // False when the writer is not open or the file refuses the bytes.
     bool line(double x1, double y1, double z1, double x2, double y2, double z2);
-    // Flushes and closes; false when that fails or the writer was not open.
+    // Writes the lines, flushes and closes; false when that fails or the writer was not open.
     bool close();
 
     bool isOpen() const { return mpFile != nullptr; }
@@ -36,11 +37,10 @@ public:
     int kind() const { return mnKind; }
 
 private:
-    bool put(const std::string& text);
-
     std::string msPath;
     int mnKind;
     std::FILE* mpFile = nullptr;
+    std::string msPending; // the lines, for close
     bool mbFailed = false;
 };
 

@@ -251,14 +251,20 @@ void vqCScalDefImp::writeSyncLineFile(zxCfgWriter& w, const vqCContourSet& lines
     }
     vqCSyncFileWrite writer(file.fullPath(), kFileKind);
     bool written = writer.open(kOpenMode);
-    for (int i = 0; i < lines.count(); ++i) {
-        const vqCCurveIfUtil line(lines.object(i));
-        zxAssert(line.isAccessible(), "curve.isAccessible()", kSource, 2786);
-        vqCGePoint a;
-        vqCGePoint b;
-        line.getStartPoint(a);
-        line.getEndPoint(b);
-        written = written && writer.line(a.x(), a.y(), a.z(), b.x(), b.y(), b.z());
+    try {
+        for (int i = 0; i < lines.count(); ++i) {
+            const vqCCurveIfUtil line(lines.object(i));
+            zxAssert(line.isAccessible(), "curve.isAccessible()", kSource, 2786);
+            vqCGePoint a;
+            vqCGePoint b;
+            line.getStartPoint(a);
+            line.getEndPoint(b);
+            written = written && writer.line(a.x(), a.y(), a.z(), b.x(), b.y(), b.z());
+        }
+    } catch (...) {
+        // The writer holds the lines before the failing one until it is closed; closing is ours.
+        writer.close();
+        throw;
     }
     written = writer.close() && written;
     if (!written) {
