@@ -6,7 +6,6 @@
 #include "vqIUnknown.h"
 #include "vqIZentroxModel1.h"
 #include "vqIZxCycleJobDef1.h"
-#include "vqStoredBlockProbe.h"
 #include "zxDocDescription.h"
 #include "zxDocument.h"
 #include "zxJobPrinter.h"
@@ -280,9 +279,6 @@ int main(int argc, char** argv) {
     // A file-size limit then fails the write with its reason instead of killing the host halfway.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    // For the command-line tests of a job whose save fails: the host's stored block of this name
-    // fails, as a document that cannot take the block would.
-    if (const char* block = std::getenv("ZXHOST_FAIL_STORED_BLOCK")) vqFailStoredBlock(block);
     std::string modulePath = ZX_DEFAULT_MODULE;
     int i = 1;
     if (i < argc && std::strcmp(argv[i], "--module") == 0) {

@@ -2,6 +2,7 @@
 // module, and the files it refuses.
 #include "castDef.h"
 #include "vqCPrPropValueAs.h"
+#include "vqStoredBlockProbe.h"
 #include "zxDbStreams.h"
 #include "zxDocument.h"
 #include "zxExports.h"
@@ -80,6 +81,19 @@ TEST_F(HostDocuments, AJobSavedIntoAFileIsRestoredByTheLoadedModuleAndPrinted) {
         << printed;
     EXPECT_NE(printed.find("Stepfactor                  double    0.3 "), std::string::npos) << printed;
     EXPECT_NE(printed.find("HCCollCheckTol"), std::string::npos) << printed;
+}
+
+// A job whose save fails (here one of the host's stored blocks refuses) is reported, and the user's
+// file stays byte for byte: the host replaces it only by a whole document.
+TEST_F(HostDocuments, AFailedSaveIsReportedAndLeavesTheOldFile) {
+    ASSERT_EQ(saveCast(false, 0.3), 0);
+    const std::string before = fileBytes();
+    vqFailStoredBlock("saveToolRef");
+    const int result = saveCast(false, 0.7);
+    vqClearStoredBlockFaults();
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(readAll(mErr), "zxhost: the job could not save itself; " + mPath + " is left as it was\n");
+    EXPECT_EQ(fileBytes(), before);
 }
 
 TEST_F(HostDocuments, FilesThatHoldNoRestorableJobAreRefused) {

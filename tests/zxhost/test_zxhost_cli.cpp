@@ -168,7 +168,6 @@ TEST_P(ZxhostCli, RunsAsTheTableSays) {
     for (const std::string& file : c.unchanged)
         before.push_back(fileText(msDir + "/" + file));
     const HostRun run = runHost(msDir, c.args, c.fileSizeLimit);
-    ::unsetenv("ZXHOST_FAIL_STORED_BLOCK");
     EXPECT_EQ(run.mnExit, c.exit) << run.msOut << run.msErr;
     for (const std::string& text : c.out)
         EXPECT_NE(run.msOut.find(text), std::string::npos) << "stdout lacks: " << text << "\n" << run.msOut;
@@ -456,17 +455,8 @@ const CliCase kCases[] = {
      {"--refjob needs a job type"},
      kNoFiles,
      {}},
-    // Nothing lost on a failure. Every cycle saves, so the failed save is the host's: one of its stored
-    // blocks fails.
-    {"FailedSaveKeepsTheOldFile",
-     {{"new", "Rupp", "--save", "job.zxdb"}},
-     [](const std::string&) { ::setenv("ZXHOST_FAIL_STORED_BLOCK", "saveToolRef", 1); },
-     {"new", "Scal", "--save", "job.zxdb"},
-     1,
-     {},
-     {"zxhost: the job could not save itself; job.zxdb is left as it was\n"},
-     {"job.zxdb"},
-     {"job.zxdb"}},
+    // Nothing lost on a failure. A job whose own save fails is driven in-process by the host's suite
+    // (test_zxhost_store.cpp), which can make the host's stored block fail.
     {"FullDiskKeepsTheOldFile",
      {{"new", "Rupp", "--save", "job.zxdb"}},
      nullptr,
@@ -512,8 +502,8 @@ const CliCase kCases[] = {
     {"ScalWritesItsFlowProfileAndSyncLineFiles",
      {},
      nullptr,
-     {"new", "Scal", "--doc", std::string(ZX_TEST_DATA_DIR) + "/doc/scal-flow.json", "--set", "*BEARBEITRICHT=9",
-      "--write", "."},
+     {"new", "Scal", "--doc", std::string(ZX_TEST_DATA_DIR) + "/doc/scal-flow.json", "--set",
+      "*BEARBEITRICHT=9", "--write", "."},
      0,
      {"wrote ./zxScal.cfg"},
      {},
