@@ -83,9 +83,10 @@ nQarn::ifErrorStatus zxDocument::getPath(int kind, char* buffer, int size) {
     if (!buffer || size < 1) return nQarn::ifError;
     const auto it = mPaths.find(kind);
     if (it == mPaths.end()) return nQarn::ifError;
-    const std::size_t n = std::min<std::size_t>(it->second.size(), static_cast<std::size_t>(size - 1));
+    // Filled as a fixed field: a path that fills the buffer has no terminator, which the caller adds.
+    const std::size_t n = std::min<std::size_t>(it->second.size(), static_cast<std::size_t>(size));
     std::memcpy(buffer, it->second.data(), n);
-    buffer[n] = '\0';
+    if (n < static_cast<std::size_t>(size)) buffer[n] = '\0';
     return nQarn::ifOk;
 }
 

@@ -12,8 +12,9 @@ public:
 
     // As vqIAppDocument1::getDataSet.
     virtual nQarn::ifErrorStatus getDataSet(const char* name, vqIDataSet1** dataSet) = 0;
-    // Copies the document's path of the given kind into buffer, cut to size - 1 characters and
-    // terminated: 0. An unknown kind, a null buffer or a size below 1: 2, buffer untouched.
+    // Copies the document's path of the given kind into buffer: 0. A shorter path ends with its
+    // terminator, a longer one is cut to size characters without one (the caller ends the text). An
+    // unknown kind, a null buffer or a size below 1: 2, buffer untouched.
     virtual nQarn::ifErrorStatus getPath(int kind, char* buffer, int size) = 0;
 
 protected:

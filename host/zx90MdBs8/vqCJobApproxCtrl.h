@@ -6,6 +6,8 @@
 #include "vqCPropertySetUtil.h"
 #include "vqPrPropSetReactor.h"
 
+#include <string>
+
 class vqIDbIStream1;
 class vqIDbOStream1;
 class vqIUnknown;
@@ -55,5 +57,5 @@ private:
     const char* mpszApproxName;
     int mnFlags = 0;
     int mnApproxChanged = 0;
-    char maLastPath[260] = {};
+    std::string msLastPath;
 };

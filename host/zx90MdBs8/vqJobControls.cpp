@@ -13,8 +13,6 @@
 #include "vqCRoughingPlungeMacroCtrl.h"
 #include "vqJobProbe.h"
 
-#include <cstring>
-
 vqCPropertySetUtil::vqCPropertySetUtil(vqCPrPropertySet* set, bool flag) : mpSet(set), mbFlag(flag) {
     vqNotifyJob(vqEJobEvent::ControlConstructed, this);
 }
@@ -57,15 +55,13 @@ void vqCJobApproxCtrl::onApproxChanged() {
     ++mnApproxChanged;
 }
 
+// The path is read as the text it is, to its terminator: the control does not bound it for the caller.
 void vqCJobApproxCtrl::pathsChanged(const char* path) {
-    maLastPath[0] = '\0';
-    if (!path) return;
-    std::strncpy(maLastPath, path, sizeof maLastPath - 1);
-    maLastPath[sizeof maLastPath - 1] = '\0';
+    msLastPath = path ? path : "";
 }
 
 const char* vqCJobApproxCtrl::lastPath() const {
-    return maLastPath;
+    return msLastPath.c_str();
 }
 
 const VQPROP_MSGMAP* vqCJobSafetySrfsCtrl::GetMessageMap() const {

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -447,20 +448,27 @@ TEST_P(Lifecycle, ConsistencyCheckLetsWhatTheHostThrowsPass) {
     }
 }
 
+// The document fills the job's path buffer of 260 characters as a field: a path that fills it comes
+// without a terminator, and the job ends it inside the buffer.
 TEST_P(Lifecycle, ChangedPathsReachEveryApproximationControl) {
-    zxRef<zxDocument> document = zxDocument::metric();
-    document->setPath(2, "/models/part-7");
-    document->setPath(1, "/elsewhere");
-    Held job = build(GetParam(), document->model());
-    job->pathsChanged();
-    int approx = 0;
-    for (const vqCPropertySetUtil* c : GetParam().pfnControls(job.get()).members) {
-        if (auto* a = dynamic_cast<const vqCJobApproxCtrl*>(c)) {
-            EXPECT_STREQ(a->lastPath(), "/models/part-7");
-            ++approx;
+    const std::string longPath = "/" + std::string(300, 'p');
+    for (const auto& [path, handed] :
+         {std::pair<std::string, std::string>{"/models/part-7", "/models/part-7"},
+          {longPath, longPath.substr(0, 259)}}) {
+        zxRef<zxDocument> document = zxDocument::metric();
+        document->setPath(2, path);
+        document->setPath(1, "/elsewhere");
+        Held job = build(GetParam(), document->model());
+        job->pathsChanged();
+        int approx = 0;
+        for (const vqCPropertySetUtil* c : GetParam().pfnControls(job.get()).members) {
+            if (auto* a = dynamic_cast<const vqCJobApproxCtrl*>(c)) {
+                EXPECT_EQ(std::string(a->lastPath()), handed) << path.size();
+                ++approx;
+            }
         }
+        EXPECT_GE(approx, 1);
     }
-    EXPECT_GE(approx, 1);
 }
 
 TEST_P(Lifecycle, ChangedPathsWithoutTheDocumentFaceTouchNoControl) {
