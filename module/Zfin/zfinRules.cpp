@@ -133,6 +133,14 @@ void enableFillets(const zxZfinAccessor& cfg) {
     if (cfg.getFilletCorners() != 0) cfg.setFilletRadiusEnabled(true);
 }
 
+// The constant stepdown applies to the constant vertical infeed while the plane level detection does
+// not take it over ("*STEP_MODE" 2). Both rules that touch it ask the same question, so the last one
+// to run cannot undo the other: a job whose milling area or tool type is set again (a restore links
+// them anew) keeps the stepdown off under the plane detection.
+void enableConstantStepdown(const zxZfinAccessor& cfg) {
+    cfg.setVertStepdownEnabled(cfg.getVerticalInfeed() == 1 && cfg.getStepMode() != 2);
+}
+
 } // namespace
 
 namespace zxZfin {
@@ -254,7 +262,7 @@ void vqCZfinDefImp::onVerticalInfeedChanged(const char*) {
     const zxZfinAccessor z = zfinCfg();
     const zxRuleMessages messages(*this, kZfinMessages);
     if (z.getVerticalInfeed() == 1) {
-        z.setVertStepdownEnabled(true);
+        enableConstantStepdown(z);
         z.setScallopHeightEnabled(false);
         z.setMinVertStepdownEnabled(false);
         z.setStepModeFixed(false);
@@ -433,8 +441,7 @@ void vqCZfinDefImp::onFilletCornersChanged(const char*) {
 void vqCZfinDefImp::onUseAddFeedsChanged(const char*) {}
 
 void vqCZfinDefImp::onStepModeChanged(const char*) {
-    const zxZfinAccessor z = zfinCfg();
-    z.setVertStepdownEnabled(z.getStepMode() != 2);
+    enableConstantStepdown(zfinCfg());
 }
 
 // Boundary contours (0) or milling surfaces (1) bound the region; a milling area defined by a file

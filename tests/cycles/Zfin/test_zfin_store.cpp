@@ -17,6 +17,7 @@
 #include "vqIfGenValue.h"
 #include "vqStoredBlockProbe.h"
 #include "vqStoredBlocks.h"
+#include "zxDocDescription.h"
 #include "zxGenValues.h"
 
 #include <gtest/gtest.h>
@@ -423,6 +424,31 @@ TEST_F(ZfinStore, ChangedPathsReachTheModelAndTheStockApproximation) {
     job->pathsChanged();
     EXPECT_STREQ(job->mModelApproxCtrl.lastPath(), "/projects/zfin");
     EXPECT_STREQ(job->mStockApproxCtrl.lastPath(), job->mModelApproxCtrl.lastPath());
+}
+
+// From a fuzz reproducer: the restore links the milling area again, which runs the milling area's rule
+// and with it the vertical infeed's; under the plane detection ("*STEP_MODE" 2) the constant stepdown
+// must stay off, or the reopened job is not the one saved.
+TEST_F(ZfinStore, APlaneDetectionJobWithAMillingAreaSavesTheSameBytesWhenRestored) {
+    zxDocDescription description;
+    std::string error;
+    ASSERT_TRUE(
+        zxReadDocDescription(R"({"millingAreas": [{"name": "Pocket"}], "job": {"MillAreaRef": "Pocket"}})",
+                             *mDocument, description, error))
+        << error;
+    ZfinJob job(mDocument->model());
+    ASSERT_TRUE(zxAttachDocRefs(description, *mDocument, *job.set(), error)) << error;
+    ASSERT_TRUE(propSet(job.set(), "*STEP_MODE", short(2)));
+    short flags = 0;
+    ASSERT_TRUE(job.set()->getFlags("*VERTZUSTEL", flags));
+    ASSERT_EQ(flags & 0x1, 0x1) << "the plane detection takes the constant stepdown over";
+    const std::string bytes = save(job);
+
+    ZfinJob again(mDocument->model());
+    ASSERT_EQ(restore(again, bytes), 0);
+    ASSERT_TRUE(again.set()->getFlags("*VERTZUSTEL", flags));
+    EXPECT_EQ(flags & 0x1, 0x1);
+    EXPECT_TRUE(save(again) == bytes) << "the restored job saves other bytes";
 }
 
 // The seeds of the restore fuzz target: a new and an edited Zfin job as saved now, and the layouts of
