@@ -5,7 +5,7 @@
 //   0    the cycle: its row among the table's rows with a parameter file (modulo their number)
 //   1    the read mode, modulo 7
 //   2    "RestoreFromVersion" while the read runs: 0 none, else 1 to the cycle's highest stored version
-//   3    the import flags of the job importer a read is given
+//   3    the flags of the job importer a read is given and of the job exporter a mode-5 write is given
 //   4    bit 0 an inch document, bits 1-2 the job's tool (ball, end, bull-nose mill, none), bit 3 no
 //        importer at all, bit 4 no references to the document's objects
 //   5    a stream failure, modulo 4: none, the read's stream, the write in the read mode, the mode-3 write
@@ -107,8 +107,9 @@ void run(zxFuzzInput& input) {
 
     zxFuzzDocument document(setup & 0x7, &cycle);
     const bool attach = (setup & 0x10) == 0;
+    document.exportWith(flags);
     zxFuzzJob job(cycle, document, attach);
-    zxRef<zxJobImporter> importer = zxJobImporter::create(flags, &document.jobs());
+    zxRef<zxJobImporter> importer = document.importer(flags);
     const vqLongArg arg = (setup & 0x8) ? 0 : importer->arg();
 
     zxRef<zxCfgIStream> strict = zxCfgIStream::fromText(text);

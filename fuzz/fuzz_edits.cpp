@@ -202,7 +202,7 @@ void cfgRoundTrip(const zxFuzzJob& job, const zxCycleTraits& cycle, zxFuzzDocume
     if (propGet(job.set(), "*JOBID", id)) propSet(again.set(), "*JOBID", id);
     zxRef<zxCfgIStream> in = zxCfgIStream::fromText(file);
     zxFuzzRequire(static_cast<bool>(in), "the edited job's file is no parameter file");
-    zxRef<zxJobImporter> importer = zxJobImporter::create(vqIZxJobImport::eImportGeometry, &document.jobs());
+    zxRef<zxJobImporter> importer = document.importer(vqIZxJobImport::eImportGeometry);
     zxFuzzRequire(again->cfgRead(in->unknown(), mode, mode == 5 ? importer->arg() : 0) == 0,
                   "a fresh job does not read the edited job's file in mode " + std::to_string(mode));
     zxFuzzRequireSame(file, written(again, document, mode),
@@ -214,6 +214,8 @@ void run(zxFuzzInput& input) {
     const zxCycleTraits& cycle = zxFuzzPick(cycles(), input.byte());
     const std::uint8_t setup = input.byte();
     zxFuzzDocument document(setup & 0x7, &cycle);
+    // The mode-5 round trip exports the job's geometry by name and imports it again.
+    document.exportWith(vqIZxJobExport::eExportGeometry);
     const int mode = ((setup >> 3) & 7) % 7;
     zxFuzzJob job(cycle, document);
     // What a new job already holds outside its allowed values is its cycle's own default, not an edit's.

@@ -58,16 +58,7 @@ void run(zxFuzzInput& input) {
     const std::string bytes = "ZXDB" + u32(2) + '\3' + u32(version) + input.rest();
 
     zxFuzzDocument document(setup & 0x7, &cycle);
-    auto registry = std::make_shared<zxObjectRegistry>();
-    for (zxDocObject* object : document.document().objects()) {
-        std::uint32_t id = 0;
-        registry->idFor(object->identity(), id);
-    }
-    // The reference job, for a cycle that follows one, comes after the document's objects.
-    if (zxCycleJobDef* reference = document.reference()) {
-        std::uint32_t id = 0;
-        registry->idFor(static_cast<vqIPofStatusCheck1*>(reference), id);
-    }
+    const std::shared_ptr<zxObjectRegistry> registry = zxFuzzRegistry(document);
     zxFuzzJob job(cycle, document, false);
     zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, registry);
     if (fails) in->failAfter(after);

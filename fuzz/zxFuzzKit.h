@@ -20,7 +20,9 @@
 #include "zxDocument.h"
 #include "zxExports.h"
 #include "zxJobExporter.h"
+#include "zxJobImporter.h"
 #include "zxJobPrinter.h"
+#include "zxObjectRegistry.h"
 #include "zxReentryGuard.h"
 
 #include <cstddef>
@@ -28,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -208,6 +211,21 @@ public:
         def->cfg.mpProp->setPropValueAs("*JOBID", ++mnLastId);
         if (jobs().place(job) != 0) zxFuzzFail("the document's job list refused a job");
     }
+    // From now on a mode-5 write is given an exporter of the flags. It names the document's objects
+    // by their names, as importer() resolves them, so that a geometry export reads back.
+    void exportWith(unsigned flags) {
+        mExporter = zxJobExporter::create(flags);
+        for (zxDocObject* object : mDocument->objects())
+            mExporter->setName(object->identity(), object->docName());
+    }
+    // An importer of the flags for a mode-5 read: it resolves the references of the document's job list
+    // and the names of the document's objects.
+    zxRef<zxJobImporter> importer(unsigned flags) {
+        zxRef<zxJobImporter> made = zxJobImporter::create(flags, &jobs());
+        for (zxDocObject* object : mDocument->objects())
+            made->addGeometry(object->docName(), object->identity());
+        return made;
+    }
     // The further argument of a write in the mode, as the host gives it: the job exporter in mode 5,
     // otherwise the directory of the geometry files.
     vqLongArg writeArg(int mode) {
@@ -231,6 +249,20 @@ private:
     zxCycleJobDef* mpReference = nullptr;
     long mnLastId = 0;
 };
+
+// The object ids of the document's stored form: its objects 1, 2, ... in the document's order, then
+// the reference job. The restore target reads its stored references against these ids, so its seeds
+// are saved against the same ones: a seed saved with ids of its own order would name a tool where it
+// means the frame, and its references would never reach the objects they stand for.
+inline std::shared_ptr<zxObjectRegistry> zxFuzzRegistry(zxFuzzDocument& document) {
+    auto registry = std::make_shared<zxObjectRegistry>();
+    std::uint32_t id = 0;
+    for (zxDocObject* object : document.document().objects())
+        registry->idFor(object->identity(), id);
+    if (zxCycleJobDef* reference = document.reference())
+        registry->idFor(static_cast<vqIPofStatusCheck1*>(reference), id);
+    return registry;
+}
 
 // A job of the cycle made by its factory in the document, with the document's references, and checked
 // as the host checks every new job; released when the holder goes.

@@ -53,6 +53,8 @@ bool writeCfgSeeds(const std::string& directory, const std::vector<const zxCycle
     // A metric document, the end mill, references to the document's objects.
     const std::uint8_t setup = 1 << 1;
     zxFuzzDocument document(setup, &cycle);
+    // The import flags of the header (geometry) are the exporter's too.
+    document.exportWith(0x8);
     zxFuzzJob job(cycle, document);
     if (edited) edit(job, cycle);
     bool ok = true;
@@ -104,7 +106,8 @@ bool writeRestoreSeeds(const std::string& directory, const std::vector<const zxC
     zxFuzzDocument document(1 << 1, &cycle);
     zxFuzzJob job(cycle, document);
     if (edited) edit(job, cycle);
-    zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
+    // The references are saved with the ids the restore target gives the document's objects.
+    zxRef<zxDbOStream> out = zxDbOStream::overMemory(zxFuzzRegistry(document));
     std::uint32_t version = 0;
     std::string items;
     if (job->save(out->stream()) != 0 || !storedItems(out->bytes(), version, items)) {
