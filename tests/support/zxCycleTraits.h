@@ -293,7 +293,7 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &buildPlunSchema, kPlunExpected, 71,
          &vqCPlunDefImp::sGetMessageMap, &zxPlun::messageTable, &zxPlun::messageKey, &zxPlun::messageParamNames,
          &zxPlun::messageDefaultText, &zxPlun::cycleMessage, kPlunExpectedMessages,
-         nullptr, {}, 0, {}, {},
+         nullptr, {}, 0, {}, {{"PlunStrat", 2}, {"*BEARBEITRICHT", 3}},
          nullptr, false, {},
          0, {}, false, "zxMdCyc.loc", 0, {"*PRECISION", 0.01, -1.0},
          vqCPlunDefImp::kCfgMap, 4,
