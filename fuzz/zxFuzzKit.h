@@ -17,6 +17,7 @@
 #include "zxCycleJobDef.h"
 #include "zxCycleTraits.h"
 #include "zxDocDescription.h"
+#include "zxDocStore.h"
 #include "zxDocument.h"
 #include "zxExports.h"
 #include "zxJobExporter.h"
@@ -173,6 +174,9 @@ public:
     explicit zxFuzzDocument(std::uint8_t choice, const zxCycleTraits* cycle = nullptr)
         : mDocument((choice & 1) ? zxDocument::inch() : zxDocument::metric()),
           mExporter(zxJobExporter::create()) {
+        // A job restoring its boundary projection has the object made anew through the application's
+        // factory, as the command-line host's documents install it.
+        zxInstallDirectionFactory(*mDocument);
         std::string error;
         if (!zxReadDocDescription(kzxFuzzDocument, *mDocument, mDescription, error))
             zxFuzzFail("the fixed document description does not read", error);
