@@ -18,27 +18,14 @@
 
 namespace {
 
+using namespace zxProfileDrawing;
+
 constexpr zxFeedbackPlaces kPlaces{"fbPlun", 231, 234, 236, 240, 252, 107, 128};
 constexpr char kFrameMatrix[] = "FrameRef/Matrix";
-constexpr char kLabel[] = "Prf";
-constexpr double kContourTolerance = 0.0001;
-constexpr double kPointTolerance = 1e-6;
 constexpr double kQuarterTurn = 1.5707963267948966;
-constexpr int kStyle = 1;
-
-// The empty point list the host's contour drawing is handed; the module never fills it.
-vqTArray<vqCGePoint>& emptyPointList() {
-    static vqTArray<vqCGePoint> points(8);
-    return points;
-}
-[[maybe_unused]] const bool kPointListBuilt = (emptyPointList(), true);
 
 constexpr const char* kRelevant[] = {kp_INV_RICHT, kp_INV_ZUST, kp_BEARBEITRICHT, zxPlun::kpProfile,
                                      zxPlun::kpPlungepoints};
-
-vqCGeVector negated(const vqCGeVector& v) {
-    return vqCGeVector(-v.x(), -v.y(), -v.z());
-}
 
 struct Frame {
     vqCGeMatrix M;
@@ -52,17 +39,6 @@ Frame frameOf(vqCPrPropertySet* set) {
     if (!propGet(set, kp_INV_RICHT, f.invR)) f.invR = 0;
     if (!propGet(set, kp_INV_ZUST, f.invZ)) f.invZ = 0;
     return f;
-}
-
-vqCContourSet contoursOf(vqCPrPropertySet* set, const char* name) {
-    vqCContourSet contours;
-    if (!propGet(set, name, contours)) contours = vqCContourSet();
-    return contours;
-}
-
-bool isErased(vqIUnknown* element) {
-    vqIfPtr<vqIBaseObject> base(element);
-    return !base.isNull() && base->isErased();
 }
 
 // Each element of the set, first to last, but the erased ones, with its "Prf" label.

@@ -21,46 +21,21 @@
 
 namespace {
 
+using namespace zxProfileDrawing;
 using namespace zxScal;
 
 constexpr zxFeedbackPlaces kPlaces{"fbScal", 612, 615, 617, 621, 633, 684, 702};
-constexpr char kLabel[] = "Prf";
-constexpr double kContourTolerance = 0.0001;
-constexpr double kPointTolerance = 1e-6;
 constexpr double kNoOffset = 1e-6;
 constexpr double kMarkerScale = 0.85;
 constexpr double kLabelScale = 0.1;
-constexpr int kStyle = 1;
-
-// The empty point list the host's contour drawing is handed; the module never fills it.
-vqTArray<vqCGePoint>& emptyPointList() {
-    static vqTArray<vqCGePoint> points(8);
-    return points;
-}
-[[maybe_unused]] const bool kPointListBuilt = (emptyPointList(), true);
 
 constexpr const char* kRelevant[] = {kpProfile,   kpProfilesFlow,   kpOffset,     kpRevProf1, kpRevProf2,
                                      kpSynclines, kp_BEARBEITRICHT, kp_INV_RICHT, kp_INV_ZUST};
-
-vqCGeVector negated(const vqCGeVector& v) {
-    return vqCGeVector(-v.x(), -v.y(), -v.z());
-}
 
 int intOf(vqCPrPropertySet* set, const char* name) {
     int value = 0;
     if (!propGet(set, name, value)) value = 0;
     return value;
-}
-
-vqCContourSet contoursOf(vqCPrPropertySet* set, const char* name) {
-    vqCContourSet contours;
-    if (!propGet(set, name, contours)) contours = vqCContourSet();
-    return contours;
-}
-
-bool isErased(vqIUnknown* element) {
-    vqIfPtr<vqIBaseObject> base(element);
-    return !base.isNull() && base->isErased();
 }
 
 // Each element of the set, first to last, but the erased ones: a curve with its "Prf" label, a point

@@ -4,7 +4,9 @@
 #include "vqCPrPropertySet.h"
 #include "vqIAppDocument1.h"
 #include "vqIBaseDocument1.h"
+#include "vqIBaseObject.h"
 #include "vqIZentroxApp1.h"
+#include "zxPropAccess.h"
 
 namespace {
 constexpr char kFeedbacks[] = "Feedbacks";
@@ -17,6 +19,32 @@ unsigned acadColor(int index) {
     return color.colorValue();
 }
 } // namespace
+
+namespace zxProfileDrawing {
+
+vqTArray<vqCGePoint>& emptyPointList() {
+    static vqTArray<vqCGePoint> points(8);
+    return points;
+}
+// Built with the library, so that no drawing allocates it.
+[[maybe_unused]] static const bool kPointListBuilt = (emptyPointList(), true);
+
+vqCGeVector negated(const vqCGeVector& v) {
+    return vqCGeVector(-v.x(), -v.y(), -v.z());
+}
+
+vqCContourSet contoursOf(vqCPrPropertySet* set, const char* name) {
+    vqCContourSet contours;
+    if (!propGet(set, name, contours)) contours = vqCContourSet();
+    return contours;
+}
+
+bool isErased(vqIUnknown* element) {
+    vqIfPtr<vqIBaseObject> base(element);
+    return !base.isNull() && base->isErased();
+}
+
+} // namespace zxProfileDrawing
 
 zxFeedbackSettings zxFeedbackSettings::read(vqIDataSet1* dataSet) {
     zxFeedbackSettings s;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "vqCColor.h"
+#include "vqCGeMatrix.h"
+#include "vqCIUnknownSet.h"
 #include "vqCString.h"
 #include "vqFeedbackImps.h"
 #include "vqIBaseTmpGraphics.h"
@@ -14,6 +16,7 @@
 #include "vqIZxObject1.h"
 #include "vqIfPtr.h"
 #include "vqPrPropSetReactor.h"
+#include "vqTArray.h"
 #include "vqTextCompare.h"
 #include "zxAssert.h"
 
@@ -55,6 +58,23 @@ struct zxFeedbackCanvas {
 
     zxFeedbackSettings settings() const { return zxFeedbackSettings::read(dataSet.typed()); }
 };
+
+// What the profile feedbacks draw alike: every profile labelled "Prf", every item in line style 1,
+// contours taken at 0.0001 and points told at 1e-6.
+namespace zxProfileDrawing {
+inline constexpr char kLabel[] = "Prf";
+inline constexpr int kStyle = 1;
+inline constexpr double kContourTolerance = 0.0001;
+inline constexpr double kPointTolerance = 1e-6;
+
+// The empty point list the host's contour drawing is handed; the module never fills it.
+vqTArray<vqCGePoint>& emptyPointList();
+vqCGeVector negated(const vqCGeVector& v);
+// The contour set the set holds under the name; an empty one where it holds none.
+vqCContourSet contoursOf(vqCPrPropertySet* set, const char* name);
+// Whether the element is a host object marked as erased, which no drawing shows.
+bool isErased(vqIUnknown* element);
+} // namespace zxProfileDrawing
 
 // The implementation base. Members: the property name given to init (empty until then) and the
 // temporary graphics drawn into (null while nothing is drawn). The job object mpObj is the host
