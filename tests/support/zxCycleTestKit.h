@@ -195,15 +195,15 @@ template <std::size_t N> void zxAddStates(zxStates& states, const char* const (&
         states.emplace_back(name, on);
 }
 
-// A job (a zxFactoryJob) made in a metric document and edited through its set; a user who agrees to
-// every question unless a test scripts otherwise (zxAgreeingUser); a tool set that can be attached
-// as the job's "Tool"; the job's message record from a mark on.
-template <class FactoryJob> class zxRulesFixture : public ::testing::Test {
+// What a rules test does with a job's set and message list, whichever job holds them: a user who
+// agrees to every question unless a test scripts otherwise (zxAgreeingUser); a tool set that can be
+// attached as the job's "Tool"; the job's message record from a mark on. The test binds the job's set
+// and list (zxRulesFixture does it for a job of one cycle).
+class zxRulesKit {
 protected:
-    void SetUp() override {
-        mpSet = mJob.set();
-        ASSERT_NE(mpSet, nullptr);
-        mpList = &mJob->messageList();
+    void bind(vqCPrPropertySet* set, vqCJobMessageList* list) {
+        mpSet = set;
+        mpList = list;
     }
 
     // One typed value; true when the set took it. "BigStepOutIn" is created as the short the
@@ -292,12 +292,22 @@ protected:
     }
 
     zxAgreeingUser mUser;
-    zxRef<zxDocument> mDocument = zxDocument::metric();
     vqCPrPropertySet mTool{"tool"};
-    FactoryJob mJob{mDocument->model()};
     vqCPrPropertySet* mpSet = nullptr;
     vqCJobMessageList* mpList = nullptr;
     std::size_t mnSeen = 0;
+};
+
+// A job (a zxFactoryJob) made in a metric document and edited through its set, with the rules kit.
+template <class FactoryJob> class zxRulesFixture : public ::testing::Test, public zxRulesKit {
+protected:
+    void SetUp() override {
+        ASSERT_NE(mJob.set(), nullptr);
+        bind(mJob.set(), &mJob->messageList());
+    }
+
+    zxRef<zxDocument> mDocument = zxDocument::metric();
+    FactoryJob mJob{mDocument->model()};
 };
 
 // One entry of a cycle's message map as its test expects it.

@@ -90,7 +90,7 @@ TEST_F(CastRules, ANewJobHasNoMessagesThoughItsStockmodeIs0) {
     EXPECT_FALSE(enabled("*MACRO_START")) << "disabled by the schema itself";
 }
 
-// The simple families: the edits in order, then the enabled state of the parameters named.
+// The stock modes and the macros: the edits in order, then the enabled state of the parameters named.
 
 struct FlagCase {
     const char* label;
@@ -120,39 +120,9 @@ const std::vector<std::pair<const char*, bool>> macrosAre(bool on) {
 
 INSTANTIATE_TEST_SUITE_P(
     Families, CastFlagRules,
-    ::testing::Values(
-        FlagCase{"Type3", {{"Type", 3}}, {{"considerTooltype", true}}},
-        FlagCase{"Type3Then1", {{"Type", 3}, {"Type", 1}}, {{"considerTooltype", false}}},
-        FlagCase{"Type3Then2", {{"Type", 3}, {"Type", 2}}, {{"considerTooltype", false}}},
-        FlagCase{"Tmode2", {{"*MACRO_TMODE", 2}}, {{"*MACRO_TSWIN", true}, {"*MACRO_TRAD", true}}},
-        FlagCase{"Tmode3", {{"*MACRO_TMODE", 3}}, {{"*MACRO_TSWIN", true}, {"*MACRO_TRAD", false}}},
-        FlagCase{"Tmode2Then3",
-                 {{"*MACRO_TMODE", 2}, {"*MACRO_TMODE", 3}},
-                 {{"*MACRO_TSWIN", true}, {"*MACRO_TRAD", false}}},
-        FlagCase{"Tmode2Then1",
-                 {{"*MACRO_TMODE", 2}, {"*MACRO_TMODE", 1}},
-                 {{"*MACRO_TSWIN", false}, {"*MACRO_TRAD", false}}},
-        FlagCase{"Stockmode1", {{"Stockmode", 1}}, macrosAre(true)},
-        FlagCase{"Stockmode2", {{"Stockmode", 2}}, macrosAre(true)},
-        FlagCase{"Stockmode1Then0", {{"Stockmode", 1}, {"Stockmode", 0}}, macrosAre(false)},
-        FlagCase{"Holdercheck1",
-                 {{"Holdercheck", 1}},
-                 {{"HoldercheckMode", true},
-                  {"HCClearanceFactor", true},
-                  {"HolderClearance", true},
-                  {"HeadClearance", true}}},
-        FlagCase{"Holdercheck2",
-                 {{"Holdercheck", 2}},
-                 {{"HoldercheckMode", true},
-                  {"HCClearanceFactor", true},
-                  {"HolderClearance", false},
-                  {"HeadClearance", false}}},
-        FlagCase{"Holdercheck1Then0",
-                 {{"Holdercheck", 1}, {"Holdercheck", 0}},
-                 {{"HoldercheckMode", false},
-                  {"HCClearanceFactor", false},
-                  {"HolderClearance", false},
-                  {"HeadClearance", false}}}),
+    ::testing::Values(FlagCase{"Stockmode1", {{"Stockmode", 1}}, macrosAre(true)},
+                      FlagCase{"Stockmode2", {{"Stockmode", 2}}, macrosAre(true)},
+                      FlagCase{"Stockmode1Then0", {{"Stockmode", 1}, {"Stockmode", 0}}, macrosAre(false)}),
     [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.label); });
 
 TEST_F(CastRules, StockmodeZeroPostsTheMacroNoteAndOtherModesRemoveIt) {
@@ -166,46 +136,6 @@ TEST_F(CastRules, StockmodeZeroPostsTheMacroNoteAndOtherModesRemoveIt) {
     EXPECT_EQ(removals("NoAppRetMacs"), 1u);
     EXPECT_TRUE(posts("NoAppRetMacs").empty());
     EXPECT_FALSE(mpList->has("NoAppRetMacs"));
-}
-
-TEST_F(CastRules, HoldercheckTwoTakesModeFourToZeroAndAdmitsOnlyZeroAndTwo) {
-    ASSERT_TRUE(edit("Holdercheck", 1));
-    EXPECT_EQ(allowed("HoldercheckMode"), (std::vector<short>{0, 2, 4}));
-    ASSERT_TRUE(edit("HoldercheckMode", 4));
-    mJob->objMessage("NoCalclen", 5, 0, "thick shaft", 0);
-    mark();
-    ASSERT_TRUE(edit("Holdercheck", 2));
-    EXPECT_EQ(value<short>("HoldercheckMode"), 0);
-    EXPECT_EQ(allowed("HoldercheckMode"), (std::vector<short>{0, 2}));
-    EXPECT_FALSE(edit("HoldercheckMode", 4)) << "4 is no longer allowed";
-    EXPECT_EQ(removals("NoCalclen"), 1u);
-    EXPECT_FALSE(mpList->has("NoCalclen"));
-    ASSERT_TRUE(edit("HoldercheckMode", 2));
-    ASSERT_TRUE(edit("Holdercheck", 1));
-    EXPECT_EQ(value<short>("HoldercheckMode"), 2) << "only 4 is taken back to 0";
-    EXPECT_EQ(allowed("HoldercheckMode"), (std::vector<short>{0, 2, 4}));
-}
-
-TEST_F(CastRules, AMacroModeOutsideOneToThreeChangesNeitherButRemovesThePlungeRadiusMessage) {
-    ASSERT_TRUE(edit("*MACRO_TMODE", 2));
-    ASSERT_TRUE(mpSet->removeRestrictions("*MACRO_TMODE"));
-    for (double mode : {0.0, 4.0}) {
-        mJob->objMessage("PlungeRadiusWrong", 4, 0, "radius", 0);
-        mark();
-        ASSERT_TRUE(edit("*MACRO_TMODE", mode));
-        EXPECT_TRUE(enabled("*MACRO_TSWIN")) << mode;
-        EXPECT_TRUE(enabled("*MACRO_TRAD")) << mode;
-        EXPECT_EQ(removals("PlungeRadiusWrong"), 1u) << mode;
-        EXPECT_FALSE(mpList->has("PlungeRadiusWrong"));
-    }
-}
-
-TEST_F(CastRules, UseAddFeedsChangesNothing) {
-    mark();
-    const short before = flags("UseAddFeeds");
-    ASSERT_TRUE(edit("UseAddFeeds", 0));
-    EXPECT_EQ(mpList->record().size(), mnSeen);
-    EXPECT_EQ(flags("UseAddFeeds"), before);
 }
 
 // The tool.

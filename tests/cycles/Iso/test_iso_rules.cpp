@@ -351,15 +351,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {"HeadClearance", false}}}),
     [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.label); });
 
-TEST_F(IsoRules, TheHolderCheckModesOfIso) {
-    ASSERT_TRUE(edit("Holdercheck", 1));
-    EXPECT_EQ(allowed("HoldercheckMode"), (std::vector<short>{0, 2, 3, 4}));
-    ASSERT_TRUE(edit("HoldercheckMode", 4));
-    ASSERT_TRUE(edit("Holdercheck", 2));
-    EXPECT_EQ(value<short>("HoldercheckMode"), 0);
-    EXPECT_EQ(allowed("HoldercheckMode"), (std::vector<short>{0, 2, 3}));
-}
-
 TEST_F(IsoRules, AcceptedUndercutsSwitchTheHolderCheckOffAndFixTheNormalMacro) {
     ASSERT_TRUE(edit("Holdercheck", 1));
     ASSERT_TRUE(edit("*MACRO_NORMAL", 1));

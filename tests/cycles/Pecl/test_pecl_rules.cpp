@@ -271,32 +271,7 @@ TEST_F(PeclRules, AToolDiameterThatIsNotANumberClearsBothMarks) {
     EXPECT_FALSE(mpList->has("RefTd"));
 }
 
-// ---- Holder check, boundary offset and slope angle ----
-
-TEST_F(PeclRules, HolderCheckSwitchesItsDependantsAndNarrowsTheModes) {
-    ASSERT_TRUE(edit("Holdercheck", 1));
-    EXPECT_EQ(allowed("HoldercheckMode"), (std::vector<short>{0, 2, 3, 4}));
-    expectStates({{"HoldercheckMode", true},
-                  {"HCClearanceFactor", true},
-                  {"HolderClearance", true},
-                  {"HeadClearance", true}});
-    ASSERT_TRUE(edit("HoldercheckMode", 4));
-
-    ASSERT_TRUE(edit("Holdercheck", 2));
-    EXPECT_EQ(value<short>("HoldercheckMode"), 0);
-    EXPECT_EQ(allowed("HoldercheckMode"), (std::vector<short>{0, 2, 3}));
-    expectStates({{"HoldercheckMode", true},
-                  {"HCClearanceFactor", true},
-                  {"HolderClearance", false},
-                  {"HeadClearance", false}});
-
-    ASSERT_TRUE(edit("Holdercheck", 0));
-    expectStates({{"HoldercheckMode", false},
-                  {"HCClearanceFactor", false},
-                  {"HolderClearance", false},
-                  {"HeadClearance", false}});
-    EXPECT_EQ(allowed("HoldercheckMode"), (std::vector<short>{0, 2, 3})) << "the restriction stays";
-}
+// ---- Boundary offset and slope angle (the holder check is the shared one) ----
 
 TEST_F(PeclRules, BoundModeAndSlopeModeEnableTheirValues) {
     ASSERT_TRUE(edit("*BOUND_MODE", 1));

@@ -262,20 +262,4 @@ TEST_F(PlunRules, RetractFeedrateAndBoundaryOffsetFollowTheirSwitches) {
     EXPECT_FALSE(enabled("BoundaryOffset"));
 }
 
-TEST_F(PlunRules, HolderCheckModesIncludeThree) {
-    ASSERT_TRUE(edit("Holdercheck", 1));
-    EXPECT_EQ(allowed("HoldercheckMode"), (std::vector<short>{0, 2, 3, 4}));
-    expectStates({{"HoldercheckMode", true},
-                  {"HCClearanceFactor", true},
-                  {"HolderClearance", true},
-                  {"HeadClearance", true}});
-    ASSERT_TRUE(edit("HoldercheckMode", 4));
-    ASSERT_TRUE(edit("Holdercheck", 2));
-    EXPECT_EQ(value<short>("HoldercheckMode"), 0);
-    EXPECT_EQ(allowed("HoldercheckMode"), (std::vector<short>{0, 2, 3}));
-    expectStates({{"HolderClearance", false}, {"HeadClearance", false}});
-    ASSERT_TRUE(edit("Holdercheck", 0));
-    expectStates({{"HoldercheckMode", false}, {"HCClearanceFactor", false}});
-}
-
 } // namespace

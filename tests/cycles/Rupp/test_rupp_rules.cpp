@@ -23,7 +23,6 @@
 
 namespace {
 
-const char kBoundModeFixedText[] = "Planarmode is outside-in ->\nBoundarymode fixed to Past";
 const char kBigStepText[] = "Stepfactor unrestricted due to setting \"*BIG_STEPFACTOR_OUTIN\"";
 
 const char* const kMacros[] = {"*MACRO_START", "*MACRO_SRAD", "*MACRO_END", "*MACRO_ERAD"};
@@ -111,7 +110,7 @@ TEST_F(RuppRules, ANewJobHasNoMessages) {
     EXPECT_EQ(allowed("FullcutStrategy"), (std::vector<short>{0, 1}));
 }
 
-// The small rules and the common families: the edits in order, then the enabled state.
+// The small rules of Rupp's own: the edits in order, then the enabled state.
 
 struct FlagCase {
     const char* label;
@@ -145,42 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{
             "Fullcut1", {{"FullcutStrategy", 1}}, {{"*GENERATE_ARCS", false}, {"TrochoideMaxStep", false}}},
         FlagCase{
-            "Fullcut1Then0", {{"FullcutStrategy", 1}, {"FullcutStrategy", 0}}, {{"*GENERATE_ARCS", true}}},
-        FlagCase{"Type3", {{"Type", 3}}, {{"considerTooltype", true}}},
-        FlagCase{"Type3Then1", {{"Type", 3}, {"Type", 1}}, {{"considerTooltype", false}}},
-        FlagCase{"Tmode2", {{"*MACRO_TMODE", 2}}, {{"*MACRO_TSWIN", true}, {"*MACRO_TRAD", true}}},
-        FlagCase{"Tmode2Then3",
-                 {{"*MACRO_TMODE", 2}, {"*MACRO_TMODE", 3}},
-                 {{"*MACRO_TSWIN", true}, {"*MACRO_TRAD", false}}},
-        FlagCase{"Holdercheck1",
-                 {{"Holdercheck", 1}},
-                 {{"HoldercheckMode", true},
-                  {"HCClearanceFactor", true},
-                  {"HolderClearance", true},
-                  {"HeadClearance", true}}},
-        FlagCase{"Holdercheck2Then0",
-                 {{"Holdercheck", 2}, {"Holdercheck", 0}},
-                 {{"HoldercheckMode", false},
-                  {"HCClearanceFactor", false},
-                  {"HolderClearance", false},
-                  {"HeadClearance", false}}}),
+            "Fullcut1Then0", {{"FullcutStrategy", 1}, {"FullcutStrategy", 0}}, {{"*GENERATE_ARCS", true}}}),
     [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.label); });
-
-TEST_F(RuppRules, UseAddFeedsChangesNothing) {
-    mark();
-    const short before = flags("UseAddFeeds");
-    ASSERT_TRUE(edit("UseAddFeeds", 0));
-    EXPECT_EQ(mpList->record().size(), mnSeen);
-    EXPECT_EQ(flags("UseAddFeeds"), before);
-}
-
-TEST_F(RuppRules, HoldercheckTwoTakesModeFourToZeroAndAdmitsOnlyZeroAndTwo) {
-    ASSERT_TRUE(edit("Holdercheck", 1));
-    ASSERT_TRUE(edit("HoldercheckMode", 4));
-    ASSERT_TRUE(edit("Holdercheck", 2));
-    EXPECT_EQ(value<short>("HoldercheckMode"), 0);
-    EXPECT_EQ(allowed("HoldercheckMode"), (std::vector<short>{0, 2}));
-}
 
 // The machining direction: the strategy's parameters and where the trochoidal full cut may stay.
 
@@ -277,52 +242,21 @@ TEST_F(RuppRules, TheTrochoidalFullCutIsRefusedOutsideThePlanarStrategyWithAllow
     EXPECT_FALSE(edit("FullcutStrategy", 2)) << "planar, AllowTrochoide 0";
 }
 
-// The planar stock modes.
+// The planar stock modes: what Rupp does around the rule it shares with Stoc (the shared suite runs
+// the rule itself), the plunge point and the edits that run the rule again.
 
-TEST_F(RuppRules, InsideOutsideDisablesTheSixMacrosAndPostsTheNote) {
-    mark();
+TEST_F(RuppRules, InsideOutsideKeepsThePlungePoint) {
     ASSERT_TRUE(edit("*BEARBEITRICHT", 3));
-    expectPost("NoAppRetMacs", 5, 0, kRuppExpectedMessages[12].text, 0, false);
-    States s;
-    zxAddStates(s, kMacros, false);
-    zxAddStates(s, kMacroFeeds, false);
-    expectStates(s);
-    EXPECT_TRUE(posts("BndModeFix").empty());
     EXPECT_TRUE(enabled("Plungepoint"));
+    EXPECT_TRUE(posts("plunDis").empty());
 }
 
-TEST_F(RuppRules, OutsideInAsksToFixTheBoundaryModeAndDisablesThePlungePoint) {
+TEST_F(RuppRules, OutsideInDisablesThePlungePointWithANote) {
     ASSERT_TRUE(edit("*BEARBEITRICHT", 3));
-    ASSERT_TRUE(edit("*BOUND_MODE", 0));
-    ASSERT_TRUE(enabled("BoundaryOffset"));
     mark();
     ASSERT_TRUE(edit("Stockmode", 1));
-    expectPost("BndModeFix", 4, 0, kBoundModeFixedText, 0x8014, true);
-    EXPECT_EQ(value<short>("*BOUND_MODE"), 3);
-    EXPECT_TRUE(fixed("*BOUND_MODE"));
-    EXPECT_FALSE(enabled("BoundaryOffset"));
     expectPost("plunDis", 4, 0, kRuppExpectedMessages[13].text, 0, false);
     EXPECT_FALSE(enabled("Plungepoint"));
-    expectPost("Stepfac", 6, 0, kRuppExpectedMessages[9].text, 0, false);
-    EXPECT_EQ(value<double>("Stepfactor"), 0.5) << "0.5 stays, with the note";
-    EXPECT_TRUE(posts("NoAppRetMacs").empty());
-    EXPECT_FALSE(mpList->has("NoAppRetMacs"));
-    States s;
-    zxAddStates(s, kMacros, true);
-    zxAddStates(s, kMacroFeeds, true);
-    expectStates(s);
-}
-
-TEST_F(RuppRules, OutsideInLimitsTheStepoverToHalfTheToolExclusiveOf0500001) {
-    ASSERT_TRUE(edit("*BEARBEITRICHT", 3));
-    ASSERT_TRUE(edit("Stepfactor", 0.51));
-    mark();
-    ASSERT_TRUE(edit("Stockmode", 2));
-    expectPost("Stepfac", 4, 0, kRuppExpectedMessages[9].text, 0x8014, true);
-    EXPECT_EQ(value<double>("Stepfactor"), 0.5) << "the accepted question sets 0.5, no note follows";
-    EXPECT_TRUE(stepfactorTakes(0.5000005));
-    EXPECT_FALSE(stepfactorTakes(0.500001));
-    EXPECT_FALSE(stepfactorTakes(0.0));
 }
 
 TEST_F(RuppRules, EveryRunOfTheOutsideInRuleAsksAgain) {
@@ -338,42 +272,19 @@ TEST_F(RuppRules, EveryRunOfTheOutsideInRuleAsksAgain) {
     }
 }
 
-TEST_F(RuppRules, LeavingOutsideInFreesTheBoundaryModeThePlungePointAndTheStepover) {
+TEST_F(RuppRules, LeavingOutsideInFreesThePlungePoint) {
     for (const Edits& leave : {Edits{{"Stockmode", 0}}, Edits{{"*BEARBEITRICHT", 1}}}) {
         planarOutsideIn(2);
         mark();
         apply(leave);
-        EXPECT_FALSE(fixed("*BOUND_MODE")) << leave[0].first;
         EXPECT_TRUE(enabled("Plungepoint")) << leave[0].first;
         EXPECT_FALSE(mpList->has("plunDis")) << leave[0].first;
-        EXPECT_FALSE(mpList->has("Stepfac")) << leave[0].first;
-        EXPECT_FALSE(mpList->has("BndModeFix")) << leave[0].first;
         EXPECT_GE(removals("plunDis"), 1u) << leave[0].first;
-        EXPECT_TRUE(stepfactorTakes(0.9)) << leave[0].first;
-        EXPECT_EQ(value<short>("*BOUND_MODE"), 3) << "the value stays, " << leave[0].first;
         apply({{"*BEARBEITRICHT", 1}, {"Stockmode", 0}});
     }
 }
 
 // "BigStepOutIn".
-
-TEST_F(RuppRules, BigStepOutInLiftsTheOutsideInStepoverLimitAndZeroBringsItBack) {
-    planarOutsideIn(1);
-    mark();
-    ASSERT_TRUE(edit("BigStepOutIn", 1)) << "created: kind 3";
-    EXPECT_EQ(posts("BndModeFix").size(), 1u);
-    expectPost("Stepfac", 6, 0, kBigStepText, 0, false);
-    EXPECT_TRUE(stepfactorTakes(0.9));
-    EXPECT_TRUE(stepfactorTakes(0.999));
-    EXPECT_FALSE(stepfactorTakes(1.0));
-    ASSERT_TRUE(edit("Stepfactor", 0.9));
-
-    mark();
-    ASSERT_TRUE(edit("BigStepOutIn", 0)) << "changed: kind 2";
-    expectPost("Stepfac", 4, 0, kRuppExpectedMessages[9].text, 0x8014, true);
-    EXPECT_EQ(value<double>("Stepfactor"), 0.5);
-    EXPECT_FALSE(stepfactorTakes(0.500001));
-}
 
 TEST_F(RuppRules, BigStepOutInSetBeforeOutsideInAsksNothingAboutALargeStepover) {
     ASSERT_TRUE(edit("BigStepOutIn", 2));

@@ -16,7 +16,6 @@
 namespace {
 
 const char kBoundModeFixedText[] = "Planarmode is outside-in ->\nBoundarymode fixed to Past";
-const char kBigStepText[] = "Stepfactor unrestricted due to setting \"*BIG_STEPFACTOR_OUTIN\"";
 const char kOlderJobText[] =
     "V8 job definition!\n in order to use full actual functionality, please exchange job with the actual job "
     "definition";
@@ -122,31 +121,16 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"BoundMode0Then2", {{"*BOUND_MODE", 0}, {"*BOUND_MODE", 2}}, {{"BoundaryOffset", false}}},
         FlagCase{"UseMinG0Dist1", {{"UseMinG0Dist", 1}}, {{"*SICH_MAXDIST", true}}},
         FlagCase{
-            "UseMinG0Dist1Then0", {{"UseMinG0Dist", 1}, {"UseMinG0Dist", 0}}, {{"*SICH_MAXDIST", false}}},
-        FlagCase{"Type3", {{"Type", 3}}, {{"considerTooltype", true}}},
-        FlagCase{"Type3Then2", {{"Type", 3}, {"Type", 2}}, {{"considerTooltype", false}}},
-        FlagCase{"Tmode2", {{"*MACRO_TMODE", 2}}, {{"*MACRO_TSWIN", true}, {"*MACRO_TRAD", true}}},
-        FlagCase{"Tmode3", {{"*MACRO_TMODE", 3}}, {{"*MACRO_TSWIN", true}, {"*MACRO_TRAD", false}}},
-        FlagCase{"Holdercheck1",
-                 {{"Holdercheck", 1}},
-                 {{"HoldercheckMode", true},
-                  {"HCClearanceFactor", true},
-                  {"HolderClearance", true},
-                  {"HeadClearance", true}}},
-        FlagCase{"Holdercheck1Then0",
-                 {{"Holdercheck", 1}, {"Holdercheck", 0}},
-                 {{"HoldercheckMode", false}, {"HolderClearance", false}}}),
+            "UseMinG0Dist1Then0", {{"UseMinG0Dist", 1}, {"UseMinG0Dist", 0}}, {{"*SICH_MAXDIST", false}}}),
     [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.label); });
 
-TEST_F(StocRules, FilletCornersAndUseAddFeedsChangeNothing) {
-    for (const char* name : {"*FILLET_CORNERS", "UseAddFeeds"}) {
-        ASSERT_TRUE(edit("*BEARBEITRICHT", 3));
-        mark();
-        const short before = flags(name);
-        ASSERT_TRUE(edit(name, std::string(name) == "UseAddFeeds" ? 0 : 1)) << name;
-        EXPECT_EQ(mpList->record().size(), mnSeen) << name;
-        EXPECT_EQ(flags(name), before) << name;
-    }
+TEST_F(StocRules, FilletCornersChangeNothing) {
+    ASSERT_TRUE(edit("*BEARBEITRICHT", 3));
+    mark();
+    const short before = flags("*FILLET_CORNERS");
+    ASSERT_TRUE(edit("*FILLET_CORNERS", 1));
+    EXPECT_EQ(mpList->record().size(), mnSeen);
+    EXPECT_EQ(flags("*FILLET_CORNERS"), before);
 }
 
 // The machining direction and the finish pass.
@@ -238,49 +222,8 @@ TEST_F(StocRules, FromPlanarInsideOutsideToXYWithoutFinishPassAsksNothing) {
     expectStates(xyStrategy(false));
 }
 
-// The planar stock modes.
-
-TEST_F(StocRules, InsideOutsideDisablesTheSixMacrosAndPostsTheNote) {
-    mark();
-    ASSERT_TRUE(edit("*BEARBEITRICHT", 3));
-    expectPost("NoAppRetMacs", 5, 0, kStocExpectedMessages[8].text, 0, false);
-    zxStates s;
-    zxAddStates(s, kMacros, false);
-    zxAddStates(s, kMacroFeeds, false);
-    expectStates(s);
-    EXPECT_TRUE(posts("BndModeFix").empty());
-}
-
-TEST_F(StocRules, OutsideInAsksToFixTheBoundaryMode) {
-    ASSERT_TRUE(edit("*BEARBEITRICHT", 3));
-    ASSERT_TRUE(edit("*BOUND_MODE", 0));
-    ASSERT_TRUE(enabled("BoundaryOffset"));
-    mark();
-    ASSERT_TRUE(edit("Stockmode", 1));
-    expectPost("BndModeFix", 4, 0, kBoundModeFixedText, 0x8014, true);
-    EXPECT_EQ(value<short>("*BOUND_MODE"), 3);
-    EXPECT_TRUE(fixed("*BOUND_MODE"));
-    EXPECT_FALSE(enabled("BoundaryOffset")) << "the new value's own notification runs its rule";
-    expectPost("Stepfac", 6, 0, kStocExpectedMessages[6].text, 0, false);
-    EXPECT_EQ(value<double>("Stepfactor"), 0.5) << "0.5 stays, with the note";
-    EXPECT_FALSE(mpList->has("NoAppRetMacs"));
-    zxStates s;
-    zxAddStates(s, kMacros, true);
-    zxAddStates(s, kMacroFeeds, true);
-    expectStates(s);
-}
-
-TEST_F(StocRules, OutsideInLimitsTheStepoverToHalfExclusiveOf0500001) {
-    ASSERT_TRUE(edit("*BEARBEITRICHT", 3));
-    ASSERT_TRUE(edit("Stepfactor", 0.51));
-    mark();
-    ASSERT_TRUE(edit("Stockmode", 2));
-    expectPost("Stepfac", 4, 0, kStocExpectedMessages[6].text, 0x8014, true);
-    EXPECT_EQ(value<double>("Stepfactor"), 0.5) << "the accepted question sets 0.5, no note follows";
-    EXPECT_TRUE(stepfactorTakes(0.5000005));
-    EXPECT_FALSE(stepfactorTakes(0.500001));
-    EXPECT_FALSE(stepfactorTakes(0.0));
-}
+// The planar stock modes: what Stoc does around the rule it shares with Rupp (the shared suite runs
+// the rule itself), the edits that run it again, refused questions and stock mode 3.
 
 TEST_F(StocRules, EveryRunOfTheOutsideInRuleAsksAgain) {
     planarOutsideIn(1);
@@ -321,34 +264,13 @@ TEST_F(StocRules, StockmodeThreeAppliesNeitherRule) {
     EXPECT_TRUE(enabled("MacRetFeed"));
 }
 
-TEST_F(StocRules, LeavingOutsideInFreesTheBoundaryModeAndTheStepover) {
-    for (const zxEdits& leave :
-         {zxEdits{{"Stockmode", 0}}, zxEdits{{"Stockmode", 3}}, zxEdits{{"*BEARBEITRICHT", 1}}}) {
-        planarOutsideIn(2);
-        apply(leave);
-        EXPECT_FALSE(fixed("*BOUND_MODE")) << leave[0].first;
-        EXPECT_FALSE(mpList->has("Stepfac")) << leave[0].first;
-        EXPECT_FALSE(mpList->has("BndModeFix")) << leave[0].first;
-        EXPECT_TRUE(stepfactorTakes(0.9)) << leave[0].first;
-        apply({{"*BEARBEITRICHT", 1}, {"Stockmode", 0}});
-    }
-}
-
-TEST_F(StocRules, BigStepOutInLiftsTheOutsideInStepoverLimitAndZeroBringsItBack) {
-    planarOutsideIn(1);
-    mark();
-    ASSERT_TRUE(edit("BigStepOutIn", 1)) << "created: kind 3";
-    EXPECT_EQ(posts("BndModeFix").size(), 1u);
-    expectPost("Stepfac", 6, 0, kBigStepText, 0, false);
-    EXPECT_TRUE(stepfactorTakes(0.999));
-    EXPECT_FALSE(stepfactorTakes(1.0));
-    ASSERT_TRUE(edit("Stepfactor", 0.9));
-
-    mark();
-    ASSERT_TRUE(edit("BigStepOutIn", 0)) << "changed: kind 2";
-    expectPost("Stepfac", 4, 0, kStocExpectedMessages[6].text, 0x8014, true);
-    EXPECT_EQ(value<double>("Stepfactor"), 0.5);
-    EXPECT_FALSE(stepfactorTakes(0.500001));
+TEST_F(StocRules, LeavingOutsideInForStockmodeThreeFreesTheBoundaryModeAndTheStepover) {
+    planarOutsideIn(2);
+    apply({{"Stockmode", 3}});
+    EXPECT_FALSE(fixed("*BOUND_MODE"));
+    EXPECT_FALSE(mpList->has("Stepfac"));
+    EXPECT_FALSE(mpList->has("BndModeFix"));
+    EXPECT_TRUE(stepfactorTakes(0.9));
 }
 
 // The allowance check.

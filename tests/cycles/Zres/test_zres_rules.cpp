@@ -94,7 +94,6 @@ TEST_F(ZresRules, EnablingRulesFollowTheirParameters) {
         bool enabled;
     };
     const Case cases[] = {
-        {"Type", 3, "considerTooltype", true},           {"Type", 2, "considerTooltype", false},
         {"*BOUND_MODE", 0, "BoundaryOffset", true},      {"*BOUND_MODE", 3, "BoundaryOffset", false},
         {"*STEP_MODE", 3, "*PLANES_ONLY", true},         {"*STEP_MODE", 0, "*PLANES_ONLY", false},
         {"UseMinG0Dist", 1, "*SICH_MAXDIST", true},      {"UseMinG0Dist", 0, "*SICH_MAXDIST", false},
@@ -129,27 +128,6 @@ TEST_F(ZresRules, TheMacroModeSwitchesTheRampAndThePlungeRadiusIsCheckedAgainstT
     ASSERT_TRUE(edit("*MACRO_TMODE", 3));
     EXPECT_FALSE(mpList->has("PlungeRadiusWrong")) << "the radius is no longer used";
     EXPECT_EQ(flags("*MACRO_TRAD") & 0x4, 0);
-}
-
-TEST_F(ZresRules, TheHolderCheckNarrowsTheModesAndEnablesTheClearances) {
-    ASSERT_TRUE(edit("Holdercheck", 1));
-    ASSERT_TRUE(edit("HoldercheckMode", 4));
-    expectStates({{"HoldercheckMode", true},
-                  {"HCClearanceFactor", true},
-                  {"HolderClearance", true},
-                  {"HeadClearance", true}});
-    ASSERT_TRUE(edit("Holdercheck", 2));
-    EXPECT_EQ(value<short>("HoldercheckMode"), 0);
-    EXPECT_EQ(allowed("HoldercheckMode"), (std::vector<short>{0, 2}));
-    expectStates({{"HolderClearance", false}, {"HeadClearance", false}});
-    ASSERT_TRUE(edit("Holdercheck", 1));
-    EXPECT_EQ(allowed("HoldercheckMode"), (std::vector<short>{0, 2, 4}));
-    expectStates({{"HolderClearance", true}, {"HeadClearance", true}});
-    ASSERT_TRUE(edit("Holdercheck", 0));
-    expectStates({{"HoldercheckMode", false},
-                  {"HCClearanceFactor", false},
-                  {"HolderClearance", false},
-                  {"HeadClearance", false}});
 }
 
 TEST_F(ZresRules, AllowancesAreJudgedAgainstTheTool) {
