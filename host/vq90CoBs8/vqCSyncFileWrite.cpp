@@ -1,6 +1,8 @@
 // The sync-line file writer: one line a sync line in the stand-in's text format.
 #include "vqCSyncFileWrite.h"
 
+#include "vqFileWriteProbe.h"
+
 #include <charconv>
 
 namespace {

@@ -43,6 +43,3 @@ private:
     std::string msPending; // the lines, for close
     bool mbFailed = false;
 };
-
-// For tests: while set, every vqCSyncFileWrite::open answers false.
-VQ_SDK void vqFailSyncFileOpen(bool fail);

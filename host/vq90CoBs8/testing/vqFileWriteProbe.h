@@ -1,5 +1,5 @@
-// Faults of the geometry-file writer, for tests: a refused open, and a contour write that fails after
-// a number of contours went in whole.
+// Faults of the geometry-file and sync-line writers, for tests: a refused open, and a contour write
+// that fails after a number of contours went in whole.
 #pragma once
 
 #include "vqPlatform.h"
@@ -9,3 +9,5 @@ VQ_SDK void vqFailBndFileOpen(bool fail);
 // The writeToBndFile after the next n that succeed fails (and every one after it, until reset); -1
 // resets.
 VQ_SDK void vqFailBndContourWrite(int after);
+// While set, every vqCSyncFileWrite::open answers false.
+VQ_SDK void vqFailSyncFileOpen(bool fail);
