@@ -49,6 +49,10 @@ protected:
         msDir = mDir.string();
     }
     void TearDown() override {
+        // The job gave back every face the exchange handed it: the exporter's and importer's own, which
+        // it queried from the argument, and their geometry faces.
+        EXPECT_EQ(mExporter->refCount(), 1);
+        EXPECT_EQ(mImporter->refCount(), 1);
         vqFailBndFileOpen(false);
         vqFailBndContourWrite(-1);
         fs::remove_all(mDir);
