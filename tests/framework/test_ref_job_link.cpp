@@ -273,6 +273,7 @@ TEST_F(RefJobExchange, TheExporterTextIsWrittenCutToSixtyThreeCharacters) {
     EXPECT_EQ(answer, 2);
     ASSERT_EQ(vqAssertLog().size(), 1u);
     EXPECT_NE(vqAssertLog()[0].find("pJobExport"), std::string::npos);
+    EXPECT_EQ(exporter->refCount(), 1) << "the job gave back the exporter it queried";
 }
 
 TEST_F(RefJobExchange, TheReaderTakesTheFirstTextAndLeavesTheRest) {
@@ -300,6 +301,7 @@ TEST_F(RefJobExchange, TheReaderTakesTheFirstTextAndLeavesTheRest) {
     EXPECT_EQ(read({{"*REFJOB", "7", ""}}, 0, nullptr), 2);
     ASSERT_EQ(vqAssertLog().size(), 1u);
     EXPECT_NE(vqAssertLog()[0].find("pJobImport"), std::string::npos);
+    EXPECT_EQ(importer->refCount(), 1) << "the job gave back the importer it queried";
 }
 
 // The stored block over a document stream whose registry knows both jobs.
