@@ -76,19 +76,24 @@ public:
     Job* get() const { return static_cast<Job*>(zxCycleJob::get()); }
 };
 
-// The job's parameter file written in the mode over memory; the answer goes to *status.
+// The job's parameter file written in the mode over memory; the answer goes to *status. The job
+// gives back the stream face it queried, whatever the write answered.
 template <class Job> std::vector<zxCfgRecord> zxWriteCfg(Job* job, int mode, int* status = nullptr) {
     zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
     const int answer = job->cfgWrite(out->unknown(), mode, 0);
     if (status) *status = answer;
+    EXPECT_EQ(out->refCount(), 1) << "the write kept a reference on its stream";
     return out->records();
 }
 
-// The entries read into the job in the mode; the read's answer.
+// The entries read into the job in the mode; the read's answer. The job gives back the stream face
+// it queried.
 template <class Job>
 int zxReadCfg(Job* job, const std::vector<zxCfgRecord>& records, int mode, vqLongArg arg = 0) {
     zxRef<zxCfgIStream> in = zxCfgIStream::fromRecords(records);
-    return job->cfgRead(in->unknown(), mode, arg);
+    const int answer = job->cfgRead(in->unknown(), mode, arg);
+    EXPECT_EQ(in->refCount(), 1) << "the read kept a reference on its stream";
+    return answer;
 }
 
 // A job of class Job as the parameter-file tests hold it: its set by reference, its file written and
