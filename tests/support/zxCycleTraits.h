@@ -299,15 +299,18 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          vqCPlunDefImp::kCfgMap, 4,
          {"saveVersion", "saveStandardCfgParams", "saveFrameRef", "saveToolRef", "saveBoundaryset", "saveApprox",
           "saveSafeSrfs", "saveGeneralParams", "saveExtensionParams"}},
-        // Scal stores its profiles and sync lines in place of the boundary, so its stored form is
-        // tested in its own folder.
+        // Scal's parameter file carries profile and sync-line files and inversion keys, and its stored
+        // form holds the profiles and sync lines in place of the boundary: both have suites of their own.
         {kcScalId, &vqZxNewScalDef, "scalDef", "Jobdef@Scal", "zxScal.cfg", 3,
          &buildScalSchema, kScalExpected, 85,
          &vqCScalDefImp::sGetMessageMap, &zxScal::messageTable, &zxScal::messageKey, &zxScal::messageParamNames,
          &zxScal::messageDefaultText, &zxScal::cycleMessage, kScalExpectedMessages,
          nullptr, {}, 0, {}, {},
          nullptr, false, {},
-         0, {}, false},
+         0, {}, false, "zxMdCyc.loc", 0, {"*PRECISION", 0.05, -1.0},
+         vqCScalDefImp::kCfgMap, 4,
+         {"saveVersion", "saveStandardCfgParams", "saveFrameRef", "saveToolRef", "saveApprox", "saveSafeSrfs",
+          "saveGeneralParams", "saveExtensionParams"}},
     };
     return table;
 }
