@@ -17,7 +17,7 @@
 // parameters as they were, every read leaves every value within its allowed values, and no write, failed
 // or not, changes the parameters; a read leaves no rule running and the loading mode 0; unless a failure was
 // injected into it, the mode-3 write of a job that read a well-formed file succeeds (a job whose boundary
-// projection is enabled without an object, or one along its profile without exactly one, excepted); the
+// projection is enabled without an object, or one without the profiles it machines, excepted); the
 // status check against the job's own mode-3 file finds it up to date; a fresh job reads that file and then
 // holds the same parameters (values, flags, allowed values) as far as the file carries them; no job is left
 // alive.
@@ -70,12 +70,19 @@ bool projectionWithoutObject(const zxFuzzJob& job) {
     return !propGet(job.set(), "BoundProjection", object) || object.isNull();
 }
 
-// A job to be machined along its profile cannot write its full file without exactly one profile.
-bool alongProfileWithoutOne(const zxFuzzJob& job) {
-    short direction = 0;
+bool countIsNot(const zxFuzzJob& job, const char* name, int count) {
     vqCContourSet profiles;
-    return job.set()->exists("Profile") && propGet(job.set(), "*BEARBEITRICHT", direction) &&
-           direction == 3 && (!propGet(job.set(), "Profile", profiles) || profiles.count() != 1);
+    return !propGet(job.set(), name, profiles) || profiles.count() != count;
+}
+
+// A job machined along a profile cannot write its full file without exactly one profile, nor a flow
+// between two profiles without exactly two: Plun's jobs along the profile (direction 3), every Scal job
+// outside the flow (direction 9) and Scal's flow.
+bool withoutItsProfiles(const zxFuzzJob& job) {
+    short direction = 0;
+    if (!job.set()->exists("Profile") || !propGet(job.set(), "*BEARBEITRICHT", direction)) return false;
+    if (!job.set()->exists("ProfilesFlow")) return direction == 3 && countIsNot(job, "Profile", 1);
+    return direction == 9 ? countIsNot(job, "ProfilesFlow", 2) : countIsNot(job, "Profile", 1);
 }
 
 struct Written {
@@ -137,7 +144,7 @@ void run(zxFuzzInput& input) {
         // Entries only the lenient path hands over (a key the format has no room for) may stay with the
         // job as pass-through parameters that no stream takes.
         zxFuzzRequire(!strict || failure == eFullWriteFails || projectionWithoutObject(job) ||
-                          alongProfileWithoutOne(job),
+                          withoutItsProfiles(job),
                       "the mode-3 write failed");
         return;
     }

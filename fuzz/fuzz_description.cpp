@@ -1,13 +1,13 @@
 // Fuzz target: the command-line host's document description reader fed arbitrary bytes; a description
-// that reads has its objects saved and restored, and its references put into a new Cast job.
+// that reads has its objects saved and restored, and its references put into a new job of every cycle.
 #include "vqAssert.h"
 #include "vqCPrPropertySet.h"
 #include "vqIPropertySetObject.h"
+#include "zxCycleTraits.h"
 #include "zxDbStreams.h"
 #include "zxDocDescription.h"
 #include "zxDocStore.h"
 #include "zxDocument.h"
-#include "zxExports.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,16 +43,21 @@ void roundTrip(zxDocument& document) {
     require(savedObjects(*restored) == bytes);
 }
 
-// The references go into a Cast job, or are refused with a message; the job is released again.
+// The references go into a job of every cycle of the table (each cycle names parameters of its own: a
+// boundary, contours, profiles and sync lines, plunge points), or are refused with a message; the jobs
+// are released again.
 void attach(zxDocument& document, const zxDocDescription& description) {
-    vqIUnknown* job = nullptr;
-    require(vqZxNewCastDef("Cast", document.model(), &job) && job);
-    auto* object = static_cast<vqIPropertySetObject*>(job->queryInterface("vqIPropertySetObject"));
-    require(object && object->getPropertySet());
-    std::string error;
-    if (!zxAttachDocRefs(description, document, *object->getPropertySet(), error)) require(!error.empty());
-    object->relRef();
-    job->relRef();
+    for (const zxCycleTraits& cycle : zxCycleTable()) {
+        vqIUnknown* job = nullptr;
+        require(cycle.pfnFactory(cycle.pszId, document.model(), &job) && job);
+        auto* object = static_cast<vqIPropertySetObject*>(job->queryInterface("vqIPropertySetObject"));
+        require(object && object->getPropertySet());
+        std::string error;
+        if (!zxAttachDocRefs(description, document, *object->getPropertySet(), error))
+            require(!error.empty());
+        object->relRef();
+        job->relRef();
+    }
 }
 
 } // namespace

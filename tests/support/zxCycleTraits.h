@@ -305,7 +305,7 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &buildScalSchema, kScalExpected, 85,
          &vqCScalDefImp::sGetMessageMap, &zxScal::messageTable, &zxScal::messageKey, &zxScal::messageParamNames,
          &zxScal::messageDefaultText, &zxScal::cycleMessage, kScalExpectedMessages,
-         nullptr, {}, 0, {}, {},
+         nullptr, {}, 0, {}, {{"*BEARBEITRICHT", 9}, {"*SICHDIST", 7.5}},
          nullptr, false, {},
          0, {}, false, "zxMdCyc.loc", 0, {"*PRECISION", 0.05, -1.0},
          vqCScalDefImp::kCfgMap, 4,

@@ -17,10 +17,6 @@
 
 namespace {
 
-const std::vector<std::string> kSaveBlocks = {
-    "saveVersion", "saveStandardCfgParams", "saveFrameRef",      "saveToolRef",
-    "saveApprox",  "saveSafeSrfs",          "saveGeneralParams", "saveExtensionParams"};
-
 class ScalStore : public ::testing::Test, protected zxStoredFormFixture {
 protected:
     // The stored items from the profile block's tag to the sync-line block's last reference, as
@@ -52,17 +48,11 @@ protected:
     zxRef<zxCurveObject> mLine = zxScalLine({10, 5, 0}, {20, 5, 0});
 };
 
-TEST_F(ScalStore, ClassTagIsJobdefAtScalAndSaveWritesVersionFourWithoutABoundary) {
+// The class tag, the version and the host's blocks in order are the shared suites' (SharedStoreBlocks);
+// here the two object blocks of a new job, which stand in the place of the boundary.
+TEST_F(ScalStore, ANewJobStoresAnEmptyProfileBlockAndAnEmptySyncLineBlock) {
     ScalJob job(mDocument->model());
-    EXPECT_STREQ(job.persistent()->persistentClassName(), "Jobdef@Scal");
-    const std::string bytes = save(job);
-    EXPECT_EQ(calls(), kSaveBlocks);
-    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes);
-    vqCDbItem item;
-    ASSERT_EQ(in->readItem(item), 0);
-    EXPECT_EQ(item.mnKind, vqCDbItem::eCount);
-    EXPECT_STREQ(item.msText, "4");
-    EXPECT_EQ(objectBlocks(bytes), (std::vector<std::string>{"*PRFSET", "#0", "*SNCSET", "#0"}));
+    EXPECT_EQ(objectBlocks(save(job)), (std::vector<std::string>{"*PRFSET", "#0", "*SNCSET", "#0"}));
 }
 
 // The profile block follows what the rules enabled: along one profile only "Profile", in the flow
@@ -240,20 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingBlock{"restoreGeneralParams", true}, FailingBlock{"restoreExtensionParams", true}),
     [](const testing::TestParamInfo<FailingBlock>& info) { return std::string(info.param.pszBlock); });
 
-TEST_F(ScalStore, EveryFailingSaveBlockEndsTheSave) {
-    ScalJob job(mDocument->model());
-    for (std::size_t i = 0; i < kSaveBlocks.size(); ++i) {
-        vqClearStoredBlockFaults();
-        vqFailStoredBlock(kSaveBlocks[i].c_str());
-        calls();
-        int status = 0;
-        save(job, &status);
-        EXPECT_EQ(status, 2) << kSaveBlocks[i];
-        EXPECT_EQ(calls(), std::vector<std::string>(kSaveBlocks.begin(), kSaveBlocks.begin() + i + 1))
-            << "nothing after " << kSaveBlocks[i];
-    }
-}
-
+// The shared suites cut a job whose object blocks are empty; a flow job's hold references, which a cut
+// may split.
 TEST_F(ScalStore, AStoredJobCutAtAnyByteAnswersTwoAndLeavesTheJobIdle) {
     ScalJob saved(mDocument->model());
     ASSERT_TRUE(propSet(saved.set(), "*BEARBEITRICHT", short(9)));
@@ -269,18 +247,6 @@ TEST_F(ScalStore, AStoredJobCutAtAnyByteAnswersTwoAndLeavesTheJobIdle) {
     }
     vqAssertLogClear();
     EXPECT_EQ(restore(job, whole), 0);
-}
-
-TEST_F(ScalStore, NullStreamsAnswerTwoAndSaveReportsPos) {
-    ScalJob job(mDocument->model());
-    vqAssertLogClear();
-    EXPECT_EQ(job.persistent()->save(nullptr), 2);
-    ASSERT_EQ(vqAssertLog().size(), 1u);
-    EXPECT_EQ(vqAssertLog()[0].rfind("Assertion failed:\npOS\n\nFile: scalDef\nLine: ", 0), 0u)
-        << vqAssertLog()[0];
-    vqAssertLogClear();
-    EXPECT_EQ(job.persistent()->restore(nullptr), 2);
-    expectIdle(job);
 }
 
 } // namespace
