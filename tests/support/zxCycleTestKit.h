@@ -322,7 +322,35 @@ struct zxExpectedMapEntry {
     vqPrPropHandler handler;
 };
 
-// The map's own entries are the expected ones in order, then the end entry.
+// Runs of expected message-map entries that several cycles' maps hold alike, entry for entry and in the
+// same order; each cycle's expected map puts a run where it stands in its own order and spells out the
+// rest.
+// clang-format off
+// What runs the allowance check besides the allowances: the job's tool type, the tool's type and
+// dimensions, the tool added, changed or removed, and the switch for negative allowances.
+#define ZX_EXPECTED_ALLOWANCE_TRIGGER_ENTRIES(handler) \
+    {2, "Type", handler}, \
+    {2, "Tool/Type", handler}, \
+    {2, "Tool/Diameter", handler}, \
+    {2, "Tool/CornerRadius", handler}, \
+    {3, "Tool", handler}, \
+    {2, "Tool", handler}, \
+    {4, "Tool", handler}, \
+    {3, "AllowNegativeAllowance", handler}, \
+    {2, "AllowNegativeAllowance", handler}, \
+    {4, "AllowNegativeAllowance", handler}
+// The milling area's allowance against the job's: the area's allowance changed, the area added,
+// removed or changed, and its mode changed.
+#define ZX_EXPECTED_MILLING_AREA_ALLOWANCE_ENTRIES(handler) \
+    {2, "MillAreaRef/MinMaAllowance", handler}, \
+    {3, "MillAreaRef", handler}, \
+    {4, "MillAreaRef", handler}, \
+    {2, "MillAreaRef", handler}, \
+    {2, "MillAreaRef/MAMode", handler}
+// clang-format on
+
+// The map's own entries are the expected ones in order, then the end entry; an expected null property
+// is an entry that names none.
 inline void zxExpectMessageMapEntries(const VQPROP_MSGMAP* map,
                                       const std::vector<zxExpectedMapEntry>& expected) {
     ASSERT_NE(map, nullptr);

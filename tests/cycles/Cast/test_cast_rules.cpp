@@ -55,22 +55,14 @@ TEST_F(CastRules, TheMapListsCastsEntriesInOrderAfterTheBaseClasssMap) {
     const auto tmode = handler<&vqCCastDefImp::onMacroTmodeChanged>();
     const auto plunge = handler<&vqCCastDefImp::onPlungeRadiusChanged>();
     const auto holder = handler<&vqCCastDefImp::onHoldercheckChanged>();
+    // clang-format off
     const std::vector<zxExpectedMapEntry> expected = {
         {2, "Type", type},
         {2, "Tool", tool},
         {3, "Tool", tool},
         {2, "Stockmode", stock},
         {2, "*AUFMASS", allowance},
-        {2, "Type", allowance},
-        {2, "Tool/Type", allowance},
-        {2, "Tool/Diameter", allowance},
-        {2, "Tool/CornerRadius", allowance},
-        {3, "Tool", allowance},
-        {2, "Tool", allowance},
-        {4, "Tool", allowance},
-        {3, "AllowNegativeAllowance", allowance},
-        {2, "AllowNegativeAllowance", allowance},
-        {4, "AllowNegativeAllowance", allowance},
+        ZX_EXPECTED_ALLOWANCE_TRIGGER_ENTRIES(allowance),
         {2, "*GUSSAUFMASS", height},
         {2, "UseAddFeeds", feeds},
         {2, "*MACRO_TMODE", tmode},
@@ -81,6 +73,7 @@ TEST_F(CastRules, TheMapListsCastsEntriesInOrderAfterTheBaseClasssMap) {
         {2, "Tool/Diameter", plunge},
         {2, "Holdercheck", holder},
     };
+    // clang-format on
     zxExpectMessageMapEntries(mJob->GetMessageMap(), expected);
 }
 

@@ -6,6 +6,7 @@
 
 #include "isoMessagesExpected.h"
 #include "vqCGeMatrix.h"
+#include "zxAreaAllowanceSuite.h"
 #include "zxHandlerHelp.h"
 #include "zxMessageTable.h"
 
@@ -32,12 +33,6 @@ protected:
     vqCGeVector faceNorm() const { return value<vqCGeVector>("FACENORM"); }
 };
 
-struct MapRow {
-    int kind;
-    std::string property;
-    vqPrPropHandler handler;
-};
-
 template <void (vqCIsoDefImp::*member)(const char*)> vqPrPropHandler handler() {
     return &vqPrPropThunk<vqCIsoDefImp, member>;
 }
@@ -47,24 +42,11 @@ TEST_F(IsoRules, TheMapListsIsosTwentySixEntriesInOrderAfterTheBaseClasssMap) {
     ASSERT_EQ(map, vqCIsoDefImp::sGetMessageMap());
     EXPECT_EQ(map->pfnGetBaseMap, &vqCCycleJobDefImp::sGetMessageMap);
     const auto al = handler<&vqCIsoDefImp::onAllowanceChanged>();
-    const std::vector<MapRow> expected = {
+    const std::vector<zxExpectedMapEntry> expected = {
         {2, "*AUFMASS", al},
         {2, "*MULTI_POLY", al},
-        {2, "Type", al},
-        {2, "Tool/Type", al},
-        {2, "Tool/Diameter", al},
-        {2, "Tool/CornerRadius", al},
-        {3, "Tool", al},
-        {2, "Tool", al},
-        {4, "Tool", al},
-        {3, "AllowNegativeAllowance", al},
-        {2, "AllowNegativeAllowance", al},
-        {4, "AllowNegativeAllowance", al},
-        {2, "MillAreaRef/MinMaAllowance", al},
-        {3, "MillAreaRef", al},
-        {4, "MillAreaRef", al},
-        {2, "MillAreaRef", al},
-        {2, "MillAreaRef/MAMode", al},
+        ZX_EXPECTED_ALLOWANCE_TRIGGER_ENTRIES(al),
+        ZX_EXPECTED_MILLING_AREA_ALLOWANCE_ENTRIES(al),
         {2, "Surfaces", handler<&vqCIsoDefImp::checkSurfaces>()},
         {2, "UseTcs", handler<&vqCIsoDefImp::onUseTcsChanged>()},
         {2, "InvertFace", handler<&vqCIsoDefImp::onInvertFaceChanged>()},
@@ -75,15 +57,8 @@ TEST_F(IsoRules, TheMapListsIsosTwentySixEntriesInOrderAfterTheBaseClasssMap) {
         {2, "AcceptUndercut", handler<&vqCIsoDefImp::onAcceptUndercutChanged>()},
         {2, "ClipSurfaces", handler<&vqCIsoDefImp::onClipSurfacesChanged>()},
     };
-    std::size_t n = 0;
-    for (const VQPROP_MSGMAP_ENTRY* e = map->pEntries; e->nKind != 0; ++e, ++n) {
-        ASSERT_LT(n, expected.size());
-        EXPECT_EQ(e->nKind, expected[n].kind) << n;
-        EXPECT_EQ(e->pszProp, expected[n].property) << n;
-        EXPECT_TRUE(e->pfnHandler == expected[n].handler) << n;
-    }
-    EXPECT_EQ(n, expected.size());
-    EXPECT_EQ(map->pEntries[n].pszProp, nullptr);
+    ASSERT_EQ(expected.size(), 26u);
+    zxExpectMessageMapEntries(map, expected);
 }
 
 // The row with two counts fills both into its text.
@@ -94,65 +69,28 @@ TEST(IsoMessages, TheCountedRowFillsBothCounts) {
 
 // The allowance: the tool's type and size, the milling area and its mode, "*MULTI_POLY".
 
-enum AreaKind { kNoArea, kAreaMode0, kAreaMode1, kNotAnArea };
-
-struct AllowanceCase {
-    const char* label;
-    int type;
-    double diameter;
-    double cornerRadius;
-    AreaKind area;
-    double areaAllowance;
-    short multiPoly;
-    double allowance;
-    int row;      // the "AlTooSmall" row, -1 for none
-    bool warning; // "AlWarning"
-};
-
-class IsoAllowance : public IsoRules, public ::testing::WithParamInterface<AllowanceCase> {};
+class IsoAllowance : public zxAreaAllowanceSuite<IsoJob> {};
 
 TEST_P(IsoAllowance, JudgesTheEffectiveAllowance) {
-    const AllowanceCase& c = GetParam();
-    zxIsoMillingArea area(c.area == kAreaMode1 ? 1 : 0, c.areaAllowance);
-    area.mbIsArea = c.area != kNotAnArea;
-    ASSERT_TRUE(attachTool(mTool, c.type, c.diameter, c.cornerRadius));
-    ASSERT_TRUE(edit("Type", c.type));
-    if (c.area != kNoArea) {
-        ASSERT_TRUE(linkArea(area));
-    }
-    ASSERT_TRUE(edit("*MULTI_POLY", c.multiPoly));
-    // A large allowance first, so that the judged one is found for the first time.
-    ASSERT_TRUE(edit("*AUFMASS", 100));
-    mark();
-    ASSERT_TRUE(edit("*AUFMASS", c.allowance));
-    const short marks = flags("*AUFMASS") & 0xC;
-    if (c.row < 0) {
-        EXPECT_TRUE(posts("AlTooSmall").empty());
-        EXPECT_EQ(marks, 0);
-    } else {
-        expectPost("AlTooSmall", 2, 3, kIsoExpectedMessages[c.row].text, 0x8014, true);
-        EXPECT_EQ(marks, 0x8);
-    }
-    EXPECT_EQ(mpList->has("AlWarning"), c.warning);
-    if (c.warning) expectPost("AlWarning", 6, 2, kIsoExpectedMessages[0].text, 0, false);
-    mpSet->remove("MillAreaRef");
+    expectJudged(kIsoExpectedMessages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IsoAllowance,
-    ::testing::Values(AllowanceCase{"EndMillZero", 2, 10, 0, kNoArea, 0, 0, 0.0, -1, false},
-                      AllowanceCase{"EndMillNegative", 2, 10, 0, kNoArea, 0, 0, -0.01, 1, false},
-                      AllowanceCase{"BallMillWithinRadius", 1, 10, 0, kNoArea, 0, 0, -4, -1, false},
-                      AllowanceCase{"BallMillBeyondRadius", 1, 10, 0, kNoArea, 0, 0, -6, 2, false},
-                      AllowanceCase{"BullNoseAtCornerRadius", 3, 10, 2, kNoArea, 0, 0, -2, -1, false},
-                      AllowanceCase{"BullNoseBeyondCornerRadius", 3, 10, 2, kNoArea, 0, 0, -2.5, 3, false},
-                      AllowanceCase{"AreaAllowanceAdds", 2, 10, 0, kAreaMode0, -0.5, 1, 0.3, 1, false},
-                      AllowanceCase{"AreaAllowanceOnlyWithMultiPoly", 2, 10, 0, kAreaMode0, -0.5, 0, 0.3, -1,
-                                    false},
-                      AllowanceCase{"AreaFromFileOnlyWarns", 2, 10, 0, kAreaMode1, 0, 1, -5, -1, true},
-                      AllowanceCase{"AreaFromFileWithoutMultiPoly", 2, 10, 0, kAreaMode1, 0, 0, -5, 1, false},
-                      AllowanceCase{"NoMillingAreaFace", 2, 10, 0, kNotAnArea, -0.5, 1, 0.3, -1, false}),
-    [](const ::testing::TestParamInfo<AllowanceCase>& info) { return std::string(info.param.label); });
+    ::testing::Values(
+        zxAreaAllowanceCase{"EndMillZero", 2, 10, 0, kzxNoArea, 0, 0, 0.0, -1, false},
+        zxAreaAllowanceCase{"EndMillNegative", 2, 10, 0, kzxNoArea, 0, 0, -0.01, 1, false},
+        zxAreaAllowanceCase{"BallMillWithinRadius", 1, 10, 0, kzxNoArea, 0, 0, -4, -1, false},
+        zxAreaAllowanceCase{"BallMillBeyondRadius", 1, 10, 0, kzxNoArea, 0, 0, -6, 2, false},
+        zxAreaAllowanceCase{"BullNoseAtCornerRadius", 3, 10, 2, kzxNoArea, 0, 0, -2, -1, false},
+        zxAreaAllowanceCase{"BullNoseBeyondCornerRadius", 3, 10, 2, kzxNoArea, 0, 0, -2.5, 3, false},
+        zxAreaAllowanceCase{"AreaAllowanceAdds", 2, 10, 0, kzxAreaMode0, -0.5, 1, 0.3, 1, false},
+        zxAreaAllowanceCase{"AreaAllowanceOnlyWithMultiPoly", 2, 10, 0, kzxAreaMode0, -0.5, 0, 0.3, -1,
+                            false},
+        zxAreaAllowanceCase{"AreaFromFileOnlyWarns", 2, 10, 0, kzxAreaMode1, 0, 1, -5, -1, true},
+        zxAreaAllowanceCase{"AreaFromFileWithoutMultiPoly", 2, 10, 0, kzxAreaMode1, 0, 0, -5, 1, false},
+        zxAreaAllowanceCase{"NoMillingAreaFace", 2, 10, 0, kzxNotAnArea, -0.5, 1, 0.3, -1, false}),
+    zxAreaAllowanceName);
 
 TEST_F(IsoRules, AViolationFoundAgainIsANoteAndNegativeAllowancesAllowedOnlyWarn) {
     ASSERT_TRUE(attachTool(mTool, 2, 10, 0));

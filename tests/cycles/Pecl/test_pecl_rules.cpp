@@ -41,16 +41,7 @@ TEST_F(PeclRules, TheMapListsPeclsEntriesInOrderAfterTheBaseClasssMap) {
     const auto reference = handler<&vqCPeclDefImp::checkReftoolDiameter>();
     const auto holder = handler<&vqCPeclDefImp::onHoldercheckChanged>();
     zxExpectMessageMapEntries(mJob->GetMessageMap(), {{2, "*AUFMASS", allowance},
-                                                      {2, "Type", allowance},
-                                                      {2, "Tool/Type", allowance},
-                                                      {2, "Tool/Diameter", allowance},
-                                                      {2, "Tool/CornerRadius", allowance},
-                                                      {3, "Tool", allowance},
-                                                      {2, "Tool", allowance},
-                                                      {4, "Tool", allowance},
-                                                      {3, "AllowNegativeAllowance", allowance},
-                                                      {2, "AllowNegativeAllowance", allowance},
-                                                      {4, "AllowNegativeAllowance", allowance},
+                                                      ZX_EXPECTED_ALLOWANCE_TRIGGER_ENTRIES(allowance),
                                                       {2, "UseAddFeeds", feeds},
                                                       {2, "*BOUND_MODE", bound},
                                                       {2, "*SLOPE_MODE", slope},

@@ -5,6 +5,7 @@
 #include "scalJob.h"
 
 #include "scalMessagesExpected.h"
+#include "zxAreaAllowanceSuite.h"
 #include "zxHandlerHelp.h"
 #include "zxTestMillingArea.h"
 
@@ -36,12 +37,6 @@ protected:
     zxRef<zxCurveObject> mClosed2 = zxScalSquare(0, 20, 10);
 };
 
-struct MapRow {
-    int kind;
-    std::string property;
-    vqPrPropHandler handler;
-};
-
 template <void (vqCScalDefImp::*member)(const char*)> vqPrPropHandler handler() {
     return &vqPrPropThunk<vqCScalDefImp, member>;
 }
@@ -52,25 +47,12 @@ TEST_F(ScalRules, TheMapListsScalsTwentySevenEntriesInOrderAfterTheBaseClasssMap
     EXPECT_EQ(map->pfnGetBaseMap, &vqCCycleJobDefImp::sGetMessageMap);
     const auto al = handler<&vqCScalDefImp::onAllowanceChanged>();
     const auto pr = handler<&vqCScalDefImp::checkProfiles>();
-    const std::vector<MapRow> expected = {
+    const std::vector<zxExpectedMapEntry> expected = {
         {2, "*AUFMASS", al},
         {2, "HorizontalOffset", al},
         {2, "*MULTI_POLY", al},
-        {2, "Type", al},
-        {2, "Tool/Type", al},
-        {2, "Tool/Diameter", al},
-        {2, "Tool/CornerRadius", al},
-        {3, "Tool", al},
-        {2, "Tool", al},
-        {4, "Tool", al},
-        {3, "AllowNegativeAllowance", al},
-        {2, "AllowNegativeAllowance", al},
-        {4, "AllowNegativeAllowance", al},
-        {2, "MillAreaRef/MinMaAllowance", al},
-        {3, "MillAreaRef", al},
-        {4, "MillAreaRef", al},
-        {2, "MillAreaRef", al},
-        {2, "MillAreaRef/MAMode", al},
+        ZX_EXPECTED_ALLOWANCE_TRIGGER_ENTRIES(al),
+        ZX_EXPECTED_MILLING_AREA_ALLOWANCE_ENTRIES(al),
         {2, "*BEARBEITRICHT", handler<&vqCScalDefImp::onMachiningDirectionChanged>()},
         {2, "InfeedMode", handler<&vqCScalDefImp::onInfeedModeChanged>()},
         {2, "Profile", pr},
@@ -81,15 +63,8 @@ TEST_F(ScalRules, TheMapListsScalsTwentySevenEntriesInOrderAfterTheBaseClasssMap
         {2, "UseAddFeeds", handler<&vqCScalDefImp::onUseAddFeedsChanged>()},
         {2, "Holdercheck", handler<&vqCScalDefImp::onHoldercheckChanged>()},
     };
-    std::size_t n = 0;
-    for (const VQPROP_MSGMAP_ENTRY* e = map->pEntries; e->nKind != 0; ++e, ++n) {
-        ASSERT_LT(n, expected.size());
-        EXPECT_EQ(e->nKind, expected[n].kind) << n;
-        EXPECT_EQ(e->pszProp, expected[n].property) << n;
-        EXPECT_TRUE(e->pfnHandler == expected[n].handler) << n;
-    }
-    EXPECT_EQ(n, expected.size());
-    EXPECT_EQ(map->pEntries[n].pszProp, nullptr);
+    ASSERT_EQ(expected.size(), 27u);
+    zxExpectMessageMapEntries(map, expected);
 }
 
 TEST(ScalMessages, TheCountedRowsFillBothCounts) {
@@ -256,59 +231,26 @@ TEST_F(ScalRules, TheDirectionSwitchesTheParametersOfOneProfileOrOfTheFlow) {
 }
 
 // The allowance: the tool's type and size, the milling area and its mode, "*MULTI_POLY".
-enum AreaKind { kNoArea, kAreaMode0, kAreaMode1 };
-
-struct AllowanceCase {
-    const char* label;
-    int type;
-    double diameter, cornerRadius;
-    AreaKind area;
-    double areaAllowance;
-    short multiPoly;
-    double allowance;
-    int row;      // the "AlTooSmall" row, -1 for none
-    bool warning; // "AlWarning"
-};
-
-class ScalAllowance : public ScalRules, public testing::WithParamInterface<AllowanceCase> {};
+class ScalAllowance : public zxAreaAllowanceSuite<ScalJob> {};
 
 TEST_P(ScalAllowance, JudgesTheAllowanceTheCalculationSees) {
-    const AllowanceCase& c = GetParam();
-    zxTestMillingArea area(c.area == kAreaMode1 ? 1 : 0, c.areaAllowance);
-    ASSERT_TRUE(attachTool(mTool, c.type, c.diameter, c.cornerRadius));
-    ASSERT_TRUE(edit("Type", c.type));
-    if (c.area != kNoArea) {
-        ASSERT_TRUE(linkArea(area));
-    }
-    ASSERT_TRUE(edit("*MULTI_POLY", c.multiPoly));
-    ASSERT_TRUE(edit("*AUFMASS", 100));
-    mark();
-    ASSERT_TRUE(edit("*AUFMASS", c.allowance));
-    if (c.row < 0) {
-        EXPECT_TRUE(posts("AlTooSmall").empty());
-        EXPECT_EQ(flags("*AUFMASS") & 0xC, 0);
-    } else {
-        expectPost("AlTooSmall", 2, 3, text(c.row), 0x8014, true);
-        EXPECT_EQ(flags("*AUFMASS") & 0xC, 0x8);
-    }
-    EXPECT_EQ(mpList->has("AlWarning"), c.warning);
-    if (c.warning) expectPost("AlWarning", 6, 2, text(0), 0, false);
-    mpSet->remove("MillAreaRef");
+    expectJudged(kScalExpectedMessages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScalAllowance,
-    testing::Values(AllowanceCase{"EndMillZero", 2, 10, 0, kNoArea, 0, 0, 0.0, -1, false},
-                    AllowanceCase{"EndMillNegative", 2, 10, 0, kNoArea, 0, 0, -0.01, 1, false},
-                    AllowanceCase{"BallMillAtItsRadius", 1, 6, 0, kNoArea, 0, 0, -3, -1, false},
-                    AllowanceCase{"BallMillBeyondItsRadius", 1, 6, 0, kNoArea, 0, 0, -3.01, 2, false},
-                    AllowanceCase{"BullNoseAtItsCornerRadius", 3, 10, 2, kNoArea, 0, 0, -2, -1, false},
-                    AllowanceCase{"BullNoseBeyondItsCornerRadius", 3, 10, 2, kNoArea, 0, 0, -2.5, 3, false},
-                    AllowanceCase{"AreaAllowanceAdds", 2, 10, 0, kAreaMode0, -0.5, 1, 0.3, 1, false},
-                    AllowanceCase{"AreaAllowanceOnlyWithMultiPoly", 2, 10, 0, kAreaMode0, -0.5, 0, 0.3, -1,
-                                  false},
-                    AllowanceCase{"AreaFromFileOnlyWarns", 2, 10, 0, kAreaMode1, 0, 1, -5, -1, true}),
-    [](const testing::TestParamInfo<AllowanceCase>& info) { return std::string(info.param.label); });
+    testing::Values(
+        zxAreaAllowanceCase{"EndMillZero", 2, 10, 0, kzxNoArea, 0, 0, 0.0, -1, false},
+        zxAreaAllowanceCase{"EndMillNegative", 2, 10, 0, kzxNoArea, 0, 0, -0.01, 1, false},
+        zxAreaAllowanceCase{"BallMillAtItsRadius", 1, 6, 0, kzxNoArea, 0, 0, -3, -1, false},
+        zxAreaAllowanceCase{"BallMillBeyondItsRadius", 1, 6, 0, kzxNoArea, 0, 0, -3.01, 2, false},
+        zxAreaAllowanceCase{"BullNoseAtItsCornerRadius", 3, 10, 2, kzxNoArea, 0, 0, -2, -1, false},
+        zxAreaAllowanceCase{"BullNoseBeyondItsCornerRadius", 3, 10, 2, kzxNoArea, 0, 0, -2.5, 3, false},
+        zxAreaAllowanceCase{"AreaAllowanceAdds", 2, 10, 0, kzxAreaMode0, -0.5, 1, 0.3, 1, false},
+        zxAreaAllowanceCase{"AreaAllowanceOnlyWithMultiPoly", 2, 10, 0, kzxAreaMode0, -0.5, 0, 0.3, -1,
+                            false},
+        zxAreaAllowanceCase{"AreaFromFileOnlyWarns", 2, 10, 0, kzxAreaMode1, 0, 1, -5, -1, true}),
+    zxAreaAllowanceName);
 
 TEST_F(ScalRules, NegativeAllowancesAllowedAskWithLevelFourAndOnlyWarn) {
     ASSERT_TRUE(attachTool(mTool, 2, 10, 0));

@@ -34,12 +34,6 @@ protected:
 
 // The map and the table.
 
-struct MapRow {
-    int kind;
-    const char* property;
-    vqPrPropHandler handler;
-};
-
 template <void (vqCZfinDefImp::*member)(const char*)> vqPrPropHandler handler() {
     return &vqPrPropThunk<vqCZfinDefImp, member>;
 }
@@ -54,7 +48,7 @@ TEST_F(ZfinRules, TheMapListsZfinsFortyTwoEntriesInOrderAfterTheBaseClasssMap) {
     const auto frame = handler<&J::onFrameOrPathCompChanged>();
     const auto macro = handler<&J::onMacroStrategyChanged>();
     const auto area = handler<&J::onMillAreaRefChanged>();
-    const std::vector<MapRow> expected = {
+    const std::vector<zxExpectedMapEntry> expected = {
         {2, "Pathmode", handler<&J::onPathmodeChanged>()},
         {2, "Stepmode", handler<&J::onStepmodeChanged>()},
         {2, "Rampmode", handler<&J::onRampmodeChanged>()},
@@ -63,16 +57,7 @@ TEST_F(ZfinRules, TheMapListsZfinsFortyTwoEntriesInOrderAfterTheBaseClasssMap) {
         {2, "Type", handler<&J::onTypeChanged>()},
         {2, "*AUFMASS", allowance},
         {2, "HorizontalOffset", allowance},
-        {2, "Type", allowance},
-        {2, "Tool/Type", allowance},
-        {2, "Tool/Diameter", allowance},
-        {2, "Tool/CornerRadius", allowance},
-        {3, "Tool", allowance},
-        {2, "Tool", allowance},
-        {4, "Tool", allowance},
-        {3, "AllowNegativeAllowance", allowance},
-        {2, "AllowNegativeAllowance", allowance},
-        {4, "AllowNegativeAllowance", allowance},
+        ZX_EXPECTED_ALLOWANCE_TRIGGER_ENTRIES(allowance),
         {2, "*FILLET_CORNERS", handler<&J::onFilletCornersChanged>()},
         {2, "UseAddFeeds", handler<&J::onUseAddFeedsChanged>()},
         {2, "*STEP_MODE", handler<&J::onStepModeChanged>()},
@@ -99,18 +84,8 @@ TEST_F(ZfinRules, TheMapListsZfinsFortyTwoEntriesInOrderAfterTheBaseClasssMap) {
         {2, "MillAreaRef/MAMode", area},
     };
     ASSERT_EQ(expected.size(), 42u);
-    std::size_t n = 0;
-    for (const VQPROP_MSGMAP_ENTRY* e = map->pEntries; e->nKind != 0; ++e, ++n) {
-        ASSERT_LT(n, expected.size());
-        EXPECT_EQ(e->nKind, expected[n].kind) << n;
-        if (expected[n].property)
-            EXPECT_STREQ(e->pszProp, expected[n].property) << n;
-        else
-            EXPECT_EQ(e->pszProp, nullptr) << n;
-        EXPECT_TRUE(e->pfnHandler == expected[n].handler) << n;
-    }
-    EXPECT_EQ(n, expected.size());
-    EXPECT_EQ(map->pEntries[n].pszProp, nullptr);
+    // A null property stands for the entry that takes every parameter without a name.
+    zxExpectMessageMapEntries(map, expected);
 }
 
 // The small rules.
