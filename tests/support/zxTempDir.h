@@ -15,8 +15,12 @@
 #define zxProcessId getpid
 #endif
 
+// A parameterised test's name ("Case/0") and its suite's ("Table/Suite") hold slashes: they become
+// underscores, so that the directory stands right in the temporary one and goes with it.
 inline std::filesystem::path zxTestTempDir(const std::string& prefix) {
-    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    return std::filesystem::temp_directory_path() /
-           (prefix + test + "_" + std::to_string(static_cast<long>(zxProcessId())));
+    std::string name = prefix + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                       std::to_string(static_cast<long>(zxProcessId()));
+    for (char& c : name)
+        if (c == '/') c = '_';
+    return std::filesystem::temp_directory_path() / name;
 }

@@ -15,6 +15,7 @@
 #include "zxCfgFileKit.h"
 #include "zxCfgMapExpect.h"
 #include "zxCfgStreams.h"
+#include "zxGeometryCfgFixture.h"
 #include "zxJobExporter.h"
 #include "zxJobImporter.h"
 #include "zxTempDir.h"
@@ -40,59 +41,14 @@ std::string contentOf(const fs::path& file) {
     return text.str();
 }
 
-class PlunCfg : public zxJobCfgFixture<PlunJob> {
+class PlunCfg : public zxGeometryCfgFixture<PlunJob> {
 protected:
-    void SetUp() override {
-        zxJobCfgFixture::SetUp();
-        mDir = zxTestTempDir("zxPlun_");
-        fs::create_directories(mDir);
-        msDir = mDir.string();
-    }
-    void TearDown() override {
-        // The job gave back every face the exchange handed it: the exporter's and importer's own, which
-        // it queried from the argument, and their geometry faces.
-        EXPECT_EQ(mExporter->refCount(), 1);
-        EXPECT_EQ(mImporter->refCount(), 1);
-        vqFailBndFileOpen(false);
-        vqFailBndContourWrite(-1);
-        fs::remove_all(mDir);
-        zxJobCfgFixture::TearDown();
-    }
-
-    // The file of the mode (of the job, else the fixture's): over memory, with the directory in modes 3
-    // and 4 and the exporter in 5; the reader has the importer in mode 5.
-    std::vector<zxCfgRecord> write(int mode, int* status = nullptr, PlunJob* job = nullptr) {
-        zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
-        vqLongArg arg = 0;
-        if (mode == 3 || mode == 4) arg = reinterpret_cast<vqLongArg>(msDir.c_str());
-        if (mode == 5) arg = mExporter->arg();
-        const int answer = (job ? *job : mJob)->cfgWrite(out->unknown(), mode, arg);
-        if (status) {
-            *status = answer;
-        } else {
-            EXPECT_EQ(answer, 0) << "mode " << mode;
-        }
-        return out->records();
-    }
-    int read(const std::vector<zxCfgRecord>& records, int mode, PlunJob* job = nullptr) {
-        return zxReadCfg((job ? *job : mJob).get(), records, mode, mode == 5 ? mImporter->arg() : 0);
-    }
-    void set(const char* name, double v) { ASSERT_TRUE(mJob.set()->setPropValueAs(name, v)) << name; }
-    void setContours(const char* name, const vqCContourSet& contours) {
-        ASSERT_TRUE(mJob.set()->setPropValueAs(name, contours)) << name;
-    }
     void alongProfile() {
         set("PlunStrat", 2);
         set("*BEARBEITRICHT", 3);
     }
-    fs::path pathOf(const char* name) const { return mDir / name; }
-    void plant(const char* name) const { std::ofstream(pathOf(name)) << "old"; }
 
-    zxRef<zxJobExporter> mExporter = zxJobExporter::create(0x8);
-    zxRef<zxJobImporter> mImporter = zxJobImporter::create(0x8);
     zxRef<zxCurveObject> mProfile = zxPlunContour({{0, 0, 0}, {10, 0, 0}, {10, 5, 0}});
-    fs::path mDir;
-    std::string msDir;
 };
 
 TEST_F(PlunCfg, TheMapIsTheDocumentedOneAndEachModeWritesItsRows) {

@@ -15,6 +15,7 @@
 #include "zxCfgFileKit.h"
 #include "zxCfgMapExpect.h"
 #include "zxCfgStreams.h"
+#include "zxGeometryCfgFixture.h"
 #include "zxJobExporter.h"
 #include "zxJobImporter.h"
 #include "zxTempDir.h"
@@ -47,69 +48,16 @@ std::string firstPointOf(const fs::path& file) {
     return "";
 }
 
-class ScalCfg : public ::testing::Test {
+class ScalCfg : public zxGeometryCfgFixture<ScalJob> {
 protected:
-    void SetUp() override {
-        vqAssertLogClear();
-        mDir = zxTestTempDir("zxScal_");
-        fs::create_directories(mDir);
-        msDir = mDir.string();
-    }
-    void TearDown() override {
-        // The job gave back every face the exchange handed it: the exporter's and importer's own, which
-        // it queried from the argument, and their geometry faces.
-        EXPECT_EQ(mExporter->refCount(), 1);
-        EXPECT_EQ(mImporter->refCount(), 1);
-        vqFailBndFileOpen(false);
-        vqFailBndContourWrite(-1);
-        vqFailSyncFileOpen(false);
-        vqAssertLogClear();
-        fs::remove_all(mDir);
-    }
-
-    // The file of the mode: over memory, with the directory in modes 3 and 4 and the exporter in 5.
-    std::vector<zxCfgRecord> write(int mode, int* status = nullptr, ScalJob* job = nullptr) {
-        zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
-        vqLongArg arg = 0;
-        if (mode == 3 || mode == 4) arg = reinterpret_cast<vqLongArg>(msDir.c_str());
-        if (mode == 5) arg = mExporter->arg();
-        const int answer = (job ? *job : mJob)->cfgWrite(out->unknown(), mode, arg);
-        if (status) {
-            *status = answer;
-        } else {
-            EXPECT_EQ(answer, 0) << "mode " << mode;
-        }
-        return out->records();
-    }
-    int read(const std::vector<zxCfgRecord>& records, int mode, ScalJob* job = nullptr) {
-        return zxReadCfg((job ? *job : mJob).get(), records, mode, mode == 5 ? mImporter->arg() : 0);
-    }
-    template <class T> T value(const char* name, ScalJob* job = nullptr) const {
-        T v{};
-        EXPECT_TRUE(propGet((job ? *job : mJob).set(), name, v)) << name;
-        return v;
-    }
-    void set(const char* name, double v) { ASSERT_TRUE(mJob.set()->setPropValueAs(name, v)) << name; }
-    void setContours(const char* name, const vqCContourSet& contours) {
-        ASSERT_TRUE(mJob.set()->setPropValueAs(name, contours)) << name;
-    }
     void flow(const vqCContourSet& profiles, const vqCContourSet& lines) {
         set("*BEARBEITRICHT", 9);
         setContours("ProfilesFlow", profiles);
         setContours("Synclines", lines);
     }
-    fs::path pathOf(const char* name) const { return mDir / name; }
-    void plant(const char* name) const { std::ofstream(pathOf(name)) << "old"; }
 
-    vqCMessageUserScope mUser;
-    zxRef<zxDocument> mDocument = zxDocument::metric();
-    ScalJob mJob{mDocument->model()};
-    zxRef<zxJobExporter> mExporter = zxJobExporter::create(0x8);
-    zxRef<zxJobImporter> mImporter = zxJobImporter::create(0x8);
     zxRef<zxCurveObject> mSquare = zxScalSquare(0, 0, 10);
     zxRef<zxCurveObject> mSquare2 = zxScalSquare(20, 0, 10);
-    fs::path mDir;
-    std::string msDir;
 };
 
 TEST_F(ScalCfg, TheMapIsTheDocumentedOneAndEachModeWritesItsRows) {

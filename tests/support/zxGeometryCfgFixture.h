@@ -1,0 +1,82 @@
+// The parameter-file fixture of a cycle whose writes put geometry files (profiles, plunge points,
+// sync lines) beside the file: a scratch directory of the test that writes of modes 3 and 4 are
+// given, the job exporter that mode 5 is given and the job importer that a read of mode 5 is given,
+// as the host gives them. The file-write faults a test injects end with it.
+#pragma once
+
+#include "vqCPrPropValueAs.h"
+#include "vqFileWriteProbe.h"
+#include "zxCfgStreams.h"
+#include "zxCycleTestKit.h"
+#include "zxJobExporter.h"
+#include "zxJobImporter.h"
+#include "zxTempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+template <class JobHolder> class zxGeometryCfgFixture : public zxJobCfgFixture<JobHolder> {
+protected:
+    using Base = zxJobCfgFixture<JobHolder>;
+
+    void SetUp() override {
+        Base::SetUp();
+        const char* suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+        mDir = zxTestTempDir(std::string("zx") + suite + "_");
+        std::filesystem::create_directories(mDir);
+        msDir = mDir.string();
+    }
+    void TearDown() override {
+        // The job gave back every face the exchange handed it: the exporter's and importer's own, which
+        // it queried from the argument, and their geometry faces.
+        EXPECT_EQ(mExporter->refCount(), 1);
+        EXPECT_EQ(mImporter->refCount(), 1);
+        vqFailBndFileOpen(false);
+        vqFailBndContourWrite(-1);
+        vqFailSyncFileOpen(false);
+        std::filesystem::remove_all(mDir);
+        Base::TearDown();
+    }
+
+    // The further argument of a write in the mode, as the host gives it.
+    vqLongArg writeArg(int mode) const {
+        if (mode == 3 || mode == 4) return reinterpret_cast<vqLongArg>(msDir.c_str());
+        return mode == 5 ? mExporter->arg() : 0;
+    }
+    // The file of the mode written over memory by the job (by default the fixture's); its answer goes
+    // to status, or must be 0 without one.
+    std::vector<zxCfgRecord> write(int mode, int* status = nullptr, JobHolder* job = nullptr) {
+        zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
+        const int answer = (job ? *job : this->mJob)->cfgWrite(out->unknown(), mode, writeArg(mode));
+        if (status) {
+            *status = answer;
+        } else {
+            EXPECT_EQ(answer, 0) << "mode " << mode;
+        }
+        return out->records();
+    }
+    int read(const std::vector<zxCfgRecord>& records, int mode, JobHolder* job = nullptr) {
+        return zxReadCfg((job ? *job : this->mJob).get(), records, mode, mode == 5 ? mImporter->arg() : 0);
+    }
+    template <class T> T value(const char* name, const JobHolder* job = nullptr) const {
+        T v{};
+        EXPECT_TRUE(propGet((job ? *job : this->mJob).set(), name, v)) << name;
+        return v;
+    }
+    void set(const char* name, double v) { ASSERT_TRUE(this->mJob.set()->setPropValueAs(name, v)) << name; }
+    void setContours(const char* name, const vqCContourSet& contours) {
+        ASSERT_TRUE(this->mJob.set()->setPropValueAs(name, contours)) << name;
+    }
+    std::filesystem::path pathOf(const char* name) const { return mDir / name; }
+    // An old file of the name, which a write is to replace or remove.
+    void plant(const char* name) const { std::ofstream(pathOf(name)) << "old"; }
+
+    zxRef<zxJobExporter> mExporter = zxJobExporter::create(0x8);
+    zxRef<zxJobImporter> mImporter = zxJobImporter::create(0x8);
+    std::filesystem::path mDir;
+    std::string msDir;
+};
