@@ -1,9 +1,9 @@
 // What every cycle's stored form does, run over the cycle traits that are stored. Over every cycle
 // whose save's blocks the table names: the class tag and those blocks, version 0, saves into failing
-// streams, null streams, a job without a set, cut and malformed stores. Over the cycles whose stored
-// layout in every version the suites know too: the round trip of the common parameters, the restore
-// of every stored version and of versions the cycle does not know, the loading state while
-// restoring, and failing restore blocks.
+// streams, failing restore blocks, null streams, a job without a set, cut and malformed stores. Over
+// the cycles whose stored layout in every version the suites know too: the round trip of the common
+// parameters, the restore of every stored version and of versions the cycle does not know, and the
+// loading state while restoring.
 #include "zxCycleTestKit.h"
 #include "zxStoredFormKit.h"
 
@@ -391,7 +391,7 @@ TEST_P(SharedStore, RestoreFromVersionIsThereOnlyWhileTheRestoreRuns) {
 // ---- Failures ----
 
 struct FailingBlock {
-    const char* pszBlock;
+    std::string block;
     bool bCfgHook;       // made to fail through the parameter-file blocks' hook
     bool bStandardStays; // the standard parameters were read before it
 };
@@ -403,11 +403,38 @@ const std::vector<FailingBlock> kFailingBlocks = {
     {"restoreSafeSrfs", false, true},        {"restoreGeneralParams", false, true},
     {"restoreExtensionParams", false, true}, {"convertV6TcsToFrame", true, true}};
 
-class SharedStoreFailures : public StoreSuite<zxCycleAndIndex> {};
+// The blocks of the cycle's restore that can be made to fail, in order: those of the common layout, or
+// for a cycle of a layout of its own the counterparts of the blocks its save writes (each once), then
+// the frame's conversion.
+std::vector<FailingBlock> failingBlocks(const zxCycleTraits& cycle) {
+    if (cycle.isStored()) return kFailingBlocks;
+    std::vector<FailingBlock> blocks;
+    for (const std::string& save : cycle.ownSaveBlocks) {
+        const std::string block = "restore" + save.substr(4);
+        const bool seen = std::any_of(blocks.begin(), blocks.end(),
+                                      [&block](const FailingBlock& b) { return b.block == block; });
+        const bool standardStays = block != "restoreVersion" && block != "restoreStandardCfgParams";
+        if (!seen) blocks.push_back({block, false, standardStays});
+    }
+    blocks.push_back({"convertV6TcsToFrame", true, true});
+    return blocks;
+}
+
+class SharedStoreFailures : public StoreSuite<zxCycleAndIndex> {
+protected:
+    // The block of the instance, or null beyond the cycle's.
+    const FailingBlock* failing() const {
+        const auto index = static_cast<std::size_t>(std::get<1>(GetParam()));
+        return index < mBlocks.size() ? &mBlocks[index] : nullptr;
+    }
+    const std::vector<FailingBlock> mBlocks = failingBlocks(cycle());
+};
 
 TEST_P(SharedStoreFailures, RestoreAnswersTwoIdleAndKeepsWhatTheEarlierBlocksRead) {
-    const FailingBlock& c = kFailingBlocks[static_cast<std::size_t>(std::get<1>(GetParam()))];
-    if (std::string(c.pszBlock) == "restoreGeneralParams" && !cycle().bGeneralBlock)
+    const FailingBlock* failing = this->failing();
+    if (!failing) GTEST_SKIP() << "the cycle's restore has fewer blocks";
+    const FailingBlock& c = *failing;
+    if (c.block == "restoreGeneralParams" && !cycle().bGeneralBlock)
         GTEST_SKIP() << "the cycle stores no general parameters";
     auto saved = newJob();
     edit(saved);
@@ -416,16 +443,16 @@ TEST_P(SharedStoreFailures, RestoreAnswersTwoIdleAndKeepsWhatTheEarlierBlocksRea
 
     auto job = newJob();
     if (c.bCfgHook)
-        vqFailCfgBlock(c.pszBlock);
+        vqFailCfgBlock(c.block.c_str());
     else
-        vqFailStoredBlock(c.pszBlock);
+        vqFailStoredBlock(c.block.c_str());
     EXPECT_EQ(restore(job, bytes), 2);
     expectIdle(job);
     EXPECT_EQ(job.value<double>(cycle().sample.pszName), c.bStandardStays ? 0.25 : cycle().sample.dDefault);
     const std::vector<std::string> seen = calls();
     if (!c.bCfgHook) {
         ASSERT_FALSE(seen.empty());
-        EXPECT_EQ(seen.back(), c.pszBlock) << "no block after the failing one is read";
+        EXPECT_EQ(seen.back(), c.block) << "no block after the failing one is read";
     }
 }
 
@@ -507,15 +534,14 @@ TEST_P(SharedStoreBlocks, AStoredJobCutAtAnyByteAnswersTwoAndLeavesNoHalfBlock) 
     vqClearStoredBlockFaults();
 
     auto job = newJob();
-    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
-        ASSERT_EQ(restore(job, whole.substr(0, cut)), 2) << "cut at " << cut;
-        EXPECT_EQ(job->mnLoadingMode, 0);
-        EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
-        if (cut < standardEnd) {
-            EXPECT_EQ(job.value<double>(cycle().sample.pszName), cycle().sample.dDefault) << "cut at " << cut;
-        }
-    }
-    EXPECT_EQ(restore(job, whole), 0);
+    expectCutsRefused(
+        job, whole, [](std::size_t cut) { return cut + 1; },
+        [&](std::size_t cut) {
+            if (cut < standardEnd) {
+                EXPECT_EQ(job.value<double>(cycle().sample.pszName), cycle().sample.dDefault)
+                    << "cut at " << cut;
+            }
+        });
 }
 
 TEST_P(SharedStoreBlocks, MalformedStoredJobsAnswerTwoAndChangeNothing) {
@@ -575,8 +601,18 @@ std::string versionName(const ::testing::TestParamInfo<zxCycleAndIndex>& info) {
     return std::string(std::get<0>(info.param)->pszId) + "_Version" + std::to_string(std::get<1>(info.param));
 }
 std::string blockName(const ::testing::TestParamInfo<zxCycleAndIndex>& info) {
+    const std::vector<FailingBlock> blocks = failingBlocks(*std::get<0>(info.param));
+    const auto index = static_cast<std::size_t>(std::get<1>(info.param));
     return std::string(std::get<0>(info.param)->pszId) + "_" +
-           kFailingBlocks[static_cast<std::size_t>(std::get<1>(info.param))].pszBlock;
+           (index < blocks.size() ? blocks[index].block : "Block" + std::to_string(index));
+}
+
+// The most blocks a cycle's restore can be made to fail in; a cycle skips those beyond its own.
+int mostFailingBlocks() {
+    std::size_t most = 0;
+    for (const zxCycleTraits* cycle : kStoredCycles)
+        most = std::max(most, failingBlocks(*cycle).size());
+    return static_cast<int>(most);
 }
 
 // The versions up to the newest any cycle stores; a cycle skips those beyond its own.
@@ -594,8 +630,8 @@ INSTANTIATE_TEST_SUITE_P(Cycles, SharedStoreVersions,
                                             ::testing::Range(1, newestStoredVersion() + 1)),
                          versionName);
 INSTANTIATE_TEST_SUITE_P(Cycles, SharedStoreFailures,
-                         ::testing::Combine(::testing::ValuesIn(kCycles),
-                                            ::testing::Range(0, static_cast<int>(kFailingBlocks.size()))),
+                         ::testing::Combine(::testing::ValuesIn(kStoredCycles),
+                                            ::testing::Range(0, mostFailingBlocks())),
                          blockName);
 
 } // namespace

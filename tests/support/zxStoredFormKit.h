@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -232,6 +233,26 @@ protected:
         EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
     }
     template <class T> static T value(const zxCycleJob& job, const char* name) { return job.value<T>(name); }
+
+    // The whole stored job cut at every byte next steps to from 0 (by default each one): every cut is
+    // refused with 2 and leaves the job idle, check(cut) holds after it, and the whole restores after
+    // them. What a cut made the module assert is dropped.
+    template <class Next, class Check>
+    void expectCutsRefused(const zxCycleJob& job, const std::string& whole, Next next, Check check) {
+        for (std::size_t cut = 0; cut < whole.size(); cut = next(cut)) {
+            vqAssertLogClear();
+            ASSERT_EQ(restore(job, whole.substr(0, cut)), 2) << "cut at " << cut;
+            EXPECT_EQ(job->mnLoadingMode, 0) << "cut at " << cut;
+            EXPECT_FALSE(job.set()->exists("RestoreFromVersion")) << "cut at " << cut;
+            check(cut);
+        }
+        vqAssertLogClear();
+        EXPECT_EQ(restore(job, whole), 0);
+    }
+    void expectCutsRefused(const zxCycleJob& job, const std::string& whole) {
+        expectCutsRefused(
+            job, whole, [](std::size_t cut) { return cut + 1; }, [](std::size_t) {});
+    }
 
     zxRef<zxDocument> mDocument = zxDocument::metric();
     std::shared_ptr<zxObjectRegistry> mRegistry = std::make_shared<zxObjectRegistry>();

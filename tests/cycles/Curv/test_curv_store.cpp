@@ -1,8 +1,9 @@
 // A Curv job's own stored form in the document: the round trip of version 7 with the user tool
 // references, the contour set with its entry data, the milling surfaces and the clip-stock
 // approximation, restores of every stored version and of newer ones, the loading state while
-// restoring, and restores of failing and cut streams. The class tag, the blocks save writes, null and
-// failing streams and malformed stores are tested with every cycle's (../test_shared_store.cpp).
+// restoring, and restores of cut streams. The class tag, the blocks save writes, failing restore
+// blocks, null and failing streams and malformed stores are tested with every cycle's
+// (../test_shared_store.cpp).
 #include "curvJob.h"
 #include "zxStoredFormKit.h"
 
@@ -215,37 +216,6 @@ TEST_F(CurvStore, TheStoredVersionIsInTheSetOnlyWhileTheBlocksAreRead) {
     expectIdle(job);
 }
 
-struct FailingBlock {
-    const char* pszBlock;
-    bool bStandardStays;
-};
-
-class CurvStoreFailures : public CurvStore, public testing::WithParamInterface<FailingBlock> {};
-
-TEST_P(CurvStoreFailures, RestoreAnswersTwoIdleAndKeepsWhatTheEarlierBlocksRead) {
-    const FailingBlock& c = GetParam();
-    CurvJob saved(mDocument->model());
-    edit(saved);
-    const std::string bytes = save(saved);
-    calls();
-
-    CurvJob job(mDocument->model());
-    vqFailStoredBlock(c.pszBlock);
-    EXPECT_EQ(restore(job, bytes), 2);
-    expectIdle(job);
-    EXPECT_EQ(value<double>(job, "*SICHDIST"), c.bStandardStays ? 7.25 : 5.0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EveryBlock, CurvStoreFailures,
-    testing::Values(FailingBlock{"restoreVersion", false}, FailingBlock{"restoreStandardCfgParams", false},
-                    FailingBlock{"restoreFrameRef", true}, FailingBlock{"restoreToolRef", true},
-                    FailingBlock{"restoreUserToolReferences", true}, FailingBlock{"restoreContourset", true},
-                    FailingBlock{"restoreApprox", true}, FailingBlock{"restoreGeneralParams", true},
-                    FailingBlock{"restoreExtensionParams", true}, FailingBlock{"restoreSafeSrfs", true},
-                    FailingBlock{"restoreMillSurfs", true}),
-    [](const testing::TestParamInfo<FailingBlock>& info) { return std::string(info.param.pszBlock); });
-
 // The clip-stock approximation's block fails when its milling area is a set no object controls.
 TEST_F(CurvStore, AFailingClipStockBlockEndsTheSaveToo) {
     CurvJob job(mDocument->model());
@@ -264,12 +234,7 @@ TEST_F(CurvStore, AStoredJobCutAtAnyByteAnswersTwoAndLeavesTheJobIdle) {
     edit(saved);
     const std::string whole = save(saved);
     CurvJob job(mDocument->model());
-    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
-        ASSERT_EQ(restore(job, whole.substr(0, cut)), 2) << "cut at " << cut;
-        EXPECT_EQ(job->mnLoadingMode, 0);
-        EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
-    }
-    EXPECT_EQ(restore(job, whole), 0);
+    expectCutsRefused(job, whole);
 }
 
 // Entry data that does not fit its contours is refused whole.

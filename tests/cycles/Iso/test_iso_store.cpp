@@ -1,7 +1,7 @@
 // An Iso job's own stored form in the document: the round trip with its surface set and milling
-// surfaces, restores of every stored version and of newer ones, and restores of failing and cut
-// streams. The class tag, the blocks save writes, null and failing streams and malformed stores are
-// tested with every cycle's (../test_shared_store.cpp).
+// surfaces, restores of every stored version and of newer ones, and restores of cut streams. The
+// class tag, the blocks save writes, failing restore blocks, null and failing streams and malformed
+// stores are tested with every cycle's (../test_shared_store.cpp).
 #include "isoJob.h"
 #include "zxStoredFormKit.h"
 
@@ -164,48 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
         return "Version" + std::to_string(info.param.nStored);
     });
 
-struct FailingBlock {
-    const char* pszBlock;
-    bool bStandardStays;
-};
-
-class IsoStoreFailures : public IsoStore, public testing::WithParamInterface<FailingBlock> {};
-
-TEST_P(IsoStoreFailures, RestoreAnswersTwoIdleAndKeepsWhatTheEarlierBlocksRead) {
-    const FailingBlock& c = GetParam();
-    IsoJob saved(mDocument->model());
-    edit(saved);
-    const std::string bytes = save(saved);
-    calls();
-
-    IsoJob job(mDocument->model());
-    vqFailStoredBlock(c.pszBlock);
-    EXPECT_EQ(restore(job, bytes), 2);
-    expectIdle(job);
-    EXPECT_EQ(value<double>(job, "*SICHDIST"), c.bStandardStays ? 7.25 : 5.0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EveryBlock, IsoStoreFailures,
-    testing::Values(FailingBlock{"restoreVersion", false}, FailingBlock{"restoreStandardCfgParams", false},
-                    FailingBlock{"restoreFrameRef", true}, FailingBlock{"restoreToolRef", true},
-                    FailingBlock{"restoreBoundaryset", true}, FailingBlock{"restoreSurfaceset", true},
-                    FailingBlock{"restoreApprox", true}, FailingBlock{"restoreSafeSrfs", true},
-                    FailingBlock{"restoreGeneralParams", true}, FailingBlock{"restoreExtensionParams", true},
-                    FailingBlock{"restoreMillSurfs", true}),
-    [](const testing::TestParamInfo<FailingBlock>& info) { return std::string(info.param.pszBlock); });
-
 TEST_F(IsoStore, AStoredJobCutAtAnyByteAnswersTwoAndLeavesTheJobIdle) {
     IsoJob saved(mDocument->model());
     edit(saved);
     const std::string whole = save(saved);
     IsoJob job(mDocument->model());
-    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
-        ASSERT_EQ(restore(job, whole.substr(0, cut)), 2) << "cut at " << cut;
-        EXPECT_EQ(job->mnLoadingMode, 0);
-        EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
-    }
-    EXPECT_EQ(restore(job, whole), 0);
+    expectCutsRefused(job, whole);
 }
 
 } // namespace

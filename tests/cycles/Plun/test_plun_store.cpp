@@ -1,7 +1,7 @@
 // A Plun job in the document: its class tag, version 4 with the profile and plunge-point blocks
 // after the boundary set, the profile stored only along the profile and while the host lets it,
-// references that no longer resolve, restores of every stored version, a damaged tag, failing
-// blocks and cut streams.
+// references that no longer resolve, restores of every stored version, a damaged tag, and cut
+// streams. Failing restore blocks are tested with every cycle's (../test_shared_store.cpp).
 #include "plunJob.h"
 #include "zxStoredFormKit.h"
 
@@ -234,35 +234,6 @@ TEST_F(PlunStore, ADamagedTagReachesTheAssertionAndAnswersTwo) {
     }
 }
 
-struct FailingBlock {
-    const char* pszBlock;
-    bool bStandardStays;
-};
-
-class PlunStoreFailures : public PlunStore, public testing::WithParamInterface<FailingBlock> {};
-
-TEST_P(PlunStoreFailures, RestoreAnswersTwoIdleAndKeepsWhatTheEarlierBlocksRead) {
-    const FailingBlock& c = GetParam();
-    PlunJob saved(mDocument->model());
-    ASSERT_TRUE(saved.set()->setPropValueAs("*SICHDIST", 7.25));
-    const std::string bytes = save(saved);
-    calls();
-    PlunJob job(mDocument->model());
-    vqFailStoredBlock(c.pszBlock);
-    EXPECT_EQ(restore(job, bytes), 2);
-    expectIdle(job);
-    EXPECT_EQ(job.value<double>("*SICHDIST"), c.bStandardStays ? 7.25 : 5.0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EveryBlock, PlunStoreFailures,
-    testing::Values(FailingBlock{"restoreVersion", false}, FailingBlock{"restoreStandardCfgParams", false},
-                    FailingBlock{"restoreFrameRef", true}, FailingBlock{"restoreToolRef", true},
-                    FailingBlock{"restoreBoundaryset", true}, FailingBlock{"restoreApprox", true},
-                    FailingBlock{"restoreSafeSrfs", true}, FailingBlock{"restoreGeneralParams", true},
-                    FailingBlock{"restoreExtensionParams", true}),
-    [](const testing::TestParamInfo<FailingBlock>& info) { return std::string(info.param.pszBlock); });
-
 TEST_F(PlunStore, AStreamThatStopsTakingWritesFailsTheSaveAtEveryPoint) {
     PlunJob job(mDocument->model());
     alongProfile(job, zxPlunSetOf({mProfile.get()}), zxPlunSetOf({mPoint1.get(), mPoint2.get()}));
@@ -284,13 +255,7 @@ TEST_F(PlunStore, AStoredJobCutAtAnyByteAnswersTwoAndLeavesTheJobIdle) {
     alongProfile(saved, zxPlunSetOf({mProfile.get()}), zxPlunSetOf({mPoint1.get(), mPoint2.get()}));
     const std::string whole = save(saved);
     PlunJob job(mDocument->model());
-    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
-        ASSERT_EQ(restore(job, whole.substr(0, cut)), 2) << "cut at " << cut;
-        EXPECT_EQ(job->mnLoadingMode, 0);
-        EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
-    }
-    vqAssertLogClear();
-    EXPECT_EQ(restore(job, whole), 0);
+    expectCutsRefused(job, whole);
 }
 
 } // namespace

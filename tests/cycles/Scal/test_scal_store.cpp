@@ -1,6 +1,8 @@
 // A Scal job in the document: its stored form of version 4 with the profile block chosen by what the
 // job machines and the sync-line block, restores of every stored version, of foreign profile tags
-// and of a missing sync-line tag, failing blocks and streams cut at every byte.
+// and of a missing sync-line tag, and streams cut at every byte. The class tag, the blocks save
+// writes, failing save and restore blocks and null streams are tested with every cycle's
+// (../test_shared_store.cpp).
 #include "scalJob.h"
 #include "zxStoredFormKit.h"
 
@@ -204,32 +206,6 @@ TEST_F(ScalStore, TheProfileTagNamesThePropertyAndTheSyncLineTagIsRequired) {
     vqAssertLogClear();
 }
 
-struct FailingBlock {
-    const char* pszBlock;
-    bool bStandardStays;
-};
-
-class ScalStoreFailures : public ScalStore, public testing::WithParamInterface<FailingBlock> {};
-
-TEST_P(ScalStoreFailures, RestoreAnswersTwoIdleAndKeepsWhatTheEarlierBlocksRead) {
-    const FailingBlock& c = GetParam();
-    ScalJob job(mDocument->model());
-    const std::string bytes =
-        storedJob(4, mRegistry, mFirst->identity(), mLine->identity(), mObjects.object());
-    vqFailStoredBlock(c.pszBlock);
-    EXPECT_EQ(restore(job, bytes), 2);
-    expectIdle(job);
-    EXPECT_EQ(job.value<double>("*SICHDIST"), c.bStandardStays ? 6.5 : 5.0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EveryBlock, ScalStoreFailures,
-    testing::Values(FailingBlock{"restoreVersion", false}, FailingBlock{"restoreStandardCfgParams", false},
-                    FailingBlock{"restoreFrameRef", true}, FailingBlock{"restoreToolRef", true},
-                    FailingBlock{"restoreApprox", true}, FailingBlock{"restoreSafeSrfs", true},
-                    FailingBlock{"restoreGeneralParams", true}, FailingBlock{"restoreExtensionParams", true}),
-    [](const testing::TestParamInfo<FailingBlock>& info) { return std::string(info.param.pszBlock); });
-
 // The shared suites cut a job whose object blocks are empty; a flow job's hold references, which a cut
 // may split.
 TEST_F(ScalStore, AStoredJobCutAtAnyByteAnswersTwoAndLeavesTheJobIdle) {
@@ -239,14 +215,7 @@ TEST_F(ScalStore, AStoredJobCutAtAnyByteAnswersTwoAndLeavesTheJobIdle) {
     ASSERT_TRUE(saved.set()->setPropValueAs("Synclines", zxScalSet({mLine.get()})));
     const std::string whole = save(saved);
     ScalJob job(mDocument->model());
-    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
-        vqAssertLogClear();
-        ASSERT_EQ(restore(job, whole.substr(0, cut)), 2) << "cut at " << cut;
-        EXPECT_EQ(job->mnLoadingMode, 0);
-        EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
-    }
-    vqAssertLogClear();
-    EXPECT_EQ(restore(job, whole), 0);
+    expectCutsRefused(job, whole);
 }
 
 } // namespace

@@ -395,12 +395,9 @@ TEST_F(ZfinStore, AStoredJobCutAtAnyByteAnswersTwoAndLeavesTheJobIdle) {
     const std::size_t ownBlocks = whole.rfind("BndProj", whole.rfind("BndProjEnd") - 1);
     ASSERT_NE(ownBlocks, std::string::npos);
     ZfinJob job(mDocument->model());
-    for (std::size_t cut = 0; cut < whole.size(); cut += cut + 16 < ownBlocks ? 7 : 1) {
-        ASSERT_EQ(restore(job, whole.substr(0, cut)), 2) << "cut at " << cut;
-        EXPECT_EQ(job->mnLoadingMode, 0);
-        EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
-    }
-    EXPECT_EQ(restore(job, whole), 0);
+    expectCutsRefused(
+        job, whole, [ownBlocks](std::size_t cut) { return cut + (cut + 16 < ownBlocks ? 7 : 1); },
+        [](std::size_t) {});
 }
 
 // While the restore runs the frame rule holds back; the consistency check frees the compensation.
