@@ -3,6 +3,7 @@
 #pragma once
 
 #include "vqCfgBlocks.h"
+#include "zxCfgStreams.h"
 #include "zxExpectedTables.h"
 
 #include <gtest/gtest.h>
@@ -43,4 +44,19 @@ inline std::vector<std::string> zxMappedKeysOfMode(const zxExpectedMap& rows, in
     for (const zxExpectedMapRow& row : rows)
         if (mode == 6 || (row.mask & (1 << mode))) keys.push_back(row.key);
     return keys;
+}
+
+// Each expected row's key stands in the file of the mode as often as the mode's rows name it (a key
+// that two rows share, twice).
+inline void zxExpectRowsOfMode(const std::vector<zxCfgRecord>& file, const zxExpectedMap& expected,
+                               int mode) {
+    for (const zxExpectedMapRow& row : expected) {
+        int rows = 0;
+        for (const zxExpectedMapRow& other : expected)
+            rows += std::string(other.key) == row.key && (other.mask & (1 << mode)) ? 1 : 0;
+        int written = 0;
+        for (const zxCfgRecord& r : file)
+            written += r.msKey == row.key ? 1 : 0;
+        EXPECT_EQ(written, rows) << row.key << " mode " << mode;
+    }
 }

@@ -4,6 +4,7 @@
 // as the host gives them. The file-write faults a test injects end with it.
 #pragma once
 
+#include "vqCPofStatusHelp.h"
 #include "vqCPrPropValueAs.h"
 #include "vqFileWriteProbe.h"
 #include "zxCfgStreams.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -74,6 +76,32 @@ protected:
     std::filesystem::path pathOf(const char* name) const { return mDir / name; }
     // An old file of the name, which a write is to replace or remove.
     void plant(const char* name) const { std::ofstream(pathOf(name)) << "old"; }
+
+    // The job's full file refused by a stream that stops taking entries after every step-th one, and
+    // by a read that breaks after three: each answers 2, and the job is left idle.
+    void expectRefusedWritesAndRead(std::size_t step) {
+        const std::vector<zxCfgRecord> whole = write(3);
+        for (std::size_t n = 0; n < whole.size(); n += step) {
+            zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
+            out->failAfter(n);
+            EXPECT_EQ(this->mJob->cfgWrite(out->unknown(), 3, writeArg(3)), 2) << n;
+        }
+        zxRef<zxCfgIStream> in = zxCfgIStream::fromRecords(whole);
+        in->failAfter(3);
+        EXPECT_EQ(this->mJob->cfgRead(in->unknown(), 3, 0), 2);
+        EXPECT_EQ(this->mJob->mnLoadingMode, 0);
+    }
+
+    // The status check against the job's own full file as the calculation read it: it runs and finds
+    // the job up to date. The settings keep the check's record.
+    _pofStatCfg expectUpToDate() {
+        _pofStatCfg settings = zxCalculatedFrom(write(3));
+        short status = -1;
+        EXPECT_EQ(this->mJob->pofStatusCheck(&status, &settings), 0);
+        EXPECT_EQ(status, vqCPofStatusHelp::eUpToDate)
+            << (settings.mChanged.empty() ? "" : settings.mChanged[0]);
+        return settings;
+    }
 
     zxRef<zxJobExporter> mExporter = zxJobExporter::create(0x8);
     zxRef<zxJobImporter> mImporter = zxJobImporter::create(0x8);

@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -233,6 +234,33 @@ protected:
         EXPECT_FALSE(job.set()->exists("RestoreFromVersion"));
     }
     template <class T> static T value(const zxCycleJob& job, const char* name) { return job.value<T>(name); }
+
+    // A restore of the bytes that is to succeed, recorded: the stored blocks it reads, in order. The
+    // parameter-file blocks it runs beside them are the frame's conversion alone, and the job is idle
+    // after it.
+    std::vector<std::string> restoreRecorded(const zxCycleJob& job, const std::string& bytes) {
+        calls();
+        vqClearCfgBlockCalls();
+        vqRecordCfgBlocks(true);
+        const int answer = restore(job, bytes);
+        vqRecordCfgBlocks(false);
+        EXPECT_EQ(answer, 0);
+        EXPECT_EQ(vqCfgBlockCalls(), std::vector<std::string>{"convertV6TcsToFrame"});
+        vqClearCfgBlockCalls();
+        expectIdle(job);
+        return calls();
+    }
+    // The stored blocks a restore reads: the version, the standard parameters, the frame and the tool
+    // references, then the runs of the cycle's blocks in the stored version, and the approximation's
+    // conversion after them.
+    static std::vector<std::string> restoredBlocks(std::initializer_list<std::vector<std::string>> runs) {
+        std::vector<std::string> blocks = {"restoreVersion", "restoreStandardCfgParams", "restoreFrameRef",
+                                           "restoreToolRef"};
+        for (const std::vector<std::string>& run : runs)
+            blocks.insert(blocks.end(), run.begin(), run.end());
+        blocks.push_back("convertV8ApproxToMArea");
+        return blocks;
+    }
 
     // The whole stored job cut at every byte next steps to from 0 (by default each one): every cut is
     // refused with 2 and leaves the job idle, check(cut) holds after it, and the whole restores after

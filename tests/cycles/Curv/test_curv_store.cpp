@@ -126,21 +126,7 @@ TEST_P(CurvStoreVersions, ReadsTheBlocksOfTheStoredVersion) {
     const VersionCase& c = GetParam();
     CurvJob job(mDocument->model());
     const std::string bytes = storedJob(c.nStored, mRegistry, mFirst->identity(), mObjects.object());
-    vqClearCfgBlockCalls();
-    vqRecordCfgBlocks(true);
-    ASSERT_EQ(restore(job, bytes), 0);
-    vqRecordCfgBlocks(false);
-
-    std::vector<std::string> expected = {"restoreVersion", "restoreStandardCfgParams", "restoreFrameRef",
-                                         "restoreToolRef"};
-    expected.insert(expected.end(), c.before.begin(), c.before.end());
-    expected.push_back("restoreContourset");
-    expected.insert(expected.end(), c.after.begin(), c.after.end());
-    expected.push_back("convertV8ApproxToMArea");
-    EXPECT_EQ(calls(), expected);
-    EXPECT_EQ(vqCfgBlockCalls(), std::vector<std::string>{"convertV6TcsToFrame"});
-    vqClearCfgBlockCalls();
-    expectIdle(job);
+    EXPECT_EQ(restoreRecorded(job, bytes), restoredBlocks({c.before, {"restoreContourset"}, c.after}));
 
     EXPECT_EQ(value<double>(job, "*SICHDIST"), 6.5);
     ASSERT_EQ(contours(job)->count(), 1);

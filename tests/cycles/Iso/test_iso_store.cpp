@@ -114,19 +114,8 @@ TEST_P(IsoStoreVersions, ReadsTheBlocksOfTheStoredVersion) {
     const VersionCase& c = GetParam();
     IsoJob job(mDocument->model());
     const std::string bytes = storedJob(c.nStored, mRegistry, mObjects.object(), mObjects.object());
-    vqClearCfgBlockCalls();
-    vqRecordCfgBlocks(true);
-    ASSERT_EQ(restore(job, bytes), 0);
-    vqRecordCfgBlocks(false);
-
-    std::vector<std::string> expected = {"restoreVersion", "restoreStandardCfgParams", "restoreFrameRef",
-                                         "restoreToolRef", "restoreBoundaryset",       "restoreSurfaceset"};
-    expected.insert(expected.end(), c.blocks.begin(), c.blocks.end());
-    expected.push_back("convertV8ApproxToMArea");
-    EXPECT_EQ(calls(), expected);
-    EXPECT_EQ(vqCfgBlockCalls(), std::vector<std::string>{"convertV6TcsToFrame"});
-    vqClearCfgBlockCalls();
-    expectIdle(job);
+    EXPECT_EQ(restoreRecorded(job, bytes),
+              restoredBlocks({{"restoreBoundaryset", "restoreSurfaceset"}, c.blocks}));
 
     EXPECT_EQ(value<double>(job, "*SICHDIST"), 6.5);
     EXPECT_EQ(surfaceCount(job, "Surfaces"), 1);

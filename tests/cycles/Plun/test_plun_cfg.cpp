@@ -54,13 +54,7 @@ protected:
 TEST_F(PlunCfg, TheMapIsTheDocumentedOneAndEachModeWritesItsRows) {
     zxExpectMapRows(vqCPlunDefImp::kCfgMap, kPlunExpectedMap);
     for (int mode = 0; mode <= 5; ++mode) {
-        const std::vector<zxCfgRecord> file = write(mode);
-        for (const zxExpectedMapRow& row : kPlunExpectedMap) {
-            int rows = 0;
-            for (const zxExpectedMapRow& other : kPlunExpectedMap)
-                rows += std::string(other.key) == row.key && (other.mask & (1 << mode)) ? 1 : 0;
-            EXPECT_EQ(zxCountOf(file, row.key), rows) << row.key << " mode " << mode;
-        }
+        zxExpectRowsOfMode(write(mode), kPlunExpectedMap, mode);
     }
 }
 
@@ -466,16 +460,7 @@ TEST_F(PlunCfg, ARoundTripInEveryModeWritesTheSameFile) {
 }
 
 TEST_F(PlunCfg, ARefusedWriteOrReadAnswersTwoAndTheJobIsIdle) {
-    const std::vector<zxCfgRecord> whole = write(3);
-    for (std::size_t n = 0; n < whole.size(); n += 7) {
-        zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
-        out->failAfter(n);
-        EXPECT_EQ(mJob->cfgWrite(out->unknown(), 3, reinterpret_cast<vqLongArg>(msDir.c_str())), 2) << n;
-    }
-    zxRef<zxCfgIStream> in = zxCfgIStream::fromRecords(whole);
-    in->failAfter(3);
-    EXPECT_EQ(mJob->cfgRead(in->unknown(), 3, 0), 2);
-    EXPECT_EQ(mJob->mnLoadingMode, 0);
+    expectRefusedWritesAndRead(7);
 }
 
 // The status check.
@@ -484,10 +469,8 @@ TEST_F(PlunPoints, TheStatusCheckRunsItsChecksInOrderAgainstTheCalculatedFile) {
     alongProfile();
     setContours("Profile", zxPlunSetOf({mProfile.get()}));
     setContours("Plungepoints", zxPlunSetOf({mA.get(), mCircle.get()}));
-    _pofStatCfg settings = zxCalculatedFrom(write(3));
+    _pofStatCfg settings = expectUpToDate();
     short status = -1;
-    EXPECT_EQ(mJob->pofStatusCheck(&status, &settings), 0);
-    EXPECT_EQ(status, vqCPofStatusHelp::eUpToDate) << (settings.mChanged.empty() ? "" : settings.mChanged[0]);
     const std::vector<std::string> expected = {"construct",
                                                "doGeneralChecks",
                                                "checkFrame",
@@ -517,10 +500,7 @@ TEST_F(PlunPoints, TheStatusCheckRunsItsChecksInOrderAgainstTheCalculatedFile) {
 }
 
 TEST_F(PlunPoints, WithoutPlungePointsOnlyDrillOkZeroIsCheckedAndAcrossTheAxesNoProfile) {
-    _pofStatCfg settings = zxCalculatedFrom(write(3));
-    short status = -1;
-    EXPECT_EQ(mJob->pofStatusCheck(&status, &settings), 0);
-    EXPECT_EQ(status, vqCPofStatusHelp::eUpToDate);
+    _pofStatCfg settings = expectUpToDate();
     const vqCPofCheckCall* ok = zxStatusCallOf(settings, "*DRILL_OK");
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->msText, "0");

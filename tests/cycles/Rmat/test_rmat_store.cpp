@@ -68,20 +68,7 @@ TEST_P(RmatStoreVersions, ReadsTheBlocksOfTheStoredVersionInOrder) {
     RmatJob job(mDocument->model());
     vqIUnknown* last = mObjects.object();
     const std::string bytes = storedJob(c.nStored, mRegistry, mObjects.object(), last, mObjects.object());
-    calls();
-    vqClearCfgBlockCalls();
-    vqRecordCfgBlocks(true);
-    ASSERT_EQ(restore(job, bytes), 0);
-    vqRecordCfgBlocks(false);
-
-    std::vector<std::string> expected = {"restoreVersion", "restoreStandardCfgParams", "restoreFrameRef",
-                                         "restoreToolRef", "restoreBoundaryset"};
-    expected.insert(expected.end(), c.blocks.begin(), c.blocks.end());
-    expected.push_back("convertV8ApproxToMArea");
-    EXPECT_EQ(calls(), expected);
-    EXPECT_EQ(vqCfgBlockCalls(), std::vector<std::string>{"convertV6TcsToFrame"});
-    vqClearCfgBlockCalls();
-    expectIdle(job);
+    EXPECT_EQ(restoreRecorded(job, bytes), restoredBlocks({{"restoreBoundaryset"}, c.blocks}));
 
     EXPECT_EQ(job.value<double>("*SICHDIST"), 6.5);
     const vqCSurfaceSet* surfaces = exactGenValue<vqCSurfaceSet>(*job.set()->find("AddSurfs")->value());

@@ -64,13 +64,7 @@ TEST_F(ScalCfg, TheMapIsTheDocumentedOneAndEachModeWritesItsRows) {
     zxExpectMapRows(vqCScalDefImp::kCfgMap, kScalExpectedMap);
     setContours("Profile", zxScalSet({mSquare.get()}));
     for (int mode = 0; mode <= 5; ++mode) {
-        const std::vector<zxCfgRecord> file = write(mode);
-        for (const zxExpectedMapRow& row : kScalExpectedMap) {
-            int rows = 0;
-            for (const zxExpectedMapRow& other : kScalExpectedMap)
-                rows += std::string(other.key) == row.key && (other.mask & (1 << mode)) ? 1 : 0;
-            EXPECT_EQ(zxCountOf(file, row.key), rows) << row.key << " mode " << mode;
-        }
+        zxExpectRowsOfMode(write(mode), kScalExpectedMap, mode);
     }
 }
 
@@ -500,16 +494,7 @@ TEST_F(ScalCfg, ARoundTripInEveryModeWritesTheSameFile) {
 
 TEST_F(ScalCfg, ARefusedWriteOrReadAnswersTwoAndTheJobIsIdle) {
     setContours("Profile", zxScalSet({mSquare.get()}));
-    const std::vector<zxCfgRecord> whole = write(3);
-    for (std::size_t n = 0; n < whole.size(); n += 5) {
-        zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
-        out->failAfter(n);
-        EXPECT_EQ(mJob->cfgWrite(out->unknown(), 3, reinterpret_cast<vqLongArg>(msDir.c_str())), 2) << n;
-    }
-    zxRef<zxCfgIStream> in = zxCfgIStream::fromRecords(whole);
-    in->failAfter(3);
-    EXPECT_EQ(mJob->cfgRead(in->unknown(), 3, 0), 2);
-    EXPECT_EQ(mJob->mnLoadingMode, 0);
+    expectRefusedWritesAndRead(5);
 }
 
 // The status check.
@@ -517,10 +502,8 @@ TEST_F(ScalCfg, ARefusedWriteOrReadAnswersTwoAndTheJobIsIdle) {
 TEST_F(ScalCfg, TheStatusCheckRunsItsChecksInOrderAgainstTheCalculatedFile) {
     const zxRef<zxCurveObject> line = zxScalLine({10, 8, 0}, {20, 8, 0});
     flow(zxScalSet({mSquare.get(), mSquare2.get()}), zxScalSet({line.get()}));
-    _pofStatCfg settings = zxCalculatedFrom(write(3));
+    _pofStatCfg settings = expectUpToDate();
     short status = -1;
-    EXPECT_EQ(mJob->pofStatusCheck(&status, &settings), 0);
-    EXPECT_EQ(status, vqCPofStatusHelp::eUpToDate) << (settings.mChanged.empty() ? "" : settings.mChanged[0]);
     const std::vector<std::string> expected = {"construct",
                                                "doGeneralChecks",
                                                "checkFrame",
@@ -553,18 +536,12 @@ TEST_F(ScalCfg, DisabledButKeptSyncLinesCheckAsTheyWereWritten) {
     const zxRef<zxCurveObject> line = zxScalLine({10, 8, 0}, {20, 8, 0});
     flow(zxScalSet({mSquare.get(), mSquare2.get()}), zxScalSet({line.get()}));
     set("SyncStrategy", 1);
-    _pofStatCfg settings = zxCalculatedFrom(write(3));
-    short status = -1;
-    EXPECT_EQ(mJob->pofStatusCheck(&status, &settings), 0);
-    EXPECT_EQ(status, vqCPofStatusHelp::eUpToDate) << (settings.mChanged.empty() ? "" : settings.mChanged[0]);
+    expectUpToDate();
 }
 
 TEST_F(ScalCfg, AlongOneProfileOnlyItsContoursAreChecked) {
     setContours("Profile", zxScalSet({mSquare.get()}));
-    _pofStatCfg settings = zxCalculatedFrom(write(3));
-    short status = -1;
-    EXPECT_EQ(mJob->pofStatusCheck(&status, &settings), 0);
-    EXPECT_EQ(status, vqCPofStatusHelp::eUpToDate);
+    _pofStatCfg settings = expectUpToDate();
     const std::vector<std::string> operations = zxStatusOperations(settings);
     EXPECT_NE(std::find(operations.begin(), operations.end(), "checkContours *PROFIL"), operations.end());
     EXPECT_EQ(std::find(operations.begin(), operations.end(), "checkSyncPoints *SYNC_"), operations.end());

@@ -138,19 +138,7 @@ TEST_P(ScalStoreVersions, ReadsTheBlocksOfTheStoredVersion) {
     ScalJob job(mDocument->model());
     const std::string bytes =
         storedJob(c.nStored, mRegistry, mFirst->identity(), mLine->identity(), mObjects.object());
-    vqClearCfgBlockCalls();
-    vqRecordCfgBlocks(true);
-    ASSERT_EQ(restore(job, bytes), 0);
-    vqRecordCfgBlocks(false);
-
-    std::vector<std::string> expected = {"restoreVersion", "restoreStandardCfgParams", "restoreFrameRef",
-                                         "restoreToolRef"};
-    expected.insert(expected.end(), c.after.begin(), c.after.end());
-    expected.push_back("convertV8ApproxToMArea");
-    EXPECT_EQ(calls(), expected);
-    EXPECT_EQ(vqCfgBlockCalls(), std::vector<std::string>{"convertV6TcsToFrame"});
-    vqClearCfgBlockCalls();
-    expectIdle(job);
+    EXPECT_EQ(restoreRecorded(job, bytes), restoredBlocks({c.after}));
 
     EXPECT_EQ(job.value<double>("*SICHDIST"), 6.5);
     EXPECT_EQ(count(job, "Profile"), 1) << "the null reference is left out";

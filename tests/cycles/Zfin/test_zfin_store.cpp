@@ -248,18 +248,7 @@ class ZfinStoreVersions : public ZfinStore, public testing::WithParamInterface<V
 TEST_P(ZfinStoreVersions, ReadsTheBlocksOfTheStoredVersion) {
     const VersionCase& c = GetParam();
     ZfinJob job(mDocument->model());
-    vqClearCfgBlockCalls();
-    vqRecordCfgBlocks(true);
-    ASSERT_EQ(restore(job, storedJob(c.nStored)), 0);
-    vqRecordCfgBlocks(false);
-    std::vector<std::string> expected = {"restoreVersion", "restoreStandardCfgParams", "restoreFrameRef",
-                                         "restoreToolRef", "restoreBoundaryset"};
-    expected.insert(expected.end(), c.blocks.begin(), c.blocks.end());
-    expected.push_back("convertV8ApproxToMArea");
-    EXPECT_EQ(calls(), expected);
-    EXPECT_EQ(vqCfgBlockCalls(), std::vector<std::string>{"convertV6TcsToFrame"});
-    vqClearCfgBlockCalls();
-    expectIdle(job);
+    EXPECT_EQ(restoreRecorded(job, storedJob(c.nStored)), restoredBlocks({{"restoreBoundaryset"}, c.blocks}));
     double allowance = 0;
     EXPECT_TRUE(propGet(job.set(), "*AUFMASS", allowance));
     EXPECT_EQ(allowance, 0.5);
