@@ -50,7 +50,7 @@ protected:
         return mode == 5 ? mExporter->arg() : 0;
     }
     // The file of the mode written over memory by the job (by default the fixture's); its answer goes
-    // to status, or must be 0 without one.
+    // to status, or must be 0 without one. The job gives back the stream face it queried.
     std::vector<zxCfgRecord> write(int mode, int* status = nullptr, JobHolder* job = nullptr) {
         zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
         const int answer = (job ? *job : this->mJob)->cfgWrite(out->unknown(), mode, writeArg(mode));
@@ -59,6 +59,7 @@ protected:
         } else {
             EXPECT_EQ(answer, 0) << "mode " << mode;
         }
+        EXPECT_EQ(out->refCount(), 1) << "the write kept a reference on its stream";
         return out->records();
     }
     int read(const std::vector<zxCfgRecord>& records, int mode, JobHolder* job = nullptr) {
