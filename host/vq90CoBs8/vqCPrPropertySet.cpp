@@ -47,6 +47,39 @@ bool equal(const vqCGenVal& next, const vqCGenVal& stored) {
     }
 }
 
+bool isDot(const char* name) {
+    return name[0] == '.' && name[1] == '\0';
+}
+
+std::size_t hashName(std::string_view name) {
+    return std::hash<std::string_view>()(name);
+}
+
+// A copy of a short list, in place for the few items a list holds at most times, so that taking it
+// costs no allocation.
+template <class T> class Snapshot {
+public:
+    explicit Snapshot(std::size_t capacity) {
+        if (capacity > kInPlace) {
+            mSpill.resize(capacity);
+            mpItems = mSpill.data();
+        }
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    void push(T item) { mpItems[mnCount++] = item; }
+    const T* begin() const { return mpItems; }
+    const T* end() const { return mpItems + mnCount; }
+
+private:
+    static constexpr std::size_t kInPlace = 8;
+    T mInPlace[kInPlace] = {};
+    std::vector<T> mSpill;
+    T* mpItems = mInPlace;
+    std::size_t mnCount = 0;
+};
+
 template <class T> bool contains(const std::vector<T>& list, const T& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
@@ -108,6 +141,7 @@ vqCPrPropertySet::~vqCPrPropertySet() {
         detach(*p);
     mProps.clear();
     mIndex.clear();
+    mnIndexed = 0;
     auto& names = liveSetNames();
     auto it = names.find(mName.str());
     if (it != names.end()) names.erase(it);
@@ -127,46 +161,90 @@ bool vqCPrPropertySet::removeView(vqPrPropSetReactor* view) {
 
 // Lookup.
 
-vqCPrPropertySet::PropPtr vqCPrPropertySet::findLocal(const std::string& name) const {
-    const auto it = mIndex.find(name);
-    return it == mIndex.end() ? nullptr : it->second;
+// The slot of the property carrying name, or the free slot where it would go.
+std::size_t vqCPrPropertySet::slotOf(std::string_view name, std::size_t hash) const {
+    const std::size_t mask = mIndex.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const IndexSlot& slot = mIndex[i];
+        if (!slot.property || (slot.hash == hash && slot.property->mName.str() == name)) return i;
+    }
+}
+
+const vqCPrPropertySet::PropPtr* vqCPrPropertySet::findLocal(std::string_view name) const {
+    if (mnIndexed == 0) return nullptr;
+    const IndexSlot& slot = mIndex[slotOf(name, hashName(name))];
+    return slot.property ? &slot.property : nullptr;
+}
+
+// Indexes a property whose name the index does not hold yet.
+void vqCPrPropertySet::indexInsert(const PropPtr& p) {
+    if (2 * (mnIndexed + 1) > mIndex.size()) {
+        std::vector<IndexSlot> old;
+        old.swap(mIndex);
+        mIndex.resize(std::max<std::size_t>(16, 2 * old.size()));
+        for (IndexSlot& slot : old)
+            if (slot.property) mIndex[slotOf(slot.property->mName.str(), slot.hash)] = std::move(slot);
+    }
+    const std::size_t hash = hashName(p->mName.str());
+    IndexSlot& slot = mIndex[slotOf(p->mName.str(), hash)];
+    slot.hash = hash;
+    slot.property = p;
+    ++mnIndexed;
+}
+
+// Frees a slot and moves back the entries after it that would no longer be found past the gap.
+void vqCPrPropertySet::indexErase(std::size_t i) {
+    const std::size_t mask = mIndex.size() - 1;
+    mIndex[i].property.reset();
+    --mnIndexed;
+    for (std::size_t j = (i + 1) & mask; mIndex[j].property; j = (j + 1) & mask) {
+        const std::size_t home = mIndex[j].hash & mask;
+        // The entry at j stays when its home lies cyclically in (i, j].
+        const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+        if (stays) continue;
+        mIndex[i] = std::move(mIndex[j]);
+        mIndex[j].property.reset();
+        i = j;
+    }
 }
 
 void vqCPrPropertySet::appendProperty(const PropPtr& p) {
     mProps.push_back(p);
     // A name already indexed belongs to a property before this one, which stays the one found.
-    mIndex.emplace(p->mName.str(), p);
+    if (!findLocal(p->mName.str())) indexInsert(p);
 }
 
 void vqCPrPropertySet::insertPropertyAt(std::size_t index, const PropPtr& p) {
     mProps.insert(mProps.begin() + static_cast<long>(std::min(index, mProps.size())), p);
-    const auto it = mIndex.find(p->mName.str());
-    if (it == mIndex.end()) {
-        mIndex.emplace(p->mName.str(), p);
-    } else if (indexOf(it->second.get()) > indexOf(p.get())) {
-        it->second = p;
+    const PropPtr* indexed = findLocal(p->mName.str());
+    if (!indexed) {
+        indexInsert(p);
+    } else if (indexOf(indexed->get()) > indexOf(p.get())) {
+        const_cast<PropPtr&>(*indexed) = p;
     }
 }
 
 void vqCPrPropertySet::erasePropertyAt(std::size_t index) {
     const PropPtr p = mProps[index];
     mProps.erase(mProps.begin() + static_cast<long>(index));
-    const auto it = mIndex.find(p->mName.str());
-    if (it == mIndex.end() || it->second != p) return;
+    if (mnIndexed == 0) return;
+    const std::size_t slot = slotOf(p->mName.str(), hashName(p->mName.str()));
+    if (mIndex[slot].property != p) return;
     // Another property of the same name, if any, is found from now on.
     for (const PropPtr& other : mProps) {
         if (other->mName == p->mName) {
-            it->second = other;
+            mIndex[slot].property = other;
             return;
         }
     }
-    mIndex.erase(it);
+    indexErase(slot);
 }
 
 void vqCPrPropertySet::rebuildIndex() {
     mIndex.clear();
+    mnIndexed = 0;
     for (const PropPtr& p : mProps)
-        mIndex.emplace(p->mName.str(), p);
+        if (!findLocal(p->mName.str())) indexInsert(p);
 }
 
 long vqCPrPropertySet::indexOf(const vqPrProperty* property) const {
@@ -177,27 +255,28 @@ long vqCPrPropertySet::indexOf(const vqPrProperty* property) const {
 }
 
 vqCPrPropertySet::Place vqCPrPropertySet::locate(const char* name) const {
-    const Place none{nullptr, std::string()};
+    const Place none{nullptr, nullptr, nullptr};
     if (!name || !*name) return none;
     vqCPrPropertySet* set = const_cast<vqCPrPropertySet*>(this);
-    std::string rest(name);
+    const char* rest = name;
     for (int depth = 0; depth <= kMaxDepth; ++depth) {
-        if (rest == "." || set->findLocal(rest)) return {set, rest};
-        const std::size_t slash = rest.find('/');
-        if (slash == std::string::npos) return {set, rest};
-        const PropPtr link = set->findLocal(rest.substr(0, slash));
-        if (!link || !link->isLink() || !link->mpTarget) return none;
-        set = link->mpTarget;
-        rest.erase(0, slash + 1);
-        if (rest.empty()) return none;
+        const std::string_view local(rest);
+        if (local == ".") return {set, rest, nullptr};
+        if (const PropPtr* found = set->findLocal(local)) return {set, rest, found};
+        const std::size_t slash = local.find('/');
+        if (slash == std::string_view::npos) return {set, rest, nullptr};
+        const PropPtr* link = set->findLocal(local.substr(0, slash));
+        if (!link || !(*link)->isLink() || !(*link)->mpTarget) return none;
+        set = (*link)->mpTarget;
+        rest += slash + 1;
+        if (!*rest) return none;
     }
     return none;
 }
 
 vqPrProperty* vqCPrPropertySet::reach(const char* name) const {
     const Place place = locate(name);
-    if (!place.set) return nullptr;
-    return place.set->findLocal(place.local).get();
+    return place.found ? place.found->get() : nullptr;
 }
 
 const vqPrProperty* vqCPrPropertySet::property(unsigned index) const {
@@ -222,19 +301,19 @@ bool vqCPrPropertySet::getPropValue(const char* name, vqCGenVal& value, propGetC
 
 bool vqCPrPropertySet::setPropValue(const char* name, const vqCGenVal& value, bool create) {
     const Place place = locate(name);
-    if (!place.set || place.local == ".") return false;
-    return place.set->writeValue(place.local, value, create) == eApplied;
+    if (!place.set || isDot(place.local)) return false;
+    return place.set->writeValue(place.local, place.found, value, create) == eApplied;
 }
 
-vqCPrPropertySet::eOutcome vqCPrPropertySet::writeValue(const std::string& name, const vqCGenVal& value,
-                                                        bool create) {
-    const PropPtr p = findLocal(name);
-    if (!p) {
+vqCPrPropertySet::eOutcome vqCPrPropertySet::writeValue(const char* localName, const PropPtr* found,
+                                                        const vqCGenVal& value, bool create) {
+    if (!found) {
         if (!create) return eRefused;
-        auto created = std::make_shared<vqPrProperty>(name.c_str(), value);
+        auto created = std::make_shared<vqPrProperty>(localName, value);
         if (!created->mpValue) return eRefused;
         return insertProperty(created);
     }
+    const PropPtr p = *found;
     if (p->isLink()) return eRefused;
     // The new value is made in a copy of the stored one, so that it keeps the stored type and the
     // restriction judges the value as it would be stored.
@@ -244,11 +323,13 @@ vqCPrPropertySet::eOutcome vqCPrPropertySet::writeValue(const std::string& name,
     if (!accepts(p->mpRestriction, *next)) return eRefused;
     if (p->mpValue && equal(*next, *p->mpValue)) return eApplied;
 
-    if (!deliver(eWillChange, name)) return eVetoed;
+    // The receivers get a name of the set's own, whatever becomes of the caller's text meanwhile.
+    const std::string name(localName);
+    if (!deliver(eWillChange, name.c_str())) return eVetoed;
     if (p->mpOwner != this) return eRefused;
     std::unique_ptr<vqCGenVal> previous(p->mpValue);
     p->mpValue = next.release();
-    if (!deliver(eChanged, name)) {
+    if (!deliver(eChanged, name.c_str())) {
         // A handler may have removed the property meanwhile; then there is nothing to put back.
         if (p->mpOwner == this) {
             std::unique_ptr<vqCGenVal> refused(p->mpValue);
@@ -271,19 +352,19 @@ bool vqCPrPropertySet::getFlags(const char* name, short& flags, propGetCfg*) con
 
 bool vqCPrPropertySet::setFlags(const char* name, short flags) {
     const Place place = locate(name);
-    if (!place.set) return false;
+    if (!place.found) return false;
     vqCPrPropertySet& set = *place.set;
-    const PropPtr p = set.findLocal(place.local);
-    if (!p) return false;
-    if (p->mnFlags == flags) return true;
-    if (!set.deliver(eFlagsWillChange, place.local)) return false;
+    if ((*place.found)->mnFlags == flags) return true;
+    const PropPtr p = *place.found;
+    const std::string local(place.local);
+    if (!set.deliver(eFlagsWillChange, local.c_str())) return false;
     const short previous = p->mnFlags;
     p->mnFlags = flags;
-    if (!set.deliver(eFlagsChanged, place.local)) {
+    if (!set.deliver(eFlagsChanged, local.c_str())) {
         if (p->mpOwner == &set) p->mnFlags = previous;
         return false;
     }
-    set.record(eUndoFlags, place.local);
+    set.record(eUndoFlags, local);
     return true;
 }
 
@@ -297,10 +378,10 @@ bool vqCPrPropertySet::getRestrictions(const char* name, const vqCValResBase*& o
 
 bool vqCPrPropertySet::setRestrictions(const char* name, const vqCValResBase& restriction) {
     const Place place = locate(name);
-    if (!place.set) return false;
-    const PropPtr p = place.set->findLocal(place.local);
-    if (!p || p->isLink()) return false;
-    vqPrProperty replacement(place.local.c_str());
+    if (!place.found) return false;
+    const PropPtr p = *place.found;
+    if (p->isLink()) return false;
+    vqPrProperty replacement(place.local);
     // Copying a list can throw when memory runs short; the set answers false and keeps the old one.
     try {
         replacement.mpRestriction = restriction.clone();
@@ -313,20 +394,20 @@ bool vqCPrPropertySet::setRestrictions(const char* name, const vqCValResBase& re
 
 bool vqCPrPropertySet::removeRestrictions(const char* name) {
     const Place place = locate(name);
-    if (!place.set) return false;
-    const PropPtr p = place.set->findLocal(place.local);
-    if (!p || !p->mpRestriction) return false;
-    vqPrProperty replacement(place.local.c_str());
+    if (!place.found) return false;
+    const PropPtr p = *place.found;
+    if (!p->mpRestriction) return false;
+    vqPrProperty replacement(place.local);
     return place.set->replaceRestriction(p, replacement);
 }
 
 // Swaps the restriction of p with the one held by holder, notifying; holder keeps the old one.
 bool vqCPrPropertySet::replaceRestriction(const PropPtr& p, vqPrProperty& holder) {
     const std::string name = p->mName.str();
-    if (!deliver(eRestrictionsWillChange, name)) return false;
+    if (!deliver(eRestrictionsWillChange, name.c_str())) return false;
     if (p->mpOwner != this) return false;
     std::swap(p->mpRestriction, holder.mpRestriction);
-    if (!deliver(eRestrictionsChanged, name)) {
+    if (!deliver(eRestrictionsChanged, name.c_str())) {
         if (p->mpOwner == this) std::swap(p->mpRestriction, holder.mpRestriction);
         return false;
     }
@@ -338,7 +419,7 @@ bool vqCPrPropertySet::replaceRestriction(const PropPtr& p, vqPrProperty& holder
 
 bool vqCPrPropertySet::set(const vqPrProperty& property, const char* name, bool copyAttributes) {
     const Place place = locate(name ? name : property.getName());
-    if (!place.set || place.local == ".") return false;
+    if (!place.set || isDot(place.local)) return false;
     return place.set->storeProperty(place.local, property, copyAttributes) == eApplied;
 }
 
@@ -359,7 +440,8 @@ bool vqCPrPropertySet::canAdopt(const vqCPrPropertySet* child, const vqPrPropert
 
 vqCPrPropertySet::eOutcome
 vqCPrPropertySet::storeProperty(const std::string& name, const vqPrProperty& property, bool copyAttributes) {
-    const PropPtr existing = findLocal(name);
+    const PropPtr* indexed = findLocal(name);
+    const PropPtr existing = indexed ? *indexed : nullptr;
     if (property.meKind == vqPrProperty::eChild && !canAdopt(property.mpTarget, existing.get()))
         return eRefused;
     if (!existing) {
@@ -385,12 +467,12 @@ vqCPrPropertySet::storeProperty(const std::string& name, const vqPrProperty& pro
 
 vqCPrPropertySet::eOutcome vqCPrPropertySet::replaceContent(const PropPtr& p, vqPrProperty& replacement) {
     const std::string name = p->mName.str();
-    if (!deliver(eWillChange, name)) return eVetoed;
+    if (!deliver(eWillChange, name.c_str())) return eVetoed;
     if (p->mpOwner != this) return eRefused;
     detach(*p);
     p->swapContent(replacement);
     attach(*p);
-    if (!deliver(eChanged, name)) {
+    if (!deliver(eChanged, name.c_str())) {
         if (p->mpOwner == this) {
             detach(*p);
             p->swapContent(replacement);
@@ -406,7 +488,7 @@ vqCPrPropertySet::eOutcome vqCPrPropertySet::insertProperty(const PropPtr& p) {
     const std::string name = p->mName.str();
     attach(*p);
     appendProperty(p);
-    if (!deliver(eAdded, name)) {
+    if (!deliver(eAdded, name.c_str())) {
         const long index = indexOf(p.get());
         if (index >= 0) {
             erasePropertyAt(static_cast<std::size_t>(index));
@@ -421,13 +503,12 @@ vqCPrPropertySet::eOutcome vqCPrPropertySet::insertProperty(const PropPtr& p) {
 bool vqCPrPropertySet::getSet(const char* name, vqCPrPropertySet*& out) const {
     const Place place = locate(name);
     if (!place.set) return false;
-    if (place.local == ".") {
+    if (isDot(place.local)) {
         out = place.set;
         return true;
     }
-    const PropPtr p = place.set->findLocal(place.local);
-    if (!p || !p->isLink()) return false;
-    out = p->mpTarget;
+    if (!place.found || !(*place.found)->isLink()) return false;
+    out = (*place.found)->mpTarget;
     return true;
 }
 
@@ -449,21 +530,22 @@ void vqCPrPropertySet::detach(vqPrProperty& p) {
 
 bool vqCPrPropertySet::remove(const char* name) {
     const Place place = locate(name);
-    if (!place.set || place.local == ".") return false;
+    if (!place.set || isDot(place.local)) return false;
     return place.set->removeLocal(place.local);
 }
 
 bool vqCPrPropertySet::removeLocal(const std::string& name) {
-    const PropPtr p = findLocal(name);
-    if (!p) return false;
+    const PropPtr* indexed = findLocal(name);
+    if (!indexed) return false;
+    const PropPtr p = *indexed;
     if (p->meKind == vqPrProperty::eChild && p->mpTarget && !p->mpTarget->announceErase()) return false;
-    if (!deliver(eWillRemove, name)) return false;
+    if (!deliver(eWillRemove, name.c_str())) return false;
     const long index = indexOf(p.get());
     // A handler may already have removed it.
     if (index < 0) return true;
     erasePropertyAt(static_cast<std::size_t>(index));
     detach(*p);
-    if (!deliver(eRemoved, name)) {
+    if (!deliver(eRemoved, name.c_str())) {
         if (!findLocal(name)) {
             attach(*p);
             insertPropertyAt(static_cast<std::size_t>(index), p);
@@ -479,7 +561,7 @@ bool vqCPrPropertySet::announceErase() {
     const std::vector<vqPrProperty*> referrers = mReferrers;
     for (vqPrProperty* link : referrers) {
         if (!contains(mReferrers, link) || !link->mpOwner) continue;
-        if (!link->mpOwner->deliver(eMessage, link->mName.str() + "/.", 5)) return false;
+        if (!link->mpOwner->deliver(eMessage, (link->mName.str() + "/.").c_str(), 5)) return false;
     }
     return true;
 }
@@ -516,7 +598,7 @@ bool vqCPrPropertySet::simulateInput(const vqCPrPropertySet* input) {
         eOutcome outcome = eRefused;
         if (item->meKind == vqPrProperty::eReference) outcome = storeProperty(name, *item, false);
         if (item->meKind == vqPrProperty::eValue && item->mpValue)
-            outcome = writeValue(name, *item->mpValue, true);
+            outcome = writeValue(name.c_str(), findLocal(name), *item->mpValue, true);
         if (outcome == eVetoed) throw false;
         if (outcome == eRefused) {
             all = false;
@@ -528,7 +610,8 @@ bool vqCPrPropertySet::simulateInput(const vqCPrPropertySet* input) {
 
 bool vqCPrPropertySet::sendMessage(unsigned kind, const char* name) {
     if (!name) return false;
-    return deliver(eMessage, name, kind);
+    const std::string own(name);
+    return deliver(eMessage, own.c_str(), kind);
 }
 
 // Undo and notification settings.
@@ -551,7 +634,7 @@ int vqCPrPropertySet::enableNotifications(int mode) {
 
 // Notification.
 
-bool vqCPrPropertySet::deliver(eEvent event, const std::string& name, unsigned kind) {
+bool vqCPrPropertySet::deliver(eEvent event, const char* name, unsigned kind) {
     try {
         notify(event, name, kind, 0);
     } catch (...) {
@@ -560,20 +643,23 @@ bool vqCPrPropertySet::deliver(eEvent event, const std::string& name, unsigned k
     return true;
 }
 
-void vqCPrPropertySet::notify(eEvent event, const std::string& name, unsigned kind, int depth) {
+void vqCPrPropertySet::notify(eEvent event, const char* name, unsigned kind, int depth) {
     if (mnNotifyMode == 0 || depth > kMaxDepth) return;
-    std::vector<vqPrPropSetReactor*> receivers;
-    if (mpController) receivers.push_back(mpController);
-    receivers.insert(receivers.end(), mViews.begin(), mViews.end());
+    // The receivers as they are now: a receiver may detach or add others while it is notified.
+    Snapshot<vqPrPropSetReactor*> receivers(mViews.size() + 1);
+    if (mpController) receivers.push(mpController);
+    for (vqPrPropSetReactor* view : mViews)
+        receivers.push(view);
     for (vqPrPropSetReactor* r : receivers) {
         // A receiver may have been detached by an earlier one.
         if (r != mpController && !contains(mViews, r)) continue;
-        call(*r, event, name.c_str(), kind);
+        call(*r, event, name, kind);
     }
+    if (mReferrers.empty()) return;
     const std::vector<vqPrProperty*> referrers = mReferrers;
     for (vqPrProperty* link : referrers) {
         if (!contains(mReferrers, link) || !link->mpOwner) continue;
-        link->mpOwner->notify(event, link->mName.str() + "/" + name, kind, depth + 1);
+        link->mpOwner->notify(event, (link->mName.str() + "/" + name).c_str(), kind, depth + 1);
     }
 }
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 class vqCGenVal;
@@ -199,17 +199,22 @@ private:
         eRestrictionsChanged,
         eMessage
     };
+    // Where a name leads: the set, the rest of the name in it (a suffix of the caller's name, so it
+    // ends with the name's NUL) and the property it names there (null for none and for ".").
     struct Place {
         vqCPrPropertySet* set;
-        std::string local;
+        const char* local;
+        const PropPtr* found;
     };
 
     Place locate(const char* name) const;
-    PropPtr findLocal(const std::string& name) const;
+    // The index's entry for the property that carries name, or null; valid until the set changes.
+    const PropPtr* findLocal(std::string_view name) const;
     vqPrProperty* reach(const char* name) const;
     long indexOf(const vqPrProperty* property) const;
 
-    eOutcome writeValue(const std::string& name, const vqCGenVal& value, bool create);
+    // found is the property name reaches in this set (findLocal), or null.
+    eOutcome writeValue(const char* name, const PropPtr* found, const vqCGenVal& value, bool create);
     eOutcome storeProperty(const std::string& name, const vqPrProperty& property, bool copyAttributes);
     eOutcome insertProperty(const PropPtr& property);
     eOutcome replaceContent(const PropPtr& property, vqPrProperty& replacement);
@@ -222,8 +227,8 @@ private:
     bool announceErase();
     void record(int what, const std::string& name);
 
-    void notify(eEvent event, const std::string& name, unsigned kind, int depth);
-    bool deliver(eEvent event, const std::string& name, unsigned kind = 0);
+    void notify(eEvent event, const char* name, unsigned kind, int depth);
+    bool deliver(eEvent event, const char* name, unsigned kind = 0);
     void call(vqPrPropSetReactor& reactor, eEvent event, const char* name, unsigned kind);
 
     // The properties in their order, and beside them an index by name of the first property that
@@ -233,9 +238,21 @@ private:
     void erasePropertyAt(std::size_t index);
     void rebuildIndex();
 
+    // The index is an open-addressed table of a power-of-two size, at most half full, probed
+    // linearly from a name's hash; it is looked up with the caller's characters, so that no key is
+    // built for a lookup. A slot without a property is free.
+    struct IndexSlot {
+        std::size_t hash = 0;
+        PropPtr property;
+    };
+    std::size_t slotOf(std::string_view name, std::size_t hash) const;
+    void indexInsert(const PropPtr& property);
+    void indexErase(std::size_t slot);
+
     vqCString mName;
     std::vector<PropPtr> mProps;
-    std::unordered_map<std::string, PropPtr> mIndex;
+    std::vector<IndexSlot> mIndex;
+    std::size_t mnIndexed = 0;
     vqCPrPropertySet* mpParent = nullptr;
     vqPrPropSetReactor* mpController = nullptr;
     std::vector<vqPrPropSetReactor*> mViews;

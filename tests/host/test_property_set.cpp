@@ -256,6 +256,44 @@ TEST_F(PropertySet, PropertiesKeepTheirCreationOrderAndSortAsReordersThem) {
         << "the other set's order first, the rest after in their own order";
 }
 
+// Hundreds of names grow the lookup table several times and put many names on shared probe runs;
+// removals in a scattered order must leave every other name found with its own value, the removed
+// ones gone, and the set's order that of creation.
+TEST(PropertySetLookup, ManyNamesStayFoundThroughGrowthRemovalAndRecreation) {
+    vqCPrPropertySet set("Many");
+    constexpr int kCount = 400;
+    auto nameOf = [](int i) { return "P" + std::to_string(i); };
+    for (int i = 0; i < kCount; ++i)
+        ASSERT_TRUE(set.setPropValueAs(nameOf(i).c_str(), i));
+    std::vector<bool> present(kCount, true);
+    for (int k = 0; k < kCount; k += 3) {
+        const int i = (k * 7) % kCount; // scattered over the table
+        if (!present[static_cast<std::size_t>(i)]) continue;
+        ASSERT_TRUE(set.remove(nameOf(i).c_str()));
+        present[static_cast<std::size_t>(i)] = false;
+    }
+    std::vector<std::string> expected;
+    for (int i = 0; i < kCount; ++i) {
+        const std::string name = nameOf(i);
+        EXPECT_EQ(set.exists(name.c_str()), present[static_cast<std::size_t>(i)]) << name;
+        if (present[static_cast<std::size_t>(i)]) {
+            EXPECT_EQ(read<int>(set, name.c_str(), -1), i) << name;
+            expected.push_back(name);
+        }
+    }
+    EXPECT_EQ(names(set), expected);
+
+    // Removed names come back at the end, and every name is found once more.
+    for (int i = 0; i < kCount; ++i)
+        if (!present[static_cast<std::size_t>(i)]) {
+            ASSERT_TRUE(set.setPropValueAs(nameOf(i).c_str(), -i));
+            expected.push_back(nameOf(i));
+        }
+    EXPECT_EQ(names(set), expected);
+    for (int i = 0; i < kCount; ++i)
+        EXPECT_EQ(read<int>(set, nameOf(i).c_str(), 1), present[static_cast<std::size_t>(i)] ? i : -i);
+}
+
 // ---- addresses ----------------------------------------------------------------------------------
 
 TEST(PropertyAddress, TextFormJoinsTheNamesWithASlash) {
