@@ -7,16 +7,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
-#include <set>
+#include <unordered_map>
 
 namespace {
 // How far a name is followed through links, and a notification forwarded to referring sets; it
 // ends circles of references.
 constexpr int kMaxDepth = 16;
 
-std::multiset<std::string>& liveSetNames() {
-    static std::multiset<std::string> names;
+// How many live sets carry each name, for the session-unique names; kept by hash, so that a document
+// of thousands of jobs, whose sets mostly share a handful of names, pays no more per set than a small one.
+std::unordered_map<std::string, unsigned long>& liveSetNames() {
+    static std::unordered_map<std::string, unsigned long> names;
     return names;
 }
 
@@ -94,7 +97,7 @@ vqCString vqPrProperty::generateSessionUniqueName() {
     static unsigned long counter = 0;
     for (;;) {
         std::string name = "vqPS_" + std::to_string(++counter);
-        if (liveSetNames().count(name) == 0) return vqCString(std::move(name));
+        if (liveSetNames().find(name) == liveSetNames().end()) return vqCString(std::move(name));
     }
 }
 
@@ -110,7 +113,7 @@ int vqCPrPropertySet::vqCPrTmpNotifOverwrite::enableNotifications(int mode) {
 }
 
 vqCPrPropertySet::vqCPrPropertySet(const char* name) : mName(name) {
-    liveSetNames().insert(mName.str());
+    ++liveSetNames()[mName.str()];
 }
 
 vqCPrPropertySet::~vqCPrPropertySet() {
@@ -143,8 +146,8 @@ vqCPrPropertySet::~vqCPrPropertySet() {
     mIndex.clear();
     mnIndexed = 0;
     auto& names = liveSetNames();
-    auto it = names.find(mName.str());
-    if (it != names.end()) names.erase(it);
+    const auto it = names.find(mName.str());
+    if (it != names.end() && --it->second == 0) names.erase(it);
 }
 
 bool vqCPrPropertySet::addView(vqPrPropSetReactor* view) {
@@ -323,13 +326,14 @@ vqCPrPropertySet::eOutcome vqCPrPropertySet::writeValue(const char* localName, c
     if (!accepts(p->mpRestriction, *next)) return eRefused;
     if (p->mpValue && equal(*next, *p->mpValue)) return eApplied;
 
-    // The receivers get a name of the set's own, whatever becomes of the caller's text meanwhile.
-    const std::string name(localName);
-    if (!deliver(eWillChange, name.c_str())) return eVetoed;
+    // The receivers get the property's own name, which lives as long as p holds it, whatever becomes
+    // of the caller's text meanwhile.
+    const char* name = p->mName.c_str();
+    if (!deliver(eWillChange, name)) return eVetoed;
     if (p->mpOwner != this) return eRefused;
     std::unique_ptr<vqCGenVal> previous(p->mpValue);
     p->mpValue = next.release();
-    if (!deliver(eChanged, name.c_str())) {
+    if (!deliver(eChanged, name)) {
         // A handler may have removed the property meanwhile; then there is nothing to put back.
         if (p->mpOwner == this) {
             std::unique_ptr<vqCGenVal> refused(p->mpValue);
@@ -337,7 +341,7 @@ vqCPrPropertySet::eOutcome vqCPrPropertySet::writeValue(const char* localName, c
         }
         return eVetoed;
     }
-    record(eUndoValue, name);
+    record(eUndoValue, p->mName);
     return eApplied;
 }
 
@@ -356,15 +360,14 @@ bool vqCPrPropertySet::setFlags(const char* name, short flags) {
     vqCPrPropertySet& set = *place.set;
     if ((*place.found)->mnFlags == flags) return true;
     const PropPtr p = *place.found;
-    const std::string local(place.local);
-    if (!set.deliver(eFlagsWillChange, local.c_str())) return false;
+    if (!set.deliver(eFlagsWillChange, p->mName.c_str())) return false;
     const short previous = p->mnFlags;
     p->mnFlags = flags;
-    if (!set.deliver(eFlagsChanged, local.c_str())) {
+    if (!set.deliver(eFlagsChanged, p->mName.c_str())) {
         if (p->mpOwner == &set) p->mnFlags = previous;
         return false;
     }
-    set.record(eUndoFlags, local);
+    set.record(eUndoFlags, p->mName);
     return true;
 }
 
@@ -381,14 +384,14 @@ bool vqCPrPropertySet::setRestrictions(const char* name, const vqCValResBase& re
     if (!place.found) return false;
     const PropPtr p = *place.found;
     if (p->isLink()) return false;
-    vqPrProperty replacement(place.local);
+    std::unique_ptr<vqCValResBase> replacement;
     // Copying a list can throw when memory runs short; the set answers false and keeps the old one.
     try {
-        replacement.mpRestriction = restriction.clone();
+        replacement.reset(restriction.clone());
     } catch (...) {
         return false;
     }
-    if (!replacement.mpRestriction) return false;
+    if (!replacement) return false;
     return place.set->replaceRestriction(p, replacement);
 }
 
@@ -397,21 +400,25 @@ bool vqCPrPropertySet::removeRestrictions(const char* name) {
     if (!place.found) return false;
     const PropPtr p = *place.found;
     if (!p->mpRestriction) return false;
-    vqPrProperty replacement(place.local);
-    return place.set->replaceRestriction(p, replacement);
+    std::unique_ptr<vqCValResBase> none;
+    return place.set->replaceRestriction(p, none);
 }
 
 // Swaps the restriction of p with the one held by holder, notifying; holder keeps the old one.
-bool vqCPrPropertySet::replaceRestriction(const PropPtr& p, vqPrProperty& holder) {
-    const std::string name = p->mName.str();
-    if (!deliver(eRestrictionsWillChange, name.c_str())) return false;
+bool vqCPrPropertySet::replaceRestriction(const PropPtr& p, std::unique_ptr<vqCValResBase>& holder) {
+    auto swapWithHolder = [&p, &holder] {
+        vqCValResBase* held = p->mpRestriction;
+        p->mpRestriction = holder.release();
+        holder.reset(held);
+    };
+    if (!deliver(eRestrictionsWillChange, p->mName.c_str())) return false;
     if (p->mpOwner != this) return false;
-    std::swap(p->mpRestriction, holder.mpRestriction);
-    if (!deliver(eRestrictionsChanged, name.c_str())) {
-        if (p->mpOwner == this) std::swap(p->mpRestriction, holder.mpRestriction);
+    swapWithHolder();
+    if (!deliver(eRestrictionsChanged, p->mName.c_str())) {
+        if (p->mpOwner == this) swapWithHolder();
         return false;
     }
-    record(eUndoRestrictions, name);
+    record(eUndoRestrictions, p->mName);
     return true;
 }
 
@@ -466,13 +473,13 @@ vqCPrPropertySet::storeProperty(const std::string& name, const vqPrProperty& pro
 }
 
 vqCPrPropertySet::eOutcome vqCPrPropertySet::replaceContent(const PropPtr& p, vqPrProperty& replacement) {
-    const std::string name = p->mName.str();
-    if (!deliver(eWillChange, name.c_str())) return eVetoed;
+    const char* name = p->mName.c_str();
+    if (!deliver(eWillChange, name)) return eVetoed;
     if (p->mpOwner != this) return eRefused;
     detach(*p);
     p->swapContent(replacement);
     attach(*p);
-    if (!deliver(eChanged, name.c_str())) {
+    if (!deliver(eChanged, name)) {
         if (p->mpOwner == this) {
             detach(*p);
             p->swapContent(replacement);
@@ -480,15 +487,14 @@ vqCPrPropertySet::eOutcome vqCPrPropertySet::replaceContent(const PropPtr& p, vq
         }
         return eVetoed;
     }
-    record(eUndoValue, name);
+    record(eUndoValue, p->mName);
     return eApplied;
 }
 
 vqCPrPropertySet::eOutcome vqCPrPropertySet::insertProperty(const PropPtr& p) {
-    const std::string name = p->mName.str();
     attach(*p);
     appendProperty(p);
-    if (!deliver(eAdded, name.c_str())) {
+    if (!deliver(eAdded, p->mName.c_str())) {
         const long index = indexOf(p.get());
         if (index >= 0) {
             erasePropertyAt(static_cast<std::size_t>(index));
@@ -496,7 +502,7 @@ vqCPrPropertySet::eOutcome vqCPrPropertySet::insertProperty(const PropPtr& p) {
         }
         return eVetoed;
     }
-    record(eUndoAdded, name);
+    record(eUndoAdded, p->mName);
     return eApplied;
 }
 
@@ -552,7 +558,7 @@ bool vqCPrPropertySet::removeLocal(const std::string& name) {
         }
         return false;
     }
-    record(eUndoRemoved, name);
+    record(eUndoRemoved, p->mName);
     return true;
 }
 
@@ -573,12 +579,35 @@ void vqCPrPropertySet::sortAs(const vqCPrPropertySet* order) {
     std::vector<PropPtr> sorted;
     sorted.reserve(mProps.size());
     std::vector<bool> taken(mProps.size(), false);
-    for (const PropPtr& o : order->mProps) {
-        for (std::size_t i = 0; i < mProps.size(); ++i) {
-            if (taken[i] || mProps[i]->mName != o->mName) continue;
+    if (mnIndexed == mProps.size()) {
+        // Every name is carried once, so the index finds the one property of each name, and its place
+        // comes from a table by address.
+        using PlaceOf = std::pair<const vqPrProperty*, std::size_t>;
+        const auto before = [](const PlaceOf& a, const PlaceOf& b) {
+            return std::less<const vqPrProperty*>()(a.first, b.first);
+        };
+        std::vector<PlaceOf> places;
+        places.reserve(mProps.size());
+        for (std::size_t i = 0; i < mProps.size(); ++i)
+            places.emplace_back(mProps[i].get(), i);
+        std::sort(places.begin(), places.end(), before);
+        for (const PropPtr& o : order->mProps) {
+            const PropPtr* hit = findLocal(o->mName.str());
+            if (!hit) continue;
+            const std::size_t i =
+                std::lower_bound(places.begin(), places.end(), PlaceOf(hit->get(), 0), before)->second;
+            if (taken[i]) continue;
             sorted.push_back(mProps[i]);
             taken[i] = true;
-            break;
+        }
+    } else {
+        for (const PropPtr& o : order->mProps) {
+            for (std::size_t i = 0; i < mProps.size(); ++i) {
+                if (taken[i] || mProps[i]->mName != o->mName) continue;
+                sorted.push_back(mProps[i]);
+                taken[i] = true;
+                break;
+            }
         }
     }
     for (std::size_t i = 0; i < mProps.size(); ++i) {
@@ -622,8 +651,8 @@ bool vqCPrPropertySet::disableUndo(bool disable) {
     return previous;
 }
 
-void vqCPrPropertySet::record(int what, const std::string& name) {
-    if (!mbUndoDisabled) mUndo.push_back({what, vqCString(name)});
+void vqCPrPropertySet::record(int what, const vqCString& name) {
+    if (!mbUndoDisabled) mUndo.push_back({what, name});
 }
 
 int vqCPrPropertySet::enableNotifications(int mode) {

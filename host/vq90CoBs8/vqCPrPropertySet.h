@@ -218,14 +218,14 @@ private:
     eOutcome storeProperty(const std::string& name, const vqPrProperty& property, bool copyAttributes);
     eOutcome insertProperty(const PropPtr& property);
     eOutcome replaceContent(const PropPtr& property, vqPrProperty& replacement);
-    bool replaceRestriction(const PropPtr& property, vqPrProperty& holder);
+    bool replaceRestriction(const PropPtr& property, std::unique_ptr<vqCValResBase>& holder);
     bool removeLocal(const std::string& name);
     bool canAdopt(const vqCPrPropertySet* child, const vqPrProperty* replaced) const;
 
     void attach(vqPrProperty& property);
     void detach(vqPrProperty& property);
     bool announceErase();
-    void record(int what, const std::string& name);
+    void record(int what, const vqCString& name);
 
     void notify(eEvent event, const char* name, unsigned kind, int depth);
     bool deliver(eEvent event, const char* name, unsigned kind = 0);

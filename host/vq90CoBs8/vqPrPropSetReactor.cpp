@@ -87,9 +87,21 @@ void vqPrPropSetReactorWithComponents::removeReactorComponent(vqPrPropSetReactor
 
 void vqPrPropSetReactorWithComponents::dispatch(int kind, const char* name, vqCPrPropertySet* set) {
     vqPrPropSetReactor::dispatch(kind, name, set);
-    // A component may detach while notified: walk a copy.
-    const std::vector<vqPrPropSetReactor*> components = mComponents;
-    for (vqPrPropSetReactor* c : components) {
+    if (mComponents.empty()) return;
+    // A component may detach while notified: walk a copy, in place for the few a reactor has.
+    constexpr std::size_t kInPlace = 8;
+    vqPrPropSetReactor* inPlace[kInPlace];
+    std::vector<vqPrPropSetReactor*> spill;
+    vqPrPropSetReactor** components = inPlace;
+    const std::size_t count = mComponents.size();
+    if (count > kInPlace) {
+        spill = mComponents;
+        components = spill.data();
+    } else {
+        std::copy(mComponents.begin(), mComponents.end(), inPlace);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        vqPrPropSetReactor* c = components[i];
         if (std::find(mComponents.begin(), mComponents.end(), c) != mComponents.end())
             c->dispatch(kind, name, set);
     }
