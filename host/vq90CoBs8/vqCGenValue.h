@@ -73,12 +73,25 @@ VQ_SDK bool convert(vqCGeVector& destination, const vqCString& source);
 
 // ---- Kinds -------------------------------------------------------------------------------------
 
+// Whether a and b are the same type. Names whose first characters differ are of different types, which
+// settles most of the tests of a cascade without comparing whole names.
+inline bool vqSameType(const std::type_info& a, const std::type_info& b) {
+    return a.name()[0] == b.name()[0] && a == b;
+}
+
 // The T that a value over T holds or refers to, tested in the order vqCGenValueNc, vqCGenValueRefNc,
 // vqCGenValueConstRefNc (a vqCGenValue counts as the first, a vqCGenValueConstRef as the third); null
 // when the value is of none of these kinds over T. A value of another type is told by its isType,
-// one comparison, before the three casts: the conversion cascade asks for type after type.
+// one comparison, before the three casts: the conversion cascade asks for type after type. A value
+// whose class is, by the identity of its type information, exactly vqCGenValue<T> or vqCGenValueNc<T>
+// is taken without a cast's walk of the class tree; any other goes through the casts.
 template <class T> const T* exactGenValue(const vqCGenVal& value) {
     if (!value.isType(typeid(T))) return nullptr;
+    const char* const dynamicName = typeid(value).name();
+    if (dynamicName == typeid(vqCGenValue<T>).name())
+        return &static_cast<const vqCGenValue<T>&>(value).data();
+    if (dynamicName == typeid(vqCGenValueNc<T>).name())
+        return &static_cast<const vqCGenValueNc<T>&>(value).data();
     if (auto* p = dynamic_cast<const vqCGenValueNc<T>*>(&value)) return &p->data();
     if (auto* p = dynamic_cast<const vqCGenValueRefNc<T>*>(&value)) return &p->data();
     if (auto* p = dynamic_cast<const vqCGenValueConstRefNc<T>*>(&value)) return &p->data();
@@ -163,7 +176,7 @@ template <class T> class VQ_SDK vqCGenValueNc : public vqCGenValNoRef {
 public:
     explicit vqCGenValueNc(const T& value) : mValue(value) {}
 
-    bool isType(const std::type_info& t) const override { return t == typeid(T); }
+    bool isType(const std::type_info& t) const override { return vqSameType(t, typeid(T)); }
     vqCGenVal& assign(const vqCGenVal& source, bool convert) override {
         assignGenValue(mValue, source, convert);
         return *this;
@@ -191,7 +204,7 @@ template <class T> class VQ_SDK vqCGenValueRefNc : public vqCGenVal {
 public:
     explicit vqCGenValueRefNc(T& variable) : mpValue(&variable) {}
 
-    bool isType(const std::type_info& t) const override { return t == typeid(T); }
+    bool isType(const std::type_info& t) const override { return vqSameType(t, typeid(T)); }
     vqCGenVal& assign(const vqCGenVal& source, bool convert) override {
         assignGenValue(*mpValue, source, convert);
         return *this;
@@ -209,7 +222,7 @@ template <class T> class VQ_SDK vqCGenValueConstRefNc : public vqCGenVal {
 public:
     explicit vqCGenValueConstRefNc(const T& value) : mpValue(&value) {}
 
-    bool isType(const std::type_info& t) const override { return t == typeid(T); }
+    bool isType(const std::type_info& t) const override { return vqSameType(t, typeid(T)); }
     vqCGenVal& assign(const vqCGenVal&, bool) override { throw false; }
     vqCGenVal* clone() const override { return newGenValueNc(*mpValue); }
 
