@@ -18,8 +18,8 @@ public:
     const char* key() const { return mKey.c_str(); }
     const char* value() const { return mValue.c_str(); }
     void set(const char* key, const char* value) {
-        mKey = vqCString(key);
-        mValue = vqCString(value);
+        mKey.assign(key);
+        mValue.assign(value);
     }
 
     // Keys compare exactly, with regard to case; a null key is no key.

@@ -17,6 +17,16 @@ public:
         return *this;
     }
 
+    // Takes text in place, keeping the room the string already has.
+    vqCString& assign(const char* text) {
+        ms.assign(text ? text : "");
+        return *this;
+    }
+    vqCString& assign(const char* text, std::size_t length) {
+        ms.assign(text, length);
+        return *this;
+    }
+
     const char* c_str() const { return ms.c_str(); }
     operator const char*() const { return ms.c_str(); }
     const std::string& str() const { return ms; }

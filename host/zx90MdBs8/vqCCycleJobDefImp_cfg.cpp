@@ -9,7 +9,9 @@
 #include "vqIfGenValue.h"
 #include "vqPrProperty.h"
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -192,10 +194,20 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadMappedParams(vqICfgIStream1* stre
     for (const _tcfgMapEntry* row = map; row->property; ++row)
         if (row->cfgKey && vqCfgRowInMode(*row, mode)) rows.push_back(row);
     std::vector<std::optional<vqCCfgEntry>> taken(rows.size());
+    // The rows by key and then by their order, so that an entry finds the first of its rows not yet
+    // taken by a search instead of a walk along the whole map.
+    using KeyRow = std::pair<std::string_view, std::size_t>;
+    std::vector<KeyRow> byKey;
+    byKey.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        byKey.emplace_back(rows[i]->cfgKey, i);
+    std::sort(byKey.begin(), byKey.end());
     const int result = keyPass(*stream, [&](const vqCCfgEntry& entry) {
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (taken[i] || !entry.hasKey(rows[i]->cfgKey)) continue;
-            taken[i] = entry;
+        const std::string_view key(entry.key());
+        for (auto it = std::lower_bound(byKey.begin(), byKey.end(), KeyRow(key, 0));
+             it != byKey.end() && it->first == key; ++it) {
+            if (taken[it->second]) continue;
+            taken[it->second] = entry;
             return 1;
         }
         return 0;
