@@ -95,49 +95,66 @@ void* zxDbOStream::queryInterface(const char* name) {
 }
 
 int zxDbOStream::put(const std::string& item) {
+    return put(item.data(), item.size(), nullptr, 0);
+}
+
+// One item of a head and a body (the body may be empty), appended straight to the bytes.
+int zxDbOStream::put(const char* head, std::size_t headSize, const char* body, std::size_t bodySize) {
     if (mbBroken || mbClosed) return 2;
     if (mbCountdown && mnWritesLeft-- == 0) {
         mbBroken = true;
         return 2;
     }
-    if (msBytes.size() + item.size() > kMaxBytes) {
+    const std::size_t size = headSize + bodySize;
+    if (msBytes.size() + size > kMaxBytes) {
         mbBroken = true;
         return 2;
     }
-    msBytes += item;
+    const std::size_t at = msBytes.size();
+    msBytes.append(head, headSize);
+    if (bodySize != 0) msBytes.append(body, bodySize);
     // The open object's size and check value always cover what follows its header, so that the bytes
     // are complete at any moment and the next header or the end closes the object.
     if (mnObjectAt != kNoObject) {
-        mCheck.update(item.data(), item.size());
-        mnObjectSize += item.size();
+        mCheck.update(msBytes.data() + at, size);
+        mnObjectSize += size;
         patchU32(msBytes, mnObjectAt + 1 + kSizeField, static_cast<std::uint32_t>(mnObjectSize));
         patchU32(msBytes, mnObjectAt + 1 + kCheckField, mCheck.value());
     }
     return 0;
 }
 
+namespace {
+// The kind byte and a number, as the head of an item.
+struct ItemHead {
+    ItemHead(int kind, std::uint32_t number) {
+        mcBytes[0] = static_cast<char>(kind);
+        for (int i = 0; i < 4; ++i)
+            mcBytes[1 + i] = static_cast<char>((number >> (8 * i)) & 0xFF);
+    }
+    char mcBytes[5];
+};
+} // namespace
+
 int zxDbOStream::writeString(const char* text) {
-    if (!text || !fitsLength(std::strlen(text))) return 1;
+    if (!text) return 1;
     const std::size_t length = std::strlen(text);
-    std::string item(1, static_cast<char>(vqCDbItem::eString));
-    putU32(item, static_cast<std::uint32_t>(length));
-    item.append(text, length);
-    return put(item);
+    if (!fitsLength(length)) return 1;
+    const ItemHead head(vqCDbItem::eString, static_cast<std::uint32_t>(length));
+    return put(head.mcBytes, sizeof head.mcBytes, text, length);
 }
 
 int zxDbOStream::writeCount(unsigned long count) {
     if (count > std::numeric_limits<std::uint32_t>::max()) return 1;
-    std::string item(1, static_cast<char>(vqCDbItem::eCount));
-    putU32(item, static_cast<std::uint32_t>(count));
-    return put(item);
+    const ItemHead head(vqCDbItem::eCount, static_cast<std::uint32_t>(count));
+    return put(head.mcBytes, sizeof head.mcBytes, nullptr, 0);
 }
 
 int zxDbOStream::writeObjectRef(vqIUnknown* object) {
     std::uint32_t id = 0;
     if (object && (!mRegistry || !mRegistry->idFor(object, id))) return 1;
-    std::string item(1, static_cast<char>(vqCDbItem::eObjectRef));
-    putU32(item, id);
-    return put(item);
+    const ItemHead head(vqCDbItem::eObjectRef, id);
+    return put(head.mcBytes, sizeof head.mcBytes, nullptr, 0);
 }
 
 int zxDbOStream::writeObject(std::uint32_t id, const char* classTag) {
@@ -303,7 +320,7 @@ int zxDbIStream::take(int kind, Item& item) {
 int zxDbIStream::readString(vqCString& text) {
     Item item;
     const int result = take(vqCDbItem::eString, item);
-    if (result == 0) text = vqCString(textOf(item));
+    if (result == 0) text.assign(msBytes.data() + item.mnText, item.mnLength);
     return result;
 }
 

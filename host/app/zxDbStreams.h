@@ -92,6 +92,7 @@ private:
     ~zxDbOStream() override;
 
     int put(const std::string& item);
+    int put(const char* head, std::size_t headSize, const char* body, std::size_t bodySize);
 
     static constexpr std::size_t kNoObject = static_cast<std::size_t>(-1);
 

@@ -50,9 +50,10 @@ std::vector<const vqPrProperty*> storedParams(const vqCPrPropertySet& set, bool 
     std::vector<const vqPrProperty*> out;
     for (unsigned i = 0; i < set.count(); ++i) {
         const vqPrProperty* property = set.property(i);
-        if (vqHasStoredForm(*property) && isGeneral(property->getName()) == general &&
+        // The cheap tests of the name first: the general block holds a handful of the set's parameters.
+        if (isGeneral(property->getName()) == general &&
             std::strcmp(property->getName(), "IntendedModel") != 0 &&
-            std::strcmp(property->getName(), "RestoreFromVersion") != 0)
+            std::strcmp(property->getName(), "RestoreFromVersion") != 0 && vqHasStoredForm(*property))
             out.push_back(property);
     }
     return out;

@@ -55,7 +55,11 @@ template <class T> bool numberFrom(const std::string& text, T& out) {
     T value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) return false;
-    if (numberText(value) != text) return false;
+    // The value written back, in place, must be the text.
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (written.ec != std::errc() || text.compare(0, std::string::npos, buffer, written.ptr - buffer) != 0)
+        return false;
     out = value;
     return true;
 }
@@ -211,6 +215,14 @@ bool valueText(const vqCGenVal& value, std::string& type, std::string& text, Typ
         return true;
     }
     return valueText(value, type, text, TypeList<Rest...>());
+}
+
+// Whether the value is of one of the stored types, without its text.
+template <class... T> bool hasStoredType(const vqCGenVal&, TypeList<>) {
+    return false;
+}
+template <class T, class... Rest> bool hasStoredType(const vqCGenVal& value, TypeList<T, Rest...>) {
+    return exactGenValue<T>(value) || hasStoredType(value, TypeList<Rest...>());
 }
 
 inline std::unique_ptr<vqCGenVal> valueFrom(const std::string&, const std::string&, TypeList<>) {
@@ -461,9 +473,9 @@ void vqCStoredWriter::reference(vqIUnknown* object) {
 }
 
 bool vqCStoredReader::text(std::string& out) {
-    vqCString value;
-    if (mbOk) mbOk = mStream.readString(value) == 0;
-    if (mbOk) out = value.str();
+    // The reader's own string takes each text, so that its room serves the texts after it.
+    if (mbOk) mbOk = mStream.readString(mText) == 0;
+    if (mbOk) out.assign(mText.c_str(), mText.length());
     return mbOk;
 }
 bool vqCStoredReader::count(unsigned long& out) {
@@ -495,8 +507,7 @@ vqCStoredParam& vqCStoredParam::operator=(vqCStoredParam&&) noexcept = default;
 vqCStoredParam::~vqCStoredParam() = default;
 
 bool vqHasStoredForm(const vqPrProperty& property) {
-    std::string type, text;
-    return !property.isLink() && property.value() && valueText(*property.value(), type, text, ValueTypes());
+    return !property.isLink() && property.value() && hasStoredType(*property.value(), ValueTypes());
 }
 
 void vqWriteStoredParam(vqCStoredWriter& out, const vqPrProperty& property) {

@@ -96,6 +96,7 @@ public:
 
 private:
     vqIDbIStream1& mStream;
+    vqCString mText;
     bool mbOk = true;
 };
 
