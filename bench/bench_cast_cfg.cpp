@@ -44,6 +44,17 @@ vqIUnknown* unknownOf(vqCCastDefImp* job) {
     return static_cast<vqIPofStatusCheck1*>(job);
 }
 
+vqCCastDefImp* castJobOf(vqIUnknown* unknown) {
+    return static_cast<vqCCastDefImp*>(static_cast<vqIPofStatusCheck1*>(unknown));
+}
+
+// The stand-in also records every message a job posts and removes, which tests read and a host does
+// not keep; the loops clear that record with the undo records, lest its growth be timed as well.
+void clearRecords(vqCCastDefImp* job) {
+    clearUndo(unknownOf(job));
+    job->messageList().clearRecord();
+}
+
 // One typed edit: the stock mode goes between 1 and 2, so every edit is a change the rules handle.
 void edit(vqCCastDefImp& job, int round) {
     job.cfg.setStockmode(round % 2 == 0 ? short(2) : short(1));
@@ -70,7 +81,7 @@ std::string storedBytes(const zxBenchJob& job) {
 // An edited job made through the factory, for the stored-form roads.
 std::unique_ptr<zxBenchJob> editedJob() {
     auto job = std::make_unique<zxBenchJob>(kCast);
-    if (job->ok()) edit(*static_cast<vqCCastDefImp*>(static_cast<vqIPofStatusCheck1*>(job->unknown())), 0);
+    if (job->ok()) edit(*castJobOf(job->unknown()), 0);
     return job;
 }
 
@@ -88,7 +99,7 @@ void BM_EditThroughRules(benchmark::State& state) {
     int round = 0;
     for (auto _ : state) {
         edit(*job, round++);
-        if (round % 64 == 0) clearUndo(unknownOf(job));
+        if (round % 64 == 0) clearRecords(job);
     }
     release(job);
 }
@@ -140,7 +151,7 @@ void BM_ReadMode3(benchmark::State& state) {
     for (auto _ : state) {
         zxRef<zxCfgIStream> in = zxCfgIStream::fromText(text);
         if (!in || job->cfgRead(in->unknown(), kCalculationMode, 0) != 0) state.SkipWithError("read failed");
-        clearUndo(unknownOf(job));
+        clearRecords(job);
     }
     state.counters["bytes"] = static_cast<double>(text.size());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
@@ -203,7 +214,7 @@ void BM_Restore(benchmark::State& state) {
     for (auto _ : state) {
         zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, registry);
         if (job.persistent()->restore(in->stream()) != 0) state.SkipWithError("restore failed");
-        clearUndo(job.unknown());
+        clearRecords(castJobOf(job.unknown()));
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
