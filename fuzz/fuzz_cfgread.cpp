@@ -103,6 +103,7 @@ Written write(zxFuzzJob& job, zxFuzzDocument& document, int mode, bool fails, st
 }
 
 void run(zxFuzzInput& input) {
+    const zxFuzzAgreeingUser user;
     const zxCycleTraits& cycle = zxFuzzPick(cycles(), input.byte());
     const int mode = input.byte() % 7;
     const unsigned long version = input.byte() % (zxFuzzStoredVersion(cycle) + 1);

@@ -211,6 +211,9 @@ void cfgRoundTrip(const zxFuzzJob& job, const zxCycleTraits& cycle, zxFuzzDocume
 }
 
 void run(zxFuzzInput& input) {
+    // Each edit scripts its own answers (none: its questions are refused); the new job's check and the
+    // round trips at the end, which reopen and read back the user's own job, have the agreeing user.
+    const zxFuzzAgreeingUser user;
     const zxCycleTraits& cycle = zxFuzzPick(cycles(), input.byte());
     const std::uint8_t setup = input.byte();
     zxFuzzDocument document(setup & 0x7, &cycle);
@@ -230,6 +233,7 @@ void run(zxFuzzInput& input) {
                          zxEscaped(plan.mEdits[0].msValue) + ")");
     }
 
+    const zxFuzzAgreeingUser reopening;
     auto registry = std::make_shared<zxObjectRegistry>();
     const std::string bytes = saved(job, registry);
     {

@@ -50,6 +50,7 @@ std::string saved(const zxFuzzJob& job, const std::shared_ptr<zxObjectRegistry>&
 }
 
 void run(zxFuzzInput& input) {
+    const zxFuzzAgreeingUser user;
     const zxCycleTraits& cycle = zxFuzzPick(cycles(), input.byte());
     const std::uint32_t version = input.byte() % (zxFuzzStoredVersion(cycle) + 2);
     const std::uint8_t setup = input.byte();

@@ -443,6 +443,15 @@ inline void zxFuzzRequireIdle(const zxFuzzJob& job, const std::string& when) {
     zxFuzzRequire(job->mnLoadingMode == 0, "the loading mode is left set " + when);
 }
 
+// The user of a run where no edit scripts the answers: one who agrees to every question, as the user
+// who reopens a document or reads back a file of their own does. A question nobody scripted would
+// otherwise be refused (the host's user does not take silence for consent), and a restore or read
+// refused part-way is another finding than the one a target looks for.
+class zxFuzzAgreeingUser : public vqCMessageUserScope {
+public:
+    zxFuzzAgreeingUser() { vqCMessageUser::setStandingAnswer(nullptr, vqCMessageUser::eAnswerYes); }
+};
+
 inline int zxFuzzLiveObjects() {
     const int count = lockModule() - 1;
     unlockModule();
@@ -453,4 +462,6 @@ inline int zxFuzzLiveObjects() {
 inline void zxFuzzEndRun() {
     zxFuzzRequire(zxFuzzLiveObjects() == 0, "a job is left alive");
     vqAssertLogClear();
+    // The note of unscripted questions would grow run after run.
+    vqCMessageUser::takeUnscripted();
 }
