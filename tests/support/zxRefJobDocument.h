@@ -40,6 +40,29 @@ protected:
     }
     zxCycleJobDef* placeRupp(long id) { return place(&vqZxNewRuppDef, kcRuppId, id); }
 
+    // What the link does with the follower's milling area and tool, for a follower of the cycle placed
+    // at id 2 after a Rupp job at id 1: the area is always replaced by the reference job's (here one that
+    // refers to nothing), the tool only when the reference job refers to a tool set.
+    void expectTheAreaAlwaysAndTheToolOnlyByAToolSetReplaced(zxCycleFactoryFn factory, const char* type) {
+        vqCPrPropertySet ownArea("ownArea"), ownTool("ownTool"), refTool("refTool");
+        for (const bool refHasTool : {false, true}) {
+            zxCycleJobDef* job = place(factory, type, 2);
+            zxCycleJobDef* ref = placeRupp(1);
+            job->cfg.mpProp->set(vqPrPropRef("MillAreaRef", job->cfg.mpProp, &ownArea));
+            job->cfg.mpProp->set(vqPrPropRef("Tool", job->cfg.mpProp, &ownTool));
+            ref->cfg.mpProp->set(vqPrPropRef("MillAreaRef", ref->cfg.mpProp, nullptr));
+            if (refHasTool) ref->cfg.mpProp->set(vqPrPropRef("Tool", ref->cfg.mpProp, &refTool));
+            ASSERT_TRUE(refer(job, ref));
+            vqCPrPropertySet* got = &ownArea;
+            EXPECT_TRUE(propGet<vqCPrPropertySet*>(job->cfg.mpProp, "MillAreaRef", got));
+            EXPECT_EQ(got, nullptr) << "a reference job whose area refers to nothing clears it";
+            got = nullptr;
+            EXPECT_TRUE(propGet<vqCPrPropertySet*>(job->cfg.mpProp, "Tool", got));
+            EXPECT_EQ(got, refHasTool ? &refTool : &ownTool);
+            mDocument->jobList().clear();
+        }
+    }
+
     // The host's link of the job to its reference job (null: a reference to no set); the set's answer.
     static bool refer(zxCycleJobDef* job, zxCycleJobDef* reference) {
         vqCPrPropertySet* own = job->cfg.mpProp;

@@ -211,23 +211,7 @@ TEST_F(RwrkLink, TheClipToleranceCopiesOnlyAsANumber) {
 }
 
 TEST_F(RwrkLink, TheMillingAreaIsAlwaysReplacedTheToolOnlyByAToolSet) {
-    vqCPrPropertySet ownArea("ownArea"), ownTool("ownTool"), refTool("refTool");
-    for (const bool refHasTool : {false, true}) {
-        vqCRwrkDefImp* job = placeRwrk(2);
-        zxCycleJobDef* ref = placeRupp(1);
-        job->cfg.mpProp->set(vqPrPropRef("MillAreaRef", job->cfg.mpProp, &ownArea));
-        job->cfg.mpProp->set(vqPrPropRef("Tool", job->cfg.mpProp, &ownTool));
-        ref->cfg.mpProp->set(vqPrPropRef("MillAreaRef", ref->cfg.mpProp, nullptr));
-        if (refHasTool) ref->cfg.mpProp->set(vqPrPropRef("Tool", ref->cfg.mpProp, &refTool));
-        ASSERT_TRUE(refer(job, ref));
-        vqCPrPropertySet* got = &ownArea;
-        EXPECT_TRUE(propGet<vqCPrPropertySet*>(job->cfg.mpProp, "MillAreaRef", got));
-        EXPECT_EQ(got, nullptr) << "a reference job whose area refers to nothing clears it";
-        got = nullptr;
-        EXPECT_TRUE(propGet<vqCPrPropertySet*>(job->cfg.mpProp, "Tool", got));
-        EXPECT_EQ(got, refHasTool ? &refTool : &ownTool);
-        mDocument->jobList().clear();
-    }
+    expectTheAreaAlwaysAndTheToolOnlyByAToolSetReplaced(&vqZxNewRwrkDef, kcRwrkId);
 }
 
 TEST_F(RwrkLink, TheFormulaExtensionLearnsTheReferenceJobAndNoConsistencyCheckFollows) {

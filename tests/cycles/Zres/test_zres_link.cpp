@@ -99,23 +99,7 @@ TEST_F(ZresLink, TheCopyTakesWhatTheOwnParametersAllowAndLeavesWhatIsNotListed) 
 }
 
 TEST_F(ZresLink, TheMillingAreaIsAlwaysReplacedTheToolOnlyByAToolSet) {
-    vqCPrPropertySet ownArea("ownArea"), ownTool("ownTool"), refTool("refTool");
-    for (const bool refHasTool : {false, true}) {
-        vqCZresDefImp* job = placeZres(2);
-        zxCycleJobDef* ref = placeRupp(1);
-        job->cfg.mpProp->set(vqPrPropRef("MillAreaRef", job->cfg.mpProp, &ownArea));
-        job->cfg.mpProp->set(vqPrPropRef("Tool", job->cfg.mpProp, &ownTool));
-        ref->cfg.mpProp->set(vqPrPropRef("MillAreaRef", ref->cfg.mpProp, nullptr));
-        if (refHasTool) ref->cfg.mpProp->set(vqPrPropRef("Tool", ref->cfg.mpProp, &refTool));
-        ASSERT_TRUE(refer(job, ref));
-        vqCPrPropertySet* got = &ownArea;
-        EXPECT_TRUE(propGet<vqCPrPropertySet*>(job->cfg.mpProp, "MillAreaRef", got));
-        EXPECT_EQ(got, nullptr) << "a reference job whose area refers to nothing clears it";
-        got = nullptr;
-        EXPECT_TRUE(propGet<vqCPrPropertySet*>(job->cfg.mpProp, "Tool", got));
-        EXPECT_EQ(got, refHasTool ? &refTool : &ownTool);
-        mDocument->jobList().clear();
-    }
+    expectTheAreaAlwaysAndTheToolOnlyByAToolSetReplaced(&vqZxNewZresDef, kcZresId);
 }
 
 TEST_F(ZresLink, TheFormulaExtensionLearnsTheReferenceJob) {
