@@ -143,8 +143,8 @@ void vqCCurvDefImp::onAllowanceChanged(const char*) {
     }
     if (row < 0) return;
     const vqCString text = kCurvMessages.text(application.typed(), row);
-    zxRefuseOn(messages.post(kmAlTooSmall, shownBefore ? zxLevelShownBefore : level, severity, text,
-                             shownBefore ? zxMsgNote : zxMsgQuestion));
+    messages.postTested(kmAlTooSmall, shownBefore ? zxLevelShownBefore : level, severity, text,
+                        shownBefore ? zxMsgNote : zxMsgQuestion);
     if (negativeAllowed) {
         messages.note(kmAllowNegAls, 6, 0, kcAllowNegAlsText);
         c.set3DFAllowanceWarningMark(true);

@@ -78,12 +78,6 @@ zxTipTest tipTest(const vqCCfgAccessor& cfg) {
     return test;
 }
 
-// Posts the message and refuses the edit on the answer 4, whatever the flags it went out with.
-void postAndTest(const zxRuleMessages& messages, const char* key, int level, int severity, const char* text,
-                 int flags) {
-    zxRefuseOn(messages.post(key, level, severity, text, flags));
-}
-
 } // namespace
 
 namespace zxPecl {
@@ -127,13 +121,13 @@ void vqCPeclDefImp::onAllowanceChanged(const char*) {
     const zxTipTest test = tipTest(p);
     bool reported = false;
     if (test.found && test.value < 0) {
-        postAndTest(messages, kmAlTooSmall, shown ? zxLevelShownBefore : level, severity,
-                    messages.text(test.allowanceRow), shown ? zxMsgNote : zxMsgQuestion);
+        messages.postTested(kmAlTooSmall, shown ? zxLevelShownBefore : level, severity,
+                            messages.text(test.allowanceRow), shown ? zxMsgNote : zxMsgQuestion);
         reported = true;
     }
     if (test.found && test.value <= 0) {
-        postAndTest(messages, kmSlopeFixed, slopeWasOff ? zxLevelShownBefore : 5, 0,
-                    messages.text(test.slopeRow), slopeWasOff ? zxMsgNote : zxMsgQuestion);
+        messages.postTested(kmSlopeFixed, slopeWasOff ? zxLevelShownBefore : 5, 0,
+                            messages.text(test.slopeRow), slopeWasOff ? zxMsgNote : zxMsgQuestion);
         p.setSlopeMode(0);
         p.setSlopeModeFixed(true);
         onSlopeModeChanged(kp_SLOPE_MODE);

@@ -101,12 +101,6 @@ bool readType(const vqCCfgAccessor& cfg, short& type) {
     return propGet(cfg.mpProp, kpType, type);
 }
 
-// Posts the message and refuses the edit on the answer 4, whatever the flags it went out with.
-void postAndTest(const zxRuleMessages& messages, const char* key, int level, int severity, const char* text,
-                 int flags) {
-    zxRefuseOn(messages.post(key, level, severity, text, flags));
-}
-
 void enableApproachRetract(const zxZfinAccessor& cfg, bool on) {
     zxEnableMacros(cfg, on);
     cfg.setMacroReturnEnabled(on);
@@ -297,9 +291,9 @@ void vqCZfinDefImp::typeRule() {
     if (type == 2) {
         const vqCString text = messages.text(eRowVerticalInfeedFixed);
         if (messages.has(kmVertInfFix))
-            postAndTest(messages, kmVertInfFix, zxLevelShownBefore, 0, text, zxMsgNote);
+            messages.postTested(kmVertInfFix, zxLevelShownBefore, 0, text, zxMsgNote);
         else
-            postAndTest(messages, kmVertInfFix, 5, 0, text, zxMsgQuestion);
+            messages.postTested(kmVertInfFix, 5, 0, text, zxMsgQuestion);
         z.setVerticalInfeed(1);
         z.setVerticalInfeedFixed(true);
     } else {
@@ -343,9 +337,9 @@ void vqCZfinDefImp::updateReturnMacro() {
     if (readType(z, type) && isUndercutType(type)) {
         const vqCString text = messages.text(eRowCutterReturnMacro);
         if (z.getMacroReturn() == 2)
-            postAndTest(messages, kmRetMacFixed, zxLevelShownBefore, 0, text, zxMsgNote);
+            messages.postTested(kmRetMacFixed, zxLevelShownBefore, 0, text, zxMsgNote);
         else
-            postAndTest(messages, kmRetMacFixed, 4, 0, text, zxMsgQuestion);
+            messages.postTested(kmRetMacFixed, 4, 0, text, zxMsgQuestion);
         z.setMacroReturn(2);
         fixed = true;
     }
@@ -406,17 +400,17 @@ void vqCZfinDefImp::onAllowanceChanged(const char*) {
         if (tip < 0) {
             const vqCString text = messages.text(allowanceRow);
             if (wasListed)
-                postAndTest(messages, kmAlTooSmall, zxLevelShownBefore, severity, text, zxMsgNote);
+                messages.postTested(kmAlTooSmall, zxLevelShownBefore, severity, text, zxMsgNote);
             else
-                postAndTest(messages, kmAlTooSmall, level, severity, text, zxMsgQuestion);
+                messages.postTested(kmAlTooSmall, level, severity, text, zxMsgQuestion);
             posted = true;
         }
         if (tip <= 0) {
             const vqCString text = messages.text(slopeRow);
             if (slopeWasOff)
-                postAndTest(messages, kmSlopeFixed, zxLevelShownBefore, 0, text, zxMsgNote);
+                messages.postTested(kmSlopeFixed, zxLevelShownBefore, 0, text, zxMsgNote);
             else
-                postAndTest(messages, kmSlopeFixed, 5, 0, text, zxMsgQuestion);
+                messages.postTested(kmSlopeFixed, 5, 0, text, zxMsgQuestion);
             z.setSlopeMode(0);
             z.setSlopeModeFixed(true);
             onSlopeModeChanged(kp_SLOPE_MODE);

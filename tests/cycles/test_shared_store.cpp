@@ -246,6 +246,29 @@ TEST_P(SharedStoreBlocks, ATypeTypedOverTheToolsComesBackAsSaved) {
     EXPECT_EQ(linked, bullNose->getPropertySet());
 }
 
+// A job the user agreed to store with a finding that asks (a negative allowance an end mill cannot
+// make) reopens whole when the user refuses the question again: the restore keeps the stored values.
+TEST_P(SharedStoreBlocks, AJobStoredWithAQuestionedValueRestoresWholeWhenTheUserRefuses) {
+    auto saved = newJob();
+    edit(saved);
+    const char* allowance = saved.set()->exists(kp3DFAllowance) ? kp3DFAllowance : "*AUFMASS";
+    propSet(saved.set(), allowance, -0.1);
+    if (saved.value<double>(allowance) != -0.1) GTEST_SKIP() << "the cycle takes no negative allowance";
+    const std::string bytes = save(saved);
+
+    const vqCMessageUserScope refusing;
+    vqCMessageUser::setStandingAnswer(nullptr, vqCMessageUser::eAnswerNo);
+    auto restored = newJob();
+    ASSERT_EQ(restore(restored, bytes), 0);
+    expectIdle(restored);
+    EXPECT_EQ(save(restored), bytes);
+    const auto& record = restored->messageList().record();
+    const bool asked = std::any_of(record.begin(), record.end(), [](const vqCJobMessageEvent& e) {
+        return e.mbAsked && e.mnAnswer == vqCMessageUser::eAnswerNo;
+    });
+    if (!asked) GTEST_SKIP() << "the cycle does not question a negative allowance on restore";
+}
+
 TEST_P(SharedStoreBlocks, RestoreKeepsTheJobsOwnSetAndLeavesNoTemporaries) {
     auto saved = newJob();
     const std::string bytes = save(saved);

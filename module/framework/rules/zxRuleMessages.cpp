@@ -3,6 +3,7 @@
 
 #include "vqCCycleJobDefImp.h"
 #include "vqCValRestrict.h"
+#include "zxCycleJobDef.h"
 #include "zxParamNames.h"
 #include "zxPropAccess.h"
 
@@ -36,12 +37,17 @@ int zxRuleMessages::post(const char* key, int level, int severity, const char* t
     return mJob.objMessage(key, level, severity, text, flags);
 }
 
+void zxRuleMessages::postTested(const char* key, int level, int severity, const char* text, int flags) const {
+    const int answer = post(key, level, severity, text, flags);
+    if (answer == zxAnswerRefused && mJob.mnLoadingMode != zxCycleJobDef::kRestoring) throw false;
+}
+
 void zxRuleMessages::note(const char* key, int level, int severity, const char* text) const {
     post(key, level, severity, text, zxMsgNote);
 }
 
 void zxRuleMessages::ask(const char* key, int level, int severity, const char* text) const {
-    zxRefuseOn(post(key, level, severity, text, zxMsgQuestion));
+    postTested(key, level, severity, text, zxMsgQuestion);
 }
 
 zxFinding::zxFinding(const zxRuleMessages& messages, const char* key)
@@ -59,7 +65,7 @@ void zxFinding::raise(int level, int severity, const char* text) const {
 
 void zxFinding::raiseTestingRepeat(int level, int severity, const char* text) const {
     if (mbWasListed) {
-        zxRefuseOn(mMessages.post(mpszKey, zxLevelShownBefore, severity, text, zxMsgNote));
+        mMessages.postTested(mpszKey, zxLevelShownBefore, severity, text, zxMsgNote);
         return;
     }
     mMessages.ask(mpszKey, level, severity, text);

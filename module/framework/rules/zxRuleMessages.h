@@ -7,10 +7,12 @@
 #include "vqIfPtr.h"
 #include "zxMessageTable.h"
 
-class vqCCycleJobDefImp;
+class zxCycleJobDef;
 
 // Flags and answers of job messages as the handlers use them. A question may refuse the edit: its
-// answer 4 makes the handler throw false out of the change notification. A note asks nothing.
+// answer 4 makes the handler throw false out of the change notification. A note asks nothing. While a
+// job restores, a question is asked as usual but its refusal is not taken: the values come from the
+// user's own stored job, and a refusal would leave the job unloadable.
 enum : int {
     zxMsgNote = 0,
     zxMsgQuestion = 0x8014,
@@ -34,17 +36,12 @@ inline constexpr char kcAllowNegAlsText[] = "Special parameter *ALLOW_NEG_ALLOWA
 inline constexpr char kcBigStepfactorText[] =
     "Stepfactor unrestricted due to setting \"*BIG_STEPFACTOR_OUTIN\"";
 
-// Throws false when the answer is the refusing one.
-inline void zxRefuseOn(int answer) {
-    if (answer == zxAnswerRefused) throw false;
-}
-
 // The job's message list and its cycle's message table, as one handler run uses them. Every text is
 // looked up with the application the job gives at that moment (null is passed on as it is: the
 // catalogue lookup then gives the default text).
 class zxRuleMessages {
 public:
-    zxRuleMessages(vqCCycleJobDefImp& job, const zxMessageTable& table) : mJob(job), mTable(table) {}
+    zxRuleMessages(zxCycleJobDef& job, const zxMessageTable& table) : mJob(job), mTable(table) {}
 
     bool has(const char* key) const;
     void remove(const char* key) const;
@@ -56,13 +53,16 @@ public:
 
     // Posts the message and answers the user's answer, untested.
     int post(const char* key, int level, int severity, const char* text, int flags) const;
+    // Posts the message, whatever its flags, and throws false on the refusing answer, unless the job
+    // is restoring.
+    void postTested(const char* key, int level, int severity, const char* text, int flags) const;
     // A note: flags 0, the answer ignored.
     void note(const char* key, int level, int severity, const char* text) const;
-    // A question: flags 0x8014; the answer 4 throws false.
+    // A question: flags 0x8014; the answer 4 throws false (not while the job restores).
     void ask(const char* key, int level, int severity, const char* text) const;
 
 private:
-    vqCCycleJobDefImp& mJob;
+    zxCycleJobDef& mJob;
     const zxMessageTable& mTable;
 };
 
