@@ -7,14 +7,16 @@
 //   2    "RestoreFromVersion" while the read runs: 0 none, else 1 to the cycle's highest stored version
 //   3    the flags of the job importer a read is given and of the job exporter a mode-5 write is given
 //   4    bit 0 an inch document, bits 1-2 the job's tool (ball, end, bull-nose mill, none), bit 3 no
-//        importer at all, bit 4 no references to the document's objects
+//        importer at all, bit 4 no references to the document's objects, bit 5 the user refuses the
+//        read's questions (otherwise agrees to them)
 //   5    a stream failure, modulo 4: none, the read's stream, the write in the read mode, the mode-3 write
 //   6-7  after how many entries it fails (little-endian)
 // The file is read through the strict stream when it is a parameter file, otherwise line by line as
 // entries (up to a TAB the key, after it the value), so the reader also meets what the stream refuses.
 //
-// What must hold: a read that fails of itself (its stream not broken by the header) leaves the job's
-// parameters as they were, every read leaves every value within its allowed values, and no write, failed
+// What must hold: a read that fails of itself (its stream not broken by the header, no question refused)
+// leaves the job's parameters as they were, every read leaves every value within its allowed values, and
+// no write, failed
 // or not, changes the parameters; a read leaves no rule running and the loading mode 0; unless a failure was
 // injected into it, the mode-3 write of a job that read a well-formed file succeeds (a job whose boundary
 // projection is enabled without an object, or one without the profiles it machines, excepted); the
@@ -35,6 +37,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +88,22 @@ bool withoutItsProfiles(const zxFuzzJob& job) {
     return direction == 9 ? countIsNot(job, "ProfilesFlow", 2) : countIsNot(job, "Profile", 1);
 }
 
+std::string sortedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start + 1));
+        start = end + 1;
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string sorted;
+    for (const std::string& line : lines)
+        sorted += line;
+    return sorted;
+}
+
 struct Written {
     int status = 0;
     zxRef<zxCfgOStream> out;
@@ -103,7 +122,7 @@ Written write(zxFuzzJob& job, zxFuzzDocument& document, int mode, bool fails, st
 }
 
 void run(zxFuzzInput& input) {
-    const zxFuzzAgreeingUser user;
+    std::optional<zxFuzzAgreeingUser> user;
     const zxCycleTraits& cycle = zxFuzzPick(cycles(), input.byte());
     const int mode = input.byte() % 7;
     const unsigned long version = input.byte() % (zxFuzzStoredVersion(cycle) + 1);
@@ -113,6 +132,8 @@ void run(zxFuzzInput& input) {
     const std::size_t after = input.word();
     const std::string text = input.rest();
 
+    const bool refusing = (setup & 0x20) != 0;
+    if (!refusing) user.emplace();
     zxFuzzDocument document(setup & 0x7, &cycle);
     const bool attach = (setup & 0x10) == 0;
     document.exportWith(flags);
@@ -127,10 +148,11 @@ void run(zxFuzzInput& input) {
     const std::string before = zxFuzzParameters(job);
     const int status = job->cfgRead(in->unknown(), mode, arg);
     zxFuzzRequireIdle(job, "after a read");
+    const bool refused = !vqCMessageUser::takeUnscripted().empty();
     // A read that fails of itself leaves the job as it was. One whose stream breaks after the values were
-    // handed over keeps them, as the reader promises (the control blocks read last), so it is only held
-    // to the job being sound.
-    if (status != 0 && failure != eReadFails)
+    // handed over keeps them, as the reader promises (the control blocks read last), and so does one the
+    // user stopped by refusing a value it handed over: those are only held to the job being sound.
+    if (status != 0 && failure != eReadFails && !refused)
         zxFuzzRequireSame(before, zxFuzzParameters(job), "a failed read changed the job's parameters");
     // What a new job of the cycle holds outside its allowed values is the cycle's own default.
     std::string outside = zxFuzzOutsideAllowed(*job.set());
@@ -138,6 +160,8 @@ void run(zxFuzzInput& input) {
         outside = zxFuzzOutsideAllowed(*job.set(), zxFuzzOutsideInNewJob(cycle, document, attach));
     zxFuzzRequire(outside.empty(), "a value outside its allowed values after a read", outside);
     if (version != 0) job.set()->remove("RestoreFromVersion");
+    // The job's own files are read back by a user who agrees to what they hold.
+    if (!user) user.emplace();
 
     write(job, document, mode, failure == eWriteFails, after);
     const Written full = write(job, document, 3, failure == eFullWriteFails, after);
@@ -197,8 +221,14 @@ void run(zxFuzzInput& input) {
     if (cycle.expectedMap.size() == 0)
         for (const _tcfgMapEntry* row = zxFuzzCfgMap(cycle); row->property; ++row)
             if (!vqCfgRowInMode(*row, 3)) uncarried.push_back(row->property);
+    // A read the user stopped did not run the steps after the refused value (the controls' blocks, the
+    // frame conversion), which may leave the set's links in another order than a whole read does.
+    const auto listed = [&](const zxFuzzJob& j) {
+        std::string text = zxFuzzParameters(j, uncarried);
+        return refused && status != 0 ? sortedLines(text) : text;
+    };
     zxFuzzRequireSame(
-        zxFuzzParameters(job, uncarried), zxFuzzParameters(again, uncarried),
+        listed(job), listed(again),
         "a fresh job that read the mode-3 file holds other parameters (the first read answered " +
             std::to_string(status) + ")");
 }

@@ -211,8 +211,8 @@ void cfgRoundTrip(const zxFuzzJob& job, const zxCycleTraits& cycle, zxFuzzDocume
 }
 
 void run(zxFuzzInput& input) {
-    // Each edit scripts its own answers (none: its questions are refused); the new job's check and the
-    // round trips at the end, which reopen and read back the user's own job, have the agreeing user.
+    // Each edit scripts its own answers (none: its questions are refused); the new job's check has the
+    // agreeing user.
     const zxFuzzAgreeingUser user;
     const zxCycleTraits& cycle = zxFuzzPick(cycles(), input.byte());
     const std::uint8_t setup = input.byte();
@@ -233,7 +233,9 @@ void run(zxFuzzInput& input) {
                          zxEscaped(plan.mEdits[0].msValue) + ")");
     }
 
-    const zxFuzzAgreeingUser reopening;
+    // Reopening the job needs nobody's consent: a question refused while a job restores keeps the
+    // stored value. Reading its own file back asks as typed input does, and the user agrees.
+    const vqCMessageUserScope reopening;
     auto registry = std::make_shared<zxObjectRegistry>();
     const std::string bytes = saved(job, registry);
     {
@@ -242,6 +244,7 @@ void run(zxFuzzInput& input) {
         zxFuzzRequire(again->restore(in->stream()) == 0, "a fresh job does not restore the edited job");
         zxFuzzRequireSame(bytes, saved(again, registry), "the restored job saves other bytes");
     }
+    const zxFuzzAgreeingUser readingBack;
     cfgRoundTrip(job, cycle, document, 3, bytes, registry);
     if (mode != 3) cfgRoundTrip(job, cycle, document, mode, bytes, registry);
 }

@@ -50,7 +50,8 @@ std::string saved(const zxFuzzJob& job, const std::shared_ptr<zxObjectRegistry>&
 }
 
 void run(zxFuzzInput& input) {
-    const zxFuzzAgreeingUser user;
+    // Nobody answers the restores' questions: a question refused while a job restores keeps the stored
+    // value, so every restore is held to the same as with a user who agrees.
     const zxCycleTraits& cycle = zxFuzzPick(cycles(), input.byte());
     const std::uint32_t version = input.byte() % (zxFuzzStoredVersion(cycle) + 2);
     const std::uint8_t setup = input.byte();

@@ -444,9 +444,9 @@ inline void zxFuzzRequireIdle(const zxFuzzJob& job, const std::string& when) {
 }
 
 // The user of a run where no edit scripts the answers: one who agrees to every question, as the user
-// who reopens a document or reads back a file of their own does. A question nobody scripted would
-// otherwise be refused (the host's user does not take silence for consent), and a restore or read
-// refused part-way is another finding than the one a target looks for.
+// who reads back a file of their own does. A question nobody scripted would otherwise be refused (the
+// host's user does not take silence for consent), and a read refused part-way keeps what it handed
+// over before, which is another finding than the one a round trip looks for.
 class zxFuzzAgreeingUser : public vqCMessageUserScope {
 public:
     zxFuzzAgreeingUser() { vqCMessageUser::setStandingAnswer(nullptr, vqCMessageUser::eAnswerYes); }
