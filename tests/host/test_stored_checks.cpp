@@ -184,7 +184,10 @@ TEST(StoredChecks, StoredJobsOfTheFirstFormatStillRestore) {
         const char* id = nullptr;
         for (const StoredCycle& cycle :
              {StoredCycle{"Cast", &vqZxNewCastDef}, StoredCycle{"Rupp", &vqZxNewRuppDef},
-              StoredCycle{"Stoc", &vqZxNewStocDef}, StoredCycle{"Rmat", &vqZxNewRmatDef}}) {
+              StoredCycle{"Stoc", &vqZxNewStocDef}, StoredCycle{"Rmat", &vqZxNewRmatDef},
+              StoredCycle{"Iso", &vqZxNewIsoDef}, StoredCycle{"Curv", &vqZxNewCurvDef},
+              StoredCycle{"Plun", &vqZxNewPlunDef}, StoredCycle{"Pecl", &vqZxNewPeclDef},
+              StoredCycle{"Zres", &vqZxNewZresDef}, StoredCycle{"Rwrk", &vqZxNewRwrkDef}}) {
             std::string prefix = cycle.pszId;
             prefix[0] = static_cast<char>(prefix[0] - 'A' + 'a');
             if (name.rfind(prefix + "-", 0) == 0) {

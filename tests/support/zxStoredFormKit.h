@@ -20,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -286,3 +288,19 @@ protected:
     std::shared_ptr<zxObjectRegistry> mRegistry = std::make_shared<zxObjectRegistry>();
     zxTestObjects mObjects;
 };
+
+// For the hand-run writers of the stored jobs of older layouts (the DISABLED_WriteRestoreFuzzSeeds
+// tests, run with --gtest_also_run_disabled_tests): writes the job into $ZX_RESTORE_SEEDS as the
+// file of the name, in the first format, which tests/data/stored keeps. zxStoredJobWriter writes no
+// object headers, and without them the first format differs from the stream's now only in the
+// header's version, 1.
+inline void zxWriteFirstFormatJob(const std::string& name, std::string bytes) {
+    const char* dir = std::getenv("ZX_RESTORE_SEEDS");
+    ASSERT_NE(dir, nullptr) << "ZX_RESTORE_SEEDS names the directory the stored jobs go to";
+    ASSERT_GE(bytes.size(), 8u);
+    ASSERT_EQ(bytes.compare(0, 4, "ZXDB"), 0);
+    bytes.replace(4, 4, std::string("\1\0\0\0", 4));
+    std::ofstream file(std::string(dir) + "/" + name, std::ios::binary);
+    file << bytes;
+    EXPECT_TRUE(file.good()) << name;
+}

@@ -109,4 +109,28 @@ TEST_F(StocStore, AnUnknownVersionLeavesTheOldStockKeysUnread) {
     EXPECT_FALSE(job.set()->exists("*3DFMODE_STOCK"));
 }
 
+// The stored Stoc jobs of versions 1 and 2 kept in tests/data/stored, which the restore fuzz target's
+// seeds are made from: run by hand (--gtest_also_run_disabled_tests, ZX_RESTORE_SEEDS naming the
+// directory) when a layout changes. Both approximations' settings are in the old keys.
+TEST_F(StocStore, DISABLED_WriteRestoreFuzzSeeds) {
+    for (unsigned long v = 1; v <= 2; ++v) {
+        zxStoredJobWriter w(nullptr);
+        w.version(v)
+            .standard({{"JobType", "text", "Stoc", 0x2},
+                       {"Stepfactor", "double", "0.3"},
+                       {"*3DFMODE", "short", "1", 0},
+                       {"*APPROX", "text", "0.01", 0},
+                       {"*3DFMODE_STOCK", "short", "2", 0},
+                       {"*STOCK_3DF", "text", "0.02", 0}})
+            .noLink("FrameRef")
+            .noLink("ToolRef")
+            .objects("Boundaryset", 0, {});
+        if (v >= 2) w.noLink("MODEL").noLink("STOCK").objects("SafeSrfs", 0x20, {});
+        StocJob old(mDocument->model());
+        EXPECT_EQ(restore(old, w.bytes()), 0) << "version " << v;
+        EXPECT_EQ(value<short>(old, "3DFModeStock"), 2) << "version " << v;
+        zxWriteFirstFormatJob("stoc-v" + std::to_string(v), w.bytes());
+    }
+}
+
 } // namespace
