@@ -187,7 +187,8 @@ TEST(StoredChecks, StoredJobsOfTheFirstFormatStillRestore) {
               StoredCycle{"Stoc", &vqZxNewStocDef}, StoredCycle{"Rmat", &vqZxNewRmatDef},
               StoredCycle{"Iso", &vqZxNewIsoDef}, StoredCycle{"Curv", &vqZxNewCurvDef},
               StoredCycle{"Plun", &vqZxNewPlunDef}, StoredCycle{"Pecl", &vqZxNewPeclDef},
-              StoredCycle{"Zres", &vqZxNewZresDef}, StoredCycle{"Rwrk", &vqZxNewRwrkDef}}) {
+              StoredCycle{"Zres", &vqZxNewZresDef}, StoredCycle{"Rwrk", &vqZxNewRwrkDef},
+              StoredCycle{"Scal", &vqZxNewScalDef}}) {
             std::string prefix = cycle.pszId;
             prefix[0] = static_cast<char>(prefix[0] - 'A' + 'a');
             if (name.rfind(prefix + "-", 0) == 0) {

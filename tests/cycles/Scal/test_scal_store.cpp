@@ -206,4 +206,31 @@ TEST_F(ScalStore, AStoredJobCutAtAnyByteAnswersTwoAndLeavesTheJobIdle) {
     expectCutsRefused(job, whole);
 }
 
+// The stored Scal jobs of versions 1 to 3 kept in tests/data/stored, which the restore fuzz target's
+// seeds are made from: run by hand (--gtest_also_run_disabled_tests, ZX_RESTORE_SEEDS naming the
+// directory) when a layout changes. Both object blocks are empty: a reference needs the document's
+// objects.
+TEST_F(ScalStore, DISABLED_WriteRestoreFuzzSeeds) {
+    for (unsigned long v = 1; v <= 3; ++v) {
+        zxStoredJobWriter w(nullptr);
+        w.version(v)
+            .standard({{"JobType", "text", "Scal", 0x2},
+                       {"*SICHDIST", "double", "6.5"},
+                       {"*3DFMODE", "short", "1", 0},
+                       {"*APPROX", "text", "0.01", 0}})
+            .noLink("FrameRef")
+            .noLink("ToolRef")
+            .text("*PRFSET")
+            .count(0)
+            .text("*SNCSET")
+            .count(0);
+        if (v >= 2) w.noLink("MODEL").objects("SafeSrfs", 0x20, {});
+        if (v >= 3) w.extensions({});
+        ScalJob old(mDocument->model());
+        EXPECT_EQ(restore(old, w.bytes()), 0) << "version " << v;
+        EXPECT_EQ(old.value<double>("*SICHDIST"), 6.5) << "version " << v;
+        zxWriteFirstFormatJob("scal-v" + std::to_string(v), w.bytes());
+    }
+}
+
 } // namespace
