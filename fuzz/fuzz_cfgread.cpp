@@ -16,13 +16,12 @@
 //
 // What must hold: a read that fails of itself (its stream not broken by the header, no question refused)
 // leaves the job's parameters as they were, every read leaves every value within its allowed values, and
-// no write, failed
-// or not, changes the parameters; a read leaves no rule running and the loading mode 0; unless a failure was
-// injected into it, the mode-3 write of a job that read a well-formed file succeeds (a job whose boundary
-// projection is enabled without an object, or one without the profiles it machines, excepted); the
-// status check against the job's own mode-3 file finds it up to date; a fresh job reads that file and then
-// holds the same parameters (values, flags, allowed values) as far as the file carries them; no job is left
-// alive.
+// no write, failed or not, changes the parameters; a read leaves no rule running and the loading mode 0;
+// unless a failure was injected into it, the mode-3 write of a job that read a well-formed file succeeds
+// (a job whose boundary projection is enabled without an object, or one without the profiles or contours
+// it machines, excepted); the status check against the job's own mode-3 file finds it up to date; a fresh
+// job reads that file and then holds the same parameters (values, flags, allowed values) as far as the
+// file carries them; no job is left alive.
 #include "zxFuzzKit.h"
 
 #include "vqCPofStatusHelp.h"
@@ -104,6 +103,12 @@ std::string sortedLines(const std::string& text) {
     return sorted;
 }
 
+// A Curv job machines the contours selected for it: without one there is no boundary file, so no full
+// file either.
+bool withoutItsContours(const zxFuzzJob& job, const zxCycleTraits& cycle) {
+    return std::string(cycle.pszId) == "Curv" && !countIsNot(job, "Contour", 0);
+}
+
 struct Written {
     int status = 0;
     zxRef<zxCfgOStream> out;
@@ -169,7 +174,7 @@ void run(zxFuzzInput& input) {
         // Entries only the lenient path hands over (a key the format has no room for) may stay with the
         // job as pass-through parameters that no stream takes.
         zxFuzzRequire(!strict || failure == eFullWriteFails || projectionWithoutObject(job) ||
-                          withoutItsProfiles(job),
+                          withoutItsProfiles(job) || withoutItsContours(job, cycle),
                       "the mode-3 write failed");
         return;
     }
