@@ -154,10 +154,14 @@ void run(zxFuzzInput& input) {
     const int status = job->cfgRead(in->unknown(), mode, arg);
     zxFuzzRequireIdle(job, "after a read");
     const bool refused = !vqCMessageUser::takeUnscripted().empty();
+    // A job that follows a reference job takes the reference job in after the values were handed over,
+    // and in mode 5 it needs the importer for that.
+    const bool referenceWithoutImporter = mode == 5 && arg == 0 && document.reference() != nullptr;
     // A read that fails of itself leaves the job as it was. One whose stream breaks after the values were
-    // handed over keeps them, as the reader promises (the control blocks read last), and so does one the
-    // user stopped by refusing a value it handed over: those are only held to the job being sound.
-    if (status != 0 && failure != eReadFails && !refused)
+    // handed over keeps them, as the reader promises (the control blocks read last), and so do one the
+    // user stopped by refusing a value it handed over and one that lacks the importer for the reference
+    // job: those are only held to the job being sound.
+    if (status != 0 && failure != eReadFails && !refused && !referenceWithoutImporter)
         zxFuzzRequireSame(before, zxFuzzParameters(job), "a failed read changed the job's parameters");
     // What a new job of the cycle holds outside its allowed values is the cycle's own default.
     std::string outside = zxFuzzOutsideAllowed(*job.set());
