@@ -230,6 +230,11 @@ void run(zxFuzzInput& input) {
     if (cycle.expectedMap.size() == 0)
         for (const _tcfgMapEntry* row = zxFuzzCfgMap(cycle); row->property; ++row)
             if (!vqCfgRowInMode(*row, 3)) uncarried.push_back(row->property);
+    // Nor does it carry the geometry a mode-5 read imports by name in place of what the document gave
+    // the job: the fresh job keeps the document's, and reads the geometry files' names only.
+    if (mode == 5)
+        for (const char* geometry : {"Profile", "ProfilesFlow", "Synclines", "Contour"})
+            uncarried.push_back(geometry);
     // A read the user stopped did not run the steps after the refused value (the controls' blocks, the
     // frame conversion), which may leave the set's links in another order than a whole read does.
     const auto listed = [&](const zxFuzzJob& j) {
