@@ -83,8 +83,9 @@ inline bool vqSameType(const std::type_info& a, const std::type_info& b) {
 // vqCGenValueConstRefNc (a vqCGenValue counts as the first, a vqCGenValueConstRef as the third); null
 // when the value is of none of these kinds over T. A value of another type is told by its isType,
 // one comparison, before the three casts: the conversion cascade asks for type after type. A value
-// whose class is, by the identity of its type information, exactly vqCGenValue<T> or vqCGenValueNc<T>
-// is taken without a cast's walk of the class tree; any other goes through the casts.
+// whose class is, by the identity of its type information, exactly one of the five classes over T is
+// taken without a cast's walk of the class tree (the cast would find that class's own base); any other
+// goes through the casts.
 template <class T> const T* exactGenValue(const vqCGenVal& value) {
     if (!value.isType(typeid(T))) return nullptr;
     const char* const dynamicName = typeid(value).name();
@@ -92,6 +93,13 @@ template <class T> const T* exactGenValue(const vqCGenVal& value) {
         return &static_cast<const vqCGenValue<T>&>(value).data();
     if (dynamicName == typeid(vqCGenValueNc<T>).name())
         return &static_cast<const vqCGenValueNc<T>&>(value).data();
+    // The writers' and readers' values over a variable, exactly of their class.
+    if (dynamicName == typeid(vqCGenValueConstRef<T>).name())
+        return &static_cast<const vqCGenValueConstRef<T>&>(value).data();
+    if (dynamicName == typeid(vqCGenValueConstRefNc<T>).name())
+        return &static_cast<const vqCGenValueConstRefNc<T>&>(value).data();
+    if (dynamicName == typeid(vqCGenValueRefNc<T>).name())
+        return &static_cast<const vqCGenValueRefNc<T>&>(value).data();
     if (auto* p = dynamic_cast<const vqCGenValueNc<T>*>(&value)) return &p->data();
     if (auto* p = dynamic_cast<const vqCGenValueRefNc<T>*>(&value)) return &p->data();
     if (auto* p = dynamic_cast<const vqCGenValueConstRefNc<T>*>(&value)) return &p->data();
