@@ -493,7 +493,9 @@ vqCPrPropertySet::eOutcome vqCPrPropertySet::replaceContent(const PropPtr& p, vq
 
 vqCPrPropertySet::eOutcome vqCPrPropertySet::insertProperty(const PropPtr& p) {
     attach(*p);
-    appendProperty(p);
+    // The callers insert only a name the set does not carry yet, so it goes into the index directly.
+    mProps.push_back(p);
+    indexInsert(p);
     if (!deliver(eAdded, p->mName.c_str())) {
         const long index = indexOf(p.get());
         if (index >= 0) {
@@ -578,6 +580,18 @@ void vqCPrPropertySet::sortAs(const vqCPrPropertySet* order) {
     if (!order || order == this) return;
     std::vector<PropPtr> sorted;
     sorted.reserve(mProps.size());
+    if (mnIndexed == mProps.size() && order->mnIndexed == order->mProps.size()) {
+        // Both sets carry every name once: each of order's names reaches a property of its own here, so
+        // when they reach them all, those are the new order, and the index, a table by name, stays as
+        // it is.
+        for (const PropPtr& o : order->mProps)
+            if (const PropPtr* hit = findLocal(o->mName.str())) sorted.push_back(*hit);
+        if (sorted.size() == mProps.size()) {
+            mProps.swap(sorted);
+            return;
+        }
+        sorted.clear();
+    }
     std::vector<bool> taken(mProps.size(), false);
     if (mnIndexed == mProps.size()) {
         // Every name is carried once, so the index finds the one property of each name, and its place
@@ -623,7 +637,8 @@ bool vqCPrPropertySet::simulateInput(const vqCPrPropertySet* input) {
     mSkippedInput.clear();
     bool all = true;
     for (const PropPtr& item : items) {
-        const std::string name = item->mName.str();
+        // The item is held by the copy above, and a stored property's name does not change.
+        const std::string& name = item->mName.str();
         eOutcome outcome = eRefused;
         if (item->meKind == vqPrProperty::eReference) outcome = storeProperty(name, *item, false);
         if (item->meKind == vqPrProperty::eValue && item->mpValue)
