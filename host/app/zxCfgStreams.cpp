@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 
 namespace zxCfgFormat {
 
@@ -63,17 +64,23 @@ int hexDigit(char c) {
 // Undoes appendEscaped on one field; false, with why, on an unknown or cut
 // escape, a raw control character or an escaped NUL (which no text value can
 // hold).
-bool unescape(const std::string& field, std::string& out, std::string& why) {
+bool unescape(std::string_view field, std::string& out, std::string& why) {
     out.clear();
     for (std::size_t i = 0; i < field.size(); ++i) {
+        // A run of plain characters goes in at once.
+        std::size_t plain = i;
+        while (plain < field.size() && field[plain] != '\\' &&
+               !isControl(static_cast<unsigned char>(field[plain])))
+            ++plain;
+        if (plain != i) {
+            out.append(field.data() + i, plain - i);
+            i = plain;
+            if (i == field.size()) break;
+        }
         const char ch = field[i];
         if (isControl(static_cast<unsigned char>(ch))) {
             why = "control character";
             return false;
-        }
-        if (ch != '\\') {
-            out += ch;
-            continue;
         }
         if (++i == field.size()) {
             why = "escape cut short";
@@ -115,35 +122,59 @@ bool unescape(const std::string& field, std::string& out, std::string& why) {
     return true;
 }
 
-std::vector<std::string> splitTabs(const std::string& line) {
-    std::vector<std::string> fields;
+// The fields of a line at its TABs, as views into it: at most kMaxFields, and count tells whether there
+// are more (it counts one past kMaxFields then).
+constexpr std::size_t kMaxFields = 3;
+struct Fields {
+    std::string_view at[kMaxFields];
+    std::size_t count = 0;
+};
+
+Fields splitTabs(std::string_view line) {
+    Fields fields;
     std::size_t start = 0;
     for (;;) {
         const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos) return fields;
+        if (fields.count == kMaxFields) {
+            ++fields.count;
+            return fields;
+        }
+        fields.at[fields.count++] =
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+        if (tab == std::string_view::npos) return fields;
         start = tab + 1;
     }
 }
 
-bool parseEntry(const std::string& line, zxCfgRecord& record, std::string& why) {
-    const std::vector<std::string> fields = splitTabs(line);
-    if (fields.size() < 2) {
+// isValidKey over a text that holds no NUL.
+bool isValidKeyText(std::string_view key) {
+    if (key.empty() || key[0] == '#') return false;
+    for (const char ch : key) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c <= 0x20 || c >= 0x7F) return false;
+    }
+    return true;
+}
+
+bool parseEntry(std::string_view line, zxCfgRecord& record, std::string& why) {
+    const Fields split = splitTabs(line);
+    const std::string_view* fields = split.at;
+    if (split.count < 2) {
         why = fields[0].empty() ? "empty line" : "entry without a value";
         return false;
     }
-    if (fields.size() > 3) {
+    if (split.count > 3) {
         why = "too many fields";
         return false;
     }
-    if (fields[0].find('\0') != std::string::npos || !isValidKey(fields[0].c_str())) {
+    if (fields[0].find('\0') != std::string_view::npos || !isValidKeyText(fields[0])) {
         why = "bad key";
         return false;
     }
-    record.msKey = fields[0];
+    record.msKey.assign(fields[0]);
     if (!unescape(fields[1], record.msValue, why)) return false;
     record.msOptions.clear();
-    if (fields.size() == 3) {
+    if (split.count == 3) {
         if (fields[2].empty()) {
             why = "empty options";
             return false;
@@ -222,6 +253,8 @@ bool parse(const std::string& text, std::vector<zxCfgRecord>& records, std::stri
         return false;
     }
     std::vector<zxCfgRecord> parsed;
+    // About one entry for every 16 bytes, so that the list seldom grows (a large file grows it as usual).
+    parsed.reserve(std::min<std::size_t>(text.size() / 16 + 1, 1024));
     std::size_t start = 0;
     bool ended = false;
     while (start < text.size()) {
@@ -234,7 +267,7 @@ bool parse(const std::string& text, std::vector<zxCfgRecord>& records, std::stri
         if (end != std::string::npos && length > 0 && text[start + length - 1] == '\r') --length;
         if (length > kMaxLineBytes) return fail(longLine());
         if (end == std::string::npos) return fail(number == 1 ? noHeader() : "cut short (no end of line)");
-        const std::string current = text.substr(start, length);
+        const std::string_view current(text.data() + start, length);
         start = end + 1;
         if (number == 1) {
             if (current != kHeader) return fail(noHeader());
@@ -405,7 +438,11 @@ void zxCfgOStream::clearFaults() {
 // ---- zxCfgIStream ----
 
 zxCfgIStream::zxCfgIStream(std::vector<zxCfgRecord> records)
-    : mRecords(std::move(records)), mHeld(mRecords.size(), true) {}
+    : mRecords(std::move(records)), mHeld(mRecords.size(), true) {
+    mLengths.reserve(mRecords.size());
+    for (const zxCfgRecord& record : mRecords)
+        mLengths.push_back({std::strlen(record.msKey.c_str()), std::strlen(record.msValue.c_str())});
+}
 
 zxRef<zxCfgIStream> zxCfgIStream::fromRecords(std::vector<zxCfgRecord> records) {
     return zxRef<zxCfgIStream>(new zxCfgIStream(std::move(records)));
@@ -457,7 +494,8 @@ int zxCfgIStream::nextEntry(vqCCfgEntry& entry) {
         mbFailed = true;
         return eFailed;
     }
-    entry.set(record.msKey.c_str(), record.msValue.c_str());
+    const TextLengths& lengths = mLengths[mnCursor];
+    entry.set(record.msKey.c_str(), lengths.mnKey, record.msValue.c_str(), lengths.mnValue);
     mHeld[mnCursor] = false;
     mnLast = mnCursor++;
     return eEntry;

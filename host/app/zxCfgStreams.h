@@ -183,6 +183,13 @@ private:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
     std::vector<zxCfgRecord> mRecords;
+    // The lengths of each record's key and value as the C texts an entry hands on (up to a NUL a
+    // record may hold), measured once for the many passes a reader makes.
+    struct TextLengths {
+        std::size_t mnKey;
+        std::size_t mnValue;
+    };
+    std::vector<TextLengths> mLengths;
     std::vector<bool> mHeld; // false once an entry is taken, true again when it is kept
     std::size_t mnCursor = 0;
     std::size_t mnLast = npos;

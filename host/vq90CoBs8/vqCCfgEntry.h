@@ -4,6 +4,8 @@
 #include "vqCString.h"
 #include "vqPlatform.h"
 
+#include <cstddef>
+
 // The typed readers convert the value text with the core library's convert (text to number): a
 // reader answers true when it set its variables and false, leaving every variable as it was, when
 // the text does not read as the type. An integer reader takes a decimal text as well and rounds it
@@ -20,6 +22,11 @@ public:
     void set(const char* key, const char* value) {
         mKey.assign(key);
         mValue.assign(value);
+    }
+    // The same over texts whose lengths the caller knows.
+    void set(const char* key, std::size_t keyLength, const char* value, std::size_t valueLength) {
+        mKey.assign(key, keyLength);
+        mValue.assign(value, valueLength);
     }
 
     // Keys compare exactly, with regard to case; a null key is no key.
