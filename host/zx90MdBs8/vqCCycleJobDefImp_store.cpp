@@ -33,10 +33,20 @@ constexpr const char kBoundary[] = "Boundary";
 constexpr const char kSurfaces[] = "Surfaces";
 
 // The general set-up: the tool feedback's head and points, which the standard feedback shows.
-const char* const kGeneralParams[] = {"TFBIncHead", "TFBPointEnable", "TFBPoint", "TFBPointEnable2",
-                                      "TFBPoint2"};
+constexpr const char* kGeneralParams[] = {"TFBIncHead", "TFBPointEnable", "TFBPoint", "TFBPointEnable2",
+                                          "TFBPoint2"};
+
+constexpr bool beginsWithTfb(const char* name) {
+    return name[0] == 'T' && name[1] == 'F' && name[2] == 'B';
+}
+constexpr bool allBeginWithTfb(const char* const* names, std::size_t n) {
+    return n == 0 || (beginsWithTfb(*names) && allBeginWithTfb(names + 1, n - 1));
+}
 
 bool isGeneral(const char* name) {
+    // All of them begin alike, which settles most names at their first characters.
+    static_assert(allBeginWithTfb(kGeneralParams, std::size(kGeneralParams)), "the test below needs it");
+    if (!beginsWithTfb(name)) return false;
     return std::any_of(std::begin(kGeneralParams), std::end(kGeneralParams),
                        [name](const char* general) { return std::strcmp(general, name) == 0; });
 }
@@ -51,9 +61,9 @@ std::vector<const vqPrProperty*> storedParams(const vqCPrPropertySet& set, bool 
     for (unsigned i = 0; i < set.count(); ++i) {
         const vqPrProperty* property = set.property(i);
         // The cheap tests of the name first: the general block holds a handful of the set's parameters.
-        if (isGeneral(property->getName()) == general &&
-            std::strcmp(property->getName(), "IntendedModel") != 0 &&
-            std::strcmp(property->getName(), "RestoreFromVersion") != 0 && vqHasStoredForm(*property))
+        const char* name = property->getName();
+        if (isGeneral(name) == general && !(name[0] == 'I' && std::strcmp(name, "IntendedModel") == 0) &&
+            !(name[0] == 'R' && std::strcmp(name, "RestoreFromVersion") == 0) && vqHasStoredForm(*property))
             out.push_back(property);
     }
     return out;

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#include <typeinfo>
 
 namespace {
 
@@ -243,13 +244,25 @@ constexpr int kMaxRestrictionDepth = 4;
 using ListTypes = TypeList<short, int, unsigned int>;
 using BoundTypes = TypeList<short, int, unsigned int, double>;
 
-template <class... T> bool writeList(vqCStoredWriter&, const vqCValResBase&, TypeList<>) {
+// The restriction as an X: with exact, only when its class is X itself (its type information's name
+// is X's), otherwise by the cast. The classes a restriction is written as derive from none of
+// each other, so a restriction of exactly one of them is what the casts in their order would find too,
+// and the casts are left for the classes derived from them.
+template <class X> const X* restrictionAs(const vqCValResBase& restriction, bool exact) {
+    // The same class has the same type information's name; a class whose name sits elsewhere is left
+    // to the casts.
+    if (exact)
+        return typeid(restriction).name() == typeid(X).name() ? static_cast<const X*>(&restriction) : nullptr;
+    return dynamic_cast<const X*>(&restriction);
+}
+
+template <class... T> bool writeList(vqCStoredWriter&, const vqCValResBase&, bool, TypeList<>) {
     return false;
 }
 template <class T, class... Rest>
-bool writeList(vqCStoredWriter& out, const vqCValResBase& restriction, TypeList<T, Rest...>) {
-    const auto* list = dynamic_cast<const vqCValConcrete<T>*>(&restriction);
-    if (!list) return writeList(out, restriction, TypeList<Rest...>());
+bool writeList(vqCStoredWriter& out, const vqCValResBase& restriction, bool exact, TypeList<T, Rest...>) {
+    const auto* list = restrictionAs<vqCValConcrete<T>>(restriction, exact);
+    if (!list) return writeList(out, restriction, exact, TypeList<Rest...>());
     out.text("list");
     out.text(Stored<T>::kName);
     out.count(list->values().count());
@@ -259,32 +272,42 @@ bool writeList(vqCStoredWriter& out, const vqCValResBase& restriction, TypeList<
 }
 
 template <template <class> class Bound, class... T>
-bool writeBound(vqCStoredWriter&, const vqCValResBase&, const char*, TypeList<>) {
+bool writeBound(vqCStoredWriter&, const vqCValResBase&, const char*, bool, TypeList<>) {
     return false;
 }
 template <template <class> class Bound, class T, class... Rest>
-bool writeBound(vqCStoredWriter& out, const vqCValResBase& restriction, const char* kind,
+bool writeBound(vqCStoredWriter& out, const vqCValResBase& restriction, const char* kind, bool exact,
                 TypeList<T, Rest...>) {
-    const auto* bound = dynamic_cast<const Bound<T>*>(&restriction);
-    if (!bound) return writeBound<Bound>(out, restriction, kind, TypeList<Rest...>());
+    const auto* bound = restrictionAs<Bound<T>>(restriction, exact);
+    if (!bound) return writeBound<Bound>(out, restriction, kind, exact, TypeList<Rest...>());
     out.text(kind);
     out.text(Stored<T>::kName);
     out.text(Stored<T>::text(bound->bound()));
     return true;
 }
 
-void writeRestriction(vqCStoredWriter& out, const vqCValResBase* restriction, int depth = 0) {
-    if (!restriction) return out.text("none");
-    if (writeList(out, *restriction, ListTypes())) return;
-    if (writeBound<vqCValBigger>(out, *restriction, "gt", BoundTypes())) return;
-    if (writeBound<vqCValBiggerOrEq>(out, *restriction, "ge", BoundTypes())) return;
-    if (writeBound<vqCValSmaller>(out, *restriction, "lt", BoundTypes())) return;
-    const auto* both = dynamic_cast<const vqCAnd*>(restriction);
+void writeRestriction(vqCStoredWriter& out, const vqCValResBase* restriction, int depth = 0);
+
+// The restriction as the first of its forms it is (exact: exactly), or false when it is none of them.
+bool writeRestrictionAs(vqCStoredWriter& out, const vqCValResBase& restriction, int depth, bool exact) {
+    if (writeList(out, restriction, exact, ListTypes())) return true;
+    if (writeBound<vqCValBigger>(out, restriction, "gt", exact, BoundTypes())) return true;
+    if (writeBound<vqCValBiggerOrEq>(out, restriction, "ge", exact, BoundTypes())) return true;
+    if (writeBound<vqCValSmaller>(out, restriction, "lt", exact, BoundTypes())) return true;
+    const auto* both = restrictionAs<vqCAnd>(restriction, exact);
     if (both && both->first() && both->second() && depth < kMaxRestrictionDepth) {
         out.text("and");
         writeRestriction(out, both->first(), depth + 1);
-        return writeRestriction(out, both->second(), depth + 1);
+        writeRestriction(out, both->second(), depth + 1);
+        return true;
     }
+    return false;
+}
+
+void writeRestriction(vqCStoredWriter& out, const vqCValResBase* restriction, int depth) {
+    if (!restriction) return out.text("none");
+    if (writeRestrictionAs(out, *restriction, depth, true)) return;
+    if (writeRestrictionAs(out, *restriction, depth, false)) return;
     out.text("keep");
 }
 
@@ -464,6 +487,9 @@ bool vqStoredBlockFails(const char* block, vqCPrPropertySet* set) {
 
 void vqCStoredWriter::text(const std::string& value) {
     if (mbOk) mbOk = mStream.writeString(value.c_str()) == 0;
+}
+void vqCStoredWriter::text(const char* value) {
+    if (mbOk) mbOk = value && mStream.writeString(value) == 0;
 }
 void vqCStoredWriter::count(unsigned long value) {
     if (mbOk) mbOk = mStream.writeCount(value) == 0;

@@ -71,6 +71,8 @@ class VQ_SDK vqCStoredWriter {
 public:
     explicit vqCStoredWriter(vqIDbOStream1& stream) : mStream(stream) {}
     void text(const std::string& value);
+    // The same for a C text (a null one fails the writer), without a string made for it.
+    void text(const char* value);
     void count(unsigned long value);
     void reference(vqIUnknown* object);
     void fail() { mbOk = false; }
