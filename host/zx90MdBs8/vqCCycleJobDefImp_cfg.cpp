@@ -58,6 +58,57 @@ bool isOwnBlockKey(const vqCCfgEntry& entry) {
     return false;
 }
 
+// The map's rows by key: add in the rows' order, then take answers the first row of a key not taken
+// yet (npos for none). Open addressing over a power-of-two table at most half full.
+class RowTable {
+public:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    explicit RowTable(std::size_t rows) : mNext(rows, npos) {
+        std::size_t size = 16;
+        while (size < 2 * rows)
+            size *= 2;
+        mSlots.resize(size);
+    }
+
+    void add(std::string_view key, std::size_t row) {
+        Slot& slot = mSlots[slotOf(key)];
+        if (slot.last == npos) {
+            slot.key = key;
+            slot.first = row;
+        } else {
+            mNext[slot.last] = row;
+        }
+        slot.last = row;
+    }
+
+    std::size_t take(std::string_view key) {
+        Slot& slot = mSlots[slotOf(key)];
+        const std::size_t row = slot.first;
+        if (row != npos) slot.first = mNext[row];
+        return row;
+    }
+
+private:
+    struct Slot {
+        std::string_view key;
+        std::size_t first = npos; // the first row not taken yet
+        std::size_t last = npos;  // the key's last row; npos only for a free slot
+    };
+
+    // The slot of key, or the free slot where it would go.
+    std::size_t slotOf(std::string_view key) const {
+        const std::size_t mask = mSlots.size() - 1;
+        for (std::size_t i = std::hash<std::string_view>()(key) & mask;; i = (i + 1) & mask) {
+            const Slot& slot = mSlots[i];
+            if (slot.last == npos || slot.key == key) return i;
+        }
+    }
+
+    std::vector<Slot> mSlots;
+    std::vector<std::size_t> mNext; // the next row of the same key
+};
+
 int consumeKey(vqICfgIStream1& stream, const char* key) {
     return keyPass(stream, [key](const vqCCfgEntry& entry) { return entry.hasKey(key) ? 1 : 0; });
 }
@@ -194,28 +245,29 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadMappedParams(vqICfgIStream1* stre
     for (const _tcfgMapEntry* row = map; row->property; ++row)
         if (row->cfgKey && vqCfgRowInMode(*row, mode)) rows.push_back(row);
     std::vector<std::optional<vqCCfgEntry>> taken(rows.size());
-    // The rows by key and then by their order, so that an entry finds the first of its rows not yet
-    // taken by a search instead of a walk along the whole map.
-    using KeyRow = std::pair<std::string_view, std::size_t>;
-    std::vector<KeyRow> byKey;
-    byKey.reserve(rows.size());
+    // The rows by key in a table, each key with its rows in their order and the first of them not yet
+    // taken, so that an entry finds its row by one hash instead of a walk along the whole map.
+    RowTable table(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
-        byKey.emplace_back(rows[i]->cfgKey, i);
-    std::sort(byKey.begin(), byKey.end());
+        table.add(rows[i]->cfgKey, i);
     const int result = keyPass(*stream, [&](const vqCCfgEntry& entry) {
-        const std::string_view key(entry.key());
-        for (auto it = std::lower_bound(byKey.begin(), byKey.end(), KeyRow(key, 0));
-             it != byKey.end() && it->first == key; ++it) {
-            if (taken[it->second]) continue;
-            taken[it->second] = entry;
-            return 1;
-        }
-        return 0;
+        const std::size_t row = table.take(entry.key());
+        if (row == RowTable::npos) return 0;
+        taken[row] = entry;
+        return 1;
     });
     if (result != nQarn::ifOk) return result;
-    mLastMappedReads.clear();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (taken[i]) mLastMappedReads.push_back({rows[i]->property, rows[i]->cfgKey, taken[i]->value()});
+    // The record of this read takes the room the last one's texts have.
+    std::size_t reads = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!taken[i]) continue;
+        if (reads == mLastMappedReads.size()) mLastMappedReads.emplace_back();
+        vqCMappedRead& read = mLastMappedReads[reads++];
+        read.msProperty.assign(rows[i]->property);
+        read.msKey.assign(rows[i]->cfgKey);
+        read.msValue.assign(taken[i]->value());
+    }
+    mLastMappedReads.resize(reads);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!taken[i]) continue;
         const vqPrProperty* prototype = own->find(rows[i]->property);
