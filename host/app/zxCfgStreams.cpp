@@ -253,8 +253,9 @@ bool parse(const std::string& text, std::vector<zxCfgRecord>& records, std::stri
         return false;
     }
     std::vector<zxCfgRecord> parsed;
-    // About one entry for every 16 bytes, so that the list seldom grows (a large file grows it as usual).
-    parsed.reserve(std::min<std::size_t>(text.size() / 16 + 1, 1024));
+    // An entry's line is seldom shorter than 12 bytes, so the list seldom grows (a large file grows it as
+    // usual).
+    parsed.reserve(std::min<std::size_t>(text.size() / 12 + 1, 1024));
     std::size_t start = 0;
     bool ended = false;
     while (start < text.size()) {
@@ -439,6 +440,9 @@ void zxCfgOStream::clearFaults() {
 
 zxCfgIStream::zxCfgIStream(std::vector<zxCfgRecord> records)
     : mRecords(std::move(records)), mHeld(mRecords.size(), true) {
+    mSkip.reserve(mRecords.size());
+    for (std::size_t i = 0; i < mRecords.size(); ++i)
+        mSkip.push_back(i + 1);
     mLengths.reserve(mRecords.size());
     for (const zxCfgRecord& record : mRecords)
         mLengths.push_back({std::strlen(record.msKey.c_str()), std::strlen(record.msValue.c_str())});
@@ -485,8 +489,18 @@ int zxCfgIStream::rewind() {
 int zxCfgIStream::nextEntry(vqCCfgEntry& entry) {
     mnLast = npos;
     if (mbFailed) return eFailed;
-    while (mnCursor < mRecords.size() && !mHeld[mnCursor])
-        ++mnCursor;
+    // An entry taken and not kept back before this call is gone for good, so the runs of them are
+    // jumped over, and the jumps are shortened to where this one lands, so that the passes after it
+    // step over them at once.
+    std::size_t at = mnCursor;
+    while (at < mRecords.size() && !mHeld[at])
+        at = mSkip[at];
+    for (std::size_t i = mnCursor; i < at;) {
+        const std::size_t next = mSkip[i];
+        mSkip[i] = at;
+        i = next;
+    }
+    mnCursor = at;
     if (mnCursor == mRecords.size()) return eEnd;
     const zxCfgRecord& record = mRecords[mnCursor];
     if (listed(mFailKeys, record.msKey)) return eFailed;

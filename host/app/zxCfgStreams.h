@@ -191,6 +191,9 @@ private:
     };
     std::vector<TextLengths> mLengths;
     std::vector<bool> mHeld; // false once an entry is taken, true again when it is kept
+    // For an entry gone (taken, not kept): an index after it where the search for the next held entry
+    // goes on; every entry in between is gone too.
+    std::vector<std::size_t> mSkip;
     std::size_t mnCursor = 0;
     std::size_t mnLast = npos;
     bool mbFailed = false;
