@@ -667,7 +667,10 @@ bool vqCPrPropertySet::disableUndo(bool disable) {
 }
 
 void vqCPrPropertySet::record(int what, const vqCString& name) {
-    if (!mbUndoDisabled) mUndo.push_back({what, name});
+    if (mbUndoDisabled) return;
+    // Room for a few at once: a set that records one change mostly records more.
+    if (mUndo.capacity() == 0) mUndo.reserve(16);
+    mUndo.push_back({what, name});
 }
 
 int vqCPrPropertySet::enableNotifications(int mode) {
