@@ -2,6 +2,7 @@
 // exactly the saved job, and the stored jobs of the first document format still restore.
 // Linux only: open_memstream is POSIX only.
 #if !defined(_WIN32)
+#include "vqAssert.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
 #include "vqIPersistent1.h"
@@ -188,7 +189,7 @@ TEST(StoredChecks, StoredJobsOfTheFirstFormatStillRestore) {
               StoredCycle{"Iso", &vqZxNewIsoDef}, StoredCycle{"Curv", &vqZxNewCurvDef},
               StoredCycle{"Plun", &vqZxNewPlunDef}, StoredCycle{"Pecl", &vqZxNewPeclDef},
               StoredCycle{"Zres", &vqZxNewZresDef}, StoredCycle{"Rwrk", &vqZxNewRwrkDef},
-              StoredCycle{"Scal", &vqZxNewScalDef}}) {
+              StoredCycle{"Scal", &vqZxNewScalDef}, StoredCycle{"Zfin", &vqZxNewZfinDef}}) {
             std::string prefix = cycle.pszId;
             prefix[0] = static_cast<char>(prefix[0] - 'A' + 'a');
             if (name.rfind(prefix + "-", 0) == 0) {
@@ -196,19 +197,26 @@ TEST(StoredChecks, StoredJobsOfTheFirstFormatStillRestore) {
                 id = cycle.pszId;
             }
         }
-        if (!factory) continue;
+        if (!factory) {
+            ADD_FAILURE() << name << " is named after no cycle";
+            continue;
+        }
         zxRef<zxDocument> document = zxDocument::metric();
         vqIUnknown* job = nullptr;
         ASSERT_TRUE(factory(id, document->model(), &job));
         auto* persistent = static_cast<vqIPersistent1*>(job->queryInterface("vqIPersistent1"));
         EXPECT_EQ(persistent->restore(in->stream()), 0) << name;
         EXPECT_TRUE(in->atEnd()) << name;
+        // A Zfin job of version 4 or later holds a projection object of a class that only Zfin's own
+        // tests make; here it is not made, which the job reports and restores on without it.
+        vqAssertLogClear();
         persistent->relRef();
         job->relRef();
         ++restored;
     }
     ::closedir(d);
-    EXPECT_GE(restored, 10);
+    // Every older version of every cycle.
+    EXPECT_GE(restored, 50);
 }
 
 } // namespace

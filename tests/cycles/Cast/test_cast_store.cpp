@@ -19,11 +19,7 @@ using CastJob = zxFactoryJob<vqCCastDefImp, &vqZxNewCastDef, kcCastId>;
 // Writes the seeds of the restore fuzz target into $ZX_RESTORE_SEEDS: run by hand
 // (--gtest_also_run_disabled_tests) when the stored layout changes.
 TEST(CastStore, DISABLED_WriteRestoreFuzzSeeds) {
-    const char* dir = std::getenv("ZX_RESTORE_SEEDS");
-    ASSERT_NE(dir, nullptr);
-    auto write = [dir](const std::string& name, const std::string& bytes) {
-        std::ofstream(std::string(dir) + "/" + name, std::ios::binary) << bytes;
-    };
+    const auto write = &zxWriteFirstFormatJob;
     auto save = [](const CastJob& job) {
         zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
         EXPECT_EQ(job.persistent()->save(out->stream()), 0);

@@ -120,11 +120,7 @@ TEST_F(RmatStore, VersionFiveIsRefusedBeforeAnythingIsRead) {
 // The seeds of the restore fuzz target: a new and an edited Rmat job as saved now, and the layouts of
 // versions 1 to 3 (ZX_RESTORE_SEEDS names the directory).
 TEST_F(RmatStore, DISABLED_WriteRestoreFuzzSeeds) {
-    const char* dir = std::getenv("ZX_RESTORE_SEEDS");
-    ASSERT_NE(dir, nullptr);
-    auto write = [dir](const std::string& name, const std::string& bytes) {
-        std::ofstream(std::string(dir) + "/" + name, std::ios::binary) << bytes;
-    };
+    const auto write = &zxWriteFirstFormatJob;
     mRegistry = nullptr;
     RmatJob job(mDocument->model());
     write("rmat-v4-new", save(job));

@@ -137,11 +137,7 @@ TEST_F(RuppStore, MalformedStoredJobsAnswerTwoAndChangeNothing) {
 // (--gtest_also_run_disabled_tests) when the stored layout changes. Each names Rupp, which the
 // target takes to restore into a Rupp job.
 TEST_F(RuppStore, DISABLED_WriteRestoreFuzzSeeds) {
-    const char* dir = std::getenv("ZX_RESTORE_SEEDS");
-    ASSERT_NE(dir, nullptr);
-    auto write = [dir](const std::string& name, const std::string& bytes) {
-        std::ofstream(std::string(dir) + "/" + name, std::ios::binary) << bytes;
-    };
+    const auto write = &zxWriteFirstFormatJob;
     zxStoredRuppJob job(mDocument->model());
     write("rupp-v4-new", save(job));
     EXPECT_TRUE(propSet(&job.set(), "Plungepoint", vqCPointData(true, vqCGePoint(1.5, -2, 10))));

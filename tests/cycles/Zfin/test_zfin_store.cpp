@@ -440,11 +440,7 @@ TEST_F(ZfinStore, APlaneDetectionJobWithAMillingAreaSavesTheSameBytesWhenRestore
 // The seeds of the restore fuzz target: a new and an edited Zfin job as saved now, and the layouts of
 // versions 1 to 5 (ZX_RESTORE_SEEDS names the directory).
 TEST_F(ZfinStore, DISABLED_WriteRestoreFuzzSeeds) {
-    const char* dir = std::getenv("ZX_RESTORE_SEEDS");
-    ASSERT_NE(dir, nullptr);
-    auto write = [dir](const std::string& name, const std::string& bytes) {
-        std::ofstream(std::string(dir) + "/" + name, std::ios::binary) << bytes;
-    };
+    const auto write = &zxWriteFirstFormatJob;
     mRegistry = nullptr;
     ZfinJob job(mDocument->model());
     write("zfin-v6-new", save(job));
