@@ -235,12 +235,10 @@ void run(zxFuzzInput& input) {
     if (mode == 5)
         for (const char* geometry : {"Profile", "ProfilesFlow", "Synclines", "Contour"})
             uncarried.push_back(geometry);
-    // A read the user stopped did not run the steps after the refused value (the controls' blocks, the
-    // frame conversion), which may leave the set's links in another order than a whole read does.
-    const auto listed = [&](const zxFuzzJob& j) {
-        std::string text = zxFuzzParameters(j, uncarried);
-        return refused && status != 0 ? sortedLines(text) : text;
-    };
+    // The file carries values, not the order of the set: the links come in by other ways (a mode-5
+    // import, a reference job's link, a read the user stopped before the frame conversion), so they are
+    // compared whatever their order.
+    const auto listed = [&](const zxFuzzJob& j) { return sortedLines(zxFuzzParameters(j, uncarried)); };
     zxFuzzRequireSame(
         listed(job), listed(again),
         "a fresh job that read the mode-3 file holds other parameters (the first read answered " +
