@@ -27,6 +27,9 @@ public:
         return *this;
     }
 
+    // Exchanges the text with a string's, without copying either.
+    void swap(std::string& other) noexcept { ms.swap(other); }
+
     const char* c_str() const { return ms.c_str(); }
     operator const char*() const { return ms.c_str(); }
     const std::string& str() const { return ms; }

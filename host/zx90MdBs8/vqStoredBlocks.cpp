@@ -23,6 +23,7 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 
@@ -41,6 +42,12 @@ struct Hooks {
 Hooks& hooks() {
     static Hooks instance;
     return instance;
+}
+
+// Whether a text read is the given word: its length first, so that the cascades of names below settle
+// most words without a call.
+bool is(const std::string& text, std::string_view word) {
+    return std::string_view(text) == word;
 }
 
 // ---- Texts of values ----
@@ -111,8 +118,8 @@ template <> struct Stored<bool> {
     static constexpr const char* kName = "bool";
     static std::string text(bool value) { return value ? "1" : "0"; }
     static bool from(const std::string& text, bool& out) {
-        if (text != "1" && text != "0") return false;
-        out = text == "1";
+        if (!is(text, "1") && !is(text, "0")) return false;
+        out = is(text, "1");
         return true;
     }
 };
@@ -231,7 +238,7 @@ inline std::unique_ptr<vqCGenVal> valueFrom(const std::string&, const std::strin
 }
 template <class T, class... Rest>
 std::unique_ptr<vqCGenVal> valueFrom(const std::string& type, const std::string& text, TypeList<T, Rest...>) {
-    if (type != Stored<T>::kName) return valueFrom(type, text, TypeList<Rest...>());
+    if (!is(type, Stored<T>::kName)) return valueFrom(type, text, TypeList<Rest...>());
     T value{};
     if (!Stored<T>::from(text, value)) return nullptr;
     return storedValue(value);
@@ -318,7 +325,7 @@ template <class... T> RestrictionPtr readList(vqCStoredReader&, const std::strin
 }
 template <class T, class... Rest>
 RestrictionPtr readList(vqCStoredReader& in, const std::string& type, TypeList<T, Rest...>) {
-    if (type != Stored<T>::kName) return readList(in, type, TypeList<Rest...>());
+    if (!is(type, Stored<T>::kName)) return readList(in, type, TypeList<Rest...>());
     unsigned long n = 0;
     if (!in.count(n)) return nullptr;
     std::unique_ptr<vqCValConcrete<T>> list(new vqCValConcrete<T>(std::initializer_list<T>{}));
@@ -339,7 +346,7 @@ RestrictionPtr readBound(const std::string&, const std::string&, TypeList<>) {
 }
 template <template <class> class Bound, class T, class... Rest>
 RestrictionPtr readBound(const std::string& type, const std::string& text, TypeList<T, Rest...>) {
-    if (type != Stored<T>::kName) return readBound<Bound>(type, text, TypeList<Rest...>());
+    if (!is(type, Stored<T>::kName)) return readBound<Bound>(type, text, TypeList<Rest...>());
     T bound{};
     if (!Stored<T>::from(text, bound)) return nullptr;
     return RestrictionPtr(new Bound<T>(bound));
@@ -351,19 +358,19 @@ bool readRestriction(vqCStoredReader& in, vqCStoredParam::eRestriction& kind, Re
     std::string name;
     if (!in.text(name)) return false;
     kind = vqCStoredParam::eSet;
-    if (name == "none" || name == "keep") {
-        kind = name == "none" ? vqCStoredParam::eNone : vqCStoredParam::eKeep;
+    if (is(name, "none") || is(name, "keep")) {
+        kind = is(name, "none") ? vqCStoredParam::eNone : vqCStoredParam::eKeep;
         return depth == 0 || in.fail();
     }
     std::string type, text;
-    if (name == "list") {
+    if (is(name, "list")) {
         out = in.text(type) ? readList(in, type, ListTypes()) : nullptr;
-    } else if (name == "gt" || name == "ge" || name == "lt") {
+    } else if (is(name, "gt") || is(name, "ge") || is(name, "lt")) {
         if (!in.text(type) || !in.text(text)) return false;
-        if (name == "gt") out = readBound<vqCValBigger>(type, text, BoundTypes());
-        if (name == "ge") out = readBound<vqCValBiggerOrEq>(type, text, BoundTypes());
-        if (name == "lt") out = readBound<vqCValSmaller>(type, text, BoundTypes());
-    } else if (name == "and" && depth < kMaxRestrictionDepth) {
+        if (is(name, "gt")) out = readBound<vqCValBigger>(type, text, BoundTypes());
+        if (is(name, "ge")) out = readBound<vqCValBiggerOrEq>(type, text, BoundTypes());
+        if (is(name, "lt")) out = readBound<vqCValSmaller>(type, text, BoundTypes());
+    } else if (is(name, "and") && depth < kMaxRestrictionDepth) {
         vqCStoredParam::eRestriction partKind;
         RestrictionPtr first, second;
         if (!readRestriction(in, partKind, first, depth + 1) ||
@@ -376,12 +383,12 @@ bool readRestriction(vqCStoredReader& in, vqCStoredParam::eRestriction& kind, Re
 
 // ---- Parameters ----
 
-const char* const kTemporaries[] = {"IntendedModel", "RestoreFromVersion"};
+constexpr std::string_view kTemporaries[] = {"IntendedModel", "RestoreFromVersion"};
 constexpr const char kJobType[] = "JobType";
 
 bool isTemporary(const std::string& name) {
     return std::any_of(std::begin(kTemporaries), std::end(kTemporaries),
-                       [&name](const char* t) { return name == t; });
+                       [&name](std::string_view t) { return is(name, t); });
 }
 
 // A name a block may write: not empty, no address, no temporary.
@@ -499,9 +506,10 @@ void vqCStoredWriter::reference(vqIUnknown* object) {
 }
 
 bool vqCStoredReader::text(std::string& out) {
-    // The reader's own string takes each text, so that its room serves the texts after it.
+    // The reader's own string takes each text and then changes places with the caller's string, so
+    // that the text is not copied again and the room of the caller's string serves the next read.
     if (mbOk) mbOk = mStream.readString(mText) == 0;
-    if (mbOk) out.assign(mText.c_str(), mText.length());
+    if (mbOk) mText.swap(out);
     return mbOk;
 }
 bool vqCStoredReader::count(unsigned long& out) {
@@ -568,7 +576,9 @@ bool vqReadStoredParams(vqCStoredReader& in, vqCStoredParams& params) {
     unsigned long n = 0;
     if (!in.count(n)) return false;
     params.clear();
-    // Entries are taken one by one: a count larger than the stream ends at the first missing item.
+    // Entries are taken one by one: a count larger than the stream ends at the first missing item, so
+    // the room made beforehand is bounded.
+    params.reserve(std::min<unsigned long>(n, 256));
     for (unsigned long i = 0; i < n; ++i) {
         vqCStoredParam param;
         if (!vqReadStoredParam(in, param)) return false;
