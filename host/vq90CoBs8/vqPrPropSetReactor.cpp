@@ -2,11 +2,13 @@
 #include "vqPrPropSetReactor.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 const VQPROP_MSGMAP_ENTRY kNoEntries[] = {{0, nullptr, nullptr}};
-const VQPROP_MSGMAP kBaseMap = {nullptr, kNoEntries};
+const VQPROP_MSGMAP kBaseMap = {nullptr, kNoEntries, {0}};
 
 // Whether an entry's property text is name. Every notification walks the whole map, and most
 // entries differ from the name in their first characters, so those are compared before the call.
@@ -17,10 +19,30 @@ bool sameName(const char* entry, const char* name) {
     return entry[1] == '\0' || std::strcmp(entry + 2, name + 2) == 0;
 }
 
+// A kind's bit in a map's kinds: one of its own for the small kinds, one shared by all the others.
+constexpr std::uint32_t kKindsKnown = 1u << 31;
+constexpr int kOwnBits = 30;
+
+std::uint32_t kindBit(int kind) {
+    return kind >= 0 && kind < kOwnBits ? 1u << kind : 1u << kOwnBits;
+}
+
+// The kinds of the map's own entries; the entries are complete once the map's getter has answered.
+std::uint32_t kindsOf(const VQPROP_MSGMAP& map) {
+    std::uint32_t kinds = map.mnKinds.load(std::memory_order_relaxed);
+    if (kinds != 0) return kinds;
+    kinds = kKindsKnown;
+    for (const VQPROP_MSGMAP_ENTRY* e = map.pEntries; e && e->nKind != 0; ++e)
+        kinds |= kindBit(e->nKind);
+    map.mnKinds.store(kinds, std::memory_order_relaxed);
+    return kinds;
+}
+
 void runMap(vqPrPropSetReactor& reactor, const VQPROP_MSGMAP* map, int kind, const char* name) {
     if (!map || !name) return;
     // The base class's entries run before the class's own.
     if (map->pfnGetBaseMap) runMap(reactor, map->pfnGetBaseMap(), kind, name);
+    if ((kindsOf(*map) & kindBit(kind)) == 0) return;
     for (const VQPROP_MSGMAP_ENTRY* e = map->pEntries; e && e->nKind != 0; ++e) {
         if (e->nKind != kind || !e->pszProp || !e->pfnHandler) continue;
         if (sameName(e->pszProp, name)) e->pfnHandler(reactor, name);

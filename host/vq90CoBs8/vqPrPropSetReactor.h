@@ -3,6 +3,8 @@
 
 #include "vqPlatform.h"
 
+#include <atomic>
+#include <cstdint>
 #include <vector>
 
 class vqCPrPropertySet;
@@ -32,6 +34,9 @@ struct VQPROP_MSGMAP_ENTRY {
 struct VQPROP_MSGMAP {
     const VQPROP_MSGMAP* (*pfnGetBaseMap)();
     const VQPROP_MSGMAP_ENTRY* pEntries;
+    // The kinds its own entries hold, as bits, which the first dispatch through the map works out (0
+    // until then), so that a notification passes over a map without an entry of its kind at once.
+    mutable std::atomic<std::uint32_t> mnKinds{0};
 };
 
 // Receives the notifications of the sets it is attached to. The slot order of the virtual
@@ -128,6 +133,6 @@ public:                                                                         
     { 0, nullptr, nullptr }                                                                                  \
     }                                                                                                        \
     ;                                                                                                        \
-    static const VQPROP_MSGMAP map = {&vqBaseClass::sGetMessageMap, entries};                                \
+    static const VQPROP_MSGMAP map = {&vqBaseClass::sGetMessageMap, entries, {0}};                           \
     return &map;                                                                                             \
     }
