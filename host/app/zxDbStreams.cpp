@@ -66,7 +66,10 @@ bool fitsLength(std::size_t length) {
 // ---- zxDbOStream ----
 
 zxDbOStream::zxDbOStream(std::shared_ptr<zxObjectRegistry> registry)
-    : mRegistry(std::move(registry)), msBytes(header()) {}
+    : mRegistry(std::move(registry)), msBytes(header()) {
+    // Room for a job or two at once, so that a save does not grow the bytes doubling after doubling.
+    msBytes.reserve(8192);
+}
 
 zxDbOStream::~zxDbOStream() {
     discard();
