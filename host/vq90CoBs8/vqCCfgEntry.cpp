@@ -7,7 +7,12 @@
 #include <string>
 
 bool vqCCfgEntry::hasKey(const char* key) const {
-    return key && mKey.str() == key;
+    if (!key) return false;
+    // A reader's passes ask every entry after key upon key, and most differ from it in one of their
+    // first two characters, which settle it without a call.
+    const char* own = mKey.c_str();
+    if (own[0] != key[0] || (own[0] != '\0' && own[1] != key[1])) return false;
+    return mKey.str() == key;
 }
 
 bool vqCCfgEntry::getValue(int& out) const {
