@@ -692,6 +692,8 @@ bool vqCPrPropertySet::deliver(eEvent event, const char* name, unsigned kind) {
 
 void vqCPrPropertySet::notify(eEvent event, const char* name, unsigned kind, int depth) {
     if (mnNotifyMode == 0 || depth > kMaxDepth) return;
+    // A set nobody follows (a reader's temporary set) has nothing to deliver.
+    if (!mpController && mViews.empty() && mReferrers.empty()) return;
     // The receivers as they are now: a receiver may detach or add others while it is notified.
     Snapshot<vqPrPropSetReactor*> receivers(mViews.size() + 1);
     if (mpController) receivers.push(mpController);
