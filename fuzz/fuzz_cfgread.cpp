@@ -230,6 +230,11 @@ void run(zxFuzzInput& input) {
     if (cycle.expectedMap.size() == 0)
         for (const _tcfgMapEntry* row = zxFuzzCfgMap(cycle); row->property; ++row)
             if (!vqCfgRowInMode(*row, 3)) uncarried.push_back(row->property);
+    // Nor the path compensation of a job that does not allow one: its file says "*CUTCOMP" 0, whatever
+    // value a read gave the disabled parameter.
+    short allowPathComp = 1;
+    if (propGet(job.set(), "AllowPathComp", allowPathComp) && allowPathComp == 0)
+        uncarried.push_back("PathCompensation");
     // Nor does it carry the geometry a mode-5 read imports by name in place of what the document gave
     // the job: the fresh job keeps the document's, and reads the geometry files' names only.
     if (mode == 5)
