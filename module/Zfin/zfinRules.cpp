@@ -274,6 +274,7 @@ void vqCZfinDefImp::onVerticalInfeedChanged(const char*) {
 // The tool type may come from a tool the user cannot refuse: whatever fails on the way, a refused
 // question included, ends the rule there and leaves the new type standing.
 void vqCZfinDefImp::onTypeChanged(const char*) {
+    const zxRefusalEndsTheRule endsHere;
     try {
         typeRule();
     } catch (...) {

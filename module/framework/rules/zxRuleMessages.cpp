@@ -37,9 +37,28 @@ int zxRuleMessages::post(const char* key, int level, int severity, const char* t
     return mJob.objMessage(key, level, severity, text, flags);
 }
 
+namespace {
+// The rules of one thread run one inside another, never side by side.
+thread_local int tnRefusalEndsTheRule = 0;
+} // namespace
+
+zxRefusalEndsTheRule::zxRefusalEndsTheRule() {
+    ++tnRefusalEndsTheRule;
+}
+
+zxRefusalEndsTheRule::~zxRefusalEndsTheRule() {
+    --tnRefusalEndsTheRule;
+}
+
+bool zxRefusalEndsTheRule::active() {
+    return tnRefusalEndsTheRule > 0;
+}
+
 void zxRuleMessages::postTested(const char* key, int level, int severity, const char* text, int flags) const {
     const int answer = post(key, level, severity, text, flags);
-    if (answer == zxAnswerRefused && mJob.mnLoadingMode != zxCycleJobDef::kRestoring) throw false;
+    if (answer != zxAnswerRefused) return;
+    if (mJob.mnLoadingMode == zxCycleJobDef::kRestoring && !zxRefusalEndsTheRule::active()) return;
+    throw false;
 }
 
 void zxRuleMessages::note(const char* key, int level, int severity, const char* text) const {

@@ -11,8 +11,10 @@ class zxCycleJobDef;
 
 // Flags and answers of job messages as the handlers use them. A question may refuse the edit: its
 // answer 4 makes the handler throw false out of the change notification. A note asks nothing. While a
-// job restores, a question is asked as usual but its refusal is not taken: the values come from the
-// user's own stored job, and a refusal would leave the job unloadable.
+// job restores, a question is asked as usual but its refusal refuses nothing: the values come from the
+// user's own stored job, and a refusal would leave the job unloadable. Only a rule that a refusal ends
+// without refusing the change (zxRefusalEndsTheRule) ends there while restoring too, as it did when
+// the user refused it while editing, so that the job comes back as it was saved.
 enum : int {
     zxMsgNote = 0,
     zxMsgQuestion = 0x8014,
@@ -36,6 +38,18 @@ inline constexpr char kcAllowNegAlsText[] = "Special parameter *ALLOW_NEG_ALLOWA
 inline constexpr char kcBigStepfactorText[] =
     "Stepfactor unrestricted due to setting \"*BIG_STEPFACTOR_OUTIN\"";
 
+// For its lifetime, a refused question ends the rule that runs, which catches it and lets the change
+// stand, also while the job restores.
+class zxRefusalEndsTheRule {
+public:
+    zxRefusalEndsTheRule();
+    ~zxRefusalEndsTheRule();
+    zxRefusalEndsTheRule(const zxRefusalEndsTheRule&) = delete;
+    zxRefusalEndsTheRule& operator=(const zxRefusalEndsTheRule&) = delete;
+
+    static bool active();
+};
+
 // The job's message list and its cycle's message table, as one handler run uses them. Every text is
 // looked up with the application the job gives at that moment (null is passed on as it is: the
 // catalogue lookup then gives the default text).
@@ -54,7 +68,7 @@ public:
     // Posts the message and answers the user's answer, untested.
     int post(const char* key, int level, int severity, const char* text, int flags) const;
     // Posts the message, whatever its flags, and throws false on the refusing answer, unless the job
-    // is restoring.
+    // is restoring outside a zxRefusalEndsTheRule.
     void postTested(const char* key, int level, int severity, const char* text, int flags) const;
     // A note: flags 0, the answer ignored.
     void note(const char* key, int level, int severity, const char* text) const;

@@ -271,6 +271,31 @@ INSTANTIATE_TEST_SUITE_P(
         return "Version" + std::to_string(info.param.nStored);
     });
 
+// A refused question of the tool-type rule ends the rule and leaves the type standing: the end mill's
+// vertical infeed stays free. Reopened by a user who refuses again, the job comes back as saved; its
+// other questions refuse nothing while it restores.
+TEST_F(ZfinStore, ATypeWhoseQuestionTheUserRefusedComesBackAsSaved) {
+    const vqCMessageUserScope refusing;
+    vqCMessageUser::setStandingAnswer(nullptr, vqCMessageUser::eAnswerNo);
+    ZfinJob job(mDocument->model());
+    // The milling area's link, which a restore reads after the parameters, runs the rule again.
+    zxTestSetOwner* area = mObjects.owner("milling area");
+    ASSERT_TRUE(job.set()->set(vqPrPropRef(kpMillAreaRef, job.set(), area->getPropertySet())));
+    ASSERT_TRUE(propSet(job.set(), kpType, short(2)));
+    short flags = 0;
+    ASSERT_TRUE(job.set()->getFlags(kpVerticalInfeed, flags));
+    ASSERT_EQ(flags & 0x2, 0) << "the refused rule fixed the vertical infeed";
+    // A negative allowance the end mill cannot make, which the user takes.
+    vqCMessageUser::setStandingAnswer("AlTooSmall", vqCMessageUser::eAnswerYes);
+    ASSERT_TRUE(propSet(job.set(), "*AUFMASS", -0.5));
+    const std::string bytes = save(job);
+
+    vqCMessageUser::setStandingAnswer("AlTooSmall", vqCMessageUser::eAnswerNo);
+    ZfinJob again(mDocument->model());
+    ASSERT_EQ(restore(again, bytes), 0);
+    EXPECT_TRUE(save(again) == bytes) << "the restored job saves other bytes";
+}
+
 TEST_F(ZfinStore, AVersionTheJobDoesNotKnowIsRefused) {
     ZfinJob job(mDocument->model());
     for (unsigned long version : {0ul, 7ul}) {
