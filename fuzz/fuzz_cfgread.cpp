@@ -87,22 +87,6 @@ bool withoutItsProfiles(const zxFuzzJob& job) {
     return direction == 9 ? countIsNot(job, "ProfilesFlow", 2) : countIsNot(job, "Profile", 1);
 }
 
-std::string sortedLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start + 1));
-        start = end + 1;
-    }
-    std::sort(lines.begin(), lines.end());
-    std::string sorted;
-    for (const std::string& line : lines)
-        sorted += line;
-    return sorted;
-}
-
 // A Curv job machines the contours selected for it: without one there is no boundary file, so no full
 // file either.
 bool withoutItsContours(const zxFuzzJob& job, const zxCycleTraits& cycle) {
@@ -243,7 +227,7 @@ void run(zxFuzzInput& input) {
     // The file carries values, not the order of the set: the links come in by other ways (a mode-5
     // import, a reference job's link, a read the user stopped before the frame conversion), so they are
     // compared whatever their order.
-    const auto listed = [&](const zxFuzzJob& j) { return sortedLines(zxFuzzParameters(j, uncarried)); };
+    const auto listed = [&](const zxFuzzJob& j) { return zxFuzzSortedLines(zxFuzzParameters(j, uncarried)); };
     zxFuzzRequireSame(
         listed(job), listed(again),
         "a fresh job that read the mode-3 file holds other parameters (the first read answered " +

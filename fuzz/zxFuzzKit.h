@@ -26,6 +26,7 @@
 #include "zxObjectRegistry.h"
 #include "zxReentryGuard.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -332,20 +333,32 @@ inline std::string zxFuzzParameters(const zxFuzzJob& job, const std::vector<std:
     return text;
 }
 
+// The lines of a printout, without their line ends.
+inline std::vector<std::string> zxFuzzLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        out.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+// The same lines in sorted order, for a comparison that the order of the lines does not matter to.
+inline std::string zxFuzzSortedLines(const std::string& text) {
+    std::vector<std::string> lines = zxFuzzLines(text);
+    std::sort(lines.begin(), lines.end());
+    std::string sorted;
+    for (const std::string& line : lines)
+        sorted += line + "\n";
+    return sorted;
+}
+
 // The lines of two printouts that differ, for a report.
 inline std::string zxFuzzDifference(const std::string& a, const std::string& b) {
-    auto lines = [](const std::string& text) {
-        std::vector<std::string> out;
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string::npos) end = text.size();
-            out.push_back(text.substr(start, end - start));
-            start = end + 1;
-        }
-        return out;
-    };
-    const std::vector<std::string> la = lines(a), lb = lines(b);
+    const std::vector<std::string> la = zxFuzzLines(a), lb = zxFuzzLines(b);
     std::string diff;
     for (std::size_t i = 0; i < la.size() || i < lb.size(); ++i) {
         const std::string x = i < la.size() ? la[i] : "(none)";

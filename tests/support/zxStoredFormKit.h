@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -303,4 +304,28 @@ inline void zxWriteFirstFormatJob(const std::string& name, std::string bytes) {
     std::ofstream file(std::string(dir) + "/" + name, std::ios::binary);
     file << bytes;
     EXPECT_TRUE(file.good()) << name;
+}
+
+// The hand-run writer of a cycle's stored jobs of versions 1 to last. Each begins with its version and
+// a standard block of the type id, the cycle's own parameters, the old approximation setting
+// ("*3DFMODE", "*APPROX") and the parameters after it; layout(w, v) adds the blocks of version v;
+// restoresWhole(v, bytes) checks that a fresh job restores it before it is kept as "<prefix>-v<N>".
+inline void
+zxWriteOlderStoredJobs(const std::string& prefix, const char* typeId, unsigned long last,
+                       const std::vector<zxStoredJobWriter::Param>& own,
+                       const std::vector<zxStoredJobWriter::Param>& after,
+                       const std::function<void(zxStoredJobWriter&, unsigned long)>& layout,
+                       const std::function<void(unsigned long, const std::string&)>& restoresWhole) {
+    for (unsigned long v = 1; v <= last; ++v) {
+        std::vector<zxStoredJobWriter::Param> standard = {{"JobType", "text", typeId, 0x2}};
+        standard.insert(standard.end(), own.begin(), own.end());
+        standard.push_back({"*3DFMODE", "short", "1", 0});
+        standard.push_back({"*APPROX", "text", "0.01", 0});
+        standard.insert(standard.end(), after.begin(), after.end());
+        zxStoredJobWriter w(nullptr);
+        w.version(v).standard(standard).noLink("FrameRef").noLink("ToolRef");
+        layout(w, v);
+        restoresWhole(v, w.bytes());
+        zxWriteFirstFormatJob(prefix + "-v" + std::to_string(v), w.bytes());
+    }
 }

@@ -244,27 +244,22 @@ TEST_F(CurvStore, MalformedContourDataIsRefused) {
 // directory) when a layout changes. No contour (a reference needs the document's objects), the user
 // tool references of version 6.
 TEST_F(CurvStore, DISABLED_WriteRestoreFuzzSeeds) {
-    for (unsigned long v = 1; v <= 6; ++v) {
-        zxStoredJobWriter w(nullptr);
-        w.version(v)
-            .standard({{"JobType", "text", "Curv", 0x2},
-                       {"*SICHDIST", "double", "6.5"},
-                       {"*3DFMODE", "short", "1", 0},
-                       {"*APPROX", "text", "0.01", 0}})
-            .noLink("FrameRef")
-            .noLink("ToolRef");
-        if (v >= 6) w.text("UserToolRefs").count(1).text("T9").text("1").text("2");
-        w.objects("Contourset", 0x20, {}).count(0);
-        if (v >= 2) w.noLink("MODEL");
-        if (v >= 3) w.extensions({});
-        if (v >= 4) w.objects("SafeSrfs", 0x20, {});
-        if (v >= 5) w.objects("MillSrfs", 0, {}).noLink("CLIPSTOCK");
-        CurvJob old(mDocument->model());
-        EXPECT_EQ(restore(old, w.bytes()), 0) << "version " << v;
-        EXPECT_EQ(value<double>(old, "*SICHDIST"), 6.5) << "version " << v;
-        EXPECT_EQ(toolRefs(old)->count(), v >= 6 ? 1u : 0u) << "version " << v;
-        zxWriteFirstFormatJob("curv-v" + std::to_string(v), w.bytes());
-    }
+    zxWriteOlderStoredJobs(
+        "curv", "Curv", 6, {{"*SICHDIST", "double", "6.5"}}, {},
+        [](zxStoredJobWriter& w, unsigned long v) {
+            if (v >= 6) w.text("UserToolRefs").count(1).text("T9").text("1").text("2");
+            w.objects("Contourset", 0x20, {}).count(0);
+            if (v >= 2) w.noLink("MODEL");
+            if (v >= 3) w.extensions({});
+            if (v >= 4) w.objects("SafeSrfs", 0x20, {});
+            if (v >= 5) w.objects("MillSrfs", 0, {}).noLink("CLIPSTOCK");
+        },
+        [this](unsigned long v, const std::string& bytes) {
+            CurvJob old(mDocument->model());
+            EXPECT_EQ(restore(old, bytes), 0) << "version " << v;
+            EXPECT_EQ(value<double>(old, "*SICHDIST"), 6.5) << "version " << v;
+            EXPECT_EQ(toolRefs(old)->count(), v >= 6 ? 1u : 0u) << "version " << v;
+        });
 }
 
 } // namespace

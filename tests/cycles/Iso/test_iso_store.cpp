@@ -165,25 +165,19 @@ TEST_F(IsoStore, AStoredJobCutAtAnyByteAnswersTwoAndLeavesTheJobIdle) {
 // seeds are made from: run by hand (--gtest_also_run_disabled_tests, ZX_RESTORE_SEEDS naming the
 // directory) when a layout changes. Each holds the old approximation setting in the standard block.
 TEST_F(IsoStore, DISABLED_WriteRestoreFuzzSeeds) {
-    for (unsigned long v = 1; v <= 4; ++v) {
-        zxStoredJobWriter w(nullptr);
-        w.version(v)
-            .standard({{"JobType", "text", "Iso", 0x2},
-                       {"*SICHDIST", "double", "6.5"},
-                       {"*3DFMODE", "short", "1", 0},
-                       {"*APPROX", "text", "0.01", 0}})
-            .noLink("FrameRef")
-            .noLink("ToolRef")
-            .objects("Boundaryset", 0, {})
-            .objects("Surfaceset", 0x20, {});
-        if (v >= 2) w.noLink("MODEL").objects("SafeSrfs", 0x20, {});
-        if (v >= 3) w.extensions({});
-        if (v >= 4) w.objects("MillSrfs", 0, {});
-        IsoJob old(mDocument->model());
-        EXPECT_EQ(restore(old, w.bytes()), 0) << "version " << v;
-        EXPECT_EQ(value<double>(old, "*SICHDIST"), 6.5) << "version " << v;
-        zxWriteFirstFormatJob("iso-v" + std::to_string(v), w.bytes());
-    }
+    zxWriteOlderStoredJobs(
+        "iso", "Iso", 4, {{"*SICHDIST", "double", "6.5"}}, {},
+        [](zxStoredJobWriter& w, unsigned long v) {
+            w.objects("Boundaryset", 0, {}).objects("Surfaceset", 0x20, {});
+            if (v >= 2) w.noLink("MODEL").objects("SafeSrfs", 0x20, {});
+            if (v >= 3) w.extensions({});
+            if (v >= 4) w.objects("MillSrfs", 0, {});
+        },
+        [this](unsigned long v, const std::string& bytes) {
+            IsoJob old(mDocument->model());
+            EXPECT_EQ(restore(old, bytes), 0) << "version " << v;
+            EXPECT_EQ(value<double>(old, "*SICHDIST"), 6.5) << "version " << v;
+        });
 }
 
 } // namespace

@@ -43,23 +43,18 @@ TEST_F(PeclStore, ALoweredReferenceToolIsRestoredAsSaved) {
 // seeds are made from: run by hand (--gtest_also_run_disabled_tests, ZX_RESTORE_SEEDS naming the
 // directory) when a layout changes.
 TEST_F(PeclStore, DISABLED_WriteRestoreFuzzSeeds) {
-    for (unsigned long v = 1; v <= 3; ++v) {
-        zxStoredJobWriter w(nullptr);
-        w.version(v)
-            .standard({{"JobType", "text", "Pecl", 0x2},
-                       {"*STOCK_HEIGHT", "double", "2.5"},
-                       {"*3DFMODE", "short", "1", 0},
-                       {"*APPROX", "text", "0.01", 0}})
-            .noLink("FrameRef")
-            .noLink("ToolRef")
-            .objects("Boundaryset", 0, {});
-        if (v >= 2) w.noLink("MODEL").objects("SafeSrfs", 0x20, {});
-        if (v >= 3) w.extensions({});
-        PeclJob old(mDocument->model());
-        EXPECT_EQ(restore(old, w.bytes()), 0) << "version " << v;
-        EXPECT_EQ(value<double>(old, "*STOCK_HEIGHT"), 2.5) << "version " << v;
-        zxWriteFirstFormatJob("pecl-v" + std::to_string(v), w.bytes());
-    }
+    zxWriteOlderStoredJobs(
+        "pecl", "Pecl", 3, {{"*STOCK_HEIGHT", "double", "2.5"}}, {},
+        [](zxStoredJobWriter& w, unsigned long v) {
+            w.objects("Boundaryset", 0, {});
+            if (v >= 2) w.noLink("MODEL").objects("SafeSrfs", 0x20, {});
+            if (v >= 3) w.extensions({});
+        },
+        [this](unsigned long v, const std::string& bytes) {
+            PeclJob old(mDocument->model());
+            EXPECT_EQ(restore(old, bytes), 0) << "version " << v;
+            EXPECT_EQ(value<double>(old, "*STOCK_HEIGHT"), 2.5) << "version " << v;
+        });
 }
 
 } // namespace

@@ -263,27 +263,18 @@ TEST_F(PlunStore, AStoredJobCutAtAnyByteAnswersTwoAndLeavesTheJobIdle) {
 // directory) when a layout changes. Both object blocks are empty: a reference needs the document's
 // objects.
 TEST_F(PlunStore, DISABLED_WriteRestoreFuzzSeeds) {
-    for (unsigned long v = 1; v <= 3; ++v) {
-        zxStoredJobWriter w(nullptr);
-        w.version(v)
-            .standard({{"JobType", "text", "Plun", 0x2},
-                       {"*SICHDIST", "double", "6.5"},
-                       {"*3DFMODE", "short", "1", 0},
-                       {"*APPROX", "text", "0.01", 0}})
-            .noLink("FrameRef")
-            .noLink("ToolRef")
-            .objects("Boundaryset", 0x20, {})
-            .text("*PRFSET")
-            .count(0)
-            .text("*PPSET")
-            .count(0);
-        if (v >= 2) w.noLink("MODEL").objects("SafeSrfs", 0x20, {});
-        if (v >= 3) w.extensions({});
-        PlunJob old(mDocument->model());
-        EXPECT_EQ(restore(old, w.bytes()), 0) << "version " << v;
-        EXPECT_EQ(old.value<double>("*SICHDIST"), 6.5) << "version " << v;
-        zxWriteFirstFormatJob("plun-v" + std::to_string(v), w.bytes());
-    }
+    zxWriteOlderStoredJobs(
+        "plun", "Plun", 3, {{"*SICHDIST", "double", "6.5"}}, {},
+        [](zxStoredJobWriter& w, unsigned long v) {
+            w.objects("Boundaryset", 0x20, {}).text("*PRFSET").count(0).text("*PPSET").count(0);
+            if (v >= 2) w.noLink("MODEL").objects("SafeSrfs", 0x20, {});
+            if (v >= 3) w.extensions({});
+        },
+        [this](unsigned long v, const std::string& bytes) {
+            PlunJob old(mDocument->model());
+            EXPECT_EQ(restore(old, bytes), 0) << "version " << v;
+            EXPECT_EQ(old.value<double>("*SICHDIST"), 6.5) << "version " << v;
+        });
 }
 
 } // namespace

@@ -194,26 +194,20 @@ TEST_F(RwrkStore, AnotherTagOrACutStreamFailsWithTwoAndLeavesTheJobIdle) {
 // directory) when a layout changes. The reference job's block holds the null reference: a reference
 // needs the document's objects.
 TEST_F(RwrkStore, DISABLED_WriteRestoreFuzzSeeds) {
-    for (unsigned long v = 1; v <= 5; ++v) {
-        zxStoredJobWriter w(nullptr);
-        w.version(v)
-            .standard({{"JobType", "text", "Rwrk", 0x2},
-                       {"*ZOFFSET", "double", "0.25"},
-                       {"*3DFMODE", "short", "1", 0},
-                       {"*APPROX", "text", "0.01", 0}})
-            .noLink("FrameRef")
-            .noLink("ToolRef")
-            .text("*REFJOB")
-            .objectRef(nullptr);
-        if (v >= 2) w.noLink("MODEL").objects("SafeSrfs", 0x20, {});
-        if (v >= 3) w.extensions({});
-        if (v >= 4) w.objects("Boundaryset", 0, {});
-        if (v >= 5) w.objects("MillSrfs", 0, {}).noLink("CLIPSTOCK");
-        vqCRwrkDefImp* old = placeRwrk(9 + static_cast<long>(v));
-        EXPECT_EQ(restoreInto(old, w.bytes()), 0) << "version " << v;
-        EXPECT_EQ(value<double>(old, "*ZOFFSET"), 0.25) << "version " << v;
-        zxWriteFirstFormatJob("rwrk-v" + std::to_string(v), w.bytes());
-    }
+    zxWriteOlderStoredJobs(
+        "rwrk", "Rwrk", 5, {{"*ZOFFSET", "double", "0.25"}}, {},
+        [](zxStoredJobWriter& w, unsigned long v) {
+            w.text("*REFJOB").objectRef(nullptr);
+            if (v >= 2) w.noLink("MODEL").objects("SafeSrfs", 0x20, {});
+            if (v >= 3) w.extensions({});
+            if (v >= 4) w.objects("Boundaryset", 0, {});
+            if (v >= 5) w.objects("MillSrfs", 0, {}).noLink("CLIPSTOCK");
+        },
+        [this](unsigned long v, const std::string& bytes) {
+            vqCRwrkDefImp* old = placeRwrk(9 + static_cast<long>(v));
+            EXPECT_EQ(restoreInto(old, bytes), 0) << "version " << v;
+            EXPECT_EQ(value<double>(old, "*ZOFFSET"), 0.25) << "version " << v;
+        });
 }
 
 } // namespace

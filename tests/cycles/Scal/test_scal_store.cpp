@@ -211,26 +211,18 @@ TEST_F(ScalStore, AStoredJobCutAtAnyByteAnswersTwoAndLeavesTheJobIdle) {
 // directory) when a layout changes. Both object blocks are empty: a reference needs the document's
 // objects.
 TEST_F(ScalStore, DISABLED_WriteRestoreFuzzSeeds) {
-    for (unsigned long v = 1; v <= 3; ++v) {
-        zxStoredJobWriter w(nullptr);
-        w.version(v)
-            .standard({{"JobType", "text", "Scal", 0x2},
-                       {"*SICHDIST", "double", "6.5"},
-                       {"*3DFMODE", "short", "1", 0},
-                       {"*APPROX", "text", "0.01", 0}})
-            .noLink("FrameRef")
-            .noLink("ToolRef")
-            .text("*PRFSET")
-            .count(0)
-            .text("*SNCSET")
-            .count(0);
-        if (v >= 2) w.noLink("MODEL").objects("SafeSrfs", 0x20, {});
-        if (v >= 3) w.extensions({});
-        ScalJob old(mDocument->model());
-        EXPECT_EQ(restore(old, w.bytes()), 0) << "version " << v;
-        EXPECT_EQ(old.value<double>("*SICHDIST"), 6.5) << "version " << v;
-        zxWriteFirstFormatJob("scal-v" + std::to_string(v), w.bytes());
-    }
+    zxWriteOlderStoredJobs(
+        "scal", "Scal", 3, {{"*SICHDIST", "double", "6.5"}}, {},
+        [](zxStoredJobWriter& w, unsigned long v) {
+            w.text("*PRFSET").count(0).text("*SNCSET").count(0);
+            if (v >= 2) w.noLink("MODEL").objects("SafeSrfs", 0x20, {});
+            if (v >= 3) w.extensions({});
+        },
+        [this](unsigned long v, const std::string& bytes) {
+            ScalJob old(mDocument->model());
+            EXPECT_EQ(restore(old, bytes), 0) << "version " << v;
+            EXPECT_EQ(old.value<double>("*SICHDIST"), 6.5) << "version " << v;
+        });
 }
 
 } // namespace

@@ -113,24 +113,18 @@ TEST_F(StocStore, AnUnknownVersionLeavesTheOldStockKeysUnread) {
 // seeds are made from: run by hand (--gtest_also_run_disabled_tests, ZX_RESTORE_SEEDS naming the
 // directory) when a layout changes. Both approximations' settings are in the old keys.
 TEST_F(StocStore, DISABLED_WriteRestoreFuzzSeeds) {
-    for (unsigned long v = 1; v <= 2; ++v) {
-        zxStoredJobWriter w(nullptr);
-        w.version(v)
-            .standard({{"JobType", "text", "Stoc", 0x2},
-                       {"Stepfactor", "double", "0.3"},
-                       {"*3DFMODE", "short", "1", 0},
-                       {"*APPROX", "text", "0.01", 0},
-                       {"*3DFMODE_STOCK", "short", "2", 0},
-                       {"*STOCK_3DF", "text", "0.02", 0}})
-            .noLink("FrameRef")
-            .noLink("ToolRef")
-            .objects("Boundaryset", 0, {});
-        if (v >= 2) w.noLink("MODEL").noLink("STOCK").objects("SafeSrfs", 0x20, {});
-        StocJob old(mDocument->model());
-        EXPECT_EQ(restore(old, w.bytes()), 0) << "version " << v;
-        EXPECT_EQ(value<short>(old, "3DFModeStock"), 2) << "version " << v;
-        zxWriteFirstFormatJob("stoc-v" + std::to_string(v), w.bytes());
-    }
+    zxWriteOlderStoredJobs(
+        "stoc", "Stoc", 2, {{"Stepfactor", "double", "0.3"}},
+        {{"*3DFMODE_STOCK", "short", "2", 0}, {"*STOCK_3DF", "text", "0.02", 0}},
+        [](zxStoredJobWriter& w, unsigned long v) {
+            w.objects("Boundaryset", 0, {});
+            if (v >= 2) w.noLink("MODEL").noLink("STOCK").objects("SafeSrfs", 0x20, {});
+        },
+        [this](unsigned long v, const std::string& bytes) {
+            StocJob old(mDocument->model());
+            EXPECT_EQ(restore(old, bytes), 0) << "version " << v;
+            EXPECT_EQ(value<short>(old, "3DFModeStock"), 2) << "version " << v;
+        });
 }
 
 } // namespace

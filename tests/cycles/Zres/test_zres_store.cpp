@@ -155,25 +155,18 @@ TEST_F(ZresStore, AnotherTagOrACutStreamFailsWithTwoAndLeavesTheJobIdle) {
 // directory) when a layout changes. The reference job's block holds the null reference: a reference
 // needs the document's objects.
 TEST_F(ZresStore, DISABLED_WriteRestoreFuzzSeeds) {
-    for (unsigned long v = 1; v <= 3; ++v) {
-        zxStoredJobWriter w(nullptr);
-        w.version(v)
-            .standard({{"JobType", "text", "Zres", 0x2},
-                       {"*AUFMASS", "double", "0.5"},
-                       {"*3DFMODE", "short", "1", 0},
-                       {"*APPROX", "text", "0.01", 0}})
-            .noLink("FrameRef")
-            .noLink("ToolRef")
-            .objects("Boundaryset", 0, {})
-            .text("*REFJOB")
-            .objectRef(nullptr);
-        if (v >= 2) w.noLink("MODEL").objects("SafeSrfs", 0x20, {});
-        if (v >= 3) w.extensions({});
-        vqCZresDefImp* old = placeZres(9 + static_cast<long>(v));
-        EXPECT_EQ(restoreInto(old, w.bytes()), 0) << "version " << v;
-        EXPECT_EQ(value<double>(old, "*AUFMASS"), 0.5) << "version " << v;
-        zxWriteFirstFormatJob("zres-v" + std::to_string(v), w.bytes());
-    }
+    zxWriteOlderStoredJobs(
+        "zres", "Zres", 3, {{"*AUFMASS", "double", "0.5"}}, {},
+        [](zxStoredJobWriter& w, unsigned long v) {
+            w.objects("Boundaryset", 0, {}).text("*REFJOB").objectRef(nullptr);
+            if (v >= 2) w.noLink("MODEL").objects("SafeSrfs", 0x20, {});
+            if (v >= 3) w.extensions({});
+        },
+        [this](unsigned long v, const std::string& bytes) {
+            vqCZresDefImp* old = placeZres(9 + static_cast<long>(v));
+            EXPECT_EQ(restoreInto(old, bytes), 0) << "version " << v;
+            EXPECT_EQ(value<double>(old, "*AUFMASS"), 0.5) << "version " << v;
+        });
 }
 
 } // namespace
