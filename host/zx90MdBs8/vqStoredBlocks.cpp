@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -381,6 +382,55 @@ bool readRestriction(vqCStoredReader& in, vqCStoredParam::eRestriction& kind, Re
     return out != nullptr || in.fail();
 }
 
+// Whether two restrictions are the same: the same known class with the same values, parts and bounds.
+// A class the blocks do not write, or a bound that is not a number, counts as different. Both are of
+// one class (the caller tests it), so the second is taken as the class the first is.
+template <class X> const X* exactly(const vqCValResBase& restriction) {
+    return typeid(restriction) == typeid(X) ? static_cast<const X*>(&restriction) : nullptr;
+}
+
+template <class... T> bool sameList(const vqCValResBase&, const vqCValResBase&, bool&, TypeList<>) {
+    return false;
+}
+template <class T, class... Rest>
+bool sameList(const vqCValResBase& a, const vqCValResBase& b, bool& known, TypeList<T, Rest...>) {
+    const auto* x = exactly<vqCValConcrete<T>>(a);
+    if (!x) return sameList(a, b, known, TypeList<Rest...>());
+    known = true;
+    return x->values() == static_cast<const vqCValConcrete<T>&>(b).values();
+}
+
+template <template <class> class Bound, class... T>
+bool sameBound(const vqCValResBase&, const vqCValResBase&, bool&, TypeList<>) {
+    return false;
+}
+template <template <class> class Bound, class T, class... Rest>
+bool sameBound(const vqCValResBase& a, const vqCValResBase& b, bool& known, TypeList<T, Rest...>) {
+    const auto* x = exactly<Bound<T>>(a);
+    if (!x) return sameBound<Bound>(a, b, known, TypeList<Rest...>());
+    known = true;
+    const T own = x->bound(), other = static_cast<const Bound<T>&>(b).bound();
+    // A bound of -0 is written apart from one of 0, so the two are kept apart here too.
+    if constexpr (std::is_floating_point_v<T>)
+        return own == other && std::signbit(own) == std::signbit(other);
+    return own == other;
+}
+
+bool sameRestriction(const vqCValResBase* a, const vqCValResBase* b, int depth = 0) {
+    if (!a || !b || typeid(*a) != typeid(*b) || depth > kMaxRestrictionDepth) return false;
+    bool known = false;
+    bool same = sameList(*a, *b, known, ListTypes());
+    if (!known) same = sameBound<vqCValBigger>(*a, *b, known, BoundTypes());
+    if (!known) same = sameBound<vqCValBiggerOrEq>(*a, *b, known, BoundTypes());
+    if (!known) same = sameBound<vqCValSmaller>(*a, *b, known, BoundTypes());
+    if (known) return same;
+    const auto* both = exactly<vqCAnd>(*a);
+    if (!both) return false;
+    const auto& other = static_cast<const vqCAnd&>(*b);
+    return sameRestriction(both->first(), other.first(), depth + 1) &&
+           sameRestriction(both->second(), other.second(), depth + 1);
+}
+
 // ---- Parameters ----
 
 constexpr std::string_view kTemporaries[] = {"IntendedModel", "RestoreFromVersion"};
@@ -439,11 +489,15 @@ bool sameJobType(const vqCPrPropertySet& set, const vqCStoredParam& param) {
     return ownType && storedType && *ownType == *storedType;
 }
 
+// The stored restriction onto the parameter. One the parameter already holds is no change, and is
+// neither set again nor announced, as an unchanged flag is not.
 bool applyRestriction(vqCPrPropertySet& set, const vqCStoredParam& param) {
-    const char* name = param.msName.c_str();
-    if (param.meRestriction == vqCStoredParam::eSet) return set.setRestrictions(name, *param.mpRestriction);
     if (param.meRestriction == vqCStoredParam::eKeep) return true;
+    const char* name = param.msName.c_str();
     const vqPrProperty* own = set.find(name);
+    if (param.meRestriction == vqCStoredParam::eSet)
+        return sameRestriction(own ? own->restrictions() : nullptr, param.mpRestriction.get()) ||
+               set.setRestrictions(name, *param.mpRestriction);
     return !own || !own->restrictions() || set.removeRestrictions(name);
 }
 
