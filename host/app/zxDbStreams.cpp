@@ -320,17 +320,42 @@ int zxDbIStream::take(int kind, Item& item) {
     return 0;
 }
 
+// A string or a count, the items blocks read most, taken without building the general item: the tests
+// and results of take, in its order, and the same countdown.
+int zxDbIStream::takeShort(int kind, std::uint32_t& number, std::size_t& text) {
+    if (!mbHeader || mbFailed) return eFailed;
+    const std::size_t size = msBytes.size();
+    if (mnPos >= size) return eEnd;
+    const char* at = msBytes.data() + mnPos;
+    if (static_cast<unsigned char>(at[0]) != kind || size - mnPos - 1 < 4) return eFailed;
+    number = getU32(msBytes, mnPos + 1);
+    std::size_t next = mnPos + 5;
+    if (kind == vqCDbItem::eString) {
+        if (number > size - next || std::memchr(msBytes.data() + next, 0, number)) return eFailed;
+        text = next;
+        next += number;
+    }
+    if (mbCountdown && mnReadsLeft-- == 0) {
+        mbFailed = true;
+        return eFailed;
+    }
+    mnPos = next;
+    return 0;
+}
+
 int zxDbIStream::readString(vqCString& text) {
-    Item item;
-    const int result = take(vqCDbItem::eString, item);
-    if (result == 0) text.assign(msBytes.data() + item.mnText, item.mnLength);
+    std::uint32_t length = 0;
+    std::size_t at = 0;
+    const int result = takeShort(vqCDbItem::eString, length, at);
+    if (result == 0) text.assign(msBytes.data() + at, length);
     return result;
 }
 
 int zxDbIStream::readCount(unsigned long& count) {
-    Item item;
-    const int result = take(vqCDbItem::eCount, item);
-    if (result == 0) count = item.mnNumber;
+    std::uint32_t number = 0;
+    std::size_t unused = 0;
+    const int result = takeShort(vqCDbItem::eCount, number, unused);
+    if (result == 0) count = number;
     return result;
 }
 

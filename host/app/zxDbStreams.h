@@ -168,6 +168,8 @@ private:
     int peek(Item& item) const;
     // peek, then a test of the item's kind and of the fault countdown.
     int take(int kind, Item& item);
+    // take for a string (its length and the offset of its text) or a count (its number).
+    int takeShort(int kind, std::uint32_t& number, std::size_t& text);
     // Whether the object header (its fields at the offset) matches the items after it.
     bool checksObject(const Item& item, std::size_t fields) const;
     std::string textOf(const Item& item) const { return msBytes.substr(item.mnText, item.mnLength); }

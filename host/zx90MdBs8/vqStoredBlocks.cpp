@@ -47,8 +47,8 @@ Hooks& hooks() {
 
 // Whether a text read is the given word: its length first, so that the cascades of names below settle
 // most words without a call.
-bool is(const std::string& text, std::string_view word) {
-    return std::string_view(text) == word;
+bool is(std::string_view text, std::string_view word) {
+    return text == word;
 }
 
 // ---- Texts of values ----
@@ -60,15 +60,15 @@ template <class T> std::string numberText(T value) {
 }
 
 // The whole text as a T, in the form numberText writes and no other.
-template <class T> bool numberFrom(const std::string& text, T& out) {
+template <class T> bool numberFrom(std::string_view text, T& out) {
     T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    const char* last = text.data() + text.size();
+    const auto [end, ec] = std::from_chars(text.data(), last, value);
+    if (ec != std::errc() || end != last) return false;
     // The value written back, in place, must be the text.
     char buffer[64];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (written.ec != std::errc() || text.compare(0, std::string::npos, buffer, written.ptr - buffer) != 0)
-        return false;
+    if (written.ec != std::errc() || std::string_view(buffer, written.ptr - buffer) != text) return false;
     out = value;
     return true;
 }
@@ -77,20 +77,24 @@ std::string coordinatesText(double x, double y, double z) {
     return numberText(x) + " " + numberText(y) + " " + numberText(z);
 }
 
-// Splits at single blanks into exactly n fields.
-bool fields(const std::string& text, std::size_t n, std::vector<std::string>& out) {
-    out.clear();
-    std::size_t start = 0;
+// The most fields a stored value has: a matrix's.
+constexpr std::size_t kMostFields = 16;
+
+// Splits at single blanks into exactly n fields (at most kMostFields), views of the text.
+bool fields(std::string_view text, std::size_t n, std::string_view (&out)[kMostFields]) {
+    std::size_t count = 0, start = 0;
     for (;;) {
+        if (count == n) return false;
         const std::size_t blank = text.find(' ', start);
-        out.push_back(text.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
-        if (blank == std::string::npos) break;
+        out[count++] =
+            text.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start);
+        if (blank == std::string_view::npos) break;
         start = blank + 1;
     }
-    return out.size() == n;
+    return count == n;
 }
 
-bool coordinatesFrom(const std::vector<std::string>& parts, std::size_t first, double xyz[3]) {
+bool coordinatesFrom(const std::string_view (&parts)[kMostFields], std::size_t first, double xyz[3]) {
     for (std::size_t i = 0; i < 3; ++i)
         if (!numberFrom(parts[first + i], xyz[i])) return false;
     return true;
@@ -101,7 +105,7 @@ template <class T> struct Stored;
 
 template <class T> struct StoredNumber {
     static std::string text(const T& value) { return numberText(value); }
-    static bool from(const std::string& text, T& out) { return numberFrom(text, out); }
+    static bool from(std::string_view text, T& out) { return numberFrom(text, out); }
 };
 
 template <> struct Stored<short> : StoredNumber<short> { static constexpr const char* kName = "short"; };
@@ -118,7 +122,7 @@ template <> struct Stored<double> : StoredNumber<double> { static constexpr cons
 template <> struct Stored<bool> {
     static constexpr const char* kName = "bool";
     static std::string text(bool value) { return value ? "1" : "0"; }
-    static bool from(const std::string& text, bool& out) {
+    static bool from(std::string_view text, bool& out) {
         if (!is(text, "1") && !is(text, "0")) return false;
         out = is(text, "1");
         return true;
@@ -128,8 +132,8 @@ template <> struct Stored<bool> {
 template <> struct Stored<vqCString> {
     static constexpr const char* kName = "text";
     static std::string text(const vqCString& value) { return value.str(); }
-    static bool from(const std::string& text, vqCString& out) {
-        out = vqCString(text);
+    static bool from(std::string_view text, vqCString& out) {
+        out = vqCString(std::string(text));
         return true;
     }
 };
@@ -137,8 +141,8 @@ template <> struct Stored<vqCString> {
 template <> struct Stored<vqCGePoint> {
     static constexpr const char* kName = "point";
     static std::string text(const vqCGePoint& p) { return coordinatesText(p.x(), p.y(), p.z()); }
-    static bool from(const std::string& text, vqCGePoint& out) {
-        std::vector<std::string> parts;
+    static bool from(std::string_view text, vqCGePoint& out) {
+        std::string_view parts[kMostFields];
         double xyz[3];
         if (!fields(text, 3, parts) || !coordinatesFrom(parts, 0, xyz)) return false;
         out.set(xyz[0], xyz[1], xyz[2]);
@@ -149,8 +153,8 @@ template <> struct Stored<vqCGePoint> {
 template <> struct Stored<vqCGeVector> {
     static constexpr const char* kName = "vector";
     static std::string text(const vqCGeVector& v) { return coordinatesText(v.x(), v.y(), v.z()); }
-    static bool from(const std::string& text, vqCGeVector& out) {
-        std::vector<std::string> parts;
+    static bool from(std::string_view text, vqCGeVector& out) {
+        std::string_view parts[kMostFields];
         double xyz[3];
         if (!fields(text, 3, parts) || !coordinatesFrom(parts, 0, xyz)) return false;
         out.set(xyz[0], xyz[1], xyz[2]);
@@ -167,8 +171,8 @@ template <> struct Stored<vqCGeMatrix> {
                 out += (out.empty() ? "" : " ") + numberText(m(r, c));
         return out;
     }
-    static bool from(const std::string& text, vqCGeMatrix& out) {
-        std::vector<std::string> parts;
+    static bool from(std::string_view text, vqCGeMatrix& out) {
+        std::string_view parts[kMostFields];
         if (!fields(text, 16, parts)) return false;
         vqCGeMatrix m;
         for (int i = 0; i < 16; ++i)
@@ -183,8 +187,8 @@ template <> struct Stored<vqCPointData> {
     static std::string text(const vqCPointData& d) {
         return Stored<bool>::text(d.mbFlag) + " " + Stored<vqCGePoint>::text(d.mPoint);
     }
-    static bool from(const std::string& text, vqCPointData& out) {
-        std::vector<std::string> parts;
+    static bool from(std::string_view text, vqCPointData& out) {
+        std::string_view parts[kMostFields];
         bool flag = false;
         double xyz[3];
         if (!fields(text, 4, parts) || !Stored<bool>::from(parts[0], flag) || !coordinatesFrom(parts, 1, xyz))
@@ -234,12 +238,21 @@ template <class T, class... Rest> bool hasStoredType(const vqCGenVal& value, Typ
     return exactGenValue<T>(value) || hasStoredType(value, TypeList<Rest...>());
 }
 
-inline std::unique_ptr<vqCGenVal> valueFrom(const std::string&, const std::string&, TypeList<>) {
+// The place of the named type in the list, or -1: a type is told by its name as soon as it is read, so
+// that its text need not outlive the next read.
+template <class... T> int typeIndex(std::string_view name, TypeList<T...>) {
+    const std::string_view names[] = {Stored<T>::kName...};
+    for (std::size_t i = 0; i < sizeof...(T); ++i)
+        if (names[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+inline std::unique_ptr<vqCGenVal> valueFrom(int, std::string_view, TypeList<>) {
     return nullptr;
 }
 template <class T, class... Rest>
-std::unique_ptr<vqCGenVal> valueFrom(const std::string& type, const std::string& text, TypeList<T, Rest...>) {
-    if (!is(type, Stored<T>::kName)) return valueFrom(type, text, TypeList<Rest...>());
+std::unique_ptr<vqCGenVal> valueFrom(int type, std::string_view text, TypeList<T, Rest...>) {
+    if (type != 0) return valueFrom(type - 1, text, TypeList<Rest...>());
     T value{};
     if (!Stored<T>::from(text, value)) return nullptr;
     return storedValue(value);
@@ -321,20 +334,20 @@ void writeRestriction(vqCStoredWriter& out, const vqCValResBase* restriction, in
 
 using RestrictionPtr = std::unique_ptr<vqCValResBase>;
 
-template <class... T> RestrictionPtr readList(vqCStoredReader&, const std::string&, TypeList<>) {
+template <class... T> RestrictionPtr readList(vqCStoredReader&, int, TypeList<>) {
     return nullptr;
 }
 template <class T, class... Rest>
-RestrictionPtr readList(vqCStoredReader& in, const std::string& type, TypeList<T, Rest...>) {
-    if (!is(type, Stored<T>::kName)) return readList(in, type, TypeList<Rest...>());
+RestrictionPtr readList(vqCStoredReader& in, int type, TypeList<T, Rest...>) {
+    if (type != 0) return readList(in, type - 1, TypeList<Rest...>());
     unsigned long n = 0;
     if (!in.count(n)) return nullptr;
     std::unique_ptr<vqCValConcrete<T>> list(new vqCValConcrete<T>(std::initializer_list<T>{}));
     if (!list) return nullptr;
     for (unsigned long i = 0; i < n; ++i) {
-        std::string text;
+        std::string_view text;
         T value{};
-        if (!in.text(text) || !Stored<T>::from(text, value)) return nullptr;
+        if (!in.view(text) || !Stored<T>::from(text, value)) return nullptr;
         // The list keeps one entry per value; a repeated value adds nothing.
         if (!list->isValidValue(value)) list->add(value);
     }
@@ -342,12 +355,12 @@ RestrictionPtr readList(vqCStoredReader& in, const std::string& type, TypeList<T
 }
 
 template <template <class> class Bound, class... T>
-RestrictionPtr readBound(const std::string&, const std::string&, TypeList<>) {
+RestrictionPtr readBound(int, std::string_view, TypeList<>) {
     return nullptr;
 }
 template <template <class> class Bound, class T, class... Rest>
-RestrictionPtr readBound(const std::string& type, const std::string& text, TypeList<T, Rest...>) {
-    if (!is(type, Stored<T>::kName)) return readBound<Bound>(type, text, TypeList<Rest...>());
+RestrictionPtr readBound(int type, std::string_view text, TypeList<T, Rest...>) {
+    if (type != 0) return readBound<Bound>(type - 1, text, TypeList<Rest...>());
     T bound{};
     if (!Stored<T>::from(text, bound)) return nullptr;
     return RestrictionPtr(new Bound<T>(bound));
@@ -356,22 +369,34 @@ RestrictionPtr readBound(const std::string& type, const std::string& text, TypeL
 // The restriction into param; false on anything malformed.
 bool readRestriction(vqCStoredReader& in, vqCStoredParam::eRestriction& kind, RestrictionPtr& out,
                      int depth = 0) {
-    std::string name;
-    if (!in.text(name)) return false;
+    // The form is told from its name before the next read takes the name's place.
+    enum Form { eNoneForm, eKeepForm, eList, eBigger, eBiggerOrEq, eSmaller, eAnd, eUnknown };
+    std::string_view name;
+    if (!in.view(name)) return false;
+    const Form form = is(name, "none")   ? eNoneForm
+                      : is(name, "keep") ? eKeepForm
+                      : is(name, "list") ? eList
+                      : is(name, "gt")   ? eBigger
+                      : is(name, "ge")   ? eBiggerOrEq
+                      : is(name, "lt")   ? eSmaller
+                      : is(name, "and")  ? eAnd
+                                         : eUnknown;
     kind = vqCStoredParam::eSet;
-    if (is(name, "none") || is(name, "keep")) {
-        kind = is(name, "none") ? vqCStoredParam::eNone : vqCStoredParam::eKeep;
+    if (form == eNoneForm || form == eKeepForm) {
+        kind = form == eNoneForm ? vqCStoredParam::eNone : vqCStoredParam::eKeep;
         return depth == 0 || in.fail();
     }
-    std::string type, text;
-    if (is(name, "list")) {
-        out = in.text(type) ? readList(in, type, ListTypes()) : nullptr;
-    } else if (is(name, "gt") || is(name, "ge") || is(name, "lt")) {
-        if (!in.text(type) || !in.text(text)) return false;
-        if (is(name, "gt")) out = readBound<vqCValBigger>(type, text, BoundTypes());
-        if (is(name, "ge")) out = readBound<vqCValBiggerOrEq>(type, text, BoundTypes());
-        if (is(name, "lt")) out = readBound<vqCValSmaller>(type, text, BoundTypes());
-    } else if (is(name, "and") && depth < kMaxRestrictionDepth) {
+    std::string_view type, text;
+    if (form == eList) {
+        out = in.view(type) ? readList(in, typeIndex(type, ListTypes()), ListTypes()) : nullptr;
+    } else if (form == eBigger || form == eBiggerOrEq || form == eSmaller) {
+        if (!in.view(type)) return false;
+        const int bound = typeIndex(type, BoundTypes());
+        if (!in.view(text)) return false;
+        if (form == eBigger) out = readBound<vqCValBigger>(bound, text, BoundTypes());
+        if (form == eBiggerOrEq) out = readBound<vqCValBiggerOrEq>(bound, text, BoundTypes());
+        if (form == eSmaller) out = readBound<vqCValSmaller>(bound, text, BoundTypes());
+    } else if (form == eAnd && depth < kMaxRestrictionDepth) {
         vqCStoredParam::eRestriction partKind;
         RestrictionPtr first, second;
         if (!readRestriction(in, partKind, first, depth + 1) ||
@@ -457,6 +482,8 @@ const vqCValResBase* effectiveRestriction(const vqCPrPropertySet& set, const vqC
 bool takes(const vqCPrPropertySet& set, const vqCStoredParam& param) {
     const vqPrProperty* own = set.find(param.msName.c_str());
     if (own && own->isLink()) return false;
+    // A value equal to the own one is the own one once converted (the comparison converts alike).
+    if (own && own->value() && own->value()->isEqual(*param.mpValue)) return true;
     std::unique_ptr<vqCGenVal> converted;
     if (own && own->value()) {
         converted.reset(own->value()->clone());
@@ -489,12 +516,12 @@ bool sameJobType(const vqCPrPropertySet& set, const vqCStoredParam& param) {
     return ownType && storedType && *ownType == *storedType;
 }
 
-// The stored restriction onto the parameter. One the parameter already holds is no change, and is
-// neither set again nor announced, as an unchanged flag is not.
-bool applyRestriction(vqCPrPropertySet& set, const vqCStoredParam& param) {
+// The stored restriction onto the parameter (own: the set's property of that name, or null). One the
+// parameter already holds is no change, and is neither set again nor announced, as an unchanged flag
+// is not.
+bool applyRestriction(vqCPrPropertySet& set, const vqCStoredParam& param, const vqPrProperty* own) {
     if (param.meRestriction == vqCStoredParam::eKeep) return true;
     const char* name = param.msName.c_str();
-    const vqPrProperty* own = set.find(name);
     if (param.meRestriction == vqCStoredParam::eSet)
         return sameRestriction(own ? own->restrictions() : nullptr, param.mpRestriction.get()) ||
                set.setRestrictions(name, *param.mpRestriction);
@@ -566,6 +593,11 @@ bool vqCStoredReader::text(std::string& out) {
     if (mbOk) mText.swap(out);
     return mbOk;
 }
+bool vqCStoredReader::view(std::string_view& out) {
+    if (mbOk) mbOk = mStream.readString(mText) == 0;
+    if (mbOk) out = mText.str();
+    return mbOk;
+}
 bool vqCStoredReader::count(unsigned long& out) {
     unsigned long value = 0;
     if (mbOk) mbOk = mStream.readCount(value) == 0;
@@ -573,8 +605,8 @@ bool vqCStoredReader::count(unsigned long& out) {
     return mbOk;
 }
 bool vqCStoredReader::tag(const char* expected) {
-    std::string value;
-    if (text(value) && (!expected || value != expected)) mbOk = false;
+    std::string_view value;
+    if (view(value) && (!expected || value != expected)) mbOk = false;
     return mbOk;
 }
 bool vqCStoredReader::reference(vqIUnknown** out) {
@@ -610,12 +642,16 @@ void vqWriteStoredParam(vqCStoredWriter& out, const vqPrProperty& property) {
 }
 
 bool vqReadStoredParam(vqCStoredReader& in, vqCStoredParam& param) {
-    std::string type, text;
+    std::string_view type, text;
     unsigned long flags = 0;
-    if (!in.text(param.msName) || !in.text(type) || !in.text(text) || !in.count(flags)) return false;
+    if (!in.text(param.msName) || !in.view(type)) return false;
+    const int typeAt = typeIndex(type, ValueTypes());
+    if (!in.view(text)) return false;
+    // The value is made while its text is at hand; a later failure drops it with the parameter.
+    param.mpValue = valueFrom(typeAt, text, ValueTypes());
+    if (!in.count(flags)) return false;
     if (!isPlainName(param.msName) || flags > std::numeric_limits<unsigned short>::max()) return in.fail();
     param.mnFlags = static_cast<short>(static_cast<unsigned short>(flags));
-    param.mpValue = valueFrom(type, text, ValueTypes());
     if (!param.mpValue) return in.fail();
     return readRestriction(in, param.meRestriction, param.mpRestriction);
 }
@@ -647,15 +683,25 @@ bool vqCheckStoredParams(const vqCPrPropertySet& set, const vqCStoredParams& par
     });
 }
 
+// Each step looks a parameter up once; a step that changes the set (and so may run rules that change
+// it further) looks it up again.
 bool vqApplyStoredParams(vqCPrPropertySet& set, const vqCStoredParams& params) {
-    for (const vqCStoredParam& param : params)
-        if (set.exists(param.msName.c_str()) && !applyRestriction(set, param)) return false;
+    for (const vqCStoredParam& param : params) {
+        const vqPrProperty* own = set.find(param.msName.c_str());
+        if (own && !applyRestriction(set, param, own)) return false;
+    }
     for (const vqCStoredParam& param : params)
         if (!holds(set, param) && !set.setPropValue(param.msName.c_str(), *param.mpValue, true)) return false;
     // The rules that the writes ran may have changed flags and restrictions; the stored ones stand.
     for (const vqCStoredParam& param : params) {
-        if (!set.setFlags(param.msName.c_str(), param.mnFlags)) return false;
-        if (!applyRestriction(set, param)) return false;
+        const char* name = param.msName.c_str();
+        const vqPrProperty* own = set.find(name);
+        if (!own) return false;
+        if (own->getFlags() != param.mnFlags) {
+            if (!set.setFlags(name, param.mnFlags)) return false;
+            own = set.find(name);
+        }
+        if (!applyRestriction(set, param, own)) return false;
     }
     return true;
 }

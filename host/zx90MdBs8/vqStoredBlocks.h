@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class vqCContourSet;
@@ -88,6 +89,8 @@ class VQ_SDK vqCStoredReader {
 public:
     explicit vqCStoredReader(vqIDbIStream1& stream) : mStream(stream) {}
     bool text(std::string& out);
+    // The next text as a view of the reader's own string, good until the reader's next text.
+    bool view(std::string_view& out);
     bool count(unsigned long& out);
     // The next text, which must be `expected`.
     bool tag(const char* expected);
