@@ -54,8 +54,21 @@ bool isDot(const char* name) {
     return name[0] == '.' && name[1] == '\0';
 }
 
+// The index's hash of a name: its length and its first and last eight bytes, mixed. Names are short
+// and mostly differ at their ends; the index compares whole names, so a shared hash only costs a probe.
 std::size_t hashName(std::string_view name) {
-    return std::hash<std::string_view>()(name);
+    const std::size_t n = name.size();
+    std::uint64_t head = 0, tail = 0;
+    if (n >= 8) {
+        std::memcpy(&head, name.data(), 8);
+        std::memcpy(&tail, name.data() + n - 8, 8);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            head |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
+    }
+    std::uint64_t h = (head ^ (tail * 0x9E3779B97F4A7C15ull) ^ n) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+    return static_cast<std::size_t>(h);
 }
 
 // A copy of a short list, in place for the few items a list holds at most times, so that taking it

@@ -3,6 +3,7 @@
 
 #include "vqPlatform.h"
 
+#include <functional>
 #include <string>
 
 class VQ_SDK vqCString {
@@ -23,7 +24,16 @@ public:
         return *this;
     }
     vqCString& assign(const char* text, std::size_t length) {
-        ms.assign(text, length);
+        // A text from elsewhere is appended to the emptied string, the shorter road when the room
+        // suffices; one inside this string goes through the general assignment.
+        const std::less<const char*> before;
+        const bool inside = !before(text, ms.data()) && !before(ms.data() + ms.size(), text);
+        if (inside) {
+            ms.assign(text, length);
+        } else {
+            ms.clear();
+            ms.append(text, length);
+        }
         return *this;
     }
 

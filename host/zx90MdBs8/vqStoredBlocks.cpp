@@ -408,10 +408,11 @@ bool readRestriction(vqCStoredReader& in, vqCStoredParam::eRestriction& kind, Re
 }
 
 // Whether two restrictions are the same: the same known class with the same values, parts and bounds.
-// A class the blocks do not write, or a bound that is not a number, counts as different. Both are of
-// one class (the caller tests it), so the second is taken as the class the first is.
-template <class X> const X* exactly(const vqCValResBase& restriction) {
-    return typeid(restriction) == typeid(X) ? static_cast<const X*>(&restriction) : nullptr;
+// b is one the blocks read, so its class is told by its type information's name as this library has
+// it; a, of any maker, must then be of b's class. A class the blocks do not write, or a bound that is
+// not a number, counts as different.
+template <class X> const X* exactly(const vqCValResBase& b) {
+    return restrictionAs<X>(b, true);
 }
 
 template <class... T> bool sameList(const vqCValResBase&, const vqCValResBase&, bool&, TypeList<>) {
@@ -419,10 +420,10 @@ template <class... T> bool sameList(const vqCValResBase&, const vqCValResBase&, 
 }
 template <class T, class... Rest>
 bool sameList(const vqCValResBase& a, const vqCValResBase& b, bool& known, TypeList<T, Rest...>) {
-    const auto* x = exactly<vqCValConcrete<T>>(a);
+    const auto* x = exactly<vqCValConcrete<T>>(b);
     if (!x) return sameList(a, b, known, TypeList<Rest...>());
     known = true;
-    return x->values() == static_cast<const vqCValConcrete<T>&>(b).values();
+    return x->values() == static_cast<const vqCValConcrete<T>&>(a).values();
 }
 
 template <template <class> class Bound, class... T>
@@ -431,10 +432,10 @@ bool sameBound(const vqCValResBase&, const vqCValResBase&, bool&, TypeList<>) {
 }
 template <template <class> class Bound, class T, class... Rest>
 bool sameBound(const vqCValResBase& a, const vqCValResBase& b, bool& known, TypeList<T, Rest...>) {
-    const auto* x = exactly<Bound<T>>(a);
+    const auto* x = exactly<Bound<T>>(b);
     if (!x) return sameBound<Bound>(a, b, known, TypeList<Rest...>());
     known = true;
-    const T own = x->bound(), other = static_cast<const Bound<T>&>(b).bound();
+    const T own = static_cast<const Bound<T>&>(a).bound(), other = x->bound();
     // A bound of -0 is written apart from one of 0, so the two are kept apart here too.
     if constexpr (std::is_floating_point_v<T>)
         return own == other && std::signbit(own) == std::signbit(other);
@@ -442,18 +443,18 @@ bool sameBound(const vqCValResBase& a, const vqCValResBase& b, bool& known, Type
 }
 
 bool sameRestriction(const vqCValResBase* a, const vqCValResBase* b, int depth = 0) {
-    if (!a || !b || typeid(*a) != typeid(*b) || depth > kMaxRestrictionDepth) return false;
+    if (!a || !b || depth > kMaxRestrictionDepth || typeid(*a) != typeid(*b)) return false;
     bool known = false;
     bool same = sameList(*a, *b, known, ListTypes());
     if (!known) same = sameBound<vqCValBigger>(*a, *b, known, BoundTypes());
     if (!known) same = sameBound<vqCValBiggerOrEq>(*a, *b, known, BoundTypes());
     if (!known) same = sameBound<vqCValSmaller>(*a, *b, known, BoundTypes());
     if (known) return same;
-    const auto* both = exactly<vqCAnd>(*a);
+    const auto* both = exactly<vqCAnd>(*b);
     if (!both) return false;
-    const auto& other = static_cast<const vqCAnd&>(*b);
-    return sameRestriction(both->first(), other.first(), depth + 1) &&
-           sameRestriction(both->second(), other.second(), depth + 1);
+    const auto& own = static_cast<const vqCAnd&>(*a);
+    return sameRestriction(own.first(), both->first(), depth + 1) &&
+           sameRestriction(own.second(), both->second(), depth + 1);
 }
 
 // ---- Parameters ----
@@ -644,7 +645,10 @@ void vqWriteStoredParam(vqCStoredWriter& out, const vqPrProperty& property) {
 bool vqReadStoredParam(vqCStoredReader& in, vqCStoredParam& param) {
     std::string_view type, text;
     unsigned long flags = 0;
-    if (!in.text(param.msName) || !in.view(type)) return false;
+    std::string_view name;
+    if (!in.view(name)) return false;
+    param.msName.assign(name);
+    if (!in.view(type)) return false;
     const int typeAt = typeIndex(type, ValueTypes());
     if (!in.view(text)) return false;
     // The value is made while its text is at hand; a later failure drops it with the parameter.
