@@ -15,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -183,6 +185,62 @@ TEST(StoredParams, RestrictionsOfEveryKindComeBackAndUnknownOnesStayTheJobsOwn) 
     double free = 0;
     EXPECT_TRUE(restored.getPropValueAs("free", free));
     EXPECT_EQ(free, 9.0);
+}
+
+// A stored restriction the parameter already holds is no change: nothing is set or recorded. One that
+// differs in any way the stored form tells apart is set, whichever restriction the parameter had.
+TEST(StoredParams, OnlyARestrictionThatDiffersFromTheParametersOwnIsSet) {
+    struct Case {
+        const char* what;
+        std::unique_ptr<vqCValResBase> own;
+        std::unique_ptr<vqCValResBase> stored;
+        bool set;
+        void (*value)(vqCPrPropertySet&); // a value both restrictions allow
+    };
+    auto aShort = [](vqCPrPropertySet& set) { put(set, "p", short(0)); };
+    auto aDouble = [](vqCPrPropertySet& set) { put(set, "p", 0.75); };
+    auto anInt = [](vqCPrPropertySet& set) { put(set, "p", 4); };
+    auto list = [](std::initializer_list<short> values) {
+        return std::make_unique<vqCValConcrete<short>>(values);
+    };
+    auto above = [](double bound) { return std::make_unique<vqCValBigger<double>>(bound); };
+    auto both = [](double low, double high) {
+        return std::make_unique<vqCAnd>(vqCValBigger<double>(low), vqCValSmaller<double>(high));
+    };
+    Case cases[] = {
+        {"the same list", list({0, 1, 2}), list({0, 1, 2}), false, aShort},
+        {"the same bound", above(0.5), above(0.5), false, aDouble},
+        {"the same conjunction", both(0, 1), both(0, 1), false, aDouble},
+        {"none held", nullptr, list({0, 1}), true, aShort},
+        {"a list in another order", list({1, 0}), list({0, 1}), true, aShort},
+        {"a longer list", list({0, 1}), list({0, 1, 2}), true, aShort},
+        {"another bound", above(0.5), above(0.25), true, aDouble},
+        {"a zero bound of the other sign", above(-0.0), above(0.0), true, aDouble},
+        {"another kind of bound", std::make_unique<vqCValBiggerOrEq<double>>(0.5), above(0.5), true, aDouble},
+        {"a conjunction with another part", both(0, 1), both(0, 2), true, aDouble},
+        {"a class of its own", std::make_unique<EvenOnly>(), std::make_unique<vqCValBigger<int>>(0), true,
+         anInt},
+    };
+    for (const Case& c : cases) {
+        vqCPrPropertySet saved("saved");
+        c.value(saved);
+        ASSERT_TRUE(saved.setRestrictions("p", *c.stored)) << c.what;
+        const std::string bytes = storedParams(saved);
+
+        vqCPrPropertySet restored("restored");
+        c.value(restored);
+        if (c.own) {
+            ASSERT_TRUE(restored.setRestrictions("p", *c.own)) << c.what;
+        }
+        restored.clearUndoRecords();
+        ASSERT_TRUE(restoreParams(bytes, restored)) << c.what;
+        const auto& records = restored.undoRecords();
+        const auto changes = std::count_if(records.begin(), records.end(), [](const auto& r) {
+            return r.nWhat == vqCPrPropertySet::eUndoRestrictions;
+        });
+        EXPECT_EQ(changes != 0, c.set) << c.what;
+        EXPECT_EQ(storedParams(restored), bytes) << c.what << ": the stored restriction stands";
+    }
 }
 
 TEST(StoredLinks, ALinkToNoSetComesBackAndAMissingOneRemovesTheJobsOwn) {
