@@ -322,7 +322,7 @@ int zxDbIStream::take(int kind, Item& item) {
 
 // A string or a count, the items blocks read most, taken without building the general item: the tests
 // and results of take, in its order, and the same countdown.
-int zxDbIStream::takeShort(int kind, std::uint32_t& number, std::size_t& text) {
+inline int zxDbIStream::takeShort(int kind, std::uint32_t& number, std::size_t& text) {
     if (!mbHeader || mbFailed) return eFailed;
     const std::size_t size = msBytes.size();
     if (mnPos >= size) return eEnd;

@@ -241,6 +241,8 @@ void vqCPrPropertySet::insertPropertyAt(std::size_t index, const PropPtr& p) {
 }
 
 void vqCPrPropertySet::erasePropertyAt(std::size_t index) {
+    // A property that goes without a record (a child set that ends takes its link along) counts too.
+    ++mnChanges;
     const PropPtr p = mProps[index];
     mProps.erase(mProps.begin() + static_cast<long>(index));
     if (mnIndexed == 0) return;
@@ -680,6 +682,7 @@ bool vqCPrPropertySet::disableUndo(bool disable) {
 }
 
 void vqCPrPropertySet::record(int what, const vqCString& name) {
+    ++mnChanges;
     if (mbUndoDisabled) return;
     // Room for a few at once: a set that records one change mostly records more.
     if (mUndo.capacity() == 0) mUndo.reserve(16);

@@ -6,6 +6,7 @@
 #include "vqPlatform.h"
 #include "vqPrProperty.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,7 +70,9 @@ struct propGetCfg;
 // simulateInput throws the bool false.
 //
 // Undo. Every accepted change is recorded (undoRecords) while undo is enabled; disableUndo
-// switches recording off or on and returns the previous setting.
+// switches recording off or on and returns the previous setting. Every accepted change also counts
+// (changes), recorded or not, so that a caller that found a property can tell that it still stands
+// as found.
 //
 // enableNotifications(mode): 0 switches the set's notifications off (changes are then silent and
 // cannot be refused), any other value on; the default and the host's full level is 4. It returns
@@ -178,6 +181,8 @@ public:
     bool isUndoDisabled() const { return mbUndoDisabled; }
     const std::vector<vqCPrUndoRecord>& undoRecords() const { return mUndo; }
     void clearUndoRecords() { mUndo.clear(); }
+    // The number of accepted changes of the set's own properties so far.
+    std::uint64_t changes() const { return mnChanges; }
 
     int enableNotifications(int mode);
     int notificationMode() const { return mnNotifyMode; }
@@ -260,6 +265,7 @@ private:
     std::vector<vqPrProperty*> mReferrers;
     std::vector<vqCPrUndoRecord> mUndo;
     bool mbUndoDisabled = false;
+    std::uint64_t mnChanges = 0;
     int mnNotifyMode = 4;
 };
 

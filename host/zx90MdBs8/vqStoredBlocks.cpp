@@ -59,16 +59,45 @@ template <class T> std::string numberText(T value) {
     return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
+bool allDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether digits (after any minus) are a decimal with no needless character: no zero before another
+// digit of the whole part, and, where a fraction may follow, a point with digits that do not end in 0.
+bool isShortestDecimal(std::string_view digits, bool fraction) {
+    const std::size_t point = digits.find('.');
+    const std::string_view whole = digits.substr(0, point);
+    if (whole.empty() || (whole.size() > 1 && whole[0] == '0') || !allDigits(whole)) return false;
+    if (point == std::string_view::npos) return true;
+    const std::string_view part = digits.substr(point + 1);
+    return fraction && !part.empty() && part.back() != '0' && allDigits(part);
+}
+
+// Whether text, which from_chars took whole as value, is what numberText writes for value.
+template <class T> bool isWrittenForm(std::string_view text, T value) {
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    // An integer's text is digits after an optional minus; it is written without leading zeros, and 0
+    // without a sign.
+    if constexpr (std::is_integral_v<T>) {
+        return isShortestDecimal(digits, false) && !(negative && digits == "0");
+    } else {
+        // A decimal of at most four characters is the shortest form of its value (fewer digits than a
+        // double tells apart) and shorter than any exponent form, so it is what is written.
+        if (digits.size() <= 4 && isShortestDecimal(digits, true)) return true;
+        char buffer[64];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+        return written.ec == std::errc() && std::string_view(buffer, written.ptr - buffer) == text;
+    }
+}
+
 // The whole text as a T, in the form numberText writes and no other.
 template <class T> bool numberFrom(std::string_view text, T& out) {
     T value{};
     const char* last = text.data() + text.size();
     const auto [end, ec] = std::from_chars(text.data(), last, value);
-    if (ec != std::errc() || end != last) return false;
-    // The value written back, in place, must be the text.
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (written.ec != std::errc() || std::string_view(buffer, written.ptr - buffer) != text) return false;
+    if (ec != std::errc() || end != last || !isWrittenForm(text, value)) return false;
     out = value;
     return true;
 }
@@ -207,10 +236,17 @@ template <class T> vqCGenVal* placeConstRef(const T& value, void* buffer) {
         return newGenValueConstRef(value, buffer);
 }
 
-template <class T> std::unique_ptr<vqCGenVal> storedValue(const T& value) {
-    vqCGenValTemp temp;
-    vqCGenVal* placed = temp.set(placeConstRef(value, temp.place()));
-    return std::unique_ptr<vqCGenVal>(placed ? placed->clone() : nullptr);
+// The parameter's stored value as a value over it, placed in temp; null for none or when it cannot be
+// placed.
+const vqCGenVal* storedValue(const vqCStoredParam& param, vqCGenValTemp& temp) {
+    return std::visit(
+        [&temp](const auto& value) -> const vqCGenVal* {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::monostate>)
+                return nullptr;
+            else
+                return temp.set(placeConstRef(value, temp.place()));
+        },
+        param.mValue);
 }
 
 template <class... T> struct TypeList {};
@@ -247,15 +283,16 @@ template <class... T> int typeIndex(std::string_view name, TypeList<T...>) {
     return -1;
 }
 
-inline std::unique_ptr<vqCGenVal> valueFrom(int, std::string_view, TypeList<>) {
-    return nullptr;
+inline bool valueFrom(int, std::string_view, vqCStoredValue&, TypeList<>) {
+    return false;
 }
 template <class T, class... Rest>
-std::unique_ptr<vqCGenVal> valueFrom(int type, std::string_view text, TypeList<T, Rest...>) {
-    if (type != 0) return valueFrom(type - 1, text, TypeList<Rest...>());
+bool valueFrom(int type, std::string_view text, vqCStoredValue& out, TypeList<T, Rest...>) {
+    if (type != 0) return valueFrom(type - 1, text, out, TypeList<Rest...>());
     T value{};
-    if (!Stored<T>::from(text, value)) return nullptr;
-    return storedValue(value);
+    if (!Stored<T>::from(text, value)) return false;
+    out.template emplace<T>(std::move(value));
+    return true;
 }
 
 // ---- Restrictions ----
@@ -483,14 +520,17 @@ const vqCValResBase* effectiveRestriction(const vqCPrPropertySet& set, const vqC
 bool takes(const vqCPrPropertySet& set, const vqCStoredParam& param) {
     const vqPrProperty* own = set.find(param.msName.c_str());
     if (own && own->isLink()) return false;
+    vqCGenValTemp temp;
+    const vqCGenVal* stored = storedValue(param, temp);
+    if (!stored) return false;
     // A value equal to the own one is the own one once converted (the comparison converts alike).
-    if (own && own->value() && own->value()->isEqual(*param.mpValue)) return true;
+    if (own && own->value() && own->value()->isEqual(*stored)) return true;
     std::unique_ptr<vqCGenVal> converted;
     if (own && own->value()) {
         converted.reset(own->value()->clone());
         if (!converted) return false;
         try {
-            converted->assign(*param.mpValue, true);
+            converted->assign(*stored, true);
         } catch (...) {
             return false;
         }
@@ -500,12 +540,7 @@ bool takes(const vqCPrPropertySet& set, const vqCStoredParam& param) {
     // give), and a job must restore what it saved.
     if (converted && own->value()->isEqual(*converted)) return true;
     const vqCValResBase* restriction = effectiveRestriction(set, param);
-    return !restriction || restriction->isValid(converted ? *converted : *param.mpValue);
-}
-
-bool holds(const vqCPrPropertySet& set, const vqCStoredParam& param) {
-    const vqPrProperty* own = set.find(param.msName.c_str());
-    return own && own->value() && own->value()->isEqual(*param.mpValue);
+    return !restriction || restriction->isValid(converted ? *converted : *stored);
 }
 
 bool sameJobType(const vqCPrPropertySet& set, const vqCStoredParam& param) {
@@ -513,7 +548,7 @@ bool sameJobType(const vqCPrPropertySet& set, const vqCStoredParam& param) {
     const vqPrProperty* own = set.find(kJobType);
     if (!own || !own->value()) return true;
     const vqCString* ownType = exactGenValue<vqCString>(*own->value());
-    const vqCString* storedType = exactGenValue<vqCString>(*param.mpValue);
+    const vqCString* storedType = std::get_if<vqCString>(&param.mValue);
     return ownType && storedType && *ownType == *storedType;
 }
 
@@ -651,12 +686,12 @@ bool vqReadStoredParam(vqCStoredReader& in, vqCStoredParam& param) {
     if (!in.view(type)) return false;
     const int typeAt = typeIndex(type, ValueTypes());
     if (!in.view(text)) return false;
-    // The value is made while its text is at hand; a later failure drops it with the parameter.
-    param.mpValue = valueFrom(typeAt, text, ValueTypes());
+    // The value is taken while its text is at hand; a later failure drops it with the parameter.
+    const bool value = valueFrom(typeAt, text, param.mValue, ValueTypes());
     if (!in.count(flags)) return false;
     if (!isPlainName(param.msName) || flags > std::numeric_limits<unsigned short>::max()) return in.fail();
     param.mnFlags = static_cast<short>(static_cast<unsigned short>(flags));
-    if (!param.mpValue) return in.fail();
+    if (!value) return in.fail();
     return readRestriction(in, param.meRestriction, param.mpRestriction);
 }
 
@@ -683,29 +718,83 @@ bool vqReadStoredParams(vqCStoredReader& in, vqCStoredParams& params) {
 
 bool vqCheckStoredParams(const vqCPrPropertySet& set, const vqCStoredParams& params) {
     return std::all_of(params.begin(), params.end(), [&set](const vqCStoredParam& param) {
-        return isPlainName(param.msName) && param.mpValue && sameJobType(set, param) && takes(set, param);
+        return isPlainName(param.msName) && sameJobType(set, param) && takes(set, param);
     });
 }
 
-// Each step looks a parameter up once; a step that changes the set (and so may run rules that change
-// it further) looks it up again.
-bool vqApplyStoredParams(vqCPrPropertySet& set, const vqCStoredParams& params) {
-    for (const vqCStoredParam& param : params) {
-        const vqPrProperty* own = set.find(param.msName.c_str());
-        if (own && !applyRestriction(set, param, own)) return false;
-    }
-    for (const vqCStoredParam& param : params)
-        if (!holds(set, param) && !set.setPropValue(param.msName.c_str(), *param.mpValue, true)) return false;
-    // The rules that the writes ran may have changed flags and restrictions; the stored ones stand.
-    for (const vqCStoredParam& param : params) {
-        const char* name = param.msName.c_str();
-        const vqPrProperty* own = set.find(name);
-        if (!own) return false;
-        if (own->getFlags() != param.mnFlags) {
-            if (!set.setFlags(name, param.mnFlags)) return false;
-            own = set.find(name);
+namespace {
+
+// The parameters' own properties as a step found them, each with the set's change count then: while
+// the count stands, the property stands as found, so a later step takes it without a new lookup.
+class OwnProperties {
+public:
+    OwnProperties(const vqCPrPropertySet& set, const vqCStoredParams& params)
+        : mSet(set), mParams(params), mFound(params.size() <= kInPlace ? 0 : params.size()) {}
+
+    const vqPrProperty* at(std::size_t i) {
+        Found& found = entry(i);
+        if (!found.mbKnown || found.mnStamp != mSet.changes()) {
+            found.mpOwn = mSet.find(mParams[i].msName.c_str());
+            found.mnStamp = mSet.changes();
+            found.mbKnown = true;
+            found.mbRestrictionSettled = false;
         }
-        if (!applyRestriction(set, param, own)) return false;
+        return found.mpOwn;
+    }
+    // Whether the property holds the stored restriction: marked once it does, good while nothing changes.
+    bool settled(std::size_t i) {
+        return entry(i).mbKnown && entry(i).mnStamp == mSet.changes() && entry(i).mbRestrictionSettled;
+    }
+    void settle(std::size_t i) {
+        at(i);
+        entry(i).mbRestrictionSettled = true;
+    }
+
+private:
+    static constexpr std::size_t kInPlace = 128;
+    struct Found {
+        const vqPrProperty* mpOwn = nullptr;
+        std::uint64_t mnStamp = 0;
+        bool mbKnown = false;
+        bool mbRestrictionSettled = false;
+    };
+    Found& entry(std::size_t i) { return mFound.empty() ? mInPlace[i] : mFound[i]; }
+
+    const vqCPrPropertySet& mSet;
+    const vqCStoredParams& mParams;
+    Found mInPlace[kInPlace];
+    std::vector<Found> mFound;
+};
+
+} // namespace
+
+// Restrictions first, so that the stored values pass them; then the values, which run the change rules;
+// then the stored flags and restrictions again over what the rules changed.
+bool vqApplyStoredParams(vqCPrPropertySet& set, const vqCStoredParams& params) {
+    OwnProperties owns(set, params);
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const vqPrProperty* own = owns.at(i);
+        if (!own) continue;
+        if (!applyRestriction(set, params[i], own)) return false;
+        owns.settle(i);
+    }
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const vqCStoredParam& param = params[i];
+        vqCGenValTemp temp;
+        const vqCGenVal* stored = storedValue(param, temp);
+        if (!stored) return false;
+        const vqPrProperty* own = owns.at(i);
+        if (own && own->value() && own->value()->isEqual(*stored)) continue;
+        if (!set.setPropValue(param.msName.c_str(), *stored, true)) return false;
+    }
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const vqCStoredParam& param = params[i];
+        const char* name = param.msName.c_str();
+        const vqPrProperty* own = owns.at(i);
+        if (!own) return false;
+        if (own->getFlags() != param.mnFlags && !set.setFlags(name, param.mnFlags)) return false;
+        if (owns.settled(i)) continue;
+        if (!applyRestriction(set, param, owns.at(i))) return false;
     }
     return true;
 }

@@ -3,6 +3,10 @@
 // in testing/vqStoredBlockProbe.h).
 #pragma once
 
+#include "vqCGeMatrix.h"
+#include "vqCGePoint.h"
+#include "vqCGeVector.h"
+#include "vqCPointData.h"
 #include "vqCString.h"
 #include "vqPlatform.h"
 #include "vqTArray.h"
@@ -10,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 class vqCContourSet;
@@ -106,11 +111,16 @@ private:
 };
 
 // One parameter as a block stores it.
+// A stored value as read: none, or one of the stored types. It is held as it is, not as a value on the
+// heap, and handed to a set as a value over it for as long as a step needs it.
+using vqCStoredValue = std::variant<std::monostate, bool, short, int, unsigned int, long, unsigned long,
+                                    double, vqCString, vqCGePoint, vqCGeVector, vqCGeMatrix, vqCPointData>;
+
 struct VQ_SDK vqCStoredParam {
     enum eRestriction { eKeep, eNone, eSet };
 
     std::string msName;
-    std::unique_ptr<vqCGenVal> mpValue;
+    vqCStoredValue mValue;
     short mnFlags = 0;
     eRestriction meRestriction = eKeep;
     std::unique_ptr<vqCValResBase> mpRestriction;

@@ -117,14 +117,32 @@ TEST(StoredParams, EveryStoredTypeComesBackAsTheSameClassInItsOwnForm) {
 
 TEST(StoredParams, ValuesOutsideTheirOneFormAreRefused) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"short", "+1"},    {"short", "01"},     {"short", "70000"},     {"uint", "-1"}, {"int", " 1"},
-        {"double", "0.10"}, {"double", "1e0"},   {"double", ".5"},       {"bool", "2"},  {"point", "1  2 3"},
-        {"point", "1 2"},   {"vector", "1,2,3"}, {"pointdata", "1 2 3"}, {"long", ""},   {"thing", "1"}};
+        {"short", "+1"},        {"short", "01"},      {"short", "70000"},    {"uint", "-1"},
+        {"int", " 1"},          {"double", "0.10"},   {"double", "1e0"},     {"double", ".5"},
+        {"bool", "2"},          {"point", "1  2 3"},  {"point", "1 2"},      {"vector", "1,2,3"},
+        {"pointdata", "1 2 3"}, {"long", ""},         {"thing", "1"},        {"int", "-0"},
+        {"int", "007"},         {"double", "0.0"},    {"double", "5."},      {"double", "00.5"},
+        {"double", "-.5"},      {"double", "0.0001"}, {"double", "1000000"}, {"double", "1.5e1"}};
     for (const auto& c : cases) {
         vqCPrPropertySet set("job");
         EXPECT_FALSE(restoreParams(oneParam({"x", c.first, c.second, "0", "none"}), set))
             << c.first << " " << c.second;
         EXPECT_EQ(set.count(), 0u) << c.first << " " << c.second;
+    }
+}
+
+// Numbers in the one form the writer gives them come back and are written again as they were.
+TEST(StoredParams, NumbersInTheirWrittenFormComeBackAsTheyWere) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"int", "0"},          {"int", "-7"},       {"short", "-32768"}, {"uint", "4294967295"},
+        {"double", "-0"},      {"double", "0.05"},  {"double", "-0.05"}, {"double", "9999"},
+        {"double", "1e+06"},   {"double", "1e-04"}, {"double", "0.001"}, {"double", "0.30000000000000004"},
+        {"double", "123456.5"}};
+    for (const auto& c : cases) {
+        vqCPrPropertySet set("job");
+        const std::string bytes = oneParam({"x", c.first, c.second, "0", "none"});
+        ASSERT_TRUE(restoreParams(bytes, set)) << c.first << " " << c.second;
+        EXPECT_EQ(storedParams(set), bytes) << c.first << " " << c.second;
     }
 }
 
