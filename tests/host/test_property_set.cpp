@@ -691,6 +691,40 @@ TEST_F(PropertySet, DisableUndoReturnsThePreviousSettingAndStopsRecording) {
     EXPECT_EQ(set.undoRecords().size(), 3u);
 }
 
+// The change count moves with every accepted change, recorded or not, and a child link that goes with
+// its ending set; an equal value, equal flags and a refused write leave it.
+TEST_F(PropertySet, TheChangeCountMovesWithEveryAcceptedChangeAndOnlyThen) {
+    set.disableUndo(true);
+    auto tool = std::make_unique<vqCPrPropertySet>("Tool1");
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"a new property", [&] { set.setPropValueAs("A", 1); }},
+        {"another value", [&] { set.setPropValueAs("A", 2); }},
+        {"other flags", [&] { set.setFlags("A", 1); }},
+        {"a restriction", [&] { set.setRestrictions("A", vqCValBigger<int>(0)); }},
+        {"a child link", [&] { set.setChild("Tool1", tool.get()); }},
+        {"the child's end", [&] { tool.reset(); }},
+        {"a removal", [&] { set.remove("A"); }},
+    };
+    for (const auto& step : steps) {
+        const std::uint64_t before = set.changes();
+        step.second();
+        EXPECT_GT(set.changes(), before) << step.first;
+    }
+    set.setPropValueAs("B", 1);
+    set.setRestrictions("B", vqCValBigger<int>(0));
+    const std::pair<const char*, std::function<void()>> nothing[] = {
+        {"an equal value", [&] { set.setPropValueAs("B", 1); }},
+        {"equal flags", [&] { set.setFlags("B", 0); }},
+        {"a refused value", [&] { set.setPropValueAs("B", -1); }},
+        {"a missing property", [&] { set.setFlags("C", 1); }},
+    };
+    for (const auto& step : nothing) {
+        const std::uint64_t before = set.changes();
+        step.second();
+        EXPECT_EQ(set.changes(), before) << step.first;
+    }
+}
+
 TEST_F(PropertySet, NotificationsCanBeSwitchedOffAndTheScopeObjectPutsTheModeBack) {
     set.setPropValueAs("A", 1);
     log.clear();

@@ -8,6 +8,7 @@
 #include "vqCPrPropertySet.h"
 #include "vqCValRestrict.h"
 #include "vqIfGenValue.h"
+#include "vqPrPropSetReactor.h"
 #include "vqPrProperty.h"
 #include "vqStoredBlockProbe.h"
 #include "vqStoredBlocks.h"
@@ -259,6 +260,38 @@ TEST(StoredParams, OnlyARestrictionThatDiffersFromTheParametersOwnIsSet) {
         EXPECT_EQ(changes != 0, c.set) << c.what;
         EXPECT_EQ(storedParams(restored), bytes) << c.what << ": the stored restriction stands";
     }
+}
+
+// A rule that answers one stored restriction by changing another parameter, which the block had found
+// holding its stored flags and restriction already, does not keep its change: the stored ones stand.
+TEST(StoredParams, WhatARuleChangesAfterAParameterWasSettledIsPutBack) {
+    vqCPrPropertySet saved("saved");
+    put(saved, "B", 1);
+    saved.setFlags("B", 4);
+    saved.setRestrictions("B", vqCValBigger<int>(0));
+    put(saved, "A", 1);
+    saved.setRestrictions("A", vqCValBigger<int>(-5));
+    const std::string bytes = storedParams(saved);
+
+    struct Rule : vqPrPropSetReactor {
+        void propertyRestrictionsChanged(const char* name, vqCPrPropertySet* set) override {
+            if (std::string(name) != "A") return;
+            set->setFlags("B", 9);
+            set->setRestrictions("B", vqCValBigger<int>(-1));
+        }
+    } rule;
+    vqCPrPropertySet restored("restored");
+    put(restored, "B", 1);
+    restored.setFlags("B", 4);
+    restored.setRestrictions("B", vqCValBigger<int>(0));
+    put(restored, "A", 1);
+    restored.addView(&rule);
+    ASSERT_TRUE(restoreParams(bytes, restored));
+    restored.removeView(&rule);
+    short flags = 0;
+    EXPECT_TRUE(restored.getFlags("B", flags));
+    EXPECT_EQ(flags, 4);
+    EXPECT_EQ(storedParams(restored), bytes);
 }
 
 TEST(StoredLinks, ALinkToNoSetComesBackAndAMissingOneRemovesTheJobsOwn) {
