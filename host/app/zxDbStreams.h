@@ -40,15 +40,16 @@
 // there gets a failure. Reading is strict: a wrong header, an unknown kind byte, an item cut short, a
 // length larger than the bytes that are left (refused before anything is allocated), a NUL inside a
 // text or an object that fails its check make the read answer non-zero and leave the position where
-// it was; nothing reads past the end. A stream holds at most kMaxBytes (64 MiB): a writer breaks past
-// it, a file reader refuses a longer file without reading it whole.
+// it was; nothing reads past the end. A stream holds at most kMaxBytes (256 MiB, room for a document of ten
+// thousand jobs of the largest stored form): a writer breaks past it, a file reader refuses a longer
+// file without reading it whole.
 //
 // Object references are resolved through a zxObjectRegistry shared by the streams of one document:
 // the writer asks it for an object's id, the reader for the object of an id. Without a registry only
 // null references can be written, and every other reference reads as unknown.
 class zxDbOStream : public vqIDbOStream1, public vqIUnknownImp {
 public:
-    static constexpr std::size_t kMaxBytes = std::size_t(64) << 20;
+    static constexpr std::size_t kMaxBytes = std::size_t(256) << 20;
 
     // Over memory the stream keeps its bytes; over a file, close writes them into a temporary next to
     // the file and renames it over the file (zxAtomicFile). A stream that is broken when it is closed,
