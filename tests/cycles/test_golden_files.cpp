@@ -261,6 +261,17 @@ TEST_P(GoldenFiles, EditedJobWritesItsFilesAndBytesUnchanged) {
     check(true);
 }
 
+// Scal has no stepover; the flow between two profiles, with an infeed mode and the stepover inverted.
+const zxGoldenEdits kScalEdits = {{"*AUFMASS", 0.2},     {"*SICHDIST", 7.5}, {"SpindleRPM", 4000},
+                                  {"*BEARBEITRICHT", 9}, {"InfeedMode", 4},  {"*INV_ZUST", 1}};
+
+// Plun has no stepover either; Drilling in the direction, with a tool type its own restriction allows.
+zxGoldenEdits plunEdits(double direction) {
+    return {{"*AUFMASS", 0.2}, {"*SICHDIST", 7.5}, {"SpindleRPM", 4000},
+            {"Type", 2},       {"PlunStrat", 2},   {"*BEARBEITRICHT", direction},
+            {"*INV_RICHT", 1}};
+}
+
 // Curv's contours: a rising ramp trimmed at both ends, a straight edge machined with an offset and a
 // closed square as it is. No offset rounds a corner: the arcs' points would pin the platform's sine.
 void curvContours(zxGoldenGeometry& geometry) {
@@ -331,17 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {"*HORIZUSTEL", 1.5},
                        {"InfeedMode", 3},
                        {"*BEARBEITRICHT", 2}}},
-        // Plun has no stepover either; Drilling across the frame's X, with a tool type its own
-        // restriction allows.
-        zxGoldenCycle{"Plun",
-                      &vqZxNewPlunDef,
-                      {{"*AUFMASS", 0.2},
-                       {"*SICHDIST", 7.5},
-                       {"SpindleRPM", 4000},
-                       {"Type", 2},
-                       {"PlunStrat", 2},
-                       {"*BEARBEITRICHT", 2},
-                       {"*INV_RICHT", 1}}},
+        // Plun across the frame's X.
+        zxGoldenCycle{"Plun", &vqZxNewPlunDef, plunEdits(2)},
         // Rwrk's allowance is "*ZOFFSET"; without a reference job its calculation files fail as they
         // must, so the edited job follows one.
         zxGoldenCycle{"Rwrk",
@@ -353,43 +355,16 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Holdercheck", 2},
                        {"ClipOffset", -0.5}},
                       zxGoldenCycle::eEditedFollows},
-        // Scal has no stepover; the flow between two profiles, with an infeed mode and the stepover
-        // inverted. Without profiles (and without a directory) its calculation files fail as they must.
-        zxGoldenCycle{"Scal",
-                      &vqZxNewScalDef,
-                      {{"*AUFMASS", 0.2},
-                       {"*SICHDIST", 7.5},
-                       {"SpindleRPM", 4000},
-                       {"*BEARBEITRICHT", 9},
-                       {"InfeedMode", 4},
-                       {"*INV_ZUST", 1}}},
+        // Scal's flow; without profiles (and without a directory) its calculation files fail as they must.
+        zxGoldenCycle{"Scal", &vqZxNewScalDef, kScalEdits},
         // The same with the profiles and sync lines of its document: the default job along its one
         // profile, the edited one in the flow between two.
-        zxGoldenCycle{"Scal",
-                      &vqZxNewScalDef,
-                      {{"*AUFMASS", 0.2},
-                       {"*SICHDIST", 7.5},
-                       {"SpindleRPM", 4000},
-                       {"*BEARBEITRICHT", 9},
-                       {"InfeedMode", 4},
-                       {"*INV_ZUST", 1}},
-                      zxGoldenCycle::eNoReference,
-                      &scalProfilesAndSyncLines,
-                      "Scal-geometry"},
+        zxGoldenCycle{"Scal", &vqZxNewScalDef, kScalEdits, zxGoldenCycle::eNoReference,
+                      &scalProfilesAndSyncLines, "Scal-geometry"},
         // Plun with its document's plunge points: the default job across the frame's X, the edited one
         // along its profile.
-        zxGoldenCycle{"Plun",
-                      &vqZxNewPlunDef,
-                      {{"*AUFMASS", 0.2},
-                       {"*SICHDIST", 7.5},
-                       {"SpindleRPM", 4000},
-                       {"Type", 2},
-                       {"PlunStrat", 2},
-                       {"*BEARBEITRICHT", 3},
-                       {"*INV_RICHT", 1}},
-                      zxGoldenCycle::eNoReference,
-                      &plunProfileAndPoints,
-                      "Plun-geometry"},
+        zxGoldenCycle{"Plun", &vqZxNewPlunDef, plunEdits(3), zxGoldenCycle::eNoReference,
+                      &plunProfileAndPoints, "Plun-geometry"},
         // Curv has no stepover; it machines its document's contours, which its boundary file holds.
         zxGoldenCycle{"Curv",
                       &vqZxNewCurvDef,
