@@ -201,7 +201,7 @@ protected:
         for (int mode = 0; mode <= 6; ++mode) {
             const std::string name = stem + "-mode" + std::to_string(mode);
             compareOrWrite(name + ".cfg", replaced(job.cfgFile(mode, writeArg(mode, follows, *exporter)),
-                                                   directoryPrefix(), "<dir>/"));
+                                                   directoryInFile(), "<dir>/"));
             pinGeometryFiles(name);
         }
         // The reference job is stored as the first object the document gives an id.
@@ -228,11 +228,12 @@ protected:
         if (geometry && (mode == 3 || mode == 4)) return reinterpret_cast<vqLongArg>(msDir.c_str());
         return mode == 5 && (geometry || follows) ? exporter.arg() : 0;
     }
-    // The directory as the files' paths begin with it, its separator included; the golden files hold
-    // "<dir>/" in its place, so that they do not depend on the machine.
-    std::string directoryPrefix() const {
+    // The directory as the paths in a parameter file begin with it, its separator included (a file
+    // doubles every backslash); the golden files hold "<dir>/" in its place, so that they do not depend
+    // on the machine.
+    std::string directoryInFile() const {
         const std::string path = vqCFile(msDir.c_str(), "x").fullPath().str();
-        return path.substr(0, path.size() - 1);
+        return replaced(path.substr(0, path.size() - 1), "\\", "\\\\");
     }
     // Each file the write put into the directory, pinned as <name>-<file> and removed, so that the next
     // write starts from an empty directory.
