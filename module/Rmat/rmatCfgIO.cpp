@@ -155,6 +155,9 @@ nQarn::ifErrorStatus vqCRmatDefImp::cfgRead(vqIUnknown* stream, int mode, vqLong
         r.legacy(kFormulaKeys, kAddFeedKeys);
         r.startTemporary();
         r.importBlocks();
+        // The calculation's files carry the level strategy's "*METHOD" ahead of the mapped one, which
+        // alone gives "HorStrategy".
+        r.keepLastOf(kMethodKey);
         r.mapped(kCfgMap);
         r.toolSystem();
         long parCutdir = -1;

@@ -84,6 +84,15 @@ void zxCfgReader::mapped(const _tcfgMapEntry* map) {
     check(mJob.cfgReadMappedParams(&mIn, mpTmp.get(), mnMode, mnArg, map));
 }
 
+void zxCfgReader::keepLastOf(const char* key) {
+    int count = 0;
+    zxKeyPassWith(mIn, [&count, key](const vqCCfgEntry& entry) {
+        count += entry.hasKey(key) ? 1 : 0;
+        return false;
+    });
+    zxKeyPassWith(mIn, [&count, key](const vqCCfgEntry& entry) { return entry.hasKey(key) && --count > 0; });
+}
+
 void zxCfgReader::toolSystem() {
     rewind();
     check(mJob.cfgReadToolSysParams(&mIn, mpTmp.get(), mnMode, mnArg));

@@ -50,6 +50,9 @@ public:
     // "*WCOLL_HTOL" (0.2 when its text gives no number) into both clearances of "TMP".
     void clearances();
     void mapped(const _tcfgMapEntry* map);
+    // Consumes every entry of the key but the last, for a key the writer puts ahead of the mapped row
+    // of the same key: the mapped reader then takes the row's own entry.
+    void keepLastOf(const char* key);
     void toolSystem();
     // "*STOCK_MODE" and "*STOCK_MOVEMENT" (-1 when absent) into "Stockmode" of "TMP", when the pair
     // stands for a stock mode.
