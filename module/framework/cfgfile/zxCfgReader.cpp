@@ -121,9 +121,17 @@ void zxCfgReader::drop(const char* const* keys) {
 }
 
 void zxCfgReader::allowNegativeAllowance() {
+    setNegativeAllowance(negativeAllowanceKey());
+}
+
+short zxCfgReader::negativeAllowanceKey() {
     long allow = 0;
     zxKeyPass(mIn, {zxPassKey(kAllowNegative, allow)});
-    mJob.cfg.setAllowNegativeAllowance(allow != 0 ? short(1) : short(0));
+    return allow != 0 ? short(1) : short(0);
+}
+
+void zxCfgReader::setNegativeAllowance(short allow) {
+    mJob.cfg.setAllowNegativeAllowance(allow);
 }
 
 void zxCfgReader::handOver() {

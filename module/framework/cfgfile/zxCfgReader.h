@@ -67,6 +67,11 @@ public:
     void drop(const char* const* keys);
     // "*ALLOW_NEG_ALLOWANCES" (0 when absent) sets the job's own "AllowNegativeAllowance" to 1 or 0.
     void allowNegativeAllowance();
+    // The same in two steps, for a cycle that sets the job's own value after a step that may change the
+    // job: the key is taken (a text that does not convert throws false) before that step, so bad input
+    // fails the read while the job is as it was, and the value is set in its place.
+    short negativeAllowanceKey();
+    void setNegativeAllowance(short allow);
     // Orders "TMP" like the job's set and applies it as typed input; a refused change throws false.
     void handOver();
     void approx(vqCJobApproxCtrl& control, const char* key);
