@@ -68,29 +68,69 @@ std::size_t lineOf(const std::string& text, std::size_t offset) {
     return line;
 }
 
+// Walks the text as the parser reads it, building nothing: notes a key given twice in one object and
+// nesting deeper than kMaxDepth, and stops at the first malformed byte. The tree is built by a
+// second, plain parse: the parser's filtering callback looks through a container's members each
+// time one of them ends, which makes a list of a hundred thousand objects take minutes.
+class Checker : public nlohmann::json_sax<json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override {
+        open();
+        if (!mbTooDeep) mKeys.emplace_back();
+        return true;
+    }
+    bool key(string_t& key) override {
+        if (!mbTooDeep && !mKeys.back().insert(key).second && msTwice.empty()) msTwice = key;
+        return true;
+    }
+    bool end_object() override {
+        if (!mbTooDeep) mKeys.pop_back();
+        --mnDepth;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        open();
+        return true;
+    }
+    bool end_array() override {
+        --mnDepth;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        mbMalformed = true;
+        return false;
+    }
+
+    bool mbMalformed = false;
+    bool mbTooDeep = false;
+    std::string msTwice;
+
+private:
+    // Past the bound the walk goes on to the end, keeping nothing, so that a malformed text is still
+    // refused as malformed.
+    void open() {
+        if (mnDepth++ >= kMaxDepth) mbTooDeep = true;
+    }
+
+    std::vector<std::set<std::string>> mKeys;
+    int mnDepth = 0;
+};
+
 // Parses the text, refusing a key given twice in one object and nesting deeper than kMaxDepth.
 json parse(const std::string& text) {
-    std::vector<std::set<std::string>> keys;
-    std::string twice;
-    bool tooDeep = false;
-    auto check = [&](int depth, json::parse_event_t event, json& parsed) {
-        const std::size_t d = static_cast<std::size_t>(depth);
-        if (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) {
-            if (depth >= kMaxDepth) {
-                tooDeep = true;
-                return false;
-            }
-            if (keys.size() < d + 2) keys.resize(d + 2);
-            keys[d + 1].clear();
-        } else if (event == json::parse_event_t::key && d < keys.size()) {
-            if (!keys[d].insert(parsed.get<std::string>()).second && twice.empty())
-                twice = parsed.get<std::string>();
-        }
-        return true;
-    };
+    Checker checker;
+    json::sax_parse(text, &checker);
     json root;
     try {
-        root = json::parse(text, check);
+        // A malformed text is parsed again for the parser's own account of the fault.
+        if (checker.mbMalformed || !checker.mbTooDeep) root = json::parse(text);
     } catch (const json::parse_error& e) {
         std::string what = e.what();
         const std::size_t colon = what.find(": ", what.find("parse error"));
@@ -98,8 +138,10 @@ json parse(const std::string& text) {
         throw Refusal{"line " + std::to_string(lineOf(text, e.byte == 0 ? 0 : e.byte - 1)) +
                       ": malformed JSON: " + what};
     }
-    if (tooDeep) throw Refusal{"the description is nested deeper than " + std::to_string(kMaxDepth)};
-    if (!twice.empty()) throw Refusal{"the key \"" + twice + "\" stands twice in one object"};
+    if (checker.mbTooDeep)
+        throw Refusal{"the description is nested deeper than " + std::to_string(kMaxDepth)};
+    if (!checker.msTwice.empty())
+        throw Refusal{"the key \"" + checker.msTwice + "\" stands twice in one object"};
     if (!root.is_object()) refuse("", "the description is no JSON object");
     return root;
 }
