@@ -131,17 +131,21 @@ void BM_WriteMode3(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteMode3);
 
-// The baseline: the same entries (numbers as numbers) formatted by snprintf into one string.
-void BM_WriteMode3_Plain(benchmark::State& state) {
+// A plain formatter run over the entries of the edited job's file; exact: it must give the file's
+// bytes, which the setup checks.
+void writePlain(benchmark::State& state, std::string (*format)(const std::vector<zxPlainEntry>&),
+                bool exact) {
     vqCCastDefImp* job = newCastJob();
     edit(*job, 0);
     std::vector<zxCfgRecord> records;
-    writeFile(*job, nullptr, &records);
+    const std::string file = writeFile(*job, nullptr, &records);
     release(job);
     const std::vector<zxPlainEntry> entries = zxPlainEntriesOf(records);
+    if (exact && (file.empty() || format(entries) != file))
+        return state.SkipWithError("the plain formatter does not write the module's bytes");
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string text = zxPlainFormat(entries);
+        const std::string text = format(entries);
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
@@ -149,28 +153,17 @@ void BM_WriteMode3_Plain(benchmark::State& state) {
     state.counters["entries"] = static_cast<double>(entries.size());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
+
+// The baseline: the same entries (numbers as numbers) formatted by snprintf into one string.
+void BM_WriteMode3_Plain(benchmark::State& state) {
+    writePlain(state, zxPlainFormat, false);
+}
 BENCHMARK(BM_WriteMode3_Plain);
 
 // The fastest plain baseline: the same entries formatted into exactly the file's bytes with
-// std::to_chars, which the setup checks against the module's file.
+// std::to_chars.
 void BM_WriteMode3_PlainExact(benchmark::State& state) {
-    vqCCastDefImp* job = newCastJob();
-    edit(*job, 0);
-    std::vector<zxCfgRecord> records;
-    const std::string file = writeFile(*job, nullptr, &records);
-    release(job);
-    const std::vector<zxPlainEntry> entries = zxPlainEntriesOf(records);
-    if (file.empty() || zxPlainFormatExact(entries) != file)
-        return state.SkipWithError("the plain formatter does not write the module's bytes");
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const std::string text = zxPlainFormatExact(entries);
-        bytes = text.size();
-        benchmark::DoNotOptimize(text.data());
-    }
-    state.counters["bytes"] = static_cast<double>(bytes);
-    state.counters["entries"] = static_cast<double>(entries.size());
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    writePlain(state, zxPlainFormatExact, true);
 }
 BENCHMARK(BM_WriteMode3_PlainExact);
 
