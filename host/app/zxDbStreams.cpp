@@ -24,6 +24,15 @@ void putU32(std::string& out, std::uint32_t value) {
         out += static_cast<char>((value >> shift) & 0xFF);
 }
 
+// Whether a text holds a NUL byte. The texts of stored blocks are mostly a few bytes long, which a
+// loop tells sooner than a call.
+bool holdsNul(const char* text, std::size_t length) {
+    if (length > 16) return std::memchr(text, 0, length) != nullptr;
+    for (std::size_t i = 0; i < length; ++i)
+        if (text[i] == '\0') return true;
+    return false;
+}
+
 std::uint32_t getU32(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;
     for (int i = 3; i >= 0; --i)
@@ -331,7 +340,7 @@ inline int zxDbIStream::takeShort(int kind, std::uint32_t& number, std::size_t& 
     number = getU32(msBytes, mnPos + 1);
     std::size_t next = mnPos + 5;
     if (kind == vqCDbItem::eString) {
-        if (number > size - next || std::memchr(msBytes.data() + next, 0, number)) return eFailed;
+        if (number > size - next || holdsNul(msBytes.data() + next, number)) return eFailed;
         text = next;
         next += number;
     }
