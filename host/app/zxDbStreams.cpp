@@ -364,10 +364,9 @@ int zxDbIStream::readObjectRef(vqIUnknown** object) {
     Item item;
     const int result = take(vqCDbItem::eObjectRef, item);
     if (result != 0) return result;
-    *object = nullptr;
-    if (item.mnNumber == 0) return 0;
-    *object = mRegistry ? mRegistry->resolve(item.mnNumber) : nullptr;
-    return *object ? 0 : eFailed;
+    // An id that names no object of the document (its object was lost) reads as no object.
+    *object = mRegistry && item.mnNumber != 0 ? mRegistry->resolve(item.mnNumber) : nullptr;
+    return 0;
 }
 
 int zxDbIStream::readObject(std::uint32_t& id, vqCString& classTag) {

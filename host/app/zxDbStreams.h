@@ -46,7 +46,8 @@
 //
 // Object references are resolved through a zxObjectRegistry shared by the streams of one document:
 // the writer asks it for an object's id, the reader for the object of an id. Without a registry only
-// null references can be written, and every other reference reads as unknown.
+// null references can be written. A reference whose id names no object the registry knows (an object
+// lost from the document) reads as null with success; only a reference item cut short fails.
 class zxDbOStream : public vqIDbOStream1, public vqIUnknownImp {
 public:
     static constexpr std::size_t kMaxBytes = std::size_t(256) << 20;
