@@ -76,6 +76,29 @@ int restoreInto(vqIUnknown* job, const std::string& tag, zxDbIStream& in, bool i
     return 0;
 }
 
+// After a job: the header of the next one the head counts, or with none left the end of the file. 0,
+// or 1 with the reason on err.
+int nextJob(zxDbIStream& in, std::size_t jobsLeft, const std::string& path, std::uint32_t& id,
+            std::string& tag, std::FILE* err) {
+    if (jobsLeft == 0) {
+        if (in.atEnd()) return 0;
+        std::fprintf(err, "zxhost: %s holds more than the stored objects its head counts\n", path.c_str());
+        return 1;
+    }
+    vqCString next;
+    if (in.readObject(id, next) == 0) {
+        tag = next.str();
+        return 0;
+    }
+    if (in.atEnd())
+        std::fprintf(err, "zxhost: %s is cut short: it ends before the objects its head counts\n",
+                     path.c_str());
+    else
+        std::fprintf(err, "zxhost: %s: what follows the %s job is no stored job\n", path.c_str(),
+                     tag.c_str());
+    return 1;
+}
+
 } // namespace
 
 int zxTakeStoreOption(const std::vector<std::string>& args, std::size_t i, zxHostStorePlan& plan,
@@ -120,8 +143,9 @@ int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::
         std::uint32_t jobId = 0;
         numbered = stream->registry()->idFor(jobs[k], jobId) && jobId == kJobId + k;
     }
-    if (!numbered || stream->writeObject(kzxDocumentId, kzxDocumentTag) != 0 ||
-        stream->writeCount(inch ? 1 : 0) != 0 || (document && zxSaveDocObjects(*document, *stream) != 0)) {
+    const std::size_t objects = (document ? document->objects().size() : 0) + jobs.size();
+    if (!numbered || zxWriteDocumentHead(*stream, inch, objects) != 0 ||
+        (document && zxSaveDocObjects(*document, *stream) != 0)) {
         stream->discard();
         std::fprintf(err, "zxhost: cannot write %s: the document's objects could not be stored\n",
                      path.c_str());
@@ -157,10 +181,14 @@ int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std
     std::uint32_t id = 0;
     std::string tag;
     zxRef<zxDocument> document;
-    if (!zxReadDocumentHead(*in, document, id, tag, error)) {
+    std::size_t jobsLeft = 0;
+    if (!zxReadDocumentHead(*in, document, id, tag, error, &jobsLeft)) {
         if (error == "damaged")
             std::fprintf(err,
                          "zxhost: %s: a stored object is damaged (its size or check value does not match)\n",
+                         path.c_str());
+        else if (error == "cut")
+            std::fprintf(err, "zxhost: %s is cut short: it ends before the objects its head counts\n",
                          path.c_str());
         else if (error == "no unit" || error == "no job")
             std::fprintf(err, "zxhost: %s is no job document\n", path.c_str());
@@ -207,15 +235,9 @@ int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std
         result = restoreInto(job, tag, *in, inch, path, out, err);
         if (result == 0) document->jobList().place(job);
         job->relRef();
-        if (result != 0 || in->atEnd()) break;
-        vqCString next;
-        if (in->readObject(id, next) != 0) {
-            std::fprintf(err, "zxhost: %s: what follows the %s job is no stored job\n", path.c_str(),
-                         tag.c_str());
-            result = 1;
-            break;
-        }
-        tag = next.str();
+        if (result != 0) break;
+        result = nextJob(*in, --jobsLeft, path, id, tag, err);
+        if (result != 0 || jobsLeft == 0) break;
     }
     // The ids hold the jobs: they go before the document, which must outlive its jobs.
     in = zxRef<zxDbIStream>();

@@ -103,6 +103,7 @@ TEST_F(HostDocuments, FilesThatHoldNoRestorableJobAreRefused) {
         zxRef<zxDbOStream> out = zxDbOStream::overMemory();
         out->writeObject(0, "Document");
         out->writeCount(0);
+        out->writeCount(1);
         out->writeObject(1, tag);
         out->writeCount(4);
         return out->bytes();
@@ -130,23 +131,22 @@ TEST_F(HostDocuments, FilesThatHoldNoRestorableJobAreRefused) {
     EXPECT_EQ(load(), 1);
 }
 
-// Files of the first format began with the unit, and their object headers had no check values.
-TEST_F(HostDocuments, AVersionOneDocumentStillLoads) {
+// Files of the first format began with the unit, and their object headers had no check values; they
+// have no count of their objects either, so they are refused.
+TEST_F(HostDocuments, AVersionOneDocumentIsRefused) {
     ASSERT_EQ(saveCast(true, 0.3), 0);
     const std::string v2 = fileBytes();
     const std::size_t unitAt = 8 + 17 + std::string("Document").size();
     const std::string unit = v2.substr(unitAt, 5);
-    const std::size_t jobAt = unitAt + 5;
+    const std::size_t jobAt = unitAt + 10;
     const std::size_t tagLength = static_cast<unsigned char>(v2[jobAt + 13]);
     const std::string tag = v2.substr(jobAt + 17, tagLength);
     ASSERT_EQ(tag, "Jobdef@Cast");
     const std::string v1 = std::string("ZXDB\1\0\0\0", 8) + unit + std::string("\1\1\0\0\0", 5) +
                            v2.substr(jobAt + 13, 4) + tag + v2.substr(jobAt + 17 + tagLength);
     writeFile(v1);
-    ASSERT_EQ(load(), 0) << readAll(mErr);
-    const std::string printed = readAll(mOut);
-    EXPECT_NE(printed.find("into an inch document: 78 properties"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("Stepfactor                  double    0.3 "), std::string::npos) << printed;
+    EXPECT_EQ(load(), 1);
+    EXPECT_NE(readAll(mErr).find("is no job document"), std::string::npos);
 }
 
 TEST(HostStoreOption, SaveTakesAFile) {

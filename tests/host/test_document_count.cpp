@@ -1,0 +1,115 @@
+// The command-line host's document files count their stored objects in their head: a document cut
+// between two jobs, one with more after its last counted object, and one without the count are refused.
+#include "vqIZxCycleJobDef1.h"
+#include "zxDbStreams.h"
+#include "zxDocument.h"
+#include "zxExports.h"
+#include "zxModuleLoader.h"
+#include "zxhostStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string readAll(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, n);
+    return text;
+}
+
+// The size of an object header before its class tag: kind, id, size, check value, tag length.
+constexpr std::size_t kObjectHeadSize = 17;
+
+class DocumentCount : public testing::Test {
+protected:
+    DocumentCount() : mPath(testing::TempDir() + "zxhost_count_" + testName() + ".zxdb") {
+        EXPECT_TRUE(mModule.open(ZX_MODULE_PATH)) << mModule.error();
+    }
+    ~DocumentCount() override { std::remove(mPath.c_str()); }
+    static std::string testName() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+    // A document of a Rupp job and a Zres job saved with its list; the file's bytes.
+    std::string savedRuppAndZres() {
+        zxRef<zxDocument> document = zxDocument::metric();
+        for (auto [factory, type] :
+             {std::pair{&vqZxNewRuppDef, "Rupp"}, std::pair{&vqZxNewZresDef, "Zres"}}) {
+            vqIUnknown* job = nullptr;
+            EXPECT_TRUE(factory(type, document->model(), &job));
+            EXPECT_EQ(document->jobList().place(job), nQarn::ifOk);
+            job->relRef();
+        }
+        std::FILE* sink = std::tmpfile();
+        EXPECT_EQ(zxSaveJobDocument(document->jobList().job(0), false, mPath, sink, sink, document.get()), 0)
+            << readAll(sink);
+        std::fclose(sink);
+        document->jobList().clear();
+        std::ifstream in(mPath, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    // Loads the bytes as a file: the result, and what was printed on out and err.
+    int load(const std::string& bytes, std::string& out, std::string& err) {
+        std::ofstream(mPath, std::ios::binary | std::ios::trunc) << bytes;
+        std::FILE* o = std::tmpfile();
+        std::FILE* e = std::tmpfile();
+        const int result = zxLoadJobDocument(mModule, mPath, o, e);
+        out = readAll(o);
+        err = readAll(e);
+        std::fclose(o);
+        std::fclose(e);
+        return result;
+    }
+
+    std::string mPath;
+    zxModuleLoader mModule;
+};
+
+TEST_F(DocumentCount, OnlyTheWholeDocumentLoads) {
+    const std::string whole = savedRuppAndZres();
+    const std::size_t rupp = whole.find("Jobdef@Rupp") - kObjectHeadSize;
+    const std::size_t zres = whole.find("Jobdef@Zres") - kObjectHeadSize;
+    ASSERT_LT(rupp, zres);
+    std::string out, err;
+    ASSERT_EQ(load(whole, out, err), 0) << err;
+    EXPECT_NE(out.find("Jobdef@Rupp restored"), std::string::npos) << out;
+    EXPECT_NE(out.find("Jobdef@Zres restored"), std::string::npos) << out;
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"cut where the Zres job starts", whole.substr(0, zres), "is cut short"},
+        {"cut where the first job starts", whole.substr(0, rupp), "is cut short"},
+        {"a job more than the head counts", whole + whole.substr(zres), "holds more than the stored objects"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(load(c.bytes, out, err), 1) << c.what;
+        EXPECT_NE(err.find(c.message), std::string::npos) << c.what << ": " << err;
+    }
+}
+
+// A head without the count, as files were written before it: the count's place holds the first job's
+// header, so the file is no job document.
+TEST_F(DocumentCount, AHeadWithoutTheCountIsRefused) {
+    zxRef<zxDbOStream> old = zxDbOStream::overMemory();
+    ASSERT_EQ(old->writeObject(0, "Document"), 0);
+    ASSERT_EQ(old->writeCount(0), 0);
+    ASSERT_EQ(old->writeObject(1, "Jobdef@Rupp"), 0);
+    ASSERT_EQ(old->writeCount(4), 0);
+    std::string out, err;
+    EXPECT_EQ(load(old->bytes(), out, err), 1);
+    EXPECT_NE(err.find("is no job document"), std::string::npos) << err;
+}
+
+} // namespace
