@@ -109,7 +109,7 @@ int zxDbOStream::put(const char* head, std::size_t headSize, const char* body, s
         return 2;
     }
     const std::size_t size = headSize + bodySize;
-    if (msBytes.size() + size > kMaxBytes) {
+    if (this->size() + size > kMaxBytes) {
         mbBroken = true;
         return 2;
     }
@@ -170,14 +170,48 @@ int zxDbOStream::writeObject(std::uint32_t id, const char* classTag) {
     putU32(item, check.value());
     putU32(item, static_cast<std::uint32_t>(length));
     item.append(classTag, length);
-    const std::size_t at = msBytes.size();
     mnObjectAt = kNoObject;
+    if (!closeChunk()) return 2;
+    const std::size_t at = msBytes.size();
     const int result = put(item);
     if (result != 0) return result;
     mnObjectAt = at;
     mnObjectSize = 0;
     mCheck = check;
     return 0;
+}
+
+bool zxDbOStream::closeChunk() {
+    if (mbBroken || mbClosed || msBytes.size() < kChunkBytes) return true;
+    if (mpFile) {
+        if (!mpFile->write(msBytes, msError)) {
+            mbBroken = true;
+            return false;
+        }
+        mnFlushed += msBytes.size();
+        msBytes.clear(); // keeps its room for the next chunk
+        return true;
+    }
+    mnFlushed += msBytes.size();
+    mChunks.push_back(std::move(msBytes));
+    msBytes = std::string();
+    msBytes.reserve(kChunkBytes + kChunkBytes / 8);
+    return true;
+}
+
+const std::string& zxDbOStream::bytes() const {
+    if (mChunks.empty()) return msBytes;
+    // Joined once, into a block of the size known now.
+    std::string joined;
+    joined.reserve(mnFlushed + msBytes.size());
+    for (const std::string& chunk : mChunks)
+        joined += chunk;
+    joined += msBytes;
+    if (mnObjectAt != kNoObject) mnObjectAt += mnFlushed;
+    mChunks.clear();
+    mnFlushed = 0;
+    msBytes.swap(joined);
+    return msBytes;
 }
 
 int zxDbOStream::close() {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The document format (version 2). Binary, every number an unsigned 32-bit little-endian integer:
 //
@@ -52,8 +53,9 @@ class zxDbOStream : public vqIDbOStream1, public vqIUnknownImp {
 public:
     static constexpr std::size_t kMaxBytes = std::size_t(256) << 20;
 
-    // Over memory the stream keeps its bytes; over a file, close writes them into a temporary next to
-    // the file and renames it over the file (zxAtomicFile). A stream that is broken when it is closed,
+    // Over memory the stream keeps its bytes; over a file, they go into a temporary next to the file a
+    // chunk at a time as they are written, and close writes the rest and renames the temporary over
+    // the file (zxAtomicFile). A stream that is broken when it is closed,
     // discarded or released without close, or whose file cannot be completed leaves the file as it was
     // and no temporary.
     static zxRef<zxDbOStream> overMemory(std::shared_ptr<zxObjectRegistry> registry = nullptr);
@@ -72,8 +74,12 @@ public:
     int writeObject(std::uint32_t id, const char* classTag);
 
     vqIDbOStream1* stream() { return this; }
-    // Everything written so far, header included.
-    const std::string& bytes() const { return msBytes; }
+    // Everything written so far, header included; over a file, what has not yet gone to the file. The
+    // bytes grow in chunks that are joined only here, once, so that a large document is not copied
+    // again and again as it grows.
+    const std::string& bytes() const;
+    // The number of bytes written so far, header included.
+    std::size_t size() const { return mnFlushed + msBytes.size(); }
     const std::shared_ptr<zxObjectRegistry>& registry() const { return mRegistry; }
     bool isBroken() const { return mbBroken; }
     // Replaces the file by the bytes; answers 0, or non-zero when the stream is broken or the file
@@ -95,14 +101,22 @@ private:
 
     int put(const std::string& item);
     int put(const char* head, std::size_t headSize, const char* body, std::size_t bodySize);
+    // Before an object header: a full chunk is closed (over a file, written to it), since nothing
+    // before the header changes any more. False when the file refused the chunk.
+    bool closeChunk();
 
     static constexpr std::size_t kNoObject = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kChunkBytes = std::size_t(1) << 20;
 
     std::shared_ptr<zxObjectRegistry> mRegistry;
-    std::string msBytes;
+    // The bytes: the closed chunks (over memory) and the open chunk, which holds the open object's
+    // header. mnFlushed counts the bytes before the open chunk.
+    mutable std::vector<std::string> mChunks;
+    mutable std::string msBytes;
+    mutable std::size_t mnFlushed = 0;
     std::unique_ptr<zxAtomicFile> mpFile;
     std::string msError;
-    std::size_t mnObjectAt = kNoObject; // the open object's header in the bytes
+    mutable std::size_t mnObjectAt = kNoObject; // the open object's header in the open chunk
     std::size_t mnObjectSize = 0;
     vqCCalcCrc32 mCheck;
     bool mbClosed = false;

@@ -76,6 +76,17 @@ int restoreInto(vqIUnknown* job, const std::string& tag, zxDbIStream& in, bool i
     return 0;
 }
 
+// A save that failed: the stream discarded, so that the file stays as it was, and the reason on err,
+// the file's own when the file refused a chunk of the bytes.
+int saveFailed(zxDbOStream& stream, const char* message, const std::string& path, std::FILE* err) {
+    stream.discard();
+    if (stream.error().empty())
+        std::fprintf(err, message, path.c_str());
+    else
+        std::fprintf(err, "zxhost: %s; the file is left as it was\n", stream.error().c_str());
+    return 1;
+}
+
 // After a job: the header of the next one the head counts, or with none left the end of the file. 0,
 // or 1 with the reason on err.
 int nextJob(zxDbIStream& in, std::size_t jobsLeft, const std::string& path, std::uint32_t& id,
@@ -145,22 +156,17 @@ int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::
     }
     const std::size_t objects = (document ? document->objects().size() : 0) + jobs.size();
     if (!numbered || zxWriteDocumentHead(*stream, inch, objects) != 0 ||
-        (document && zxSaveDocObjects(*document, *stream) != 0)) {
-        stream->discard();
-        std::fprintf(err, "zxhost: cannot write %s: the document's objects could not be stored\n",
-                     path.c_str());
-        return 1;
-    }
+        (document && zxSaveDocObjects(*document, *stream) != 0))
+        return saveFailed(*stream, "zxhost: cannot write %s: the document's objects could not be stored\n",
+                          path, err);
     std::string tags;
     for (std::size_t k = 0; k < jobs.size(); ++k) {
         Face<vqIPersistent1> stored(jobs[k]);
         const char* tag = stored ? stored->persistentClassName() : "";
         if (!stored || stream->writeObject(static_cast<std::uint32_t>(kJobId + k), tag) != 0 ||
-            stored->save(stream->stream()) != 0) {
-            stream->discard();
-            std::fprintf(err, "zxhost: the job could not save itself; %s is left as it was\n", path.c_str());
-            return 1;
-        }
+            stored->save(stream->stream()) != 0)
+            return saveFailed(*stream, "zxhost: the job could not save itself; %s is left as it was\n", path,
+                              err);
         tags += (tags.empty() ? "" : ", ") + std::string(tag);
     }
     if (stream->close() != 0) {
