@@ -134,9 +134,11 @@ public:
     // Always a stream; when the bytes do not begin with the header every read fails (hasHeader).
     static zxRef<zxDbIStream> fromBytes(std::string bytes,
                                         std::shared_ptr<zxObjectRegistry> registry = nullptr);
-    // Null, with error telling why (the system's reason), when the file cannot be read, is longer
-    // than kMaxBytes or does not begin with a header this host reads; such a file is refused as soon as
-    // its first block shows it.
+    // Null, with error telling why (the system's reason), when the file cannot be read or does not
+    // begin with a header this host reads. The file is read as the reads need its bytes, a block at a
+    // time, and the bytes of the objects already read are let go: a file is refused at its first item
+    // that cannot be valid without being held whole, and a read that would take the stream past
+    // kMaxBytes fails (error() tells why).
     static zxRef<zxDbIStream> fromFile(const std::string& path, std::shared_ptr<zxObjectRegistry> registry,
                                        std::string* error = nullptr);
 
@@ -157,8 +159,11 @@ public:
     std::uint32_t version() const { return mnVersion; }
     static std::uint32_t headerVersion(const std::string& bytes);
     // The offset of the next item in the bytes, and whether no item follows.
-    std::size_t position() const { return mnPos; }
-    bool atEnd() const { return mnPos >= msBytes.size(); }
+    std::size_t position() const { return mnBase + mnPos; }
+    bool atEnd() const { return !ensure(1); }
+    // Why the file could not be read on (the system's reason, or that it is longer than kMaxBytes);
+    // empty otherwise.
+    const std::string& error() const { return msError; }
     // Whether the next item is an object header that does not read: cut short, or failing its size or
     // check value.
     bool atDamagedObject() const;
@@ -170,7 +175,7 @@ public:
 
 private:
     zxDbIStream(std::string bytes, std::shared_ptr<zxObjectRegistry> registry);
-    ~zxDbIStream() override = default;
+    ~zxDbIStream() override;
 
     struct Item {
         int mnKind = 0;
@@ -189,8 +194,21 @@ private:
     // Whether the object header (its fields at the offset) matches the items after it.
     bool checksObject(const Item& item, std::size_t fields) const;
     std::string textOf(const Item& item) const { return msBytes.substr(item.mnText, item.mnLength); }
+    // Whether n bytes follow the position, read from the file as far as needed.
+    bool ensure(std::size_t n) const {
+        return msBytes.size() - mnPos >= n || (mpFile && fill(n - (msBytes.size() - mnPos)));
+    }
+    bool fill(std::size_t more) const;
+    // After an object header has been taken, the bytes before it are let go.
+    void release();
 
-    std::string msBytes;
+    static constexpr std::size_t kBlockBytes = std::size_t(1) << 20;
+
+    // The bytes from the file's offset mnBase on, as far as they have been read.
+    mutable std::string msBytes;
+    mutable std::unique_ptr<zxFileReader> mpFile; // null when all the bytes are there
+    mutable std::string msError;
+    std::size_t mnBase = 0;
     std::shared_ptr<zxObjectRegistry> mRegistry;
     std::size_t mnPos = 0;
     std::uint32_t mnVersion = 0;

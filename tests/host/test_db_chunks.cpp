@@ -79,6 +79,11 @@ TEST(DbChunks, ALargeStreamReadsBackWholeFromMemoryAndFromAFile) {
     writeObjects(*file, total);
     ASSERT_EQ(file->close(), 0) << file->error();
     EXPECT_EQ(fileBytes(path), bytes);
+    // Read from the file as the reads need it, the objects already read let go of.
+    zxRef<zxDbIStream> back = zxDbIStream::fromFile(path, nullptr, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(readObjects(*back), objects);
+    EXPECT_EQ(back->position(), bytes.size());
     std::remove(path.c_str());
 }
 

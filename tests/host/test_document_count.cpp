@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -110,6 +112,38 @@ TEST_F(DocumentCount, AHeadWithoutTheCountIsRefused) {
     std::string out, err;
     EXPECT_EQ(load(old->bytes(), out, err), 1);
     EXPECT_NE(err.find("is no job document"), std::string::npos) << err;
+}
+
+// A file is read as far as its items need: a document whose first job is damaged is refused as
+// damaged at once, though the file goes on far past what a document may hold, and a whole document
+// with more after it is refused for what follows, not for its length.
+TEST_F(DocumentCount, AFileIsRefusedAtItsFirstWrongItem) {
+    const std::string whole = savedRuppAndZres();
+    const std::size_t zres = whole.find("Jobdef@Zres");
+    std::string damaged = whole;
+    damaged[zres + 20] ^= 1;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a damaged job", damaged, "a stored object is damaged"},
+        {"a whole document and another job", whole + whole.substr(zres - kObjectHeadSize),
+         "holds more than the stored objects its head counts"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(mPath, std::ios::binary | std::ios::trunc) << c.bytes;
+        std::filesystem::resize_file(mPath, std::uintmax_t(300) << 20);
+        std::FILE* o = std::tmpfile();
+        std::FILE* e = std::tmpfile();
+        EXPECT_EQ(zxLoadJobDocument(mModule, mPath, o, e), 1) << c.what;
+        const std::string err = readAll(e);
+        EXPECT_NE(err.find(c.message), std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(err.find("longer than"), std::string::npos) << c.what << ": " << err;
+        std::fclose(o);
+        std::fclose(e);
+    }
 }
 
 } // namespace
