@@ -2,12 +2,12 @@
 // end keep their size and check value, a file gets the same bytes as memory, and a file that refuses a
 // chunk midway leaves the old file.
 #include "zxDbStreams.h"
+#include "zxHostFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #if !defined(_WIN32)
@@ -47,13 +47,6 @@ std::uint32_t readObjects(zxDbIStream& in) {
     }
 }
 
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(DbChunks, ALargeStreamReadsBackWholeFromMemoryAndFromAFile) {
     const std::size_t total = std::size_t(5) << 20;
     zxRef<zxDbOStream> memory = zxDbOStream::overMemory();
@@ -78,7 +71,7 @@ TEST(DbChunks, ALargeStreamReadsBackWholeFromMemoryAndFromAFile) {
     ASSERT_TRUE(file) << error;
     writeObjects(*file, total);
     ASSERT_EQ(file->close(), 0) << file->error();
-    EXPECT_EQ(fileBytes(path), bytes);
+    EXPECT_EQ(zxFileBytes(path), bytes);
     // Read from the file as the reads need it, the objects already read let go of.
     zxRef<zxDbIStream> back = zxDbIStream::fromFile(path, nullptr, &error);
     ASSERT_TRUE(back) << error;
@@ -112,7 +105,7 @@ TEST(DbChunks, AFileThatRefusesAChunkLeavesTheOldFile) {
     EXPECT_NE(refused, 0) << "a write past the limit fails";
     EXPECT_NE(closed, 0);
     EXPECT_NE(file->error().find("cannot write"), std::string::npos) << file->error();
-    EXPECT_EQ(fileBytes(path), "the old document");
+    EXPECT_EQ(zxFileBytes(path), "the old document");
     std::remove(path.c_str());
 }
 #endif

@@ -4,6 +4,7 @@
 #include "zxDbStreams.h"
 #include "zxDocument.h"
 #include "zxExports.h"
+#include "zxHostFiles.h"
 #include "zxModuleLoader.h"
 #include "zxhostStore.h"
 
@@ -13,19 +14,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
-
-std::string readAll(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, n);
-    return text;
-}
 
 // The size of an object header before its class tag: kind, id, size, check value, tag length.
 constexpr std::size_t kObjectHeadSize = 17;
@@ -50,13 +41,10 @@ protected:
         }
         std::FILE* sink = std::tmpfile();
         EXPECT_EQ(zxSaveJobDocument(document->jobList().job(0), false, mPath, sink, sink, document.get()), 0)
-            << readAll(sink);
+            << zxReadAll(sink);
         std::fclose(sink);
         document->jobList().clear();
-        std::ifstream in(mPath, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
+        return zxFileBytes(mPath);
     }
     // Loads the bytes as a file: the result, and what was printed on out and err.
     int load(const std::string& bytes, std::string& out, std::string& err) {
@@ -64,8 +52,8 @@ protected:
         std::FILE* o = std::tmpfile();
         std::FILE* e = std::tmpfile();
         const int result = zxLoadJobDocument(mModule, mPath, o, e);
-        out = readAll(o);
-        err = readAll(e);
+        out = zxReadAll(o);
+        err = zxReadAll(e);
         std::fclose(o);
         std::fclose(e);
         return result;
@@ -138,7 +126,7 @@ TEST_F(DocumentCount, AFileIsRefusedAtItsFirstWrongItem) {
         std::FILE* o = std::tmpfile();
         std::FILE* e = std::tmpfile();
         EXPECT_EQ(zxLoadJobDocument(mModule, mPath, o, e), 1) << c.what;
-        const std::string err = readAll(e);
+        const std::string err = zxReadAll(e);
         EXPECT_NE(err.find(c.message), std::string::npos) << c.what << ": " << err;
         EXPECT_EQ(err.find("longer than"), std::string::npos) << c.what << ": " << err;
         std::fclose(o);

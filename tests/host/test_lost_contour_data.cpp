@@ -4,41 +4,26 @@
 #include "vqCIUnknownSet.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
-#include "vqIUnknownImp.h"
 #include "vqIfGenValue.h"
 #include "vqStoredBlocks.h"
 #include "zxDbStreams.h"
+#include "zxStoredFormKit.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace {
 
-// A contour of the document, which the test holds until its end.
-class Contour : public vqIUnknown, public vqIUnknownImp {
-public:
-    static zxRef<Contour> create() { return zxRef<Contour>(new Contour); }
-    bool addRef() override { return _addRef(); }
-    bool relRef() override { return _relRef(); }
-    void* queryInterface(const char* name) override {
-        if (!name || std::strcmp(name, "vqIUnknown") != 0) return nullptr;
-        _addRef();
-        return static_cast<vqIUnknown*>(this);
-    }
-
-private:
-    Contour() = default;
-    ~Contour() override = default;
-};
-
 TEST(LostContourData, TheDataOfALostContourAreReadPast) {
-    const zxRef<Contour> first = Contour::create(), second = Contour::create(), third = Contour::create();
+    zxTestObjects objects;
+    vqIUnknown* first = objects.object();
+    vqIUnknown* second = objects.object();
+    vqIUnknown* third = objects.object();
     vqCContourSet contours;
-    for (const zxRef<Contour>* c : {&first, &second, &third})
-        contours.add(c->get());
+    for (vqIUnknown* c : {first, second, third})
+        contours.add(c);
     contours.data(0)->setValue("TrimStart", 1.0);
     contours.data(1)->setValue("TrimStart", 2.0);
     contours.data(2)->setValue("TrimEnd", 3.0);
@@ -52,10 +37,10 @@ TEST(LostContourData, TheDataOfALostContourAreReadPast) {
 
     // The document holds the first and the third contour, not the second.
     auto reading = std::make_shared<zxObjectRegistry>();
-    for (const zxRef<Contour>* c : {&first, &third}) {
+    for (vqIUnknown* c : {first, third}) {
         std::uint32_t id = 0;
-        ASSERT_TRUE(saving->idFor(c->get(), id));
-        ASSERT_TRUE(reading->bind(id, c->get()));
+        ASSERT_TRUE(saving->idFor(c, id));
+        ASSERT_TRUE(reading->bind(id, c));
     }
     zxRef<zxDbIStream> in = zxDbIStream::fromBytes(out->bytes(), reading);
     vqCStoredReader reader(*in);

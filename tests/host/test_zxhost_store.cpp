@@ -6,6 +6,7 @@
 #include "zxDbStreams.h"
 #include "zxDocument.h"
 #include "zxExports.h"
+#include "zxHostFiles.h"
 #include "zxModuleLoader.h"
 #include "zxhostStore.h"
 
@@ -17,15 +18,6 @@
 #include <string>
 
 namespace {
-
-std::string readAll(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, n);
-    return text;
-}
 
 class HostDocuments : public testing::Test {
 protected:
@@ -69,12 +61,12 @@ protected:
 
 TEST_F(HostDocuments, AJobSavedIntoAFileIsRestoredByTheLoadedModuleAndPrinted) {
     ASSERT_EQ(saveCast(true, 0.3), 0);
-    EXPECT_EQ(readAll(mOut), "saved as Jobdef@Cast into " + mPath + "\n");
+    EXPECT_EQ(zxReadAll(mOut), "saved as Jobdef@Cast into " + mPath + "\n");
     std::fclose(mOut);
     mOut = std::tmpfile();
 
-    ASSERT_EQ(load(), 0) << readAll(mErr);
-    const std::string printed = readAll(mOut);
+    ASSERT_EQ(load(), 0) << zxReadAll(mErr);
+    const std::string printed = zxReadAll(mOut);
     EXPECT_EQ(
         printed.rfind("Jobdef@Cast restored from " + mPath + " into an inch document: 78 properties\n", 0),
         0u)
@@ -92,7 +84,7 @@ TEST_F(HostDocuments, AFailedSaveIsReportedAndLeavesTheOldFile) {
     const int result = saveCast(false, 0.7);
     vqClearStoredBlockFaults();
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(readAll(mErr), "zxhost: the job could not save itself; " + mPath + " is left as it was\n");
+    EXPECT_EQ(zxReadAll(mErr), "zxhost: the job could not save itself; " + mPath + " is left as it was\n");
     EXPECT_EQ(fileBytes(), before);
 }
 
@@ -125,7 +117,7 @@ TEST_F(HostDocuments, FilesThatHoldNoRestorableJobAreRefused) {
         std::fclose(mErr);
         mErr = std::tmpfile();
         EXPECT_EQ(load(), 1) << c.what;
-        EXPECT_NE(readAll(mErr).find(c.message), std::string::npos) << c.what;
+        EXPECT_NE(zxReadAll(mErr).find(c.message), std::string::npos) << c.what;
     }
     std::remove(mPath.c_str());
     EXPECT_EQ(load(), 1);
@@ -146,7 +138,7 @@ TEST_F(HostDocuments, AVersionOneDocumentIsRefused) {
                            v2.substr(jobAt + 13, 4) + tag + v2.substr(jobAt + 17 + tagLength);
     writeFile(v1);
     EXPECT_EQ(load(), 1);
-    EXPECT_NE(readAll(mErr).find("is no job document"), std::string::npos);
+    EXPECT_NE(zxReadAll(mErr).find("is no job document"), std::string::npos);
 }
 
 TEST(HostStoreOption, SaveTakesAFile) {

@@ -14,6 +14,8 @@
 #include "vqIZxCycleJobDef1.h"
 #include "zxDocument.h"
 #include "zxExports.h"
+#include "zxHostExec.h"
+#include "zxHostFiles.h"
 #include "zxhostStore.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +23,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -30,13 +31,6 @@
 #include <vector>
 
 namespace {
-
-std::string fileText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
 
 struct LimitedRun {
     int mnExit = -1; // 1000 + the signal for a child that a signal ended
@@ -55,20 +49,13 @@ LimitedRun runLimited(const std::string& dir, const std::vector<std::string>& ar
         const struct rlimit memory = {limit, limit};
         if (::setrlimit(RLIMIT_AS, &memory) != 0) ::_exit(122);
         ::alarm(60);
-        std::vector<std::string> copies = args;
-        std::string host = ZX_HOST_PATH;
-        std::vector<char*> argv{host.data()};
-        for (std::string& arg : copies)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        ::execv(host.c_str(), argv.data());
-        ::_exit(123);
+        zxExecHost(args);
     }
     LimitedRun run;
     int status = 0;
     if (child > 0 && ::waitpid(child, &status, 0) == child)
         run.mnExit = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-    run.msErr = fileText(errPath);
+    run.msErr = zxFileBytes(errPath);
     std::remove(errPath.c_str());
     return run;
 }
@@ -118,7 +105,7 @@ TEST_F(HostMemory, RunningOutOfMemoryIsAnErrorWithExitOneAndLosesNoFile) {
     saveCasts("small.zxdb", 1);
     saveCasts("large.zxdb", 3000);
     saveCasts("job.zxdb", 1);
-    const std::string job = fileText(mDir + "/job.zxdb");
+    const std::string job = zxFileBytes(mDir + "/job.zxdb");
     {
         // Parameter-file entries that a read takes many times their size to hold.
         std::ofstream cfg(mDir + "/large.cfg", std::ios::binary);
@@ -143,7 +130,7 @@ TEST_F(HostMemory, RunningOutOfMemoryIsAnErrorWithExitOneAndLosesNoFile) {
         const LimitedRun run = runLimited(mDir, c.args, limit);
         EXPECT_EQ(run.mnExit, 1) << c.what << ": " << run.msErr;
         EXPECT_EQ(run.msErr.rfind("zxhost: ", 0), 0u) << c.what << ": " << run.msErr;
-        EXPECT_EQ(fileText(mDir + "/job.zxdb"), job) << c.what;
+        EXPECT_EQ(zxFileBytes(mDir + "/job.zxdb"), job) << c.what;
     }
     EXPECT_EQ(runLimited(mDir, {"load", "job.zxdb"}, limit).mnExit, 0) << "the saved file still loads";
 }
