@@ -42,8 +42,10 @@
 // length larger than the bytes that are left (refused before anything is allocated), a NUL inside a
 // text or an object that fails its check make the read answer non-zero and leave the position where
 // it was; nothing reads past the end. A stream holds at most kMaxBytes (256 MiB, room for a document of ten
-// thousand jobs of the largest stored form): a writer breaks past it, a file reader refuses a longer
-// file without reading it whole.
+// thousand jobs of the largest stored form): a writer breaks past it. A writer grows its bytes in
+// chunks, so that a large document is never copied as it grows, and a file reader reads its file as
+// the reads need it and lets go of the objects already read, so that a file is refused at its first
+// item that cannot be valid and a file longer than the bound at the read that would pass it.
 //
 // Object references are resolved through a zxObjectRegistry shared by the streams of one document:
 // the writer asks it for an object's id, the reader for the object of an id. Without a registry only
