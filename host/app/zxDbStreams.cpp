@@ -272,7 +272,8 @@ zxRef<zxDbIStream> zxDbIStream::fromFile(const std::string& path, std::shared_pt
         return zxRef<zxDbIStream>();
     }
     if (headerVersion(head) == 0) {
-        const bool magic = head.size() >= sizeof kMagic && head.compare(0, sizeof kMagic, kMagic) == 0;
+        const bool magic =
+            head.size() >= sizeof kMagic && head.compare(0, sizeof kMagic, kMagic, sizeof kMagic) == 0;
         if (error)
             *error = path + (magic && head.size() == kHeaderSize
                                  ? ": document version " + std::to_string(getU32(head, sizeof kMagic)) +
