@@ -1,5 +1,6 @@
 // A document at scale: N jobs of each cycle that has a stored form created with their defaults, saved
-// into one document stream and restored from it into N new jobs, for N = 100, 1,000 and 10,000. The
+// into one document stream and restored from it into N new jobs, for N = 100, 1,000 and 10,000 (five
+// runs of one iteration each, reported as their minimum and median). The
 // counters give the processor time per job of each step and of the whole; a cost per job that stays
 // flat as N grows shows that nothing on these roads grows with the number of jobs alive.
 // BM_DocumentObjects does the same for a document's objects: N named contours described, saved with
@@ -11,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -28,11 +30,12 @@ double cpuMicroseconds() {
 
 void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
     const auto n = static_cast<std::size_t>(state.range(0));
-    zxRef<zxDocument> document = zxDocument::metric();
-    zxInstallDirectionFactory(*document);
     double create = 0.0, save = 0.0, restore = 0.0;
     std::size_t bytes = 0;
     for (auto _ : state) {
+        // Each iteration in a fresh document, so that no iteration inherits the jobs of the last.
+        zxRef<zxDocument> document = zxDocument::metric();
+        zxInstallDirectionFactory(*document);
         const double start = cpuMicroseconds();
         std::vector<std::unique_ptr<zxBenchJob>> jobs;
         jobs.reserve(n);
@@ -98,7 +101,8 @@ std::string contoursDescription(std::size_t n) {
 // then the header of a job, where loading the objects stops.
 bool saveObjects(zxDocument& document, std::string& bytes) {
     zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
-    if (out->writeObject(kzxDocumentId, kzxDocumentTag) != 0 || out->writeCount(0) != 0 ||
+    // The head counts the objects and the one job whose header follows them.
+    if (zxWriteDocumentHead(*out, false, document.objects().size() + 1) != 0 ||
         zxSaveDocObjects(document, *out) != 0 || out->writeObject(1u << 30, "Jobdef@Cast") != 0)
         return false;
     bytes = out->bytes();
@@ -152,12 +156,23 @@ void BM_DocumentObjects(benchmark::State& state) {
 
 // The cycles are found once every library's statics are built, so registration waits for main.
 int main(int argc, char** argv) {
-    for (const zxBenchCycle& cycle : zxBenchStoredCycles())
-        benchmark::RegisterBenchmark((std::string("BM_Document/") + cycle.pszId).c_str(), BM_Document, cycle)
+    for (const zxBenchCycle& cycle : zxBenchStoredCycles()) {
+        const std::string name = std::string("BM_Document/") + cycle.pszId;
+        benchmark::RegisterBenchmark(name.c_str(), BM_Document, cycle)
             ->Arg(100)
             ->Arg(1000)
-            ->Arg(10000)
             ->Unit(benchmark::kMillisecond);
+        // One iteration takes seconds, so the 10,000 case runs several, one a repetition, and reports
+        // their minimum and median: one run alone depends on what ran before it.
+        benchmark::RegisterBenchmark(name.c_str(), BM_Document, cycle)
+            ->Arg(10000)
+            ->Iterations(1)
+            ->Repetitions(5)
+            ->ComputeStatistics(
+                "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("BM_DocumentObjects", BM_DocumentObjects)
         ->Arg(1000)
         ->Arg(10000)

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -279,13 +280,8 @@ bool takeNewOptions(const std::vector<std::string>& args, bool& inch, std::strin
     return true;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-#if defined(SIGXFSZ)
-    // A file-size limit then fails the write with its reason instead of killing the host halfway.
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
+// The command line, checked whole, then the command.
+int runCommand(int argc, char** argv) {
     std::string modulePath = ZX_DEFAULT_MODULE;
     int i = 1;
     if (i < argc && std::strcmp(argv[i], "--module") == 0) {
@@ -341,4 +337,22 @@ int main(int argc, char** argv) {
     }
     if (command == "new") return newJob(module, argv[i + 1], inch, docPath, refType, edits, cfgPlan, store);
     return zxLoadJobDocument(module, argv[i + 1], stdout, stderr);
+}
+
+} // namespace
+
+// Running out of memory ends any command with a message and exit 1. Every file a command writes is
+// replaced only when it is whole, so the unwinding leaves every file as it was or wholly new.
+int main(int argc, char** argv) {
+#if defined(SIGXFSZ)
+    // A file-size limit then fails the write with its reason instead of killing the host halfway.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    try {
+        return runCommand(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("zxhost: out of memory; the command stopped and no file was replaced by a partial one\n",
+                   stderr);
+        return 1;
+    }
 }

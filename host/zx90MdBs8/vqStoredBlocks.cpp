@@ -919,16 +919,21 @@ bool vqWriteStoredObjects(vqCStoredWriter& out, const vqCPrPropertySet& set, con
     return out.ok();
 }
 
-template <class Set> bool vqReadStoredObjects(vqCStoredReader& in, Set& objects, short& flags) {
+template <class Set>
+bool vqReadStoredObjects(vqCStoredReader& in, Set& objects, short& flags, std::vector<bool>* kept) {
     unsigned long storedFlags = 0, n = 0;
     if (!in.count(storedFlags) || !in.count(n)) return false;
     if (storedFlags > std::numeric_limits<unsigned short>::max()) return in.fail();
     flags = static_cast<short>(static_cast<unsigned short>(storedFlags));
     objects.clear();
+    if (kept) kept->clear();
     for (unsigned long i = 0; i < n; ++i) {
         vqIUnknown* object = nullptr;
         if (!in.reference(&object)) return false;
-        if (!object) return in.fail();
+        // A set never holds null, so a null reference is an object the document no longer holds: the
+        // set goes on without it.
+        if (kept) kept->push_back(object != nullptr);
+        if (!object) continue;
         const bool added = objects.add(object);
         object->relRef();
         if (!added) return in.fail();
@@ -949,8 +954,10 @@ template VQ_SDK bool vqWriteStoredObjects<vqCContourSet>(vqCStoredWriter&, const
                                                          const char*);
 template VQ_SDK bool vqWriteStoredObjects<vqCSurfaceSet>(vqCStoredWriter&, const vqCPrPropertySet&,
                                                          const char*);
-template VQ_SDK bool vqReadStoredObjects<vqCContourSet>(vqCStoredReader&, vqCContourSet&, short&);
-template VQ_SDK bool vqReadStoredObjects<vqCSurfaceSet>(vqCStoredReader&, vqCSurfaceSet&, short&);
+template VQ_SDK bool vqReadStoredObjects<vqCContourSet>(vqCStoredReader&, vqCContourSet&, short&,
+                                                        std::vector<bool>*);
+template VQ_SDK bool vqReadStoredObjects<vqCSurfaceSet>(vqCStoredReader&, vqCSurfaceSet&, short&,
+                                                        std::vector<bool>*);
 template VQ_SDK bool vqApplyStoredObjects<vqCContourSet>(vqCPrPropertySet&, const char*, const vqCContourSet&,
                                                          short);
 template VQ_SDK bool vqApplyStoredObjects<vqCSurfaceSet>(vqCPrPropertySet&, const char*, const vqCSurfaceSet&,
@@ -979,20 +986,23 @@ bool vqWriteStoredContourData(vqCStoredWriter& out, const vqCPrPropertySet& set,
     return out.ok();
 }
 
-bool vqReadStoredContourData(vqCStoredReader& in, vqCContourSet& contours) {
+bool vqReadStoredContourData(vqCStoredReader& in, vqCContourSet& contours, const std::vector<bool>& kept) {
     unsigned long n = 0;
     if (!in.count(n)) return false;
-    if (n != static_cast<unsigned long>(contours.count())) return in.fail();
+    const auto keptCount = static_cast<unsigned long>(std::count(kept.begin(), kept.end(), true));
+    if (n != kept.size() || keptCount != static_cast<unsigned long>(contours.count())) return in.fail();
+    int at = 0;
     for (unsigned long i = 0; i < n; ++i) {
         unsigned long k = 0;
         if (!in.count(k)) return false;
-        vqCContourData* data = contours.data(static_cast<int>(i));
+        // The data of a contour the document no longer holds are read past.
+        vqCContourData* data = kept[i] ? contours.data(at++) : nullptr;
         for (unsigned long j = 0; j < k; ++j) {
             std::string name, text;
             double value = 0;
             if (!in.text(name) || !in.text(text)) return false;
             if (name.empty() || !numberFrom(text, value)) return in.fail();
-            data->setValue(name.c_str(), value);
+            if (data) data->setValue(name.c_str(), value);
         }
     }
     return true;

@@ -30,8 +30,8 @@ double describeSaveLoad(std::size_t n) {
     std::string error, tag;
     EXPECT_TRUE(zxReadDocDescription(text, *document, description, error)) << error;
     zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
-    EXPECT_EQ(out->writeObject(kzxDocumentId, kzxDocumentTag), 0);
-    EXPECT_EQ(out->writeCount(0), 0);
+    // The head counts the objects and the one job whose header follows them.
+    EXPECT_EQ(zxWriteDocumentHead(*out, false, document->objects().size() + 1), 0);
     EXPECT_EQ(zxSaveDocObjects(*document, *out), 0);
     EXPECT_EQ(out->writeObject(1u << 30, "Jobdef@Cast"), 0);
     zxRef<zxDbIStream> in = zxDbIStream::fromBytes(out->bytes(), std::make_shared<zxObjectRegistry>());
@@ -39,7 +39,9 @@ double describeSaveLoad(std::size_t n) {
     std::uint32_t id = 0;
     EXPECT_TRUE(zxReadDocumentHead(*in, loaded, id, tag, error)) << error;
     EXPECT_EQ(loaded ? loaded->objects().size() : 0u, n);
-    EXPECT_EQ(loaded ? loaded->findObject("C" + std::to_string(n - 1)) : nullptr, loaded->objects().back());
+    if (loaded && !loaded->objects().empty()) {
+        EXPECT_EQ(loaded->findObject("C" + std::to_string(n - 1)), loaded->objects().back());
+    }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

@@ -2,6 +2,8 @@
 // the messages and the files each leaves behind.
 // Linux only: the suite spawns zxhost with fork and exec, POSIX only.
 #if !defined(_WIN32)
+#include "zxHostExec.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,15 +58,7 @@ HostRun runHost(const std::string& dir, const std::vector<std::string>& args, lo
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(122);
         }
         ::alarm(20);
-        std::vector<char*> argv;
-        std::string host = ZX_HOST_PATH;
-        argv.push_back(host.data());
-        std::vector<std::string> copies = args;
-        for (std::string& arg : copies)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        ::execv(host.c_str(), argv.data());
-        ::_exit(123);
+        zxExecHost(args);
     }
     HostRun run;
     int status = 0;
