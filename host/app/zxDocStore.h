@@ -32,11 +32,18 @@ bool zxRestoreDocObject(zxDocument& document, zxDbIStream& in, std::uint32_t id,
 inline constexpr std::uint32_t kzxDocumentId = 0;
 inline constexpr char kzxDocumentTag[] = "Document";
 
+// The document's resolution settings as its file keeps them, after the unit: one text
+// "resolutions <contour> <profile> <surface> <boundary>" (numbers as zxNumbersText writes them),
+// written only when a setting differs from the host's default, so that a document of defaults is
+// stored as before. 0, or non-zero when the stream refused the write.
+int zxSaveDocSettings(zxDocument& document, zxDbOStream& out);
+
 // Reads a document's head as the command-line host's document files hold it (zxhostStore.h): the
-// document's header (version 2), the unit (count 1 inch, 0 metric) into a new document, then the stored
-// objects into that document, up to and including the header of the first job (its id and class tag).
-// False, with error saying why, when the stream holds no unit, an object does not restore or no job
-// header follows; error is "damaged" when an object header fails its size or check value.
+// document's header (version 2), the unit (count 1 inch, 0 metric) into a new document, its resolution
+// settings when a text follows the unit (zxSaveDocSettings), then the stored objects into that document, up
+// to and including the header of the first job (its id and class tag). False, with error saying why, when the
+// stream holds no unit, the settings are malformed, an object does not restore or no job header follows;
+// error is "damaged" when an object header fails its size or check value.
 bool zxReadDocumentHead(zxDbIStream& in, zxRef<zxDocument>& document, std::uint32_t& jobId,
                         std::string& jobTag, std::string& error);
 

@@ -90,6 +90,8 @@ public:
     nQarn::ifErrorStatus getTmpGraphics(vqIBaseTmpGraphics** graphics) override;
     bool getResolution(vqEResolution kind, double& out) override;
 
+    // The host's defaults, by kind in the order of vqEResolution.
+    static constexpr std::array<double, 4> kDefaultResolutions = {0.01, 0.0001, 0.001, 0.0001};
     // The resolution of a kind; setResolution answers false, changing nothing, for a value that is
     // not a finite number greater than 0.
     double resolution(vqEResolution kind) const { return mResolutions[static_cast<std::size_t>(kind)]; }
@@ -132,7 +134,7 @@ private:
     std::vector<zxDocObject*> mObjectList;
     std::vector<zxRef<vqIUnknown>> mObjectRefs;
     std::vector<zxRef<zxTmpGraphics>> mGraphics;
-    std::array<double, 4> mResolutions = {0.01, 0.0001, 0.001, 0.0001};
+    std::array<double, 4> mResolutions = kDefaultResolutions;
     bool mbBaseDocument = true;
     bool mbLightweight = true;
     zxRef<zxApplication> mApplication;

@@ -121,7 +121,8 @@ int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::
         numbered = stream->registry()->idFor(jobs[k], jobId) && jobId == kJobId + k;
     }
     if (!numbered || stream->writeObject(kzxDocumentId, kzxDocumentTag) != 0 ||
-        stream->writeCount(inch ? 1 : 0) != 0 || (document && zxSaveDocObjects(*document, *stream) != 0)) {
+        stream->writeCount(inch ? 1 : 0) != 0 || (document && zxSaveDocSettings(*document, *stream) != 0) ||
+        (document && zxSaveDocObjects(*document, *stream) != 0)) {
         stream->discard();
         std::fprintf(err, "zxhost: cannot write %s: the document's objects could not be stored\n",
                      path.c_str());

@@ -14,6 +14,8 @@ class zxModuleLoader;
 //   object         id 0 and the class tag "Document": the document's own header, so that the check
 //                  value of what follows it covers the unit
 //   count unit     1 for an inch document, 0 for a metric one
+//   string         "resolutions" and the document's four resolution settings, only when one differs
+//                  from the host's defaults (zxDocStore.h)
 //   objects        for each object of the document (tools, frames, ...; zxDocStore.h), in the
 //                  document's order: the object's header (its id from 2 on, its class tag) and its
 //                  stored form; none in a document without objects

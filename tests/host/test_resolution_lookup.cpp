@@ -6,14 +6,20 @@
 #include "vqCPrPropertySet.h"
 #include "vqCPropertySetUtil.h"
 #include "vqIZxDocResolutions.h"
+#include "zxDbStreams.h"
 #include "zxDocDescription.h"
+#include "zxDocStore.h"
 #include "zxDocument.h"
+#include "zxObjectRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -121,6 +127,48 @@ TEST(DocResolutions, TheDescriptionRefusesWhatIsNoResolutionNamingTheField) {
         std::string error;
         EXPECT_FALSE(zxReadDocDescription(text, *document, description, error)) << text;
         EXPECT_EQ(error, message) << text;
+    }
+}
+
+// A document file's head: the document's header, the unit, then what the settings write, then a job.
+std::string headWith(const std::function<void(zxDbOStream&)>& settings) {
+    zxRef<zxDbOStream> out = zxDbOStream::overMemory();
+    out->writeObject(kzxDocumentId, kzxDocumentTag);
+    out->writeCount(0);
+    settings(*out);
+    out->writeObject(1, "Jobdef@Cast");
+    return out->bytes();
+}
+
+bool readHead(const std::string& bytes, zxRef<zxDocument>& document, std::string& error) {
+    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, std::make_shared<zxObjectRegistry>());
+    std::uint32_t id = 0;
+    std::string tag;
+    return zxReadDocumentHead(*in, document, id, tag, error) && tag == "Jobdef@Cast";
+}
+
+// The settings are the document's own data: its file keeps those that differ from the defaults, and
+// a document of defaults is stored as it was before there were settings.
+TEST(DocResolutions, TheDocumentFileKeepsItsSettingsAndADocumentOfDefaultsAsBefore) {
+    zxRef<zxDocument> source = zxDocument::metric();
+    const std::string plain = headWith([](zxDbOStream&) {});
+    EXPECT_EQ(headWith([&](zxDbOStream& out) { EXPECT_EQ(zxSaveDocSettings(*source, out), 0); }), plain);
+    ASSERT_TRUE(source->setResolution(vqEResolution::Profile, 0.05));
+    ASSERT_TRUE(source->setResolution(vqEResolution::Surface, 1.0 / 3));
+    const std::string kept =
+        headWith([&](zxDbOStream& out) { EXPECT_EQ(zxSaveDocSettings(*source, out), 0); });
+    zxRef<zxDocument> read;
+    std::string error;
+    ASSERT_TRUE(readHead(kept, read, error)) << error;
+    for (vqEResolution kind :
+         {vqEResolution::Contour, vqEResolution::Profile, vqEResolution::Surface, vqEResolution::Boundary})
+        EXPECT_EQ(read->resolution(kind), source->resolution(kind)) << static_cast<int>(kind);
+    ASSERT_TRUE(readHead(plain, read, error)) << error;
+    EXPECT_EQ(read->resolution(vqEResolution::Profile), 0.0001) << "no settings: the defaults";
+
+    for (const char* bad : {"resolutions 0.01 0.02 0.03", "resolutions 0.01 0.02 0.03 0", "units 1 1 1 1"}) {
+        EXPECT_FALSE(readHead(headWith([&](zxDbOStream& out) { out.writeString(bad); }), read, error)) << bad;
+        EXPECT_EQ(error, "its resolution settings are malformed") << bad;
     }
 }
 
