@@ -137,12 +137,17 @@ int contourCount(const vqCPrPropertySet& set, const char* name) {
     return contours ? contours->count() : 0;
 }
 
-// One pass over a contour block: its own entry (the last one) and its exchange, all consumed.
-int takeContourBlock(vqICfgIStream1& stream, const char* key, const vqCCfgExchangeKeys& keys,
-                     std::string& own, vqCCfgExchange& exchange) {
-    return keyPass(stream, [&](const vqCCfgEntry& entry) {
+// One contour block read from where the stream stands: its own entries (the last one's text kept)
+// and its exchange are consumed; in mode 5 the exchange goes into the set under the property that
+// propertyOf names for that text.
+template <class PropertyOf>
+int readContourBlock(vqICfgIStream1& stream, const vqCPrPropertySet* own, vqCPrPropertySet& set, int mode,
+                     vqLongArg arg, const char* key, const vqCCfgExchangeKeys& keys, PropertyOf propertyOf) {
+    std::string text;
+    vqCCfgExchange exchange;
+    const int result = keyPass(stream, [&](const vqCCfgEntry& entry) {
         if (entry.hasKey(key)) {
-            own = entry.value();
+            text = entry.value();
             return 1;
         }
         if (!keys.has(entry)) return 0;
@@ -150,6 +155,9 @@ int takeContourBlock(vqICfgIStream1& stream, const char* key, const vqCCfgExchan
         exchange.take(entry);
         return 1;
     });
+    if (result != nQarn::ifOk || mode != kExchangeMode || !own) return result;
+    const std::string property = propertyOf(text);
+    return vqCfgImportContours(exchange, keys, arg, *own, set, property.c_str());
 }
 
 double numberOr(const vqCPrPropertySet& set, const char* name, double fallback) {
@@ -265,24 +273,16 @@ VQ_CFG_CONSUMER(cfgReadFrameParams, kFrameKey)
 nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadBoundarySet(vqICfgIStream1* stream, vqCPrPropertySet* set,
                                                            int mode, vqLongArg arg) {
     if (vqCfgBlockFails("cfgReadBoundarySet") || !stream || !set) return nQarn::ifError;
-    vqCPrPropertySet* own = getPropertySet();
-    std::string count;
-    vqCCfgExchange exchange;
-    const int result = takeContourBlock(*stream, kBoundaryKey, boundaryExchange(), count, exchange);
-    if (result != nQarn::ifOk || mode != kExchangeMode || !own) return result;
-    return vqCfgImportContours(exchange, boundaryExchange(), arg, *own, *set, kBoundary);
+    return readContourBlock(*stream, getPropertySet(), *set, mode, arg, kBoundaryKey, boundaryExchange(),
+                            [](const std::string&) { return std::string(kBoundary); });
 }
 
+// The contour set's entry is its property name, a blank and its count.
 nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadContourSet(vqICfgIStream1* stream, vqCPrPropertySet* set,
                                                           int mode, vqLongArg arg) {
     if (vqCfgBlockFails("cfgReadContourSet") || !stream || !set) return nQarn::ifError;
-    vqCPrPropertySet* own = getPropertySet();
-    std::string text;
-    vqCCfgExchange exchange;
-    const int result = takeContourBlock(*stream, kContourSetKey, contourSetExchange(), text, exchange);
-    if (result != nQarn::ifOk || mode != kExchangeMode || !own) return result;
-    const std::string property = text.substr(0, text.rfind(' '));
-    return vqCfgImportContours(exchange, contourSetExchange(), arg, *own, *set, property.c_str());
+    return readContourBlock(*stream, getPropertySet(), *set, mode, arg, kContourSetKey, contourSetExchange(),
+                            [](const std::string& text) { return text.substr(0, text.rfind(' ')); });
 }
 
 nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadToolSysParams(vqICfgIStream1* stream, vqCPrPropertySet* set,
