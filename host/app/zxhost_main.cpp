@@ -8,6 +8,7 @@
 #include "vqIZxCycleJobDef1.h"
 #include "zxDocDescription.h"
 #include "zxDocument.h"
+#include "zxFeedbackSvg.h"
 #include "zxJobPrinter.h"
 #include "zxModuleLoader.h"
 #include "zxhostCfg.h"
@@ -32,6 +33,7 @@ const char kUsage[] =
     "       zxhost [--module PATH] new TYPE [--inch] [--doc FILE] [--refjob TYPE] [--set NAME=VALUE]...\n"
     "                                       [--answer [KEY=]yes|no|N]... [--read FILE] [--write DIR] [--save "
     "FILE]\n"
+    "                                       [--feedback FILE.svg]\n"
     "       zxhost [--module PATH] load FILE\n"
     "       zxhost --help | help\n"
     "TYPE is one of Cast, Curv, Iso, Pecl, Plun, Rmat, Rupp, Rwrk, Scal, Stoc, Zfin, Zres (any case).\n"
@@ -113,6 +115,10 @@ int runRequests(vqIUnknown* job, vqIUnknown* reference, bool inch, zxDocument& d
         requests.push_back(
             {"--save " + store.msSavePath, "the save failed",
              [&] { return zxSaveJobDocument(job, inch, store.msSavePath, stdout, stderr, &document); }});
+    if (!store.msFeedbackPath.empty())
+        requests.push_back(
+            {"--feedback " + store.msFeedbackPath, "the feedback was not drawn",
+             [&] { return zxWriteJobFeedbackSvg(job, document, store.msFeedbackPath, stdout, stderr); }});
     for (std::size_t i = 0; i < requests.size(); ++i) {
         if (requests[i].run() == 0) continue;
         std::string left;
@@ -261,6 +267,7 @@ bool takeNewOptions(const std::vector<std::string>& args, bool& inch, std::strin
         int used = zxTakeEditOption(args, k, edits, problem);
         if (used == 0) used = zxTakeStoreOption(args, k, store, problem);
         if (used == 0) used = zxTakeCfgOption(args, k, cfgPlan, problem);
+        if (used == 0) used = zxTakeFeedbackOption(args, k, store.msFeedbackPath, problem);
         if (used < 0) return false;
         if (used == 0 && args[k] != "--inch") {
             problem = "unknown option " + args[k] + " for new";
