@@ -287,12 +287,14 @@ public:
     Reader(zxDocument& document, zxDocDescription& out) : mDocument(document), mOut(out) {}
 
     void read(const json& root) {
-        static const char* const kMembers[] = {"units",  "tools",   "frames",       "surfaces",   "contours",
-                                               "points", "circles", "millingAreas", "directions", "job"};
+        static const char* const kMembers[] = {"units",        "resolutions", "tools",  "frames",
+                                               "surfaces",     "contours",    "points", "circles",
+                                               "millingAreas", "directions",  "job"};
         for (auto it = root.begin(); it != root.end(); ++it)
             if (std::find(std::begin(kMembers), std::end(kMembers), it.key()) == std::end(kMembers))
                 refuse(member("", it.key()), "the description has no such member");
         if (root.contains("units")) units(root["units"]);
+        if (root.contains("resolutions")) resolutions(root["resolutions"]);
         objects(root, "tools", zxSetObject::eTool);
         objects(root, "frames", zxSetObject::eFrame);
         each(root, "surfaces", &Reader::surface);
@@ -311,6 +313,23 @@ private:
         mOut.mbUnitsGiven = true;
         mOut.mbInch = units == "inch";
         mDocument.dataSet("General").set("Inchmode", mOut.mbInch ? 1 : 0);
+    }
+
+    void resolutions(const json& value) {
+        static const std::pair<const char*, vqEResolution> kKinds[] = {{"contour", vqEResolution::Contour},
+                                                                       {"profile", vqEResolution::Profile},
+                                                                       {"surface", vqEResolution::Surface},
+                                                                       {"boundary", vqEResolution::Boundary}};
+        if (!value.is_object()) refuse("/resolutions", "an object is needed");
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            const std::string path = member("/resolutions", it.key());
+            const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                           [&](const auto& k) { return it.key() == k.first; });
+            if (kind == std::end(kKinds))
+                refuse(path, "\"contour\", \"profile\", \"surface\" or \"boundary\" is needed");
+            if (!mDocument.setResolution(kind->second, numberAt(it.value(), path)))
+                refuse(path, "a number greater than 0 is needed");
+        }
     }
 
     void objects(const json& root, const char* key, zxSetObject::eKind kind) {

@@ -14,6 +14,7 @@ class zxDocument;
 //
 //   {
 //     "units": "metric",                       "metric" (the default) or "inch"
+//     "resolutions": {"contour": 0.01, "profile": 0.0001, "surface": 0.001, "boundary": 0.0001},
 //     "tools": [{"name": "T10", "Type": 2, "Diameter": 10, "CornerRadius": 0}],
 //     "frames": [{"name": "Top", "origin": [0, 0, 5], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}],
 //     "surfaces": [{"name": "Floor", "loopPoint": [5, 5, 0], "normal": [0, 0, 1], "accessible": true}],
@@ -25,7 +26,8 @@ class zxDocument;
 //     "job": {"Tool": "T10", "FrameRef": "Top", "MillAreaRef": "Pocket", "Boundary": ["Outline"]}
 //   }
 //
-// Every object has a "name", not empty and unique in the description. The members of a tool, frame or
+// "resolutions" sets the document's resolution of each kind given (numbers greater than 0; the others
+// keep the document's defaults, zxDocument.h). Every object has a "name", not empty and unique in the description. The members of a tool, frame or
 // milling area are the parameters of its kind (zxDocObjects.h), each with a value of the parameter's
 // type: a number for a double, an integer in range for a short, a text for a text, sixteen numbers row
 // by row for the frame's "Matrix"; a frame may give "origin" and its axes "x", "y", "z" (three numbers

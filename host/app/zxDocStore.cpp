@@ -1,15 +1,37 @@
 // The document's objects in a document stream: written before the jobs, restored by class tag.
 #include "zxDocStore.h"
 
+#include "vqCString.h"
 #include "vqStoredBlocks.h"
 #include "zxDbStreams.h"
 #include "zxDirection.h"
 #include "zxDocument.h"
 #include "zxGeomObjects.h"
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr const char kJobPrefix[] = "Jobdef@";
+constexpr const char kSettingsWord[] = "resolutions ";
+constexpr vqEResolution kKinds[] = {vqEResolution::Contour, vqEResolution::Profile, vqEResolution::Surface,
+                                    vqEResolution::Boundary};
+
+// The settings after the unit, when the next item is a text (an object header leaves the defaults).
+bool readSettings(zxDbIStream& in, zxDocument& document) {
+    vqCString text;
+    if (in.readString(text) != 0) return true;
+    const std::string stored = text.str();
+    std::vector<double> values;
+    if (stored.rfind(kSettingsWord, 0) != 0 ||
+        !zxNumbersFrom(stored.substr(sizeof kSettingsWord - 1), std::size(kKinds), values))
+        return false;
+    for (std::size_t k = 0; k < values.size(); ++k)
+        if (!document.setResolution(kKinds[k], values[k])) return false;
+    return true;
+}
 
 // A new object of the tag's kind, with a name nothing else has until its stored form gives its own.
 zxRef<vqIUnknown> makeObject(const std::string& tag, zxDocObject*& object) {
@@ -79,6 +101,18 @@ bool zxRestoreDocObject(zxDocument& document, zxDbIStream& in, std::uint32_t id,
     return true;
 }
 
+int zxSaveDocSettings(zxDocument& document, zxDbOStream& out) {
+    bool defaults = true;
+    for (vqEResolution kind : kKinds)
+        defaults = defaults && document.resolution(kind) ==
+                                   zxDocument::kDefaultResolutions[static_cast<std::size_t>(kind)];
+    if (defaults) return 0;
+    const std::string text =
+        kSettingsWord + zxNumbersText({document.resolution(kKinds[0]), document.resolution(kKinds[1]),
+                                       document.resolution(kKinds[2]), document.resolution(kKinds[3])});
+    return out.writeString(text.c_str());
+}
+
 int zxWriteDocumentHead(zxDbOStream& out, bool inch, std::size_t objects) {
     if (out.writeObject(kzxDocumentId, kzxDocumentTag) != 0 || out.writeCount(inch ? 1 : 0) != 0) return 1;
     return out.writeCount(objects);
@@ -124,6 +158,10 @@ bool zxReadDocumentHead(zxDbIStream& in, zxRef<zxDocument>& document, std::uint3
     unsigned long unit = 0, left = 0;
     if (!readHead(in, unit, left, error)) return false;
     document = unit == 1 ? zxDocument::inch() : zxDocument::metric();
+    if (!readSettings(in, *document)) {
+        error = "its resolution settings are malformed";
+        return false;
+    }
     zxInstallDirectionFactory(*document);
     for (;;) {
         vqCString tag;

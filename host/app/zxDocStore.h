@@ -33,18 +33,24 @@ bool zxRestoreDocObject(zxDocument& document, zxDbIStream& in, std::uint32_t id,
 inline constexpr std::uint32_t kzxDocumentId = 0;
 inline constexpr char kzxDocumentTag[] = "Document";
 
+// The document's resolution settings as its file keeps them, after the unit and the count: one text
+// "resolutions <contour> <profile> <surface> <boundary>" (numbers as zxNumbersText writes them),
+// written only when a setting differs from the host's default, so that a document of defaults is
+// stored as before. 0, or non-zero when the stream refused the write.
+int zxSaveDocSettings(zxDocument& document, zxDbOStream& out);
+
 // Writes a document's head as the command-line host's document files hold it (zxhostStore.h): the
 // document's header, the unit (count 1 inch, 0 metric) and the number of stored objects that follow it
 // (the document's objects and the jobs). 0, or non-zero when the stream refused a write.
 int zxWriteDocumentHead(zxDbOStream& out, bool inch, std::size_t objects);
 
-// Reads a document's head: the document's header (format version 2), the unit into a new document and
-// the count of stored objects, then the stored objects into that document, up to and including the
-// header of the first job (its id and class tag). jobs, when given, is set to the number of jobs the
-// head counts, the first one included. False, with error saying why, when the stream holds no head or
-// no unit, an object does not restore or the count ends before a job header; error is "damaged" when an
-// object header fails its size or check value, "cut" when the stream ends before the count of stored
-// objects has come.
+// Reads a document's head: the document's header (format version 2), the unit into a new document,
+// the count of stored objects and the resolution settings when a text follows them, then the stored objects
+// into that document, up to and including the header of the first job (its id and class tag). jobs, when
+// given, is set to the number of jobs the head counts, the first one included. False, with error saying why,
+// when the stream holds no head or no unit, the settings are malformed, an object does not restore or the
+// count ends before a job header; error is "damaged" when an object header fails its size or check value,
+// "cut" when the stream ends before the count of stored objects has come.
 bool zxReadDocumentHead(zxDbIStream& in, zxRef<zxDocument>& document, std::uint32_t& jobId,
                         std::string& jobTag, std::string& error, std::size_t* jobs = nullptr);
 

@@ -2,6 +2,7 @@
 #include "zxDocument.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -63,6 +64,8 @@ void* zxDocument::queryInterface(const char* name) {
         face = static_cast<vqIAppDocument1*>(this);
     else if (std::strcmp(name, "vqIZentroxDoc2") == 0 && (mnFaces & eZentroxDoc2))
         face = static_cast<vqIZentroxDoc2*>(this);
+    else if (std::strcmp(name, vqIZxDocResolutions::kName) == 0)
+        face = static_cast<vqIZxDocResolutions*>(this);
     else if (std::strcmp(name, "vqIZentroxApp1") == 0 && (mnFaces & eApplication))
         return mApplication->queryInterface(name);
     if (face) _addRef();
@@ -105,6 +108,18 @@ nQarn::ifErrorStatus zxDocument::getTmpGraphics(vqIBaseTmpGraphics** graphics) {
     mGraphics.back()->addRef();
     *graphics = mGraphics.back().get();
     return nQarn::ifOk;
+}
+
+bool zxDocument::getResolution(vqEResolution kind, double& out) {
+    if (static_cast<std::size_t>(kind) >= mResolutions.size()) return false;
+    out = resolution(kind);
+    return true;
+}
+
+bool zxDocument::setResolution(vqEResolution kind, double value) {
+    if (!std::isfinite(value) || !(value > 0)) return false;
+    mResolutions[static_cast<std::size_t>(kind)] = value;
+    return true;
 }
 
 zxDataSet& zxDocument::dataSet(const std::string& name) {

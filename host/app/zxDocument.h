@@ -7,12 +7,14 @@
 #include "vqIUnknownImp.h"
 #include "vqIZentroxDoc2.h"
 #include "vqIZentroxModel1.h"
+#include "vqIZxDocResolutions.h"
 #include "zxApplication.h"
 #include "zxDocObjects.h"
 #include "zxJobList.h"
 #include "zxRef.h"
 #include "zxTmpGraphics.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -56,6 +58,11 @@ private:
 // The unit of a document is the integer "Inchmode" of its data set "General": 1 in an inch document,
 // 0 in a metric one. Paths are texts by kind, none until set.
 //
+// The document keeps a resolution for each kind of geometry (vqIZxDocResolutions, which it answers):
+// the host's defaults are the ones the cycles start from when they are given none, 0.01 for
+// contours, 0.0001 for profiles, 0.001 for surfaces and 0.0001 for boundaries; the job controls
+// take the finer of it and a job's tolerance (vqCPropertySetUtil.h).
+//
 // The document is its own base document (getBaseDocument; a test may take it away): every
 // getTmpGraphics hands out a new recorder (zxTmpGraphics), which the document keeps as well, in
 // order, so that what a feedback drew can be read after the feedback has let it go.
@@ -63,6 +70,7 @@ class zxDocument : public vqIZentroxModel1,
                    public vqIAppDocument1,
                    public vqIZentroxDoc2,
                    public vqIBaseDocument1,
+                   public vqIZxDocResolutions,
                    public vqIUnknownImp {
 public:
     enum eFaces : unsigned { eAppDocument = 1, eZentroxDoc2 = 2, eApplication = 4, eAllFaces = 7 };
@@ -81,6 +89,14 @@ public:
     nQarn::ifErrorStatus getPath(int kind, char* buffer, int size) override;
     nQarn::ifErrorStatus getBaseDocument(vqIBaseDocument1** document) override;
     nQarn::ifErrorStatus getTmpGraphics(vqIBaseTmpGraphics** graphics) override;
+    bool getResolution(vqEResolution kind, double& out) override;
+
+    // The host's defaults, by kind in the order of vqEResolution.
+    static constexpr std::array<double, 4> kDefaultResolutions = {0.01, 0.0001, 0.001, 0.0001};
+    // The resolution of a kind; setResolution answers false, changing nothing, for a value that is
+    // not a finite number greater than 0.
+    double resolution(vqEResolution kind) const { return mResolutions[static_cast<std::size_t>(kind)]; }
+    bool setResolution(vqEResolution kind, double value);
 
     // Whether getBaseDocument answers, and whether the graphics it hands out answer their
     // lightweight face.
@@ -122,6 +138,7 @@ private:
     std::unordered_map<std::string, zxDocObject*> mObjectsByName;
     std::vector<zxRef<vqIUnknown>> mObjectRefs;
     std::vector<zxRef<zxTmpGraphics>> mGraphics;
+    std::array<double, 4> mResolutions = kDefaultResolutions;
     bool mbBaseDocument = true;
     bool mbLightweight = true;
     zxRef<zxApplication> mApplication;

@@ -4,6 +4,7 @@
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
 #include "vqIZxCycleJobDef1.h"
+#include "zxDocument.h"
 
 #include <algorithm>
 #include <cstring>
@@ -33,9 +34,12 @@ void copyCut(const std::string& text, char* buffer, int size) {
 }
 } // namespace
 
-zxRef<zxJobExporter> zxJobExporter::create(unsigned flags) {
-    return zxRef<zxJobExporter>(new zxJobExporter(flags));
+zxRef<zxJobExporter> zxJobExporter::create(unsigned flags, zxDocument* document) {
+    return zxRef<zxJobExporter>(new zxJobExporter(flags, document));
 }
+
+zxJobExporter::zxJobExporter(unsigned flags, zxDocument* document) : mnFlags(flags), mDocument(document) {}
+zxJobExporter::~zxJobExporter() = default;
 
 void* zxJobExporter::queryInterface(const char* name) {
     void* face = nullptr;
@@ -87,6 +91,12 @@ void zxJobExporter::setName(vqIUnknown* object, const std::string& name) {
 std::string zxJobExporter::nameOf(vqIUnknown* identity) {
     for (const auto& entry : mNames)
         if (entry.first == identity) return entry.second;
+    if (mDocument)
+        for (zxDocObject* object : mDocument->objects())
+            if (object->identity() == identity) {
+                mNames.emplace_back(identity, object->docName());
+                return object->docName();
+            }
     const std::string name = "Geometry" + std::to_string(mNames.size() + 1);
     mNames.emplace_back(identity, name);
     return name;

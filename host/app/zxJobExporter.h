@@ -18,11 +18,14 @@
 // exported. A reference text or export name that fills the buffer is cut there without a terminator.
 //
 // It is its own geometry exporter (unless a test takes that away): it takes curve objects (those that
-// answer "vqIGeCurve" or "vqIGePoint") and names each by the name given to setName, or else
+// answer "vqIGeCurve" or "vqIGePoint") and names each by the name given to setName, else by its name
+// in the document it was made for (when it was given one and the document holds the object), or else
 // "Geometry<n>" in the order first exported; every exported object is kept, with its name, in order.
+class zxDocument;
+
 class zxJobExporter : public vqIZxJobExport, public vqIZxGeometryExport, public vqIUnknownImp {
 public:
-    static zxRef<zxJobExporter> create(unsigned flags = 0);
+    static zxRef<zxJobExporter> create(unsigned flags = 0, zxDocument* document = nullptr);
 
     bool addRef() override { return _addRef(); }
     bool relRef() override { return _relRef(); }
@@ -49,12 +52,13 @@ public:
     }
 
 private:
-    explicit zxJobExporter(unsigned flags) : mnFlags(flags) {}
-    ~zxJobExporter() override = default;
+    zxJobExporter(unsigned flags, zxDocument* document);
+    ~zxJobExporter() override;
 
     std::string nameOf(vqIUnknown* identity);
 
     unsigned mnFlags;
+    zxRef<zxDocument> mDocument;
     bool mbRefuse = false;
     unsigned mnCalls = 0;
     int mnLastSize = 0;

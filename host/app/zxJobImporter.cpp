@@ -2,14 +2,19 @@
 #include "zxJobImporter.h"
 
 #include "vqIZxCycleJobDef1.h"
+#include "zxDocument.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
-zxRef<zxJobImporter> zxJobImporter::create(unsigned flags, zxJobList* jobs) {
-    return zxRef<zxJobImporter>(new zxJobImporter(flags, jobs));
+zxRef<zxJobImporter> zxJobImporter::create(unsigned flags, zxJobList* jobs, zxDocument* document) {
+    return zxRef<zxJobImporter>(new zxJobImporter(flags, jobs, document));
 }
+
+zxJobImporter::zxJobImporter(unsigned flags, zxJobList* jobs, zxDocument* document)
+    : mnFlags(flags), mJobs(jobs), mDocument(document) {}
+zxJobImporter::~zxJobImporter() = default;
 
 void* zxJobImporter::queryInterface(const char* name) {
     void* face = nullptr;
@@ -47,10 +52,23 @@ nQarn::ifErrorStatus zxJobImporter::importObject(const char* name, vqIUnknown** 
     if (!object) return nQarn::ifError;
     *object = nullptr;
     const auto it = name ? mGeometry.find(name) : mGeometry.end();
-    if (it == mGeometry.end()) return nQarn::ifError;
-    it->second->addRef();
-    *object = it->second.get();
+    vqIUnknown* found = it != mGeometry.end() ? it->second.get() : documentGeometry(name);
+    if (!found) return nQarn::ifError;
+    found->addRef();
+    *object = found;
     return nQarn::ifOk;
+}
+
+vqIUnknown* zxJobImporter::documentGeometry(const char* name) const {
+    zxDocObject* object = name && mDocument ? mDocument->findObject(name) : nullptr;
+    vqIUnknown* identity = object ? object->identity() : nullptr;
+    if (!identity) return nullptr;
+    for (const char* face : {"vqIGeCurve", "vqIGePoint"})
+        if (auto* answer = static_cast<vqIUnknown*>(identity->queryInterface(face))) {
+            answer->relRef();
+            return identity;
+        }
+    return nullptr;
 }
 
 void zxJobImporter::addGeometry(const std::string& name, vqIUnknown* object) {

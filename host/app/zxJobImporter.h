@@ -19,10 +19,15 @@
 // text that names no listed job, it resolves nothing.
 //
 // It is its own geometry importer (unless a test takes that away): the objects given to addGeometry
-// are known by their names, each held with one reference.
+// are known by their names, each held with one reference; a name not given so stands for the curve
+// object (one that answers "vqIGeCurve" or "vqIGePoint") of that name in the document it was made
+// for, when it was given one.
+class zxDocument;
+
 class zxJobImporter : public vqIZxJobImport, public vqIZxGeometryImport, public vqIUnknownImp {
 public:
-    static zxRef<zxJobImporter> create(unsigned flags, zxJobList* jobs = nullptr);
+    static zxRef<zxJobImporter> create(unsigned flags, zxJobList* jobs = nullptr,
+                                       zxDocument* document = nullptr);
 
     bool addRef() override { return _addRef(); }
     bool relRef() override { return _relRef(); }
@@ -44,11 +49,15 @@ public:
     }
 
 private:
-    zxJobImporter(unsigned flags, zxJobList* jobs) : mnFlags(flags), mJobs(jobs) {}
-    ~zxJobImporter() override = default;
+    zxJobImporter(unsigned flags, zxJobList* jobs, zxDocument* document);
+    ~zxJobImporter() override;
+
+    // The document's curve object of the name, not counted; null for none.
+    vqIUnknown* documentGeometry(const char* name) const;
 
     unsigned mnFlags;
     zxRef<zxJobList> mJobs;
+    zxRef<zxDocument> mDocument;
     std::vector<std::string> mResolved;
     bool mbGeometry = true;
     std::map<std::string, zxRef<vqIUnknown>> mGeometry;

@@ -218,6 +218,7 @@ int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::
     }
     const std::size_t objects = (document ? document->objects().size() : 0) + jobs.size();
     if (!numbered || zxWriteDocumentHead(*stream, inch, objects) != 0 ||
+        (document && zxSaveDocSettings(*document, *stream) != 0) ||
         (document && zxSaveDocObjects(*document, *stream) != 0))
         return saveFailed(*stream, "zxhost: cannot write %s: the document's objects could not be stored\n",
                           path, err);

@@ -17,6 +17,8 @@ class zxModuleLoader;
 //   count unit     1 for an inch document, 0 for a metric one
 //   count objects  the number of stored objects that follow (the document's objects and the jobs), so
 //                  that a file cut between two objects, or with more after its last, is refused
+//   string         "resolutions" and the document's four resolution settings, only when one differs
+//                  from the host's defaults (zxDocStore.h)
 //   objects        for each object of the document (tools, frames, ...; zxDocStore.h), in the
 //                  document's order: the object's header (its id, after the jobs' ids; its class tag) and its
 //                  stored form; none in a document without objects

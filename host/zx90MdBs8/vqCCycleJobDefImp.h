@@ -158,15 +158,19 @@ public:
     // a failed stream write or read fails the block. Writers take the job's own parameters; readers
     // consume the entries of their keys from where the stream stands to its end (giving every other
     // entry back; they do not rewind, so the caller rewinds before each reader) and put the
-    // values into the given set (the cycle's temporary set), never into the job's own; the tool,
-    // frame, boundary and contour readers only consume, as the stand-in's document has no tools,
-    // frames or contours to import. Each reader consumes exactly what its writer writes, whatever the
+    // values into the given set (the cycle's temporary set), never into the job's own; the tool and
+    // frame readers only consume, as their entries carry nothing to import. In mode 5 the boundary
+    // and contour-set writers also export their contours by name through the job exporter, and
+    // their readers import them by name through the job importer (vqCfgExchange.h); in the other
+    // modes they only consume. Each reader consumes exactly what its writer writes, whatever the
     // mode. Every block names itself to the test hooks of testing/vqCfgBlockProbe.h. The keys are the
     // stand-in's:
     //   tool "*TOOL_DIAMETER" (the "Tool/Diameter" number, 0 without a tool); frame "*FRAME" ("1"
     //   when the job refers to a frame, else "0"); boundary set "*BOUNDARY_COUNT" (the contours of
-    //   "Boundary"); contour set "*CONTOURSET" (its property name, a blank, its count); user tool
-    //   reference "*USERTOOL_REF"; tool system "*TOOLSYS_TCS" (the job's "UseTcs", 0 without it);
+    //   "Boundary") and in mode 5 its exchange under "*BOUNDARY_EXPORT", "*BOUNDARY_OBJ" and
+    //   "*BOUNDARY_VAL"; contour set "*CONTOURSET" (its property name, a blank, its count) and in
+    //   mode 5 its exchange under "*CONTOURSET_EXPORT", "*CONTOURSET_OBJ" and "*CONTOURSET_VAL";
+    //   user tool reference "*USERTOOL_REF"; tool system "*TOOLSYS_TCS" (the job's "UseTcs", 0 without it);
     //   extensions one "*EXTENSION" per extension, by name.
     // The mapped writer writes the map's rows of the mode (vqCfgRowInMode) in map order, each as its
     // value's entry (vqCfgItemOf); rows whose parameter the job lacks or cannot write are left out.

@@ -6,6 +6,7 @@
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
 #include "vqCfgBlockProbe.h"
+#include "vqCfgExchange.h"
 #include "vqIfGenValue.h"
 #include "vqPrProperty.h"
 
@@ -26,6 +27,16 @@ constexpr const char kToolDiameter[] = "Tool/Diameter";
 constexpr const char kFrameRef[] = "FrameRef";
 constexpr const char kBoundary[] = "Boundary";
 constexpr const char kUseTcs[] = "UseTcs";
+constexpr int kExchangeMode = 5;
+
+const vqCCfgExchangeKeys& boundaryExchange() {
+    static const vqCCfgExchangeKeys keys("*BOUNDARY");
+    return keys;
+}
+const vqCCfgExchangeKeys& contourSetExchange() {
+    static const vqCCfgExchangeKeys keys(kContourSetKey);
+    return keys;
+}
 
 int writeItems(vqICfgOStream1& stream, const std::vector<vqCCfgItem>& items) {
     for (const vqCCfgItem& item : items)
@@ -55,7 +66,7 @@ bool isOwnBlockKey(const vqCCfgEntry& entry) {
     for (const char* key :
          {kToolKey, kFrameKey, kBoundaryKey, kContourSetKey, kUserToolKey, kToolSysKey, kExtensionKey})
         if (entry.hasKey(key)) return true;
-    return false;
+    return boundaryExchange().has(entry) || contourSetExchange().has(entry);
 }
 
 // The map's rows by key: add in the rows' order, then take answers the first row of a key not taken
@@ -113,12 +124,40 @@ int consumeKey(vqICfgIStream1& stream, const char* key) {
     return keyPass(stream, [key](const vqCCfgEntry& entry) { return entry.hasKey(key) ? 1 : 0; });
 }
 
+// The set's contour-set parameter; null when it has none.
+const vqCContourSet* contoursOf(const vqCPrPropertySet& set, const char* name) {
+    const vqPrProperty* property = name ? set.find(name) : nullptr;
+    if (!property || !property->value()) return nullptr;
+    return exactGenValue<vqCContourSet>(*property->value());
+}
+
 // The number of contours in the set's contour-set parameter; 0 when it has none.
 int contourCount(const vqCPrPropertySet& set, const char* name) {
-    const vqPrProperty* property = name ? set.find(name) : nullptr;
-    if (!property || !property->value()) return 0;
-    const vqCContourSet* contours = exactGenValue<vqCContourSet>(*property->value());
+    const vqCContourSet* contours = contoursOf(set, name);
     return contours ? contours->count() : 0;
+}
+
+// One contour block read from where the stream stands: its own entries (the last one's text kept)
+// and its exchange are consumed; in mode 5 the exchange goes into the set under the property that
+// propertyOf names for that text.
+template <class PropertyOf>
+int readContourBlock(vqICfgIStream1& stream, const vqCPrPropertySet* own, vqCPrPropertySet& set, int mode,
+                     vqLongArg arg, const char* key, const vqCCfgExchangeKeys& keys, PropertyOf propertyOf) {
+    std::string text;
+    vqCCfgExchange exchange;
+    const int result = keyPass(stream, [&](const vqCCfgEntry& entry) {
+        if (entry.hasKey(key)) {
+            text = entry.value();
+            return 1;
+        }
+        if (!keys.has(entry)) return 0;
+        if (entry.hasKey(keys.msExport.c_str())) exchange.mbExported = true;
+        exchange.take(entry);
+        return 1;
+    });
+    if (result != nQarn::ifOk || mode != kExchangeMode || !own) return result;
+    const std::string property = propertyOf(text);
+    return vqCfgImportContours(exchange, keys, arg, *own, set, property.c_str());
 }
 
 double numberOr(const vqCPrPropertySet& set, const char* name, double fallback) {
@@ -170,22 +209,33 @@ bool vqCCycleJobDefImp::cfgBlockItems(const char* block, std::vector<vqCCfgItem>
 VQ_CFG_WRITER(cfgWriteUnknownParams)
 VQ_CFG_WRITER(cfgWriteToolParams)
 VQ_CFG_WRITER(cfgWriteFrameParams)
-VQ_CFG_WRITER(cfgWriteBoundarySet)
 VQ_CFG_WRITER(cfgWriteUserToolReference)
 VQ_CFG_WRITER(cfgWriteToolSysParams)
 VQ_CFG_WRITER(cfgWriteExtensionParams)
 
 #undef VQ_CFG_WRITER
 
-nQarn::ifErrorStatus vqCCycleJobDefImp::cfgWriteContourSet(vqICfgOStream1* stream, int, vqLongArg, bool, bool,
-                                                           bool, bool, bool, const char*,
+// In mode 5 the boundary and the contour set also travel by their export names (vqCfgExchange.h).
+nQarn::ifErrorStatus vqCCycleJobDefImp::cfgWriteBoundarySet(vqICfgOStream1* stream, int mode, vqLongArg arg) {
+    if (vqCfgBlockFails("cfgWriteBoundarySet") || !stream) return nQarn::ifError;
+    std::vector<vqCCfgItem> items;
+    if (!cfgBlockItems("cfgWriteBoundarySet", items) || writeItems(*stream, items) != nQarn::ifOk)
+        return nQarn::ifError;
+    if (mode != kExchangeMode) return nQarn::ifOk;
+    return vqCfgExportContours(*stream, arg, contoursOf(*getPropertySet(), kBoundary), boundaryExchange());
+}
+
+nQarn::ifErrorStatus vqCCycleJobDefImp::cfgWriteContourSet(vqICfgOStream1* stream, int mode, vqLongArg arg,
+                                                           bool, bool, bool, bool, bool, const char*,
                                                            const char* property, const char*) {
     if (vqCfgBlockFails("cfgWriteContourSet") || !stream) return nQarn::ifError;
     vqCPrPropertySet* set = getPropertySet();
     if (!set) return nQarn::ifError;
     const std::string owner = property ? property : "";
     const std::string text = owner + " " + std::to_string(contourCount(*set, property));
-    return stream->writeString(kContourSetKey, text.c_str(), nullptr) == 0 ? nQarn::ifOk : nQarn::ifError;
+    if (stream->writeString(kContourSetKey, text.c_str(), nullptr) != 0) return nQarn::ifError;
+    if (mode != kExchangeMode) return nQarn::ifOk;
+    return vqCfgExportContours(*stream, arg, contoursOf(*set, property), contourSetExchange());
 }
 
 nQarn::ifErrorStatus vqCCycleJobDefImp::cfgWriteMappedParams(vqICfgOStream1* stream, int mode, vqLongArg,
@@ -204,8 +254,8 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::cfgWriteMappedParams(vqICfgOStream1* str
 
 // ---- Readers ----
 
-// The stand-in's document holds no tools, frames or contours to import, so these readers take their
-// entries out of the stream and put nothing into the set.
+// The stand-in's tool and frame entries carry nothing to import, so these readers take their entries
+// out of the stream and put nothing into the set.
 #define VQ_CFG_CONSUMER(block, key)                                                                          \
     nQarn::ifErrorStatus vqCCycleJobDefImp::block(vqICfgIStream1* stream, vqCPrPropertySet* set, int,        \
                                                   vqLongArg) {                                               \
@@ -215,10 +265,25 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::cfgWriteMappedParams(vqICfgOStream1* str
 
 VQ_CFG_CONSUMER(cfgReadToolParams, kToolKey)
 VQ_CFG_CONSUMER(cfgReadFrameParams, kFrameKey)
-VQ_CFG_CONSUMER(cfgReadBoundarySet, kBoundaryKey)
-VQ_CFG_CONSUMER(cfgReadContourSet, kContourSetKey)
 
 #undef VQ_CFG_CONSUMER
+
+// The boundary's and the contour set's own entries carry only counts; what a mode-5 file exchanged
+// by name is put into the set (the contour set under the property its entry names).
+nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadBoundarySet(vqICfgIStream1* stream, vqCPrPropertySet* set,
+                                                           int mode, vqLongArg arg) {
+    if (vqCfgBlockFails("cfgReadBoundarySet") || !stream || !set) return nQarn::ifError;
+    return readContourBlock(*stream, getPropertySet(), *set, mode, arg, kBoundaryKey, boundaryExchange(),
+                            [](const std::string&) { return std::string(kBoundary); });
+}
+
+// The contour set's entry is its property name, a blank and its count.
+nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadContourSet(vqICfgIStream1* stream, vqCPrPropertySet* set,
+                                                          int mode, vqLongArg arg) {
+    if (vqCfgBlockFails("cfgReadContourSet") || !stream || !set) return nQarn::ifError;
+    return readContourBlock(*stream, getPropertySet(), *set, mode, arg, kContourSetKey, contourSetExchange(),
+                            [](const std::string& text) { return text.substr(0, text.rfind(' ')); });
+}
 
 nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadToolSysParams(vqICfgIStream1* stream, vqCPrPropertySet* set,
                                                              int, vqLongArg) {

@@ -3,9 +3,8 @@
 // The approximation and safety-surface controls' stored blocks are in vqJobControls_store.cpp. The
 // milling-surface control's are empty in the stand-in: a save writes nothing and answers 0, a
 // restore reads nothing and answers 0, so each restore reads exactly what its save wrote. Their
-// parameter-file blocks and the milling-surface check are in vqJobControls_cfg.cpp. The resolution
-// getters give no value yet (the stand-in's property set gives the controls no parameters to derive
-// them from).
+// parameter-file blocks and the milling-surface check are in vqJobControls_cfg.cpp, the resolution
+// lookups in vqCJobDataUtil.cpp.
 #include "vqCJobApproxCtrl.h"
 #include "vqCJobMillSrfsCtrl.h"
 #include "vqCJobSafetySrfsCtrl.h"
@@ -25,19 +24,6 @@ vqCPropertySetUtil::~vqCPropertySetUtil() {
 void vqCPropertySetUtil::setData(vqCPrPropertySet* set) {
     vqNotifyJob(vqEJobEvent::ControlBound, this, set);
     mpSet = set;
-}
-
-bool vqCJobDataUtil::getBoundaryResolution(double&, const char*) {
-    return false;
-}
-bool vqCJobDataUtil::getContourResolution(double&, const char*) {
-    return false;
-}
-bool vqCJobDataUtil::getProfileResolution(double&, const char*) {
-    return false;
-}
-bool vqCJobDataUtil::getSurfaceResolution(double&, const char*) {
-    return false;
 }
 
 void vqCJobApproxCtrl::setData(vqCPrPropertySet* set) {
