@@ -346,6 +346,7 @@ zxRef<zxCfgOStream> zxCfgOStream::overFile(const std::string& path, std::string*
         if (error) *error = why;
         return zxRef<zxCfgOStream>();
     }
+    stream->mpSet = std::make_unique<zxFileSet>();
     return stream;
 }
 
@@ -407,17 +408,21 @@ std::string zxCfgOStream::text() const {
 int zxCfgOStream::close() {
     if (!mbClosed && mpFile) {
         std::string error;
-        if (mbBroken || !mpFile->write(text(), error) || !mpFile->commit(error)) {
+        if (mbBroken || mbFailClose || !mpFile->write(text(), error) || !mpSet->commit(*mpFile, error)) {
+            if (mbFailClose)
+                error = "cannot write " + mpFile->path() + ": the file could not be written whole";
             if (!mbBroken) msError = error;
             mbBroken = true;
             mpFile->abandon();
         }
+        mpSet->abandon();
     }
     mbClosed = true;
     return mbBroken ? 2 : 0;
 }
 
 void zxCfgOStream::discard() {
+    if (mpSet) mpSet->abandon();
     if (mpFile) mpFile->abandon();
     mbClosed = true;
 }
@@ -431,8 +436,13 @@ void zxCfgOStream::failOnKey(const std::string& key) {
     mFailKeys.push_back(key);
 }
 
+void zxCfgOStream::failClose() {
+    mbFailClose = true;
+}
+
 void zxCfgOStream::clearFaults() {
     mbCountdown = false;
+    mbFailClose = false;
     mFailKeys.clear();
 }
 

@@ -83,11 +83,17 @@ struct PrefixCheck {
 // released without close, or whose file cannot be completed leaves the file as it was and no
 // temporary: a job whose cfgWrite fails must not cost the file of its last good write.
 //
+// Over a file the stream holds the set of the write's files (zxFileSet) from overFile to its close:
+// the geometry files that the job writes meanwhile (boundaries, profiles, plunge points, sync lines)
+// go to temporaries, and close puts them in place together with the parameter file, which goes
+// last, or, when any of them or the parameter file could not be written whole, none of them.
+//
 // Failures: a refused argument (see vqICfgOStream1) fails that write only. The faults below, and a
 // text growing past the readers' bound (zxCfgFormat::kMaxFileBytes), break the stream: that write and
 // every later one answer non-zero, and close fails. For tests:
 //   failAfter(n)   the writes after the first n from now fail and break the stream;
-//   failOnKey(k)   every write of the key k fails (and is not written); the stream stays usable.
+//   failOnKey(k)   every write of the key k fails (and is not written); the stream stays usable;
+//   failClose()    close fails as a full disk would fail the file's text.
 class zxCfgOStream : public vqICfgOStream1, public vqIUnknownImp {
 public:
     static zxRef<zxCfgOStream> overMemory();
@@ -121,6 +127,7 @@ public:
 
     void failAfter(std::size_t writes);
     void failOnKey(const std::string& key);
+    void failClose();
     void clearFaults();
 
 private:
@@ -132,9 +139,11 @@ private:
     std::vector<zxCfgRecord> mRecords;
     std::size_t mnBytes = 0;
     std::unique_ptr<zxAtomicFile> mpFile;
+    std::unique_ptr<zxFileSet> mpSet;
     std::string msError;
     bool mbClosed = false;
     bool mbBroken = false;
+    bool mbFailClose = false;
     bool mbCountdown = false;
     std::size_t mnWritesLeft = 0;
     std::vector<std::string> mFailKeys;
