@@ -1,12 +1,14 @@
 // The parameter-file reader's peak memory over the file's size: a file of many short entries written
 // to disk, then read as the command-line host reads it (the stream over the file, and one pass that
 // takes every entry), with the process's peak resident memory reset before the read. Linux: the peak
-// is the kernel's (VmHWM, reset through /proc/self/clear_refs).
+// is the kernel's (VmHWM), each file read by a process of its own (the program run again with
+// "--read FILE"), so that no memory the writing left to the heap hides the reader's.
 #include "vqCCfgEntry.h"
 #include "zxCfgStreams.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -32,7 +34,6 @@ std::string writeFile(const std::string& path, std::size_t megabytes, const std:
 
 // The peak resident memory the read added, in KiB; -1 when the system does not tell.
 long readPeak(const std::string& path, std::size_t& entries) {
-    std::ofstream("/proc/self/clear_refs") << "5";
     const long before = statusKiB("VmRSS:");
     std::string error;
     zxRef<zxCfgIStream> in = zxCfgIStream::fromFile(path, &error);
@@ -48,9 +49,27 @@ long readPeak(const std::string& path, std::size_t& entries) {
     return before < 0 || peak < 0 ? -1 : peak - before;
 }
 
+// The peak of reading path in a process of its own; -1 when it cannot be run.
+long peakInOwnProcess(const std::string& path, std::size_t& entries) {
+    const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " --read " + path;
+    std::FILE* child = ::popen(command.c_str(), "r");
+    if (!child) return -1;
+    long peak = -1;
+    unsigned long count = 0;
+    if (std::fscanf(child, "%ld %lu", &peak, &count) != 2) peak = -1;
+    entries = count;
+    return ::pclose(child) == 0 ? peak : -1;
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--read") {
+        std::size_t entries = 0;
+        const long peak = readPeak(argv[2], entries);
+        std::printf("%ld %zu\n", peak, entries);
+        return peak < 0 ? 1 : 0;
+    }
     struct Shape {
         const char* label;
         const char* key;
@@ -66,7 +85,7 @@ int main() {
         for (const std::size_t megabytes : {8, 35, 63}) {
             writeFile(path, megabytes, shape.key, shape.value);
             std::size_t entries = 0;
-            const long peak = readPeak(path, entries);
+            const long peak = peakInOwnProcess(path, entries);
             std::printf("%-40s %8zu %10zu %10.1f %8.1f\n", shape.label, megabytes, entries, peak / 1024.0,
                         peak / 1024.0 / static_cast<double>(megabytes));
         }

@@ -1,6 +1,7 @@
 // Several zxhost processes writing Curv jobs into one folder at once: every job of a new document has
 // the job id 1, so they all write "zxCurv.cfg" and "1.bnd", and what is left is one writer's whole set.
 // Linux only: the suite spawns zxhost with fork and exec, POSIX only.
+#if !defined(_WIN32)
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -81,3 +82,5 @@ TEST(ZxhostParallel, WritersIntoOneFolderLeaveOneWritersWholeSet) {
 }
 
 } // namespace
+
+#endif
