@@ -348,8 +348,9 @@ public:
     }
 
 private:
-    bool fail(const std::string&) {
-        mSet.failed(mpFile->path());
+    bool fail(const std::string& error) {
+        if (error.empty()) mSet.failed(mpFile->path());
+        mSet.refuse(error);
         return false;
     }
 
@@ -388,7 +389,7 @@ std::unique_ptr<vqIFileOutput> zxFileSet::create(const std::string& path) {
     auto file = std::make_shared<zxAtomicFile>(path);
     std::string error;
     if (!file->open(error)) {
-        if (msFailure.empty()) msFailure = error;
+        refuse(error);
         return nullptr;
     }
     Entry* entry = find(path);
@@ -416,7 +417,11 @@ bool zxFileSet::exists(const std::string& path) const {
 }
 
 void zxFileSet::failed(const std::string& path) {
-    if (msFailure.empty()) msFailure = "cannot write " + path + ": the file could not be written whole";
+    refuse("cannot write " + path + ": the file could not be written whole");
+}
+
+void zxFileSet::refuse(const std::string& why) {
+    if (msFailure.empty() && !why.empty()) msFailure = why;
 }
 
 bool zxFileSet::commit(zxAtomicFile& last, std::string& error) {

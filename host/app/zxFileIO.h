@@ -79,6 +79,8 @@ public:
     bool remove(const std::string& path) override;
     bool exists(const std::string& path) const override;
     void failed(const std::string& path) override;
+    // The set cannot be put in place, for the reason why (the first one given stands).
+    void refuse(const std::string& why);
 
     // Puts the set in place with last (opened and written, not yet committed) after every other file;
     // false, with error telling why, leaving every file as it was.
