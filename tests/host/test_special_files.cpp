@@ -44,6 +44,7 @@ protected:
     fs::path mDir;
 };
 
+#if !defined(_WIN32)
 // Each input the host reads: the error it gives for path.
 struct Input {
     const char* label;
@@ -72,7 +73,6 @@ std::vector<Input> inputs() {
              }}};
 }
 
-#if !defined(_WIN32)
 TEST_F(SpecialFiles, EveryInputRefusesAPipeOrADeviceWithoutWaiting) {
     const std::string fifo = (mDir / "fifo").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
