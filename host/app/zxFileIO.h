@@ -116,8 +116,11 @@ public:
 private:
     std::string msPath;
     int mnError = 0;
-    void* mpHandle = nullptr; // Windows
-    int mnFd = -1;            // POSIX
+#if defined(_WIN32)
+    void* mpHandle = nullptr;
+#else
+    int mnFd = -1;
+#endif
 };
 
 // Writes bytes as the whole new content of path through a zxAtomicFile.
