@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <sstream>
@@ -61,11 +62,12 @@ int hexDigit(char c) {
     return -1;
 }
 
-// Undoes appendEscaped on one field; false, with why, on an unknown or cut
-// escape, a raw control character or an escaped NUL (which no text value can
-// hold).
-bool unescape(std::string_view field, std::string& out, std::string& why) {
-    out.clear();
+// Undoes appendEscaped on one field, writing the text at out (which may be the field's own first
+// byte: the text is never longer than its escaped form, so each byte is written no later than read);
+// length is the text's length. False, with why, on an unknown or cut escape, a raw control character
+// or an escaped NUL (which no text value can hold).
+bool unescape(std::string_view field, char* out, std::size_t& length, std::string& why) {
+    char* const start = out;
     for (std::size_t i = 0; i < field.size(); ++i) {
         // A run of plain characters goes in at once.
         std::size_t plain = i;
@@ -73,7 +75,8 @@ bool unescape(std::string_view field, std::string& out, std::string& why) {
                !isControl(static_cast<unsigned char>(field[plain])))
             ++plain;
         if (plain != i) {
-            out.append(field.data() + i, plain - i);
+            std::memmove(out, field.data() + i, plain - i);
+            out += plain - i;
             i = plain;
             if (i == field.size()) break;
         }
@@ -88,16 +91,16 @@ bool unescape(std::string_view field, std::string& out, std::string& why) {
         }
         switch (field[i]) {
         case '\\':
-            out += '\\';
+            *out++ = '\\';
             break;
         case 't':
-            out += '\t';
+            *out++ = '\t';
             break;
         case 'n':
-            out += '\n';
+            *out++ = '\n';
             break;
         case 'r':
-            out += '\r';
+            *out++ = '\r';
             break;
         case 'x': {
             const int high = i + 1 < field.size() ? hexDigit(field[i + 1]) : -1;
@@ -110,7 +113,7 @@ bool unescape(std::string_view field, std::string& out, std::string& why) {
                 why = "escaped NUL";
                 return false;
             }
-            out += static_cast<char>(high * 16 + low);
+            *out++ = static_cast<char>(high * 16 + low);
             i += 2;
             break;
         }
@@ -119,6 +122,7 @@ bool unescape(std::string_view field, std::string& out, std::string& why) {
             return false;
         }
     }
+    length = static_cast<std::size_t>(out - start);
     return true;
 }
 
@@ -156,7 +160,10 @@ bool isValidKeyText(std::string_view key) {
     return true;
 }
 
-bool parseEntry(std::string_view line, zxCfgRecord& record, std::string& why) {
+// Parses the entry's line (a view into text) and writes its key, value and options (when it has any),
+// each ended by a NUL, at text[at], which lies at or before the line's start: they never take more
+// room than the line and its end. at moves past them.
+bool parseEntry(std::string_view line, std::string& text, std::size_t& at, Slot& slot, std::string& why) {
     const Fields split = splitTabs(line);
     const std::string_view* fields = split.at;
     if (split.count < 2) {
@@ -171,15 +178,25 @@ bool parseEntry(std::string_view line, zxCfgRecord& record, std::string& why) {
         why = "bad key";
         return false;
     }
-    record.msKey.assign(fields[0]);
-    if (!unescape(fields[1], record.msValue, why)) return false;
-    record.msOptions.clear();
+    if (split.count == 3 && fields[2].empty()) {
+        why = "empty options";
+        return false;
+    }
+    slot.mnKey = static_cast<std::uint32_t>(at);
+    std::memmove(&text[at], fields[0].data(), fields[0].size());
+    at += fields[0].size();
+    text[at++] = '\0';
+    slot.mnValue = static_cast<std::uint32_t>(at);
+    std::size_t length = 0;
+    if (!unescape(fields[1], &text[at], length, why)) return false;
+    at += length;
+    slot.mnValueEnd = slot.mnOptionsEnd = static_cast<std::uint32_t>(at);
+    text[at++] = '\0';
     if (split.count == 3) {
-        if (fields[2].empty()) {
-            why = "empty options";
-            return false;
-        }
-        if (!unescape(fields[2], record.msOptions, why)) return false;
+        if (!unescape(fields[2], &text[at], length, why)) return false;
+        at += length;
+        slot.mnOptionsEnd = static_cast<std::uint32_t>(at);
+        text[at++] = '\0';
     }
     return true;
 }
@@ -242,7 +259,7 @@ std::string longLine() {
 
 } // namespace
 
-bool parse(const std::string& text, std::vector<zxCfgRecord>& records, std::string& error) {
+bool parseInPlace(std::string& text, std::vector<Slot>& slots, std::string& error) {
     std::size_t number = 0; // the line being read
     auto fail = [&](const std::string& why) {
         error = "line " + std::to_string(number) + ": " + why;
@@ -252,11 +269,11 @@ bool parse(const std::string& text, std::vector<zxCfgRecord>& records, std::stri
         error = "longer than " + std::to_string(kMaxFileBytes) + " bytes";
         return false;
     }
-    std::vector<zxCfgRecord> parsed;
-    // An entry's line is seldom shorter than 12 bytes, so the list seldom grows (a large file grows it as
-    // usual).
-    parsed.reserve(std::min<std::size_t>(text.size() / 12 + 1, 1024));
+    std::vector<Slot> parsed;
+    // One slot a line: counted first, so that the list is made once at its size.
+    parsed.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
     std::size_t start = 0;
+    std::size_t at = 0; // where the next entry's texts go; never past start
     bool ended = false;
     while (start < text.size()) {
         ++number;
@@ -278,10 +295,10 @@ bool parse(const std::string& text, std::vector<zxCfgRecord>& records, std::stri
             ended = true;
             continue;
         }
-        zxCfgRecord record;
+        Slot slot{};
         std::string why;
-        if (!parseEntry(current, record, why)) return fail(why);
-        parsed.push_back(std::move(record));
+        if (!parseEntry(current, text, at, slot, why)) return fail(why);
+        parsed.push_back(slot);
     }
     if (number == 0) {
         number = 1;
@@ -291,7 +308,39 @@ bool parse(const std::string& text, std::vector<zxCfgRecord>& records, std::stri
         ++number;
         return fail("cut short (no \"#end\" line)");
     }
-    records = std::move(parsed);
+    text.resize(at);
+    slots = std::move(parsed);
+    return true;
+}
+
+zxCfgRecord record(const std::string& text, const Slot& slot) {
+    const std::size_t options = slot.mnOptionsEnd == slot.mnValueEnd ? slot.mnValueEnd : slot.mnValueEnd + 1;
+    return {text.substr(slot.mnKey, slot.mnValue - slot.mnKey - 1),
+            text.substr(slot.mnValue, slot.mnValueEnd - slot.mnValue),
+            text.substr(options, slot.mnOptionsEnd - options)};
+}
+
+void append(std::string& text, const zxCfgRecord& record, Slot& slot) {
+    slot.mnKey = static_cast<std::uint32_t>(text.size());
+    text.append(record.msKey).push_back('\0');
+    slot.mnValue = static_cast<std::uint32_t>(text.size());
+    text.append(record.msValue);
+    slot.mnValueEnd = slot.mnOptionsEnd = static_cast<std::uint32_t>(text.size());
+    text.push_back('\0');
+    if (record.msOptions.empty()) return;
+    text.append(record.msOptions);
+    slot.mnOptionsEnd = static_cast<std::uint32_t>(text.size());
+    text.push_back('\0');
+}
+
+bool parse(const std::string& text, std::vector<zxCfgRecord>& records, std::string& error) {
+    std::string store = text;
+    std::vector<Slot> slots;
+    if (!parseInPlace(store, slots, error)) return false;
+    records.clear();
+    records.reserve(slots.size());
+    for (const Slot& slot : slots)
+        records.push_back(record(store, slot));
     return true;
 }
 
@@ -346,6 +395,7 @@ zxRef<zxCfgOStream> zxCfgOStream::overFile(const std::string& path, std::string*
         if (error) *error = why;
         return zxRef<zxCfgOStream>();
     }
+    stream->mpSet = std::make_unique<zxFileSet>();
     return stream;
 }
 
@@ -407,17 +457,21 @@ std::string zxCfgOStream::text() const {
 int zxCfgOStream::close() {
     if (!mbClosed && mpFile) {
         std::string error;
-        if (mbBroken || !mpFile->write(text(), error) || !mpFile->commit(error)) {
+        if (mbBroken || mbFailClose || !mpFile->write(text(), error) || !mpSet->commit(*mpFile, error)) {
+            if (mbFailClose)
+                error = "cannot write " + mpFile->path() + ": the file could not be written whole";
             if (!mbBroken) msError = error;
             mbBroken = true;
             mpFile->abandon();
         }
+        mpSet->abandon();
     }
     mbClosed = true;
     return mbBroken ? 2 : 0;
 }
 
 void zxCfgOStream::discard() {
+    if (mpSet) mpSet->abandon();
     if (mpFile) mpFile->abandon();
     mbClosed = true;
 }
@@ -431,35 +485,46 @@ void zxCfgOStream::failOnKey(const std::string& key) {
     mFailKeys.push_back(key);
 }
 
+void zxCfgOStream::failClose() {
+    mbFailClose = true;
+}
+
 void zxCfgOStream::clearFaults() {
     mbCountdown = false;
+    mbFailClose = false;
     mFailKeys.clear();
 }
 
 // ---- zxCfgIStream ----
 
-zxCfgIStream::zxCfgIStream(std::vector<zxCfgRecord> records)
-    : mRecords(std::move(records)), mHeld(mRecords.size(), true) {
-    mSkip.reserve(mRecords.size());
-    for (std::size_t i = 0; i < mRecords.size(); ++i)
-        mSkip.push_back(i + 1);
-    mLengths.reserve(mRecords.size());
-    for (const zxCfgRecord& record : mRecords)
-        mLengths.push_back({std::strlen(record.msKey.c_str()), std::strlen(record.msValue.c_str())});
+zxCfgIStream::zxCfgIStream(std::string text, std::vector<zxCfgFormat::Slot> slots)
+    : mText(std::move(text)), mSlots(std::move(slots)), mHeld(mSlots.size(), true) {
+    mSkip.reserve(mSlots.size());
+    for (std::size_t i = 0; i < mSlots.size(); ++i)
+        mSkip.push_back(static_cast<std::uint32_t>(i + 1));
 }
 
-zxRef<zxCfgIStream> zxCfgIStream::fromRecords(std::vector<zxCfgRecord> records) {
-    return zxRef<zxCfgIStream>(new zxCfgIStream(std::move(records)));
+zxRef<zxCfgIStream> zxCfgIStream::fromRecords(const std::vector<zxCfgRecord>& records) {
+    std::string text;
+    std::vector<zxCfgFormat::Slot> slots(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i)
+        zxCfgFormat::append(text, records[i], slots[i]);
+    return zxRef<zxCfgIStream>(new zxCfgIStream(std::move(text), std::move(slots)));
 }
 
 zxRef<zxCfgIStream> zxCfgIStream::fromText(const std::string& text, std::string* error) {
-    std::vector<zxCfgRecord> records;
+    std::string store = text;
+    return fromStore(store, error);
+}
+
+zxRef<zxCfgIStream> zxCfgIStream::fromStore(std::string& text, std::string* error) {
+    std::vector<zxCfgFormat::Slot> slots;
     std::string why;
-    if (!zxCfgFormat::parse(text, records, why)) {
+    if (!zxCfgFormat::parseInPlace(text, slots, why)) {
         if (error) *error = why;
         return zxRef<zxCfgIStream>();
     }
-    return fromRecords(std::move(records));
+    return zxRef<zxCfgIStream>(new zxCfgIStream(std::move(text), std::move(slots)));
 }
 
 zxRef<zxCfgIStream> zxCfgIStream::fromFile(const std::string& path, std::string* error) {
@@ -469,7 +534,7 @@ zxRef<zxCfgIStream> zxCfgIStream::fromFile(const std::string& path, std::string*
         if (error) *error = why;
         return zxRef<zxCfgIStream>();
     }
-    zxRef<zxCfgIStream> stream = fromText(content, &why);
+    zxRef<zxCfgIStream> stream = fromStore(content, &why);
     if (!stream && error) *error = path + ": " + why;
     return stream;
 }
@@ -493,23 +558,26 @@ int zxCfgIStream::nextEntry(vqCCfgEntry& entry) {
     // jumped over, and the jumps are shortened to where this one lands, so that the passes after it
     // step over them at once.
     std::size_t at = mnCursor;
-    while (at < mRecords.size() && !mHeld[at])
+    while (at < mSlots.size() && !mHeld[at])
         at = mSkip[at];
     for (std::size_t i = mnCursor; i < at;) {
         const std::size_t next = mSkip[i];
-        mSkip[i] = at;
+        mSkip[i] = static_cast<std::uint32_t>(at);
         i = next;
     }
     mnCursor = at;
-    if (mnCursor == mRecords.size()) return eEnd;
-    const zxCfgRecord& record = mRecords[mnCursor];
-    if (listed(mFailKeys, record.msKey)) return eFailed;
+    if (mnCursor == mSlots.size()) return eEnd;
+    const zxCfgFormat::Slot& slot = mSlots[mnCursor];
+    const char* key = mText.data() + slot.mnKey;
+    const char* value = mText.data() + slot.mnValue;
+    if (!mFailKeys.empty() && listed(mFailKeys, std::string(key, slot.mnValue - slot.mnKey - 1)))
+        return eFailed;
     if (mbCountdown && mnEntriesLeft-- == 0) {
         mbFailed = true;
         return eFailed;
     }
-    const TextLengths& lengths = mLengths[mnCursor];
-    entry.set(record.msKey.c_str(), lengths.mnKey, record.msValue.c_str(), lengths.mnValue);
+    // An entry hands on its texts up to a NUL a record may hold, as C texts go.
+    entry.set(key, std::strlen(key), value, std::strlen(value));
     mHeld[mnCursor] = false;
     mnLast = mnCursor++;
     return eEntry;
@@ -524,13 +592,15 @@ int zxCfgIStream::keepEntry() {
 
 std::vector<zxCfgRecord> zxCfgIStream::remaining() const {
     std::vector<zxCfgRecord> held;
-    for (std::size_t i = 0; i < mRecords.size(); ++i)
-        if (mHeld[i]) held.push_back(mRecords[i]);
+    for (std::size_t i = 0; i < mSlots.size(); ++i)
+        if (mHeld[i]) held.push_back(zxCfgFormat::record(mText, mSlots[i]));
     return held;
 }
 
 const zxCfgRecord* zxCfgIStream::lastTaken() const {
-    return mnLast == npos ? nullptr : &mRecords[mnLast];
+    if (mnLast == npos) return nullptr;
+    mLastTaken = zxCfgFormat::record(mText, mSlots[mnLast]);
+    return &mLastTaken;
 }
 
 void zxCfgIStream::failAfter(std::size_t entries) {

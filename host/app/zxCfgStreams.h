@@ -8,6 +8,7 @@
 #include "zxRef.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,24 @@ constexpr std::size_t kMaxLineBytes = std::size_t(64) << 10; // 64 KiB
 // Parses a whole file. False, with error as "line N: what is wrong" and records unchanged, when the
 // text is not in the format or past the bounds.
 bool parse(const std::string& text, std::vector<zxCfgRecord>& records, std::string& error);
+
+// The compact form a reader holds a file in, a few times the file's size at most: the entries' texts
+// one after another in one buffer, each ended by a NUL, and one slot of offsets into it per entry.
+// The key runs from mnKey to the NUL before mnValue, the value from mnValue to mnValueEnd, the
+// options (when mnOptionsEnd is past mnValueEnd) from mnValueEnd + 1 to mnOptionsEnd. A file is at
+// most kMaxFileBytes, so the offsets fit in 32 bits.
+struct Slot {
+    std::uint32_t mnKey;
+    std::uint32_t mnValue;
+    std::uint32_t mnValueEnd;
+    std::uint32_t mnOptionsEnd;
+};
+// parse over the file's own text, which becomes the buffer of the entries' texts (they never take
+// more room than their lines); text is unusable after a failure.
+bool parseInPlace(std::string& text, std::vector<Slot>& slots, std::string& error);
+// The slot's entry as a record; a record appended as a slot.
+zxCfgRecord record(const std::string& text, const Slot& slot);
+void append(std::string& text, const zxCfgRecord& record, Slot& slot);
 // The early test of a file being read block by block: called with the text read so far, it refuses a
 // file whose first line is not the header or that holds a line past kMaxLineBytes as soon as the text
 // shows it, so that a file without an end (/dev/zero) is refused after its first block. Remembers how
@@ -83,11 +102,17 @@ struct PrefixCheck {
 // released without close, or whose file cannot be completed leaves the file as it was and no
 // temporary: a job whose cfgWrite fails must not cost the file of its last good write.
 //
+// Over a file the stream holds the set of the write's files (zxFileSet) from overFile to its close:
+// the geometry files that the job writes meanwhile (boundaries, profiles, plunge points, sync lines)
+// go to temporaries, and close puts them in place together with the parameter file, which goes
+// last, or, when any of them or the parameter file could not be written whole, none of them.
+//
 // Failures: a refused argument (see vqICfgOStream1) fails that write only. The faults below, and a
 // text growing past the readers' bound (zxCfgFormat::kMaxFileBytes), break the stream: that write and
 // every later one answer non-zero, and close fails. For tests:
 //   failAfter(n)   the writes after the first n from now fail and break the stream;
-//   failOnKey(k)   every write of the key k fails (and is not written); the stream stays usable.
+//   failOnKey(k)   every write of the key k fails (and is not written); the stream stays usable;
+//   failClose()    close fails as a full disk would fail the file's text.
 class zxCfgOStream : public vqICfgOStream1, public vqIUnknownImp {
 public:
     static zxRef<zxCfgOStream> overMemory();
@@ -121,6 +146,7 @@ public:
 
     void failAfter(std::size_t writes);
     void failOnKey(const std::string& key);
+    void failClose();
     void clearFaults();
 
 private:
@@ -132,9 +158,11 @@ private:
     std::vector<zxCfgRecord> mRecords;
     std::size_t mnBytes = 0;
     std::unique_ptr<zxAtomicFile> mpFile;
+    std::unique_ptr<zxFileSet> mpSet;
     std::string msError;
     bool mbClosed = false;
     bool mbBroken = false;
+    bool mbFailClose = false;
     bool mbCountdown = false;
     std::size_t mnWritesLeft = 0;
     std::vector<std::string> mFailKeys;
@@ -154,7 +182,7 @@ public:
     // reason), is malformed or is past the bounds; a file whose first block shows it is no parameter
     // file is refused without reading the rest.
     static zxRef<zxCfgIStream> fromFile(const std::string& path, std::string* error = nullptr);
-    static zxRef<zxCfgIStream> fromRecords(std::vector<zxCfgRecord> records);
+    static zxRef<zxCfgIStream> fromRecords(const std::vector<zxCfgRecord>& records);
 
     bool addRef() override { return _addRef(); }
     bool relRef() override { return _relRef(); }
@@ -177,23 +205,22 @@ public:
     void clearFaults();
 
 private:
-    explicit zxCfgIStream(std::vector<zxCfgRecord> records);
+    zxCfgIStream(std::string text, std::vector<zxCfgFormat::Slot> slots);
     ~zxCfgIStream() override = default;
+    // Parses text in place and keeps it as the stream's buffer.
+    static zxRef<zxCfgIStream> fromStore(std::string& text, std::string* error);
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-    std::vector<zxCfgRecord> mRecords;
-    // The lengths of each record's key and value as the C texts an entry hands on (up to a NUL a
-    // record may hold), measured once for the many passes a reader makes.
-    struct TextLengths {
-        std::size_t mnKey;
-        std::size_t mnValue;
-    };
-    std::vector<TextLengths> mLengths;
+    // The entries in the compact form (zxCfgFormat::Slot), which holds a large file in a few times its
+    // size, where a record of strings each would take some thirty.
+    std::string mText;
+    std::vector<zxCfgFormat::Slot> mSlots;
     std::vector<bool> mHeld; // false once an entry is taken, true again when it is kept
     // For an entry gone (taken, not kept): an index after it where the search for the next held entry
     // goes on; every entry in between is gone too.
-    std::vector<std::size_t> mSkip;
+    std::vector<std::uint32_t> mSkip;
+    mutable zxCfgRecord mLastTaken; // lastTaken's record
     std::size_t mnCursor = 0;
     std::size_t mnLast = npos;
     bool mbFailed = false;

@@ -1,6 +1,7 @@
 // Whole-file writes by temporary and rename, and bounded whole-file reads.
 #include "zxFileIO.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,8 +13,7 @@
 #include <process.h>
 #include <windows.h>
 #else
-#include <climits>
-#include <cstdlib>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -35,6 +35,12 @@ int closeFile(int fd) {
 }
 int processId() {
     return _getpid();
+}
+bool isReadOnly(const struct stat& info, const std::string&) {
+    return (info.st_mode & _S_IWRITE) == 0;
+}
+int openForRead(const std::string& path) {
+    return _open(path.c_str(), _O_RDONLY | _O_BINARY);
 }
 bool replaceFile(const std::string& from, const std::string& to) {
     if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
@@ -60,6 +66,14 @@ int closeFile(int fd) {
 }
 int processId() {
     return static_cast<int>(::getpid());
+}
+bool isReadOnly(const struct stat& info, const std::string& path) {
+    // The owner's write bit as well, so that a file its owner made read-only is refused for root too.
+    return (info.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+// Without waiting: a pipe opened for reading would wait for a writer.
+int openForRead(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }
 bool replaceFile(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
@@ -88,17 +102,18 @@ bool zxAtomicFile::open(std::string& error) {
     abandon();
     msTarget = msPath;
     mnMode = -1;
-    struct stat info;
-#if !defined(_WIN32)
+    mbSealed = false;
     // A link is followed, so that the file it names is replaced and the link stays a link.
-    char resolved[PATH_MAX];
-    if (::lstat(msPath.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && ::realpath(msPath.c_str(), resolved))
-        msTarget = resolved;
-#endif
+    msTarget = vqFollowedPath(msPath);
+    struct stat info;
     if (::stat(msTarget.c_str(), &info) == 0) {
         if (!S_ISREG(info.st_mode)) {
             error = "cannot write " + msPath +
                     (S_ISDIR(info.st_mode) ? ": is a directory" : ": not a regular file");
+            return false;
+        }
+        if (isReadOnly(info, msTarget)) {
+            error = "cannot write " + msPath + ": Permission denied (the file is read-only)";
             return false;
         }
         mnMode = static_cast<int>(info.st_mode & 07777);
@@ -135,6 +150,11 @@ bool zxAtomicFile::write(const std::string& bytes, std::string& error) {
 }
 
 bool zxAtomicFile::commit(std::string& error) {
+    return seal(error) && place(error);
+}
+
+bool zxAtomicFile::seal(std::string& error) {
+    if (mbSealed) return true;
     if (mnFd < 0) {
         error = "cannot write " + msPath + ": not open";
         return false;
@@ -145,8 +165,18 @@ bool zxAtomicFile::commit(std::string& error) {
     const int fd = mnFd;
     mnFd = -1;
     if (closeFile(fd) != 0) return fail("cannot write", errno, error);
+    mbSealed = true;
+    return true;
+}
+
+bool zxAtomicFile::place(std::string& error) {
+    if (!mbSealed) {
+        error = "cannot write " + msPath + ": not sealed";
+        return false;
+    }
     if (!replaceFile(msTemp, msTarget)) return fail("cannot replace", errno, error);
     msTemp.clear();
+    mbSealed = false;
     return true;
 }
 
@@ -156,6 +186,7 @@ void zxAtomicFile::abandon() {
     mnFd = -1;
     if (!msTemp.empty()) std::remove(msTemp.c_str());
     msTemp.clear();
+    mbSealed = false;
     errno = saved;
 }
 
@@ -164,15 +195,48 @@ bool zxWriteFileAtomically(const std::string& path, const std::string& bytes, st
     return file.open(error) && file.write(bytes, error) && file.commit(error);
 }
 
+namespace {
+
+// The file opened for reading when it is a regular file; null with error set otherwise. size is its
+// length, for the buffer.
+std::FILE* openRegular(const std::string& path, std::size_t& size, std::string& error) {
+    const int fd = openForRead(path);
+    struct stat info;
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        error = "cannot read " + path + ": " + reason(errno);
+        if (fd >= 0) closeFile(fd);
+        return nullptr;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "cannot read " + path + (S_ISDIR(info.st_mode) ? ": Is a directory" : ": not a regular file");
+        closeFile(fd);
+        return nullptr;
+    }
+    size = static_cast<std::size_t>(info.st_size);
+#if defined(_WIN32)
+    std::FILE* file = _fdopen(fd, "rb");
+#else
+    std::FILE* file = ::fdopen(fd, "rb");
+#endif
+    if (!file) {
+        error = "cannot read " + path + ": " + reason(errno);
+        closeFile(fd);
+    }
+    return file;
+}
+
+} // namespace
+
 bool zxReadFileBounded(const std::string& path, std::size_t maxBytes, std::string& content,
                        std::string& error,
                        const std::function<bool(const std::string& content, std::string& why)>& check) {
     content.clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        error = "cannot read " + path + ": " + reason(errno);
-        return false;
-    }
+    std::size_t size = 0;
+    std::FILE* file = openRegular(path, size, error);
+    if (!file) return false;
+    // Room for the whole file at once (a file still growing grows the buffer as usual), so that a
+    // large file is not copied on the way in.
+    content.reserve(std::min(size, maxBytes) + 1);
     char block[65536];
     bool ok = true;
     for (;;) {
@@ -208,9 +272,10 @@ zxFileReader::~zxFileReader() {
     if (mpFile) std::fclose(mpFile);
 }
 
+// A pipe or a device is refused as every input is, without waiting for a writer.
 bool zxFileReader::open(std::string& error) {
-    if (!mpFile) mpFile = std::fopen(msPath.c_str(), "rb");
-    if (!mpFile) error = "cannot read " + msPath + ": " + reason(errno);
+    std::size_t size = 0;
+    if (!mpFile) mpFile = openRegular(msPath, size, error);
     return mpFile != nullptr;
 }
 
@@ -228,4 +293,192 @@ long zxFileReader::read(std::string& out, std::size_t n, std::string& error) {
         return -1;
     }
     return static_cast<long>(got);
+}
+
+// ---- zxFolderLock ----
+
+zxFolderLock::zxFolderLock(const std::string& folder)
+    : msPath((folder.empty() ? std::string(".") : folder) + "/" + zxFileSet::kLockName) {
+#if defined(_WIN32)
+    // An exclusive create that no other process can share, deleted when it is closed; a writer that
+    // finds it taken tries again.
+    for (int attempt = 0; attempt < 12000 && !mpHandle; ++attempt) {
+        HANDLE handle = CreateFileA(msPath.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            mpHandle = handle;
+            break;
+        }
+        const DWORD code = GetLastError();
+        if (code != ERROR_SHARING_VIOLATION && code != ERROR_ACCESS_DENIED) break;
+        Sleep(5);
+    }
+    if (!mpHandle) mnError = EACCES;
+#else
+    // The lock file is removed by the writer that holds it when it is done, so a writer that got the
+    // lock of a file already removed tries again on the file now in its place.
+    for (;;) {
+        mnFd = ::open(msPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (mnFd < 0) break;
+        const int locked = ::flock(mnFd, LOCK_EX);
+        if (locked != 0 && errno != EINTR) break;
+        struct stat held, named;
+        if (locked == 0 && ::fstat(mnFd, &held) == 0 && ::stat(msPath.c_str(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+            return;
+        ::close(mnFd);
+    }
+    mnError = errno;
+    if (mnFd >= 0) ::close(mnFd);
+    mnFd = -1;
+#endif
+}
+
+zxFolderLock::~zxFolderLock() {
+#if defined(_WIN32)
+    if (mpHandle) CloseHandle(mpHandle);
+#else
+    // Removed before it is unlocked, so that a writer waiting for this file finds it gone and takes the
+    // next one.
+    if (mnFd >= 0) {
+        ::unlink(msPath.c_str());
+        ::close(mnFd);
+    }
+#endif
+}
+
+bool zxFolderLock::held(std::string& error) const {
+    if (mnError == 0) return true;
+    error = "cannot lock " + msPath + ": " + reason(mnError);
+    return false;
+}
+
+// ---- zxFileSet ----
+
+namespace {
+
+// The output of one file of a set: its temporary, sealed by close. Going without a close that
+// succeeded fails the set, as the file is not whole.
+class SetOutput : public vqIFileOutput {
+public:
+    SetOutput(zxFileSet& set, std::shared_ptr<zxAtomicFile> file) : mSet(set), mpFile(std::move(file)) {}
+    ~SetOutput() override {
+        if (!mbClosed) mSet.failed(mpFile->path());
+    }
+    bool write(const std::string& bytes) override {
+        std::string error;
+        return !mbClosed && (mpFile->write(bytes, error) || fail(error));
+    }
+    bool close() override {
+        std::string error;
+        if (mbClosed || !mpFile->seal(error)) return fail(error);
+        mbClosed = true;
+        return true;
+    }
+
+private:
+    bool fail(const std::string& error) {
+        if (error.empty()) mSet.failed(mpFile->path());
+        mSet.refuse(error);
+        return false;
+    }
+
+    zxFileSet& mSet;
+    std::shared_ptr<zxAtomicFile> mpFile;
+    bool mbClosed = false;
+};
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+} // namespace
+
+zxFileSet::zxFileSet() {
+    vqInstallFileStaging(this);
+    mbInstalled = true;
+}
+
+zxFileSet::~zxFileSet() {
+    abandon();
+}
+
+zxFileSet::Entry* zxFileSet::find(const std::string& path) {
+    for (Entry& entry : mEntries)
+        if (entry.msPath == path) return &entry;
+    return nullptr;
+}
+
+const zxFileSet::Entry* zxFileSet::find(const std::string& path) const {
+    return const_cast<zxFileSet*>(this)->find(path);
+}
+
+std::unique_ptr<vqIFileOutput> zxFileSet::create(const std::string& path) {
+    auto file = std::make_shared<zxAtomicFile>(path);
+    std::string error;
+    if (!file->open(error)) {
+        refuse(error);
+        return nullptr;
+    }
+    Entry* entry = find(path);
+    if (!entry) entry = &mEntries.emplace_back(Entry{path, nullptr});
+    entry->mpFile = file;
+    return std::make_unique<SetOutput>(*this, std::move(file));
+}
+
+bool zxFileSet::remove(const std::string& path) {
+    if (!exists(path)) return false;
+    Entry* entry = find(path);
+    if (!entry) {
+        struct stat info;
+        if (::stat(vqFollowedPath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+        entry = &mEntries.emplace_back(Entry{path, nullptr});
+    }
+    entry->mpFile.reset();
+    return true;
+}
+
+bool zxFileSet::exists(const std::string& path) const {
+    if (const Entry* entry = find(path)) return entry->mpFile != nullptr;
+    struct stat info;
+    return !path.empty() && ::stat(path.c_str(), &info) == 0;
+}
+
+void zxFileSet::failed(const std::string& path) {
+    refuse("cannot write " + path + ": the file could not be written whole");
+}
+
+void zxFileSet::refuse(const std::string& why) {
+    if (msFailure.empty() && !why.empty()) msFailure = why;
+}
+
+bool zxFileSet::commit(zxAtomicFile& last, std::string& error) {
+    vqRemoveFileStaging(this);
+    mbInstalled = false;
+    const bool ok = putInPlace(last, error);
+    abandon();
+    if (!ok) last.abandon();
+    return ok;
+}
+
+bool zxFileSet::putInPlace(zxAtomicFile& last, std::string& error) {
+    if (!msFailure.empty()) {
+        error = msFailure;
+        return false;
+    }
+    if (!last.seal(error)) return false;
+    const zxFolderLock lock(folderOf(last.path()));
+    if (!lock.held(error)) return false;
+    for (Entry& entry : mEntries)
+        if (entry.mpFile && !entry.mpFile->place(error)) return false;
+    for (const Entry& entry : mEntries)
+        if (!entry.mpFile) vqRemoveFile(entry.msPath);
+    return last.place(error);
+}
+
+void zxFileSet::abandon() {
+    if (mbInstalled) vqRemoveFileStaging(this);
+    mbInstalled = false;
+    mEntries.clear();
 }

@@ -2,10 +2,14 @@
 // and read with a bound on their size, so that input without an end cannot take all memory.
 #pragma once
 
+#include "vqFileLayer.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 // A file replaced as a whole. open creates a temporary file next to the target (same directory, so
 // the rename stays on one file system), write appends to it, and commit flushes it to the disk and
@@ -14,9 +18,13 @@
 // again, so nothing is left behind either way.
 //
 // A target that exists and is not a regular file (a directory, a device such as /dev/null, a pipe) is
-// refused by open: renaming over it would replace the device, not write into it. A symbolic link is
-// followed, so the file it names is replaced and the link stays. The new file takes the old one's
-// permission bits.
+// refused by open: renaming over it would replace the device, not write into it. So is a read-only
+// file ("Permission denied", as cp refuses it), which the rename would replace all the same. A
+// symbolic link is followed (vqFollowedPath), so the file it names is replaced and the link stays; a
+// link whose file is missing gets that file. The new file takes the old one's permission bits.
+//
+// commit is seal (the bytes flushed to the disk, the temporary closed) and then place (the rename);
+// a set of files put in place together (zxFileSet) seals them all before it places the first.
 //
 // Every failure answers false with error set to the path and the system's reason ("cannot write
 // /tmp/x/job.zxdb: No space left on device").
@@ -30,6 +38,8 @@ public:
     bool open(std::string& error);
     bool write(const std::string& bytes, std::string& error);
     bool commit(std::string& error);
+    bool seal(std::string& error);
+    bool place(std::string& error);
     void abandon();
 
     const std::string& path() const { return msPath; }
@@ -44,16 +54,85 @@ private:
     std::string msTemp;
     int mnFd = -1;
     int mnMode = -1; // the old file's permission bits, -1 for a new file
+    bool mbSealed = false;
+};
+
+// The files of one write of a parameter file over a file, put in place together: while the set is
+// installed (the parameter-file stream over a file installs one from its start to its close), the
+// stand-in's geometry and sync-line writers write each file into a temporary beside its target, and
+// a removal waits as well. commit then, only when every file was written whole, seals the parameter
+// file's temporary, and, holding the lock file of the parameter file's folder (kLockName) so that two
+// writers into one folder put their sets in place one after the other, renames the geometry files
+// over their targets, carries out the removals, and renames the parameter file last. A set that is
+// abandoned, or in which a file could not be written whole, leaves every old file as it was and no
+// temporary. A crash while the renames run can leave some new geometry files beside the old
+// parameter file; it never leaves a file half written.
+class zxFileSet : public vqIFileStaging {
+public:
+    static constexpr const char* kLockName = ".zxhost.lock";
+
+    zxFileSet();
+    ~zxFileSet() override;
+    zxFileSet(const zxFileSet&) = delete;
+    zxFileSet& operator=(const zxFileSet&) = delete;
+
+    std::unique_ptr<vqIFileOutput> create(const std::string& path) override;
+    bool remove(const std::string& path) override;
+    bool exists(const std::string& path) const override;
+    void failed(const std::string& path) override;
+    // The set cannot be put in place, for the reason why (the first one given stands).
+    void refuse(const std::string& why);
+
+    // Puts the set in place with last (opened and written, not yet committed) after every other file;
+    // false, with error telling why, leaving every file as it was.
+    bool commit(zxAtomicFile& last, std::string& error);
+    void abandon();
+
+private:
+    struct Entry {
+        std::string msPath;
+        std::shared_ptr<zxAtomicFile> mpFile; // null: the file is removed
+    };
+    Entry* find(const std::string& path);
+    const Entry* find(const std::string& path) const;
+    bool putInPlace(zxAtomicFile& last, std::string& error);
+
+    std::vector<Entry> mEntries;
+    std::string msFailure; // why the set cannot be put in place; empty while it can
+    bool mbInstalled = false;
+};
+
+// The lock of a folder's lock file, held while the object lives (flock on POSIX, LockFileEx on
+// Windows); another process's lock of the same folder waits for it.
+class zxFolderLock {
+public:
+    explicit zxFolderLock(const std::string& folder);
+    ~zxFolderLock();
+    zxFolderLock(const zxFolderLock&) = delete;
+    zxFolderLock& operator=(const zxFolderLock&) = delete;
+
+    // False, with error telling why, when the lock file cannot be made or locked.
+    bool held(std::string& error) const;
+
+private:
+    std::string msPath;
+    int mnError = 0;
+#if defined(_WIN32)
+    void* mpHandle = nullptr;
+#else
+    int mnFd = -1;
+#endif
 };
 
 // Writes bytes as the whole new content of path through a zxAtomicFile.
 bool zxWriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
 
-// Reads the whole file into content, in blocks. The file may hold at most maxBytes; a longer one is
-// refused once maxBytes + 1 bytes have come, without reading the rest. check, when given, sees the
-// content after every block and may refuse it early (answering false with why), so that a reader that
-// knows its format stops at the first wrong line instead of at the size bound. False with error set to
-// the path and the reason (the system's, "longer than N bytes", or check's why).
+// Reads the whole file into content, in blocks. Only a regular file is read: a directory, a device or
+// a pipe is refused ("not a regular file") without waiting for a writer at its other end. The file may hold
+// at most maxBytes; a longer one is refused once maxBytes + 1 bytes have come, without reading the rest.
+// check, when given, sees the content after every block and may refuse it early (answering false with why),
+// so that a reader that knows its format stops at the first wrong line instead of at the size bound. False
+// with error set to the path and the reason (the system's, "longer than N bytes", or check's why).
 bool zxReadFileBounded(const std::string& path, std::size_t maxBytes, std::string& content,
                        std::string& error,
                        const std::function<bool(const std::string& content, std::string& why)>& check = {});

@@ -33,35 +33,25 @@ void vqFailBndContourWrite(int after) {
     faults().mnContoursBeforeFailure = after;
 }
 
-vqCBndFileWrite::vqCBndFileWrite(const char* path, int kind) : msPath(path ? path : ""), mnKind(kind) {}
+vqCBndFileWrite::vqCBndFileWrite(const char* path, int kind) : vqCTextFileWriter(path, kind, "ZXBND") {}
 
-// A writer that was not closed lets its file go without what it held: the head stays, the sections
-// do not.
-vqCBndFileWrite::~vqCBndFileWrite() {
-    if (mpFile) std::fclose(mpFile);
-}
+vqCBndFileWrite::~vqCBndFileWrite() = default;
 
 bool vqCBndFileWrite::put(const std::string& line) {
-    if (!mpFile || mbFailed) return false;
-    (mbInSection ? msSection : msPending) += line + "\n";
+    if (!isOpen()) return false;
+    if (!mbInSection) return append(line + "\n");
+    msSection += line + "\n";
     return true;
 }
 
 bool vqCBndFileWrite::open(int mode) {
-    if (mpFile || mode != 1 || msPath.empty() || faults().mbFailOpen) return false;
-    mpFile = std::fopen(msPath.c_str(), "wb");
-    if (!mpFile) return false;
-    mbFailed = false;
-    msPending.clear();
+    mbInSection = false;
     msSection.clear();
-    const std::string head = "ZXBND 1 " + std::to_string(mnKind) + "\n";
-    if (std::fwrite(head.data(), 1, head.size(), mpFile) != head.size() || std::fflush(mpFile) != 0)
-        mbFailed = true;
-    return !mbFailed;
+    return openFile(mode, faults().mbFailOpen);
 }
 
 bool vqCBndFileWrite::startSection(bool closed) {
-    if (mbInSection || !mpFile || mbFailed) return false;
+    if (mbInSection || !append("")) return false;
     mbInSection = true;
     return put(std::string("SECTION ") + (closed ? "1" : "0"));
 }
@@ -75,29 +65,27 @@ bool vqCBndFileWrite::endSection() {
     if (!mbInSection) return false;
     const bool ok = put("END");
     mbInSection = false;
-    msPending += msSection;
+    const bool kept = append(msSection);
     msSection.clear();
-    return ok;
+    return ok && kept;
 }
 
 // Only here do the completed sections reach the file.
 bool vqCBndFileWrite::close() {
-    if (!mpFile) return false;
-    bool ok = !mbFailed && std::fwrite(msPending.data(), 1, msPending.size(), mpFile) == msPending.size() &&
-              std::fflush(mpFile) == 0;
-    ok = std::fclose(mpFile) == 0 && ok;
-    mpFile = nullptr;
     mbInSection = false;
-    msPending.clear();
     msSection.clear();
-    return ok;
+    return closeFile();
 }
 
 bool writeToBndFile(vqCBndFileWrite& writer, const vqCGeContour* contour, double,
                     std::vector<vqCGePoint>& points, bool) {
     if (!contour || contour->points().empty()) return false;
     Faults& f = faults();
-    if (f.mnContoursBeforeFailure == 0) return false;
+    if (f.mnContoursBeforeFailure == 0) {
+        // A contour lost on the way to the disk: the file is not whole.
+        vqFileFailed(writer.path());
+        return false;
+    }
     if (f.mnContoursBeforeFailure > 0) --f.mnContoursBeforeFailure;
     points = contour->points();
     if (!writer.startSection(contour->isClosed())) return false;

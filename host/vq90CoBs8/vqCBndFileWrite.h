@@ -4,9 +4,9 @@
 
 #include "vqCGeContour.h"
 #include "vqCGePoint.h"
+#include "vqFileLayer.h"
 #include "vqPlatform.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,14 +21,13 @@
 // open writes the head, and close writes exactly the sections completed before it, so a writer that
 // fails midway leaves the sections before the failing one whole. A writer destroyed without close
 // leaves the head only: closing is the caller's step. A closed contour's first point is not repeated
-// at its end.
-class VQ_SDK vqCBndFileWrite {
+// at its end. The file is made through the file layer (vqFileLayer.h), so that in the host's write of
+// a parameter file it is put in place with that file, and a writer that fails fails that write.
+class VQ_SDK vqCBndFileWrite : public vqCTextFileWriter {
 public:
     vqCBndFileWrite(const char* path, int kind);
     // Lets the file go when it is still open, without the sections (they are written by close).
-    ~vqCBndFileWrite();
-    vqCBndFileWrite(const vqCBndFileWrite&) = delete;
-    vqCBndFileWrite& operator=(const vqCBndFileWrite&) = delete;
+    ~vqCBndFileWrite() override;
 
     // Creates (or empties) the file and writes the head; mode 1 is the only one the stand-in knows.
     // False when the file cannot be created or written, or for another mode.
@@ -42,20 +41,11 @@ public:
     // open.
     bool close();
 
-    bool isOpen() const { return mpFile != nullptr; }
-    const std::string& path() const { return msPath; }
-    int kind() const { return mnKind; }
-
 private:
     bool put(const std::string& line);
 
-    std::string msPath;
-    int mnKind;
-    std::FILE* mpFile = nullptr;
-    std::string msPending; // the completed sections, for close
     std::string msSection; // the section begun
     bool mbInSection = false;
-    bool mbFailed = false;
 };
 
 // Writes the contour as one section: its vertices, in order. The point list is the caller's, shared

@@ -1,9 +1,9 @@
 // A file by its path: joining, parts, existence and removal.
 #include "vqCFile.h"
 
-#include <cstdio>
+#include "vqFileLayer.h"
+
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
@@ -54,10 +54,9 @@ vqCString vqCFile::extension() const {
 }
 
 bool vqCFile::exists() const {
-    struct stat info {};
-    return msPath.length() > 0 && ::stat(msPath.c_str(), &info) == 0;
+    return vqFileExists(msPath.c_str());
 }
 
 bool vqCFile::remove() const {
-    return exists() && std::remove(msPath.c_str()) == 0;
+    return vqRemoveFile(msPath.c_str());
 }

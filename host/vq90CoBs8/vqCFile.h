@@ -23,8 +23,11 @@ public:
     // The extension without its dot; empty when the name has none.
     vqCString extension() const;
 
+    // Both through the file layer (vqFileLayer.h): in the host's write of a parameter file, a removal
+    // takes effect when that write's files are put in place, and not at all when it fails.
     bool exists() const;
-    // Removes the file; true when it was there and is gone. A missing file answers false.
+    // Removes the file; true when it was there and is gone. A missing file answers false, and so does
+    // a directory, a device or a pipe of the name, which stays; a symbolic link stays a link.
     bool remove() const;
 
 private:

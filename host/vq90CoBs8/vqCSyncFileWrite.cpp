@@ -24,40 +24,20 @@ void vqFailSyncFileOpen(bool fail) {
     failOpen() = fail;
 }
 
-vqCSyncFileWrite::vqCSyncFileWrite(const char* path, int kind) : msPath(path ? path : ""), mnKind(kind) {}
+vqCSyncFileWrite::vqCSyncFileWrite(const char* path, int kind) : vqCTextFileWriter(path, kind, "ZXSNC") {}
 
-// A writer that was not closed lets its file go without what it held: the head stays, the lines do
-// not.
-vqCSyncFileWrite::~vqCSyncFileWrite() {
-    if (mpFile) std::fclose(mpFile);
-}
+vqCSyncFileWrite::~vqCSyncFileWrite() = default;
 
 bool vqCSyncFileWrite::open(int mode) {
-    if (mpFile || mode != 1 || msPath.empty() || failOpen()) return false;
-    mpFile = std::fopen(msPath.c_str(), "wb");
-    if (!mpFile) return false;
-    mbFailed = false;
-    msPending.clear();
-    const std::string head = "ZXSNC 1 " + std::to_string(mnKind) + "\n";
-    if (std::fwrite(head.data(), 1, head.size(), mpFile) != head.size() || std::fflush(mpFile) != 0)
-        mbFailed = true;
-    return !mbFailed;
+    return openFile(mode, failOpen());
 }
 
 bool vqCSyncFileWrite::line(double x1, double y1, double z1, double x2, double y2, double z2) {
-    if (!mpFile || mbFailed) return false;
-    msPending += "L " + numberText(x1) + " " + numberText(y1) + " " + numberText(z1) + " " + numberText(x2) +
-                 " " + numberText(y2) + " " + numberText(z2) + "\n";
-    return true;
+    return append("L " + numberText(x1) + " " + numberText(y1) + " " + numberText(z1) + " " + numberText(x2) +
+                  " " + numberText(y2) + " " + numberText(z2) + "\n");
 }
 
 // Only here do the lines reach the file.
 bool vqCSyncFileWrite::close() {
-    if (!mpFile) return false;
-    bool ok = !mbFailed && std::fwrite(msPending.data(), 1, msPending.size(), mpFile) == msPending.size() &&
-              std::fflush(mpFile) == 0;
-    ok = std::fclose(mpFile) == 0 && ok;
-    mpFile = nullptr;
-    msPending.clear();
-    return ok;
+    return closeFile();
 }

@@ -2,9 +2,9 @@
 // line, in a text format of the stand-in's own.
 #pragma once
 
+#include "vqFileLayer.h"
 #include "vqPlatform.h"
 
-#include <cstdio>
 #include <string>
 
 // The format, one item a line, numbers as the shortest text that reads back exactly:
@@ -15,14 +15,12 @@
 // The kind is the number the writer was built with (5 for the flow's sync lines). open writes the
 // head and close the lines written before it, each whole: a writer that fails midway leaves the lines
 // before the failing one. A writer destroyed without close leaves the head only: closing is the
-// caller's step.
-class VQ_SDK vqCSyncFileWrite {
+// caller's step. The file is made through the file layer, as vqCBndFileWrite's is.
+class VQ_SDK vqCSyncFileWrite : public vqCTextFileWriter {
 public:
     vqCSyncFileWrite(const char* path, int kind);
     // Lets the file go when it is still open, without the lines (they are written by close).
-    ~vqCSyncFileWrite();
-    vqCSyncFileWrite(const vqCSyncFileWrite&) = delete;
-    vqCSyncFileWrite& operator=(const vqCSyncFileWrite&) = delete;
+    ~vqCSyncFileWrite() override;
 
     // Creates (or empties) the file and writes the head; mode 1 is the only one the stand-in knows.
     // False when the file cannot be created or written, or for another mode.
@@ -31,15 +29,4 @@ public:
     bool line(double x1, double y1, double z1, double x2, double y2, double z2);
     // Writes the lines, flushes and closes; false when that fails or the writer was not open.
     bool close();
-
-    bool isOpen() const { return mpFile != nullptr; }
-    const std::string& path() const { return msPath; }
-    int kind() const { return mnKind; }
-
-private:
-    std::string msPath;
-    int mnKind;
-    std::FILE* mpFile = nullptr;
-    std::string msPending; // the lines, for close
-    bool mbFailed = false;
 };

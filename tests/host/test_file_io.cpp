@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <linux/fs.h>
 #include <sstream>
@@ -151,7 +152,7 @@ TEST_F(FileIO, AReadOnlyDirectoryOrFileLeavesTheOldFile) {
     std::string error;
     if (setImmutable(msPath, true)) {
         EXPECT_FALSE(zxWriteFileAtomically(msPath, "new", error));
-        EXPECT_EQ(error, "cannot replace " + msPath + ": Operation not permitted");
+        EXPECT_EQ(error, "cannot write " + msPath + ": Permission denied (the file is read-only)");
         ASSERT_TRUE(setImmutable(msPath, false));
         expectOldFileOnly();
         ASSERT_TRUE(setImmutable(msDir, true));
@@ -240,22 +241,26 @@ TEST_F(FileIO, ReadsAreBoundedAndStopAtTheFirstBlockACheckRefuses) {
     EXPECT_TRUE(content.empty());
     EXPECT_FALSE(zxReadFileBounded(msDir, 100, content, error));
     EXPECT_EQ(error, "cannot read " + msDir + ": Is a directory");
-    // Without an end: the bound ends it, and a check refuses it after one block.
-    EXPECT_FALSE(zxReadFileBounded("/dev/zero", 1 << 20, content, error));
-    EXPECT_EQ(error, "/dev/zero: longer than 1048576 bytes");
+    // Longer than its bound (a sparse file of zeros): the bound ends it, and a check refuses it after
+    // one block.
+    const std::string zeros = msDir + "/zeros";
+    std::ofstream(zeros, std::ios::binary).close();
+    std::filesystem::resize_file(zeros, std::size_t(2) << 20);
+    EXPECT_FALSE(zxReadFileBounded(zeros, 1 << 20, content, error));
+    EXPECT_EQ(error, zeros + ": longer than 1048576 bytes");
     int blocks = 0;
-    EXPECT_FALSE(zxReadFileBounded("/dev/zero", std::size_t(1) << 30, content, error,
+    EXPECT_FALSE(zxReadFileBounded(zeros, std::size_t(1) << 30, content, error,
                                    [&blocks](const std::string&, std::string& why) {
                                        why = "refused";
                                        return ++blocks < 1;
                                    }));
     EXPECT_EQ(blocks, 1);
-    EXPECT_EQ(error, "/dev/zero: refused");
+    EXPECT_EQ(error, zeros + ": refused");
     std::string text;
-    EXPECT_FALSE(zxCfgIStream::fromFile("/dev/zero", &text));
-    EXPECT_EQ(text, "/dev/zero: line 1: not a parameter file (no \"#zxcfg 1\" header)");
-    EXPECT_FALSE(zxDbIStream::fromFile("/dev/zero", nullptr, &text));
-    EXPECT_EQ(text, "/dev/zero: not a document file (no \"ZXDB\" header)");
+    EXPECT_FALSE(zxCfgIStream::fromFile(zeros, &text));
+    EXPECT_EQ(text, zeros + ": line 1: not a parameter file (no \"#zxcfg 1\" header)");
+    EXPECT_FALSE(zxDbIStream::fromFile(zeros, nullptr, &text));
+    EXPECT_EQ(text, zeros + ": not a document file (no \"ZXDB\" header)");
 }
 
 // A parameter file whose lines never end is refused at the first line past the bound, not at the end.

@@ -1,5 +1,6 @@
-// Faults of the geometry-file and sync-line writers, for tests: a refused open, and a contour write
-// that fails after a number of contours went in whole.
+// Faults of the geometry-file and sync-line writers, for tests: a refused open, a contour write that
+// fails after a number of contours went in whole, and a close that fails after a number of files were
+// closed whole.
 #pragma once
 
 #include "vqPlatform.h"
@@ -11,3 +12,8 @@ VQ_SDK void vqFailBndFileOpen(bool fail);
 VQ_SDK void vqFailBndContourWrite(int after);
 // While set, every vqCSyncFileWrite::open answers false.
 VQ_SDK void vqFailSyncFileOpen(bool fail);
+// The close of a geometry or sync-line file after the next n that succeed fails (and every one after
+// it, until reset), as a full disk would fail it; -1 resets. The writers ask vqFileCloseFaultDue at
+// each close.
+VQ_SDK void vqFailFileClose(int after);
+VQ_SDK bool vqFileCloseFaultDue();
