@@ -2,6 +2,8 @@
 // the job id 1, so they all write "zxCurv.cfg" and "1.bnd", and what is left is one writer's whole set.
 // Linux only: the suite spawns zxhost with fork and exec, POSIX only.
 #if !defined(_WIN32)
+#include "zxHostExec.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -31,14 +33,7 @@ pid_t startHost(const fs::path& dir, const std::vector<std::string>& args) {
     const int null = ::open("/dev/null", O_WRONLY);
     if (::chdir(dir.c_str()) != 0 || null < 0 || ::dup2(null, 1) < 0 || ::dup2(null, 2) < 0) ::_exit(120);
     ::alarm(60);
-    std::string host = ZX_HOST_PATH;
-    std::vector<std::string> copies = args;
-    std::vector<char*> argv{host.data()};
-    for (std::string& arg : copies)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    ::execv(host.c_str(), argv.data());
-    ::_exit(123);
+    zxExecHost(args);
 }
 
 TEST(ZxhostParallel, WritersIntoOneFolderLeaveOneWritersWholeSet) {
