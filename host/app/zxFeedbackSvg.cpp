@@ -1,6 +1,7 @@
 // The command-line host's picture of a job's feedback, as SVG.
 #include "zxFeedbackSvg.h"
 
+#include "vqCCycleJobDefImp.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
 #include "vqIFeedback1.h"
@@ -197,8 +198,13 @@ vqCGeMatrix frameOf(vqCPrPropertySet& set) {
     return frame;
 }
 
-// Shows or hides every feedback that watches the set.
-void showFeedback(vqCPrPropertySet& set, bool show) {
+// Shows or hides the job's feedback: the host's feedback objects the job holds, in the order the job
+// made them, then every feedback that watches the set.
+void showFeedback(vqIUnknown* job, vqCPrPropertySet& set, bool show) {
+    vqIfPtr<vqIZxCycleJobDef1> face(job);
+    if (auto* base = dynamic_cast<vqCCycleJobDefImp*>(face.typed()))
+        for (vqIFeedback1* feedback : base->feedbackFaces())
+            feedback->showFeedback(show);
     const std::vector<vqPrPropSetReactor*> views = set.views(); // a feedback may change the list
     for (vqPrPropSetReactor* view : views) {
         void* face = nullptr;
@@ -257,12 +263,12 @@ int zxWriteJobFeedbackSvg(vqIUnknown* job, zxDocument& document, const std::stri
     }
     // What the feedback draws goes into new graphics of the document's, each drawing into its own.
     const std::size_t first = document.tmpGraphics().size();
-    showFeedback(*set, true);
+    showFeedback(job, *set, true);
     std::vector<Primitive> drawn;
     for (std::size_t k = first; k < document.tmpGraphics().size(); ++k)
         for (const Primitive& p : document.tmpGraphics()[k]->primitives())
             drawn.push_back(p);
-    showFeedback(*set, false);
+    showFeedback(job, *set, false);
     const bool existed = std::ifstream(path).good();
     std::string error;
     if (!zxWriteFileAtomically(path, zxFeedbackSvg(drawn, frameOf(*set)), error)) {

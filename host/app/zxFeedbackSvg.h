@@ -31,9 +31,9 @@ std::string zxFeedbackSvg(const std::vector<zxTmpGraphics::Primitive>& primitive
 int zxTakeFeedbackOption(const std::vector<std::string>& args, std::size_t i, std::string& path,
                          std::string& error);
 
-// Shows each feedback object of the job that watches its property set (those that draw), records
-// what each draws into the document's temporary graphics, hides them again and writes the SVG to path
-// (replacing the file whole), seen from the job's frame ("FrameRef/Matrix"; the identity without
-// one). 0 when written, with "wrote PATH" on out; 1 with the reason on err.
+// Shows each feedback object of the job (those the job holds, then those that watch its property
+// set), records what each draws into the document's temporary graphics, hides them again and writes
+// the SVG to path (replacing the file whole), seen from the job's frame ("FrameRef/Matrix"; the
+// identity without one). 0 when written, with "wrote PATH" on out; 1 with the reason on err.
 int zxWriteJobFeedbackSvg(vqIUnknown* job, zxDocument& document, const std::string& path, std::FILE* out,
                           std::FILE* err);

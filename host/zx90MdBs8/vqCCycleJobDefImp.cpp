@@ -96,6 +96,13 @@ void vqCCycleJobDefImp::releaseFeedback() noexcept {
     }
 }
 
+std::vector<vqIFeedback1*> vqCCycleJobDefImp::feedbackFaces() const {
+    std::vector<vqIFeedback1*> faces;
+    for (const Feedback& f : mFeedback)
+        if (f.mpFace) faces.push_back(f.mpFace);
+    return faces;
+}
+
 void vqCCycleJobDefImp::onTcsChanged() {}
 
 bool vqCCycleJobDefImp::init() {
@@ -261,11 +268,11 @@ void vqCCycleJobDefImp::removeReactorComponent(vqPrPropSetReactor* component) {
     vqPrPropSetReactorWithComponents::removeReactorComponent(component);
 }
 
-bool vqCCycleJobDefImp::adoptFeedback(vqIUnknownImp& feedback, vqIZxObject1** jobSlot) {
+bool vqCCycleJobDefImp::adoptFeedback(vqIUnknownImp& feedback, vqIZxObject1** jobSlot, vqIFeedback1* face) {
     for (const Feedback& f : mFeedback) {
         if (f.mpObject == &feedback) return false;
     }
-    mFeedback.push_back(Feedback{&feedback, jobSlot});
+    mFeedback.push_back(Feedback{&feedback, jobSlot, face});
     feedback._addRef();
     if (!mbSetUpHold && !mbSetUpDone) {
         mbSetUpHold = true;

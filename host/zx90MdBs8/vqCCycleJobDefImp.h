@@ -22,6 +22,7 @@
 
 class vqIDbIStream1;
 class vqIDbOStream1;
+class vqIFeedback1;
 
 // The object's faces, in order: the primary face (this class's own virtual operations after the
 // reference count's destructor), vqIGenericObject, vqIPropertySetObject, vqIEventSource1,
@@ -113,9 +114,15 @@ public:
     void removeReactorComponent(vqPrPropSetReactor* component);
 
     // A feedback object's init hands itself to the job: the job takes one reference on it and clears
-    // *jobSlot when it goes. False, nothing taken, for a feedback already adopted.
-    bool adoptFeedback(vqIUnknownImp& feedback, vqIZxObject1** jobSlot);
+    // *jobSlot when it goes. face is the object's feedback face when the job's views are to reach it
+    // through the job (the host's own feedback classes), null when they reach it otherwise (a profile
+    // feedback's implementation, whose facade the job's set holds as a view). False, nothing taken,
+    // for a feedback already adopted.
+    bool adoptFeedback(vqIUnknownImp& feedback, vqIZxObject1** jobSlot, vqIFeedback1* face = nullptr);
     std::size_t feedbackCount() const { return mFeedback.size(); }
+    // The faces given with the adoptions, in their order, not counted: each is valid while the job
+    // holds its object, that is for the job's life.
+    std::vector<vqIFeedback1*> feedbackFaces() const;
     // The job's message list, as vqIZxObjMessages1 shows it.
     vqCJobMessageList& messageList() { return mMessages; }
     // The set the job owns (taken by init()), or null.
@@ -247,6 +254,7 @@ private:
     struct Feedback {
         vqIUnknownImp* mpObject;
         vqIZxObject1** mppJobSlot;
+        vqIFeedback1* mpFace;
     };
 
     void releaseFeedback() noexcept;

@@ -1,14 +1,25 @@
 // The stand-in's feedback classes.
 #include "vqFeedbackImps.h"
 
+#include "vqCColor.h"
 #include "vqCCurveIfUtil.h"
 #include "vqCCycleJobDefImp.h"
+#include "vqCGeContour.h"
+#include "vqCIUnknownSet.h"
+#include "vqCPointData.h"
+#include "vqCPrPropValueAs.h"
+#include "vqCSurfaceIfUtil.h"
+#include "vqIAppDocument1.h"
+#include "vqIBaseDocument1.h"
 #include "vqIBaseTmpGraphics.h"
+#include "vqIfGenValue.h"
 #include "vqJobProbe.h"
 #include "vqTextCompare.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace {
 // Answers name with the face the table gives ("vqIUnknown" with the first), one reference added
@@ -38,14 +49,56 @@ bool answerInto(void* face, void** out, vqIUnknownImp& count) {
 }
 } // namespace
 
-bool vqCFbState::bind(const vqIfPtr<vqIZxObject1>& job, vqIUnknownImp& self) {
+bool vqCFbState::bind(const vqIfPtr<vqIZxObject1>& job, vqIUnknownImp& self, vqIFeedback1* face) {
     if (mpJob || job.isNull()) return false;
     vqCCycleJobDefImp* base = dynamic_cast<vqCCycleJobDefImp*>(job.typed());
     if (!base) return false;
     mpJob = job.typed();
-    if (base->adoptFeedback(self, &mpJob)) return true;
+    if (base->adoptFeedback(self, &mpJob, face)) return true;
     mpJob = nullptr;
     return false;
+}
+
+vqCFbState::~vqCFbState() {
+    if (mpGraphics) mpGraphics->relRef();
+}
+
+namespace {
+// A new temporary graphics of the job's document, counted for the caller; null when it has none.
+vqIBaseTmpGraphics* newGraphics(vqIZxObject1& job) {
+    // Each answer is taken into its pointer as the statement that asked for it ends.
+    vqIfPtr<vqIAppDocument1> document;
+    job.getAppDocument(document.out());
+    if (document.isNull()) return nullptr;
+    vqIfPtr<vqIBaseDocument1> base;
+    document->getBaseDocument(base.out());
+    vqIBaseTmpGraphics* graphics = nullptr;
+    if (base.isNull() || base->getTmpGraphics(&graphics) != nQarn::ifOk) return nullptr;
+    return graphics;
+}
+
+vqCFbCanvas canvasOf(vqIBaseTmpGraphics* graphics, vqCPrPropertySet& set) {
+    vqCFbCanvas canvas{graphics, set, vqCGeMatrix(), 0.0};
+    if (!set.getPropValueAs("FrameRef/Matrix", canvas.frame)) canvas.frame = vqCGeMatrix();
+    if (!set.getPropValueAs("Tool/Diameter", canvas.diameter) || !(canvas.diameter > 0.0))
+        canvas.diameter = 0.0;
+    return canvas;
+}
+} // namespace
+
+void vqCFbState::showFeedback(bool show, const Drawing& draw) {
+    mbShown = show;
+    if (mpGraphics) std::exchange(mpGraphics, nullptr)->relRef();
+    vqCPrPropertySet* set = show && mpJob ? mpJob->getPropertySet() : nullptr;
+    if (!set) return;
+    try {
+        mpGraphics = newGraphics(*mpJob);
+        if (!mpGraphics) return;
+        draw(canvasOf(mpGraphics, *set));
+        mpGraphics->update(1);
+    } catch (...) {
+        // What was drawn stays in the graphics.
+    }
 }
 
 void vqCNamedFbNames::set(const char* a, const char* b, const char* c) {
@@ -59,7 +112,7 @@ const char* vqCNamedFbNames::at(int index) const {
 }
 
 bool vqCStdFbImp::init(vqIfPtr<vqIZxObject1> job) {
-    return mState.bind(job, *this);
+    return mState.bind(job, *this, static_cast<vqIFeedback1*>(this));
 }
 
 void* vqCStdFbImp::queryInterface(const char* name) {
@@ -75,7 +128,7 @@ bool vqCStdFbImp::queryInterface(const char* name, void** out) {
 
 bool vqCContoursetFbImp::init(vqIfPtr<vqIZxObject1> job, const char* name, const char* contoursName,
                               const char* positionsName, int color) {
-    if (!mState.bind(job, *this)) return false;
+    if (!mState.bind(job, *this, this)) return false;
     mNames.set(name, contoursName, positionsName);
     mnColor = color;
     return true;
@@ -92,7 +145,7 @@ bool vqCContoursetFbImp::queryInterface(const char* name, void** out) {
 }
 
 bool vqCSurfaceSetFbImp::init(vqIfPtr<vqIZxObject1> job, const char* name, const char* surfacesName) {
-    if (!mState.bind(job, *this)) return false;
+    if (!mState.bind(job, *this, this)) return false;
     mNames.set(name, surfacesName);
     return true;
 }
@@ -108,7 +161,7 @@ bool vqCSurfaceSetFbImp::queryInterface(const char* name, void** out) {
 }
 
 bool vqCSurfaceSetIsoFbImp::init(vqIfPtr<vqIZxObject1> job, const char* name) {
-    if (!mState.bind(job, *this)) return false;
+    if (!mState.bind(job, *this, this)) return false;
     mNames.set(name);
     return true;
 }
@@ -124,7 +177,7 @@ bool vqCSurfaceSetIsoFbImp::queryInterface(const char* name, void** out) {
 }
 
 bool vqCPlungePointFbImp::init(vqIfPtr<vqIZxObject1> job, const char* name, const char* pointName) {
-    if (!mState.bind(job, *this)) return false;
+    if (!mState.bind(job, *this, this)) return false;
     mNames.set(name, pointName);
     return true;
 }
@@ -140,7 +193,7 @@ bool vqCPlungePointFbImp::queryInterface(const char* name, void** out) {
 }
 
 bool vqCSyncLineFeedbackImp::init(const char* name, vqIfPtr<vqIZxObject1> job) {
-    if (!mState.bind(job, *this)) return false;
+    if (!mState.bind(job, *this, this)) return false;
     msName = name ? name : "";
     return true;
 }
@@ -297,4 +350,136 @@ void vqCFbImpImp::operator delete(void* memory) noexcept {
 }
 void vqCFbImpImp::operator delete(void* memory, const std::nothrow_t&) noexcept {
     std::free(memory);
+}
+
+// ---- What the host's feedback classes draw (see each class) ------------------------------------
+
+namespace {
+constexpr int kDrawStyle = 1;
+constexpr int kCircleChords = 48;
+const double kTurn = 2.0 * std::acos(-1.0);
+
+unsigned acadColour(int index, int fallback) {
+    vqCColor colour;
+    if (!colour.setFromAcadColorIndex(index)) colour.setFromAcadColorIndex(fallback);
+    return colour.colorValue();
+}
+
+vqCGePoint along(const vqCGePoint& p, const vqCGeVector& v, double t) {
+    return vqCGePoint(p.x() + t * v.x(), p.y() + t * v.y(), p.z() + t * v.z());
+}
+
+struct vqCFbAxes {
+    vqCGePoint origin;
+    vqCGeVector x, y, z;
+    explicit vqCFbAxes(const vqCGeMatrix& frame) {
+        frame.getCoordSystem(origin, x, y, z);
+        x.normIt();
+        y.normIt();
+        z.normIt();
+    }
+};
+
+void drawPolyline(const vqCFbCanvas& canvas, std::vector<vqCGePoint> points, bool closed, unsigned colour) {
+    const vqCGeContour contour(std::move(points), closed);
+    vqTArray<vqCGePoint> none(8);
+    drawContour(canvas.graphics, &contour, 0.0001, false, colour, kDrawStyle, nullptr, canvas.frame, 0.0, 0,
+                0, none);
+}
+
+// A circle of the diameter about the centre in the frame's XY plane.
+void drawCircle(const vqCFbCanvas& canvas, const vqCGePoint& centre, double diameter, unsigned colour) {
+    const vqCFbAxes axes(canvas.frame);
+    std::vector<vqCGePoint> points;
+    for (int k = 0; k < kCircleChords; ++k) {
+        const double angle = kTurn * k / kCircleChords;
+        points.push_back(along(along(centre, axes.x, 0.5 * diameter * std::cos(angle)), axes.y,
+                               0.5 * diameter * std::sin(angle)));
+    }
+    drawPolyline(canvas, std::move(points), true, colour);
+}
+
+// Each curve of the contour set, as the host takes it.
+void drawCurves(const vqCFbCanvas& canvas, const char* name, unsigned colour) {
+    vqCContourSet curves;
+    if (!canvas.set.getPropValueAs(name, curves)) return;
+    vqTArray<vqCGePoint> none(8);
+    for (int i = 0; i < curves.count(); ++i)
+        drawContour(canvas.graphics, curves.get(i), false, colour, kDrawStyle, nullptr, canvas.frame, 0.0, 0,
+                    0, none);
+}
+
+// Calls mark(loop point, normal) for each surface of the set that has both.
+template <class Mark> void eachSurfaceMark(const vqCFbCanvas& canvas, const char* name, Mark mark) {
+    vqCSurfaceSet surfaces;
+    if (!canvas.set.getPropValueAs(name, surfaces)) return;
+    for (int i = 0; i < surfaces.count(); ++i) {
+        const vqCSurfaceIfUtil surface(surfaces.get(i));
+        vqCGePoint point;
+        vqCGeVector normal;
+        if (surface.getLoopPoint(point) && surface.getNormalAtPoint(point, normal)) mark(point, normal);
+    }
+}
+
+vqCGeVector cross(const vqCGeVector& a, const vqCGeVector& b) {
+    return vqCGeVector(a.y() * b.z() - a.z() * b.y(), a.z() * b.x() - a.x() * b.z(),
+                       a.x() * b.y() - a.y() * b.x());
+}
+} // namespace
+
+void vqCStdFbImp::draw(const vqCFbCanvas& canvas) const {
+    const vqCFbAxes axes(canvas.frame);
+    drawVector(canvas.graphics, axes.x, axes.origin, canvas.size(), acadColour(1, 1), kDrawStyle);
+    drawVector(canvas.graphics, axes.y, axes.origin, canvas.size(), acadColour(3, 3), kDrawStyle);
+    drawVector(canvas.graphics, axes.z, axes.origin, canvas.size(), acadColour(5, 5), kDrawStyle);
+    if (canvas.diameter > 0.0) drawCircle(canvas, axes.origin, canvas.diameter, acadColour(7, 7));
+}
+
+void vqCContoursetFbImp::draw(const vqCFbCanvas& canvas) const {
+    drawCurves(canvas, mNames.at(1), acadColour(mnColor, 2));
+}
+
+void vqCSurfaceSetFbImp::draw(const vqCFbCanvas& canvas) const {
+    const unsigned cyan = acadColour(4, 4);
+    eachSurfaceMark(canvas, mNames.at(1), [&](const vqCGePoint& point, const vqCGeVector& normal) {
+        drawPoint(canvas.graphics, point, 0.5 * canvas.size(), cyan, kDrawStyle);
+        drawVector(canvas.graphics, normal, point, canvas.size(), cyan, kDrawStyle);
+    });
+}
+
+void vqCSurfaceSetIsoFbImp::draw(const vqCFbCanvas& canvas) const {
+    std::string surfaces = mNames.at(0);
+    const std::string suffix = "_iso";
+    if (surfaces.size() < suffix.size() ||
+        surfaces.compare(surfaces.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return;
+    surfaces.resize(surfaces.size() - suffix.size());
+    const vqCFbAxes axes(canvas.frame);
+    const unsigned yellow = acadColour(2, 2);
+    eachSurfaceMark(canvas, surfaces.c_str(), [&](const vqCGePoint& point, const vqCGeVector& normal) {
+        // Across the surface: the frame's X and Y diagonal with its part along the normal taken away
+        // (the other diagonal where that one lies along the normal), then the direction normal to both.
+        const vqCGeVector diagonal(axes.x.x() + axes.y.x(), axes.x.y() + axes.y.y(), axes.x.z() + axes.y.z());
+        const vqCGeVector other(axes.x.x() - axes.y.x(), axes.x.y() - axes.y.y(), axes.x.z() - axes.y.z());
+        vqCGeVector first = cross(cross(normal, diagonal), normal);
+        if (first.length() < 1e-9) first = cross(cross(normal, other), normal);
+        first.normIt();
+        vqCGeVector second = cross(normal, first);
+        second.normIt();
+        const double half = 0.5 * canvas.size();
+        for (const vqCGeVector& d : {first, second})
+            drawPolyline(canvas, {along(point, d, -half), along(point, d, half)}, false, yellow);
+    });
+}
+
+void vqCPlungePointFbImp::draw(const vqCFbCanvas& canvas) const {
+    vqCPointData plunge;
+    if (!canvas.set.getPropValueAs(mNames.at(1), plunge) || !plunge.mbFlag) return;
+    const unsigned blue = acadColour(5, 5);
+    drawPoint(canvas.graphics, plunge.mPoint, 0.5 * canvas.size(), blue, kDrawStyle);
+    drawCircle(canvas, plunge.mPoint, canvas.size(), blue);
+}
+
+void vqCSyncLineFeedbackImp::draw(const vqCFbCanvas& canvas) const {
+    drawCurves(canvas, msName.c_str(), acadColour(3, 3));
 }

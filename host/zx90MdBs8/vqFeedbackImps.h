@@ -13,36 +13,66 @@
 #include "vqTArray.h"
 
 #include <cstddef>
+#include <functional>
 #include <new>
 #include <string>
 
+class vqCPrPropertySet;
+class vqIBaseTmpGraphics;
+
 // Each class is completed by the cycle module's wrapper (vqIfImp), which gives addRef and relRef of
 // every feedback face to the object's one count. Ownership follows vqIUnknownImp: init hands the
-// object to the job it shows, which takes one reference on it and holds it until the job goes; the
-// object keeps the job by a plain pointer (null again once the job has gone). init answers false,
-// taking nothing, for a null job, an object that is no job of this host, or a second init.
+// object to the job it shows, which takes one reference on it and holds it until the job goes (the
+// job lists the object's feedback face among its feedbackFaces, so that the host's views can show
+// it); the object keeps the job by a plain pointer (null again once the job has gone). init answers
+// false, taking nothing, for a null job, an object that is no job of this host, or a second init.
 //
-// The stand-in draws nothing: the vqIFeedback1 operations keep their state (active, shown, the
-// nesting of permanent showing) for the host's views and tests to read.
+// The vqIFeedback1 operations keep their state (active, shown, the nesting of permanent showing) for
+// the host's views and tests to read. Showing draws: showFeedback(true) takes a new temporary graphics
+// of the job's document (vqIBaseDocument1::getTmpGraphics), draws the job as it stands then into it
+// and updates it; showing again draws anew, hiding lets the graphics go. A job without a document
+// that draws gets nothing drawn. Each class says what it draws; sizes follow the job's tool
+// ("Tool/Diameter", 10 without a tool), and the drawing lies in the job's frame ("FrameRef/Matrix",
+// the identity without one) where it is flat.
+
+// What a drawing is given: the graphics, the job's set and the job's frame.
+struct vqCFbCanvas {
+    vqIBaseTmpGraphics* graphics;
+    vqCPrPropertySet& set;
+    vqCGeMatrix frame;
+    double diameter; // the tool's; 0 without a tool
+
+    // What the sizes follow: the tool's diameter, or 10.
+    double size() const { return diameter > 0.0 ? diameter : 10.0; }
+};
+
 class VQ_SDK vqCFbState {
 public:
+    using Drawing = std::function<void(const vqCFbCanvas&)>;
+
     vqCFbState() = default;
+    ~vqCFbState();
     vqCFbState(const vqCFbState&) = delete;
     vqCFbState& operator=(const vqCFbState&) = delete;
 
-    // Hands self to the job behind job; false as described above.
-    bool bind(const vqIfPtr<vqIZxObject1>& job, vqIUnknownImp& self);
+    // Hands self, whose feedback face is face (null for one the job's views do not show), to the
+    // job behind job; false as described above.
+    bool bind(const vqIfPtr<vqIZxObject1>& job, vqIUnknownImp& self, vqIFeedback1* face);
     vqIZxObject1* job() const { return mpJob; }
 
     void activate(bool active) { mbActive = active; }
     bool isActive() const { return mbActive; }
+    // The state only (for a feedback that draws by itself).
     void showFeedback(bool show) { mbShown = show; }
+    // The state, and the drawing as described above.
+    void showFeedback(bool show, const Drawing& draw);
     bool isShown() const { return mbShown; }
     void showFeedbackPermanent(bool show) { mnPermanent += show ? 1 : (mnPermanent > 0 ? -1 : 0); }
     int permanentCount() const { return mnPermanent; }
 
 private:
     vqIZxObject1* mpJob = nullptr;
+    vqIBaseTmpGraphics* mpGraphics = nullptr; // one reference while shown
     bool mbActive = false;
     bool mbShown = false;
     int mnPermanent = 0;
@@ -57,7 +87,7 @@ private:
         return mState.isActive();                                                                            \
     }                                                                                                        \
     void showFeedback(bool show) override {                                                                  \
-        mState.showFeedback(show);                                                                           \
+        mState.showFeedback(show, [this](const vqCFbCanvas& canvas) { draw(canvas); });                      \
     }                                                                                                        \
     bool isShown() override {                                                                                \
         return mState.isShown();                                                                             \
@@ -83,7 +113,10 @@ private:
     std::string ms[3];
 };
 
-// The standard feedback of every job: the tool at its position.
+// The standard feedback of every job: the tool at its position. It draws the job's frame as three
+// arrows from its origin along its axes, the tool's diameter long (X in red, Y in green, Z in blue),
+// and, for a job with a tool, the tool as a white circle of its diameter about the frame's origin in
+// the frame's XY plane. Head and holder are not drawn.
 class VQ_SDK vqCStdFbImp : public vqPrPropSetReactor,
                            public vqIUnknownImp,
                            public vqINamedFeedback1,
@@ -103,11 +136,15 @@ protected:
     ~vqCStdFbImp() override = default;
 
 private:
+    void draw(const vqCFbCanvas& canvas) const;
+
     vqCFbState mState;
     bool mbHeadAndHolder = false;
 };
 
-// The feedback of a contour set: the contours and the tool positions along them.
+// The feedback of a contour set: the contours and the tool positions along them. It draws each contour
+// of the set named by its second name, as the host takes it, in its colour (an AutoCAD colour index;
+// yellow for an index the host's colours do not know). The tool position is not drawn.
 class VQ_SDK vqCContoursetFbImp : public vqPrPropSetReactor, public vqIUnknownImp, public vqINamedFeedback1 {
 public:
     bool init(vqIfPtr<vqIZxObject1> job, const char* name, const char* contoursName,
@@ -125,12 +162,16 @@ protected:
     ~vqCContoursetFbImp() override = default;
 
 private:
+    void draw(const vqCFbCanvas& canvas) const;
+
     vqCFbState mState;
     vqCNamedFbNames mNames;
     int mnColor = 0;
 };
 
-// The feedback of a surface set.
+// The feedback of a surface set. It draws, for each surface of the set named by its second name that
+// has a loop point and a normal there, a cyan marker at the loop point, half the tool's diameter
+// large, and the normal as a cyan arrow from it, the tool's diameter long.
 class VQ_SDK vqCSurfaceSetFbImp : public vqPrPropSetReactor, public vqIUnknownImp, public vqINamedFeedback1 {
 public:
     bool init(vqIfPtr<vqIZxObject1> job, const char* name, const char* surfacesName);
@@ -146,11 +187,17 @@ protected:
     ~vqCSurfaceSetFbImp() override = default;
 
 private:
+    void draw(const vqCFbCanvas& canvas) const;
+
     vqCFbState mState;
     vqCNamedFbNames mNames;
 };
 
-// The iso lines of a surface set.
+// The iso lines of a surface set, named as the set followed by "_iso". It draws, for each surface of
+// that set that has a loop point and a normal there, two yellow lines through the loop point across
+// the surface (normal to the normal and to each other, the first as near the diagonal of the frame's
+// X and Y axes as the surface allows, so that they cross the surface-set feedback's marker), each the
+// tool's diameter long.
 class VQ_SDK vqCSurfaceSetIsoFbImp : public vqPrPropSetReactor,
                                      public vqIUnknownImp,
                                      public vqINamedFeedback1 {
@@ -167,11 +214,15 @@ protected:
     ~vqCSurfaceSetIsoFbImp() override = default;
 
 private:
+    void draw(const vqCFbCanvas& canvas) const;
+
     vqCFbState mState;
     vqCNamedFbNames mNames;
 };
 
-// The feedback of a plunge point.
+// The feedback of a plunge point. It draws the point of the plunge-point parameter named by its second
+// name, when one is given, as a blue marker half the tool's diameter large and the tool's contour
+// about it: a blue circle of the tool's diameter in the frame's XY plane.
 class VQ_SDK vqCPlungePointFbImp : public vqPrPropSetReactor, public vqIUnknownImp, public vqINamedFeedback1 {
 public:
     bool init(vqIfPtr<vqIZxObject1> job, const char* name, const char* pointName);
@@ -187,11 +238,14 @@ protected:
     ~vqCPlungePointFbImp() override = default;
 
 private:
+    void draw(const vqCFbCanvas& canvas) const;
+
     vqCFbState mState;
     vqCNamedFbNames mNames;
 };
 
-// The feedback of synchronisation lines. Its init takes the name first, then the job.
+// The feedback of synchronisation lines. Its init takes the name first, then the job. It draws each
+// line of the contour set of that name, as the host takes it, in green.
 class VQ_SDK vqCSyncLineFeedbackImp : public vqPrPropSetReactor, public vqIUnknownImp, public vqIFeedback1 {
 public:
     bool init(const char* name, vqIfPtr<vqIZxObject1> job);
@@ -206,6 +260,8 @@ protected:
     ~vqCSyncLineFeedbackImp() override = default;
 
 private:
+    void draw(const vqCFbCanvas& canvas) const;
+
     vqCFbState mState;
     std::string msName;
 };
