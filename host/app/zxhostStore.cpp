@@ -12,6 +12,7 @@
 #include "zxDocument.h"
 #include "zxJobPrinter.h"
 #include "zxModuleLoader.h"
+#include "zxhostEdit.h"
 
 #include <cctype>
 #include <memory>
@@ -61,17 +62,23 @@ int restoreInto(vqIUnknown* job, const std::string& tag, zxDbIStream& in, bool i
                      tag.c_str());
         return 1;
     }
-    if (persistent->restore(in.stream()) != 0) {
-        std::fprintf(err, "zxhost: the job could not restore itself from %s\n", path.c_str());
+    const std::size_t mark = zxMessageMark(job);
+    const bool restored = persistent->restore(in.stream()) == 0;
+    zxReportAssertions(err);
+    vqCPrPropertySet* set = restored ? object->getPropertySet() : nullptr;
+    // A host checks a job it opens as one it makes, before it shows it.
+    const bool checked = set && zxCheckConsistency(job, err);
+    std::fprintf(out, "%s %s from %s into %s document%s\n", tag.c_str(),
+                 restored ? "restored" : "not restored", path.c_str(), inch ? "an inch" : "a metric",
+                 set ? (": " + std::to_string(set->count()) + " properties").c_str() : "");
+    zxPrintMessagesSince(job, mark, out);
+    if (!restored || !set || !checked) {
+        std::fprintf(err, "zxhost: %s\n",
+                     !restored ? ("the job could not restore itself from " + path).c_str()
+                     : !set    ? "the restored job has no property set"
+                               : "the restored job failed its consistency check");
         return 1;
     }
-    vqCPrPropertySet* set = object->getPropertySet();
-    if (!set) {
-        std::fprintf(err, "zxhost: the restored job has no property set\n");
-        return 1;
-    }
-    std::fprintf(out, "%s restored from %s into %s document: %u properties\n", tag.c_str(), path.c_str(),
-                 inch ? "an inch" : "a metric", set->count());
     std::fputs(zxDescribeParameters(*set).c_str(), out);
     return 0;
 }
@@ -147,7 +154,8 @@ int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::
     return 0;
 }
 
-int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std::FILE* out, std::FILE* err) {
+int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std::FILE* out, std::FILE* err,
+                      zxLoadedDocument* loaded) {
     std::string error;
     zxRef<zxDbIStream> in = zxDbIStream::fromFile(path, std::make_shared<zxObjectRegistry>(), &error);
     if (!in) {
@@ -219,6 +227,11 @@ int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std
     }
     // The ids hold the jobs: they go before the document, which must outlive its jobs.
     in = zxRef<zxDbIStream>();
-    document->jobList().clear();
+    if (loaded && result == 0) {
+        loaded->mDocument = document;
+        loaded->mbInch = inch;
+    } else {
+        document->jobList().clear();
+    }
     return result;
 }

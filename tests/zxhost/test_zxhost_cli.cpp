@@ -232,13 +232,13 @@ const CliCase kCases[] = {
      {std::string("zxhost: unknown job type Cylinder (the types are ") + kTypes + ")"},
      kNoFiles,
      {}},
-    {"LoadTakesOneFile",
+    {"LoadTakesOneFileAndOptions",
      {},
      nullptr,
      {"load", "a", "b"},
      64,
      {},
-     {"zxhost: load takes one FILE"},
+     {"zxhost: unknown option b for load"},
      kNoFiles,
      {}},
     // Numbers from the command line.
@@ -376,7 +376,7 @@ const CliCase kCases[] = {
      nullptr,
      {"new", "Zres", "--refjob", "Rupp", "--answer", "yes"},
      0,
-     {"Zres job in a metric document: 84 properties\n", "refjob Rupp: linked\n",
+     {"Zres job in a metric document: 84 properties\n", "refjob Rupp job 1: linked\n",
       "  message  removed MissingRefjob\n",
       "  message  asked  level 1 severity 1 flags 0x4003 answered 1: \"Overwrite parameters with "
       "referencejobparameters?\"\n",
@@ -419,7 +419,7 @@ const CliCase kCases[] = {
      nullptr,
      {"new", "Rwrk", "--refjob", "Rupp", "--answer", "yes"},
      0,
-     {"Rwrk job in a metric document: 67 properties\n", "refjob Rupp: linked\n",
+     {"Rwrk job in a metric document: 67 properties\n", "refjob Rupp job 1: linked\n",
       "  message  removed MissingRefjob\n",
       "  message  asked  level 1 severity 1 flags 0x4003 answered 1: \"Overwrite parameters with "
       "referencejobparameters?\"\n",
@@ -473,7 +473,9 @@ const CliCase kCases[] = {
      {"new", "Scal", "--write", "."},
      1,
      {},
-     {"zxhost: the job refused to write its parameter file; ./zxScal.cfg is left as it was\n"},
+     {"zxhost: the job refused to write its parameter file (MissingProfile \"Missing profile\"); "
+      "./zxScal.cfg is "
+      "left as it was\n"},
      {"zxRupp.cfg", "zxScal.cfg"},
      {"zxScal.cfg"}},
     {"FullDiskKeepsTheOldParameterFile",
@@ -642,7 +644,7 @@ const CliCase kCases[] = {
      withFile("skip.cfg", kCfgHead + "*STEP_FACTOR\t5\n*AUFMASS\t0.25\n#end\n"),
      {"new", "Cast", "--read", "skip.cfg", "--save", "job.zxdb"},
      1,
-     {"read skip.cfg: accepted\n", "  *AUFMASS: 0 -> 0.25\n",
+     {"read skip.cfg: taken in part\n", "  *AUFMASS: 0 -> 0.25\n",
       "  skipped *STEP_FACTOR 5 (Stepfactor): 5 is not allowed (allowed: > 0 and < 1)\n"},
      {"zxhost: 1 entry of skip.cfg skipped (see above)\n",
       "zxhost: not run, since the read did not go through: --save job.zxdb\n"},
