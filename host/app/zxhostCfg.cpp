@@ -1,6 +1,7 @@
 // The command-line host's parameter-file requests.
 #include "zxhostCfg.h"
 
+#include "vqCBndFileWrite.h"
 #include "vqCCycleJobDefImp.h"
 #include "vqCPofStatusHelp.h"
 #include "vqCPrPropertySet.h"
@@ -148,14 +149,19 @@ void printDuplicates(vqIUnknown* job, const std::vector<zxCfgRecord>& file, bool
     }
 }
 
-// Why the job refused a write or a read: the assertions the module reported, the messages posted while
-// it ran or, when it posted none, the messages its list holds.
+// Why the job refused a write or a read: the geometry files that could not be written, the assertions
+// the module reported, and the messages posted while it ran or, when neither a file nor a post says
+// why, the messages its list holds. The geometry files' record is taken.
 std::string explanation(vqIUnknown* job, const std::vector<std::string>& assertions,
                         const std::vector<std::string>& posted) {
     std::vector<std::string> reasons;
+    for (const std::string& failure : vqGeometryFileFailures())
+        reasons.push_back("cannot write " + zxEscaped(failure));
+    vqGeometryFileFailuresClear();
+    const bool said = !reasons.empty() || !posted.empty();
     for (const std::string& expression : assertions)
         reasons.push_back("the module reported " + zxEscaped(expression));
-    for (const std::string& message : posted.empty() ? zxListedMessages(job) : posted)
+    for (const std::string& message : said ? posted : zxListedMessages(job))
         reasons.push_back(message);
     std::string text;
     for (const std::string& reason : reasons)
@@ -268,6 +274,7 @@ int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out,
     for (zxDocObject* object : document ? document->objects() : std::vector<zxDocObject*>())
         exporter->setName(object->identity(), object->docName());
     const std::size_t mark = zxMessageMark(job);
+    vqGeometryFileFailuresClear();
     const vqLongArg further =
         mode == kExportMode ? exporter->arg() : reinterpret_cast<vqLongArg>(directory.c_str());
     const int status = io->cfgWrite(stream->unknown(), mode, further);

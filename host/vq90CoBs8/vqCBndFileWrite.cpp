@@ -3,7 +3,9 @@
 
 #include "vqFileWriteProbe.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -23,7 +25,24 @@ Faults& faults() {
     return instance;
 }
 
+std::vector<std::string>& geometryFailures() {
+    static std::vector<std::string> failures;
+    return failures;
+}
+
 } // namespace
+
+const std::vector<std::string>& vqGeometryFileFailures() {
+    return geometryFailures();
+}
+
+void vqGeometryFileFailuresClear() {
+    geometryFailures().clear();
+}
+
+void vqNoteGeometryFileFailure(const std::string& path, int error) {
+    geometryFailures().push_back(path + ": " + (error != 0 ? std::strerror(error) : "cannot be written"));
+}
 
 void vqFailBndFileOpen(bool fail) {
     faults().mbFailOpen = fail;
@@ -49,8 +68,12 @@ bool vqCBndFileWrite::put(const std::string& line) {
 
 bool vqCBndFileWrite::open(int mode) {
     if (mpFile || mode != 1 || msPath.empty() || faults().mbFailOpen) return false;
+    errno = 0;
     mpFile = std::fopen(msPath.c_str(), "wb");
-    if (!mpFile) return false;
+    if (!mpFile) {
+        vqNoteGeometryFileFailure(msPath, errno);
+        return false;
+    }
     mbFailed = false;
     msPending.clear();
     msSection.clear();
@@ -85,7 +108,9 @@ bool vqCBndFileWrite::close() {
     if (!mpFile) return false;
     bool ok = !mbFailed && std::fwrite(msPending.data(), 1, msPending.size(), mpFile) == msPending.size() &&
               std::fflush(mpFile) == 0;
+    errno = 0;
     ok = std::fclose(mpFile) == 0 && ok;
+    if (!ok) vqNoteGeometryFileFailure(msPath, errno);
     mpFile = nullptr;
     mbInSection = false;
     msPending.clear();

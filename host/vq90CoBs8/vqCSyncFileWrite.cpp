@@ -1,8 +1,10 @@
 // The sync-line file writer: one line a sync line in the stand-in's text format.
 #include "vqCSyncFileWrite.h"
 
+#include "vqCBndFileWrite.h"
 #include "vqFileWriteProbe.h"
 
+#include <cerrno>
 #include <charconv>
 
 namespace {
@@ -34,8 +36,12 @@ vqCSyncFileWrite::~vqCSyncFileWrite() {
 
 bool vqCSyncFileWrite::open(int mode) {
     if (mpFile || mode != 1 || msPath.empty() || failOpen()) return false;
+    errno = 0;
     mpFile = std::fopen(msPath.c_str(), "wb");
-    if (!mpFile) return false;
+    if (!mpFile) {
+        vqNoteGeometryFileFailure(msPath, errno);
+        return false;
+    }
     mbFailed = false;
     msPending.clear();
     const std::string head = "ZXSNC 1 " + std::to_string(mnKind) + "\n";
@@ -56,7 +62,9 @@ bool vqCSyncFileWrite::close() {
     if (!mpFile) return false;
     bool ok = !mbFailed && std::fwrite(msPending.data(), 1, msPending.size(), mpFile) == msPending.size() &&
               std::fflush(mpFile) == 0;
+    errno = 0;
     ok = std::fclose(mpFile) == 0 && ok;
+    if (!ok) vqNoteGeometryFileFailure(msPath, errno);
     mpFile = nullptr;
     msPending.clear();
     return ok;

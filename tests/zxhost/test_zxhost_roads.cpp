@@ -315,6 +315,22 @@ const RoadCase kRoads[] = {
      kNone,
      {"left as it was"},
      {}},
+    // A directory where the boundary file goes: the write names the file, not the job's warnings.
+    {"ARefusedWriteNamesTheGeometryFileThatCouldNotBeWritten",
+     {},
+     [](const std::string& dir) {
+         ::mkdir((dir + "/1.bnd").c_str(), 0755);
+         writeFile(dir + "/1.bnd/kept", "x");
+     },
+     {"new", "Curv", "--doc", kDoc + "curv-contours.json", "--write", "."},
+     1,
+     {},
+     {"zxhost: the job refused to write its parameter file (cannot write ./1.bnd: Is a directory); no file "
+      "is "
+      "written\n"},
+     kNone,
+     {"ClearBelowTop"},
+     {}},
     {"ADuplicateKeyIsReportedWithTheEntryTaken",
      {},
      withFile("dup.cfg", kCfgHead + "*AUFMASS\t0.25\n*STEP_FACTOR\t0.3\n*AUFMASS\t0.5\n#end\n"),
