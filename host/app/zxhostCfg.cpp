@@ -19,7 +19,6 @@
 
 #include <filesystem>
 #include <map>
-#include <system_error>
 
 namespace {
 
@@ -260,9 +259,7 @@ int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out,
     }
     // Joined with the platform's separator, so that the path printed is the one the user's system shows.
     const std::string path = (std::filesystem::path(directory) / io->cfgFileName()).string();
-    std::error_code ec;
-    const bool existed = std::filesystem::exists(path, ec);
-    const std::string kept = existed ? "; " + path + " is left as it was" : "; no file is written";
+    const std::string kept = zxKeptText(path);
     std::string error;
     zxRef<zxCfgOStream> stream = zxCfgOStream::overFile(path, &error);
     if (!stream) {
@@ -291,7 +288,7 @@ int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out,
         std::fprintf(err, "zxhost: %s%s\n",
                      stream->error().empty() ? ("writing " + path + " failed").c_str()
                                              : stream->error().c_str(),
-                     existed ? "; the file is left as it was" : "");
+                     kept.c_str());
         return 1;
     }
     std::fprintf(out, "wrote %s%s: %zu entries, %zu bytes\n", path.c_str(), modeText(mode).c_str(),

@@ -18,10 +18,12 @@
 #include "zxJobPrinter.h"
 
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -472,4 +474,9 @@ bool zxCheckConsistency(vqIUnknown* job, std::FILE* err) {
     zxReportAssertions(err);
     if (!ok) std::fprintf(err, "zxhost: the job's consistency check failed\n");
     return ok;
+}
+
+std::string zxKeptText(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec) ? "; " + path + " is left as it was" : "; no file is written";
 }

@@ -89,6 +89,10 @@ std::vector<std::string> zxListedMessages(vqIUnknown* job);
 // module reported: pBndProj (zfinCfgIO, line 120)"), forgets them and answers their expressions.
 std::vector<std::string> zxReportAssertions(std::FILE* err);
 
+// What a failed write leaves at path, to end its report: "; PATH is left as it was" where a file
+// stood there before the write, "; no file is written" where none did.
+std::string zxKeptText(const std::string& path);
+
 // Brings a job in line with the document it was made in or opened from, as a host does before it shows
 // or calculates it (vqIZxCycleJobDef1::consistencyCheck): the job's rules settle what depends on the
 // attached objects (a Zfin job without a direction object turns its boundary projection off). What

@@ -114,6 +114,7 @@ int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::
         jobs.push_back(job);
     }
     std::string error;
+    const std::string kept = zxKeptText(path);
     zxRef<zxDbOStream> stream = zxDbOStream::overFile(path, std::make_shared<zxObjectRegistry>(), &error);
     if (!stream) {
         std::fprintf(err, "zxhost: %s\n", error.c_str());
@@ -130,8 +131,8 @@ int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::
     if (!numbered || stream->writeObject(kzxDocumentId, kzxDocumentTag) != 0 ||
         stream->writeCount(inch ? 1 : 0) != 0 || (document && zxSaveDocObjects(*document, *stream) != 0)) {
         stream->discard();
-        std::fprintf(err, "zxhost: cannot write %s: the document's objects could not be stored\n",
-                     path.c_str());
+        std::fprintf(err, "zxhost: cannot write %s: the document's objects could not be stored%s\n",
+                     path.c_str(), kept.c_str());
         return 1;
     }
     std::string tags;
@@ -141,13 +142,13 @@ int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::
         if (!stored || stream->writeObject(static_cast<std::uint32_t>(kJobId + k), tag) != 0 ||
             stored->save(stream->stream()) != 0) {
             stream->discard();
-            std::fprintf(err, "zxhost: the job could not save itself; %s is left as it was\n", path.c_str());
+            std::fprintf(err, "zxhost: the job could not save itself%s\n", kept.c_str());
             return 1;
         }
         tags += (tags.empty() ? "" : ", ") + std::string(tag);
     }
     if (stream->close() != 0) {
-        std::fprintf(err, "zxhost: %s; the file is left as it was\n", stream->error().c_str());
+        std::fprintf(err, "zxhost: %s%s\n", stream->error().c_str(), kept.c_str());
         return 1;
     }
     std::fprintf(out, "saved as %s into %s\n", tags.c_str(), path.c_str());

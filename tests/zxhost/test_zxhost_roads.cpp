@@ -99,6 +99,7 @@ struct RoadCase {
     std::vector<std::string> notOut;                        // texts standard output must not hold
     std::vector<std::string> notErr;                        // texts standard error must not hold
     std::vector<std::pair<std::string, std::string>> holds; // a file and a text it holds
+    long fileSizeLimit = -1;                                // of the run, in bytes
 };
 
 void PrintTo(const RoadCase& c, std::ostream* os) {
@@ -115,7 +116,7 @@ TEST_P(ZxhostRoads, RunAsTheTableSays) {
         ASSERT_EQ(prepared.mnExit, 0) << prepared.msOut << prepared.msErr;
     }
     if (c.setUp) c.setUp(dir.path());
-    const HostRun run = runHost(dir.path(), c.args);
+    const HostRun run = runHost(dir.path(), c.args, c.fileSizeLimit);
     EXPECT_EQ(run.mnExit, c.exit) << run.msOut << run.msErr;
     for (const std::string& text : c.out)
         EXPECT_NE(run.msOut.find(text), std::string::npos) << "stdout lacks: " << text << "\n" << run.msOut;
@@ -331,6 +332,17 @@ const RoadCase kRoads[] = {
      kNone,
      {"ClearBelowTop"},
      {}},
+    {"AFailedSaveWhereNoFileWasSaysSo",
+     {},
+     nullptr,
+     {"new", "Cast", "--save", "job.zxdb"},
+     1,
+     {},
+     {"zxhost: cannot write job.zxdb: File too large; no file is written\n"},
+     kNone,
+     {"left as it was"},
+     {},
+     1024},
     {"ADuplicateKeyIsReportedWithTheEntryTaken",
      {},
      withFile("dup.cfg", kCfgHead + "*AUFMASS\t0.25\n*STEP_FACTOR\t0.3\n*AUFMASS\t0.5\n#end\n"),
