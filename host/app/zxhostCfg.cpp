@@ -168,6 +168,32 @@ std::string explanation(vqIUnknown* job, const std::vector<std::string>& asserti
     return text.empty() ? text : text + ")";
 }
 
+// The parameter file read for the job; null, with the reason on err, when it cannot be read or is no
+// parameter file.
+zxRef<zxCfgIStream> openCfgFile(const std::string& file, std::FILE* err) {
+    std::string error;
+    zxRef<zxCfgIStream> in = zxCfgIStream::fromFile(file, &error);
+    if (!in) std::fprintf(err, "zxhost: %s\n", error.c_str());
+    return in;
+}
+
+// The job importer of a mode-5 read: it finds the document's jobs by their ids and its objects by
+// their names, as the exporter of a mode-5 write names them.
+zxRef<zxJobImporter> importerFor(zxDocument* document) {
+    zxRef<zxJobImporter> importer =
+        zxJobImporter::create(vqIZxJobImport::eImportGeometry, document ? &document->jobList() : nullptr);
+    for (zxDocObject* object : document ? document->objects() : std::vector<zxDocObject*>())
+        importer->addGeometry(object->docName(), object->identity());
+    return importer;
+}
+
+zxRef<zxJobExporter> exporterFor(zxDocument* document) {
+    zxRef<zxJobExporter> exporter = zxJobExporter::create(vqIZxJobExport::eExportGeometry);
+    for (zxDocObject* object : document ? document->objects() : std::vector<zxDocObject*>())
+        exporter->setName(object->identity(), object->docName());
+    return exporter;
+}
+
 // " in mode N" for any mode but the calculation's.
 std::string modeText(int mode) {
     return mode == zxHostCfgPlan::kCalculationMode ? std::string() : " in mode " + std::to_string(mode);
@@ -210,17 +236,9 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
         std::fprintf(err, "zxhost: the job cannot read a parameter file\n");
         return 1;
     }
-    std::string error;
-    zxRef<zxCfgIStream> in = zxCfgIStream::fromFile(file, &error);
-    if (!in) {
-        std::fprintf(err, "zxhost: %s\n", error.c_str());
-        return 1;
-    }
-    // In mode 5 the importer finds the document's jobs by their ids and its objects by their names.
-    zxRef<zxJobImporter> importer =
-        zxJobImporter::create(vqIZxJobImport::eImportGeometry, document ? &document->jobList() : nullptr);
-    for (zxDocObject* object : document ? document->objects() : std::vector<zxDocObject*>())
-        importer->addGeometry(object->docName(), object->identity());
+    zxRef<zxCfgIStream> in = openCfgFile(file, err);
+    if (!in) return 1;
+    zxRef<zxJobImporter> importer = importerFor(document);
     const std::vector<zxCfgRecord> records = in->remaining();
     const std::map<std::string, std::string> before = valuesOf(*set);
     const std::size_t mark = zxMessageMark(job);
@@ -266,10 +284,7 @@ int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out,
         std::fprintf(err, "zxhost: %s\n", error.c_str());
         return 1;
     }
-    // In mode 5 the exporter names the document's objects, as the importer of a mode-5 read finds them.
-    zxRef<zxJobExporter> exporter = zxJobExporter::create(vqIZxJobExport::eExportGeometry);
-    for (zxDocObject* object : document ? document->objects() : std::vector<zxDocObject*>())
-        exporter->setName(object->identity(), object->docName());
+    zxRef<zxJobExporter> exporter = exporterFor(document);
     const std::size_t mark = zxMessageMark(job);
     vqGeometryFileFailuresClear();
     const vqLongArg further =
@@ -302,12 +317,8 @@ int zxCheckJobStatus(vqIUnknown* job, const std::string& file, std::FILE* out, s
         std::fprintf(err, "zxhost: the job has no status check\n");
         return 1;
     }
-    std::string error;
-    zxRef<zxCfgIStream> in = zxCfgIStream::fromFile(file, &error);
-    if (!in) {
-        std::fprintf(err, "zxhost: %s\n", error.c_str());
-        return 1;
-    }
+    zxRef<zxCfgIStream> in = openCfgFile(file, err);
+    if (!in) return 1;
     _pofStatCfg settings;
     settings.mbCalculated = true;
     for (const zxCfgRecord& record : in->remaining())

@@ -161,21 +161,22 @@ struct Session {
     std::vector<vqIUnknown*> mReferences; // a new job's chain of reference jobs, the first made first
 };
 
+struct Request {
+    std::string msName; // as the command line gave it
+    std::string msFailure;
+    std::function<int()> run;
+};
+
 // The requests after the printout, in their order: the links to the reference jobs, the edits, the
-// removal of the reference job, the read, the write, the save and the status check. The first that
-// fails ends the run; the ones it leaves are named, so that nothing is skipped without a word.
-int runRequests(Session& session, const HostPlan& plan) {
-    struct Request {
-        std::string msName; // as the command line gave it
-        std::string msFailure;
-        std::function<int()> run;
-    };
+// removal of the reference job, the read, the write, the save and the status check.
+std::vector<Request> requestsOf(Session& session, const HostPlan& plan) {
     vqIUnknown* job = session.mpJob;
-    zxDocument& document = session.mDocument;
-    const zxHostCfgPlan& cfg = plan.mCfg;
+    // Each request holds what it works on by value, or the session and the plan, which outlive it.
+    zxDocument* document = &session.mDocument;
+    const zxHostCfgPlan* cfg = &plan.mCfg;
     std::vector<Request> requests;
     if (!session.mReferences.empty())
-        requests.push_back({"--refjob", "a reference job was not linked", [&] {
+        requests.push_back({"--refjob", "a reference job was not linked", [=, &session, &plan] {
                                 const std::vector<vqIUnknown*>& chain = session.mReferences;
                                 int result = 0;
                                 for (std::size_t k = 1; k <= chain.size() && result == 0; ++k)
@@ -184,32 +185,43 @@ int runRequests(Session& session, const HostPlan& plan) {
                                 return result;
                             }});
     if (!plan.mEdits.mEdits.empty())
-        requests.push_back(
-            {"--set", "an edit was not applied", [&] { return zxApplyEdits(job, plan.mEdits, stdout); }});
+        requests.push_back({"--set", "an edit was not applied",
+                            [=, &session, &plan] { return zxApplyEdits(job, plan.mEdits, stdout); }});
     if (plan.mbRemoveRefjob)
-        requests.push_back(
-            {"--remove-refjob", "the reference job was not removed",
-             [&] { return zxRemoveReferenceJob(job, document.jobList(), plan.mEdits, stdout, stderr); }});
-    if (!cfg.msReadFile.empty())
-        requests.push_back(
-            {"--read " + cfg.msReadFile, "the read did not go through",
-             [&] { return zxReadJobCfg(job, cfg.msReadFile, stdout, stderr, cfg.mnMode, &document); }});
-    if (!cfg.msWriteDir.empty())
-        requests.push_back(
-            {"--write " + cfg.msWriteDir, "the write failed",
-             [&] { return zxWriteJobCfg(job, cfg.msWriteDir, stdout, stderr, cfg.mnMode, &document); }});
+        requests.push_back({"--remove-refjob", "the reference job was not removed", [=, &session, &plan] {
+                                return zxRemoveReferenceJob(job, document->jobList(), plan.mEdits, stdout,
+                                                            stderr);
+                            }});
+    if (!cfg->msReadFile.empty())
+        requests.push_back({"--read " + cfg->msReadFile, "the read did not go through", [=, &session, &plan] {
+                                return zxReadJobCfg(job, cfg->msReadFile, stdout, stderr, cfg->mnMode,
+                                                    document);
+                            }});
+    if (!cfg->msWriteDir.empty())
+        requests.push_back({"--write " + cfg->msWriteDir, "the write failed", [=, &session, &plan] {
+                                return zxWriteJobCfg(job, cfg->msWriteDir, stdout, stderr, cfg->mnMode,
+                                                     document);
+                            }});
     if (!plan.mStore.msSavePath.empty())
-        requests.push_back({"--save " + plan.mStore.msSavePath, "the save failed", [&] {
+        requests.push_back({"--save " + plan.mStore.msSavePath, "the save failed", [=, &session, &plan] {
                                 const std::size_t mark = zxMessageMark(job);
                                 const int result = zxSaveJobDocument(
-                                    job, session.mbInch, plan.mStore.msSavePath, stdout, stderr, &document);
+                                    job, session.mbInch, plan.mStore.msSavePath, stdout, stderr, document);
                                 zxReportAssertions(stderr);
                                 zxPrintMessagesSince(job, mark, stdout);
                                 return result;
                             }});
-    if (!cfg.msStatusFile.empty())
-        requests.push_back({"--status " + cfg.msStatusFile, "the toolpath is not up to date",
-                            [&] { return zxCheckJobStatus(job, cfg.msStatusFile, stdout, stderr); }});
+    if (!cfg->msStatusFile.empty())
+        requests.push_back(
+            {"--status " + cfg->msStatusFile, "the toolpath is not up to date",
+             [=, &session, &plan] { return zxCheckJobStatus(job, cfg->msStatusFile, stdout, stderr); }});
+    return requests;
+}
+
+// The plan's requests in turn. The first that fails ends the run; the ones it leaves are named, so that
+// nothing is skipped without a word.
+int runRequests(Session& session, const HostPlan& plan) {
+    const std::vector<Request> requests = requestsOf(session, plan);
     for (std::size_t i = 0; i < requests.size(); ++i) {
         const int result = requests[i].run();
         zxReportAssertions(stderr);
