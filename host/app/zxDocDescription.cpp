@@ -68,9 +68,85 @@ std::size_t lineOf(const std::string& text, std::size_t offset) {
     return line;
 }
 
+// Where the parser is: the path of each open container and element, to name a key given twice.
+class ParsePath {
+public:
+    // An element (a value, object or array) starts at depth: an array above it counts it.
+    void start(std::size_t depth) {
+        resize(depth + 1);
+        if (depth > 0 && mLevels[depth - 1].mbArray)
+            mLevels[depth].msSegment = element("", mLevels[depth - 1].mnCount++);
+    }
+    void open(std::size_t depth, bool array) {
+        start(depth);
+        mLevels[depth].mbArray = array;
+        mLevels[depth].mnCount = 0;
+        mLevels[depth].mKeys.clear();
+    }
+    // A key of the object at depth - 1; false when that object has it already.
+    bool key(std::size_t depth, const std::string& name) {
+        resize(depth + 1);
+        mLevels[depth].msSegment = member("", name);
+        return mLevels[depth - 1].mKeys.insert(name).second;
+    }
+    std::string upTo(std::size_t depth) const {
+        std::string path;
+        for (std::size_t d = 1; d <= depth && d < mLevels.size(); ++d)
+            path += mLevels[d].msSegment;
+        return path;
+    }
+
+private:
+    struct Level {
+        bool mbArray = false;
+        std::size_t mnCount = 0;
+        std::string msSegment; // "/key" or "/index" of the element at this depth
+        std::set<std::string> mKeys;
+    };
+    void resize(std::size_t n) {
+        if (mLevels.size() < n) mLevels.resize(n);
+    }
+    std::vector<Level> mLevels;
+};
+
+// Reads the text only to find where the parser stops: the byte offset of its error.
+class ErrorLocator : public nlohmann::json_sax<json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception&) override {
+        mnPosition = position;
+        msToken = token;
+        return false;
+    }
+    std::size_t mnPosition = 0;
+    std::string msToken;
+};
+
+// A number the parser cannot hold as a double (1e400): refused with its line, found by reading the
+// text once more.
+[[noreturn]] void refuseNumber(const std::string& text) {
+    ErrorLocator locator;
+    json::sax_parse(text, &locator);
+    throw Refusal{"line " +
+                  std::to_string(lineOf(text, locator.mnPosition == 0 ? 0 : locator.mnPosition - 1)) +
+                  ": the number " + locator.msToken + " is too large for a double"};
+}
+
 // Parses the text, refusing a key given twice in one object and nesting deeper than kMaxDepth.
 json parse(const std::string& text) {
-    std::vector<std::set<std::string>> keys;
+    ParsePath where;
     std::string twice;
     bool tooDeep = false;
     auto check = [&](int depth, json::parse_event_t event, json& parsed) {
@@ -80,11 +156,11 @@ json parse(const std::string& text) {
                 tooDeep = true;
                 return false;
             }
-            if (keys.size() < d + 2) keys.resize(d + 2);
-            keys[d + 1].clear();
-        } else if (event == json::parse_event_t::key && d < keys.size()) {
-            if (!keys[d].insert(parsed.get<std::string>()).second && twice.empty())
-                twice = parsed.get<std::string>();
+            where.open(d, event == json::parse_event_t::array_start);
+        } else if (event == json::parse_event_t::value) {
+            where.start(d);
+        } else if (event == json::parse_event_t::key) {
+            if (!where.key(d, parsed.get<std::string>()) && twice.empty()) twice = where.upTo(d);
         }
         return true;
     };
@@ -97,10 +173,12 @@ json parse(const std::string& text) {
         if (colon != std::string::npos) what = what.substr(colon + 2);
         throw Refusal{"line " + std::to_string(lineOf(text, e.byte == 0 ? 0 : e.byte - 1)) +
                       ": malformed JSON: " + what};
+    } catch (const json::out_of_range&) {
+        refuseNumber(text);
     }
     if (tooDeep) throw Refusal{"the description is nested deeper than " + std::to_string(kMaxDepth)};
-    if (!twice.empty()) throw Refusal{"the key \"" + twice + "\" stands twice in one object"};
-    if (!root.is_object()) refuse("", "the description is no JSON object");
+    if (!twice.empty()) refuse(twice, "the key stands twice in its object");
+    if (!root.is_object()) throw Refusal{"the description is no JSON object"};
     return root;
 }
 
@@ -148,6 +226,62 @@ std::vector<std::string> namesAt(const json& value, const std::string& path) {
     for (std::size_t i = 0; i < list.size(); ++i)
         names.push_back(textAt(list[i], element(path, i)));
     return names;
+}
+
+// What an object of the description is, as its messages name it.
+std::string kindOf(zxDocObject* object) {
+    if (auto* set = dynamic_cast<zxSetObject*>(object)) {
+        static const char* const kSetKinds[] = {"tool", "frame", "milling area"};
+        return kSetKinds[set->kind()];
+    }
+    if (auto* curve = dynamic_cast<zxCurveObject*>(object)) {
+        static const char* const kCurveKinds[] = {"contour", "point", "circle"};
+        return kCurveKinds[curve->kind()];
+    }
+    if (dynamic_cast<zxSurfaceObject*>(object)) return "surface";
+    if (dynamic_cast<zxDirection*>(object)) return "direction";
+    return "object";
+}
+
+// The kind of object a job's link of this name refers to; empty for a link the description does not
+// know.
+std::string linkKind(const std::string& param) {
+    if (param == "Tool") return "tool";
+    if (param == "FrameRef") return "frame";
+    if (param.rfind("MillAreaRef", 0) == 0) return "milling area";
+    if (param == "BoundProjection") return "direction";
+    return std::string();
+}
+
+std::string notA(const std::string& name, zxDocObject* object, const std::string& kind) {
+    return name + " is a " + kindOf(object) + ", not a " + kind;
+}
+
+// How far a frame's axes may be from length 1 and from right angles (as the cosine of the angle).
+constexpr double kAxisTolerance = 1e-6;
+
+double dot(const vqCGeVector& a, const vqCGeVector& b) {
+    return a.x() * b.x() + a.y() * b.y() + a.z() * b.z();
+}
+
+// Refuses axes that are not orthonormal, naming the axis at fault with where(index).
+template <class Where> void checkOrthonormal(const vqCGeVector (&axes)[3], Where where) {
+    static const char* const kNames[] = {"x", "y", "z"};
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(axes[i].length() - 1.0) > kAxisTolerance)
+            refuse(where(i), "the axis " + std::string(kNames[i]) + " is to have length 1");
+    for (int i = 1; i < 3; ++i)
+        for (int j = 0; j < i; ++j)
+            if (std::fabs(dot(axes[i], axes[j])) > kAxisTolerance)
+                refuse(where(i),
+                       "the axis " + std::string(kNames[i]) + " is to be at right angles to " + kNames[j]);
+}
+
+std::string shortestText(double value) {
+    std::ostringstream text;
+    text.precision(15);
+    text << value;
+    return text.str();
 }
 
 class Reader {
@@ -319,11 +453,43 @@ private:
         if (coordSystem) {
             if (object.contains("Matrix"))
                 refuse(member(path, "Matrix"), "give the matrix or the axes, not both");
+            static const char* const kAxes[] = {"x", "y", "z"};
+            checkOrthonormal(axes, [&](int i) { return member(path, kAxes[i]); });
             vqCGeMatrix matrix;
             matrix.setCoordSystem(origin, axes[0], axes[1], axes[2]);
             set.setPropValueAs("Matrix", matrix);
+        } else if (kind == zxSetObject::eFrame && object.contains("Matrix")) {
+            checkFrameMatrix(set, member(path, "Matrix"));
         }
+        if (kind == zxSetObject::eTool) checkTool(set, path);
         mDocument.addObject(*made);
+    }
+
+    // A frame's matrix is a placement: orthonormal axes in its columns and 0, 0, 0, 1 below.
+    static void checkFrameMatrix(vqCPrPropertySet& set, const std::string& at) {
+        vqCGeMatrix m;
+        set.getPropValueAs("Matrix", m);
+        if (m(3, 0) != 0.0 || m(3, 1) != 0.0 || m(3, 2) != 0.0 || m(3, 3) != 1.0)
+            refuse(at, "the last row is to be 0, 0, 0, 1");
+        vqCGePoint origin;
+        vqCGeVector axes[3];
+        m.getCoordSystem(origin, axes[0], axes[1], axes[2]);
+        checkOrthonormal(axes, [&](int) { return at; });
+    }
+
+    // A tool the cycles can cut with: a type they know, a diameter, a corner radius that fits in it.
+    static void checkTool(vqCPrPropertySet& set, const std::string& path) {
+        short type = 0;
+        double diameter = 0, radius = 0;
+        set.getPropValueAs("Type", type);
+        set.getPropValueAs("Diameter", diameter);
+        set.getPropValueAs("CornerRadius", radius);
+        if (type < 1 || type > 3)
+            refuse(member(path, "Type"), "1 (ball mill), 2 (end mill) or 3 (bull-nose end mill) is needed");
+        if (diameter <= 0.0) refuse(member(path, "Diameter"), "a diameter greater than 0 is needed");
+        if (radius < 0.0 || radius > diameter / 2)
+            refuse(member(path, "CornerRadius"), "a corner radius from 0 to half the diameter (" +
+                                                     shortestText(diameter / 2) + ") is needed");
     }
 
     // One parameter of an object with a set, in the type the object holds it in.
@@ -381,8 +547,16 @@ private:
             for (std::size_t i = 0; i < ref.mNames.size(); ++i)
                 if (!mDocument.findObject(ref.mNames[i]))
                     refuse(ref.mbList ? element(at, i) : at, "\"" + ref.mNames[i] + "\" names no object");
+            if (!ref.mbList) checkLinkKind(ref, at);
             mOut.mRefs.push_back(std::move(ref));
         }
+    }
+
+    // A link the description knows names an object of the link's kind.
+    void checkLinkKind(const zxDocDescription::Ref& ref, const std::string& at) {
+        const std::string kind = linkKind(ref.msParam);
+        zxDocObject* linked = mDocument.findObject(ref.mNames[0]);
+        if (!kind.empty() && kindOf(linked) != kind) refuse(at, notA(ref.mNames[0], linked, kind));
     }
 
     // A list of the job's references: each entry a name, or an object with the name and the values
@@ -450,24 +624,80 @@ template <class I> bool isEqualValue(const vqIfPtr<I>& a, const vqIfPtr<I>& b) {
 
 namespace {
 
+// Where a reference stands in the description, for the attach's messages.
+std::string refPath(const zxDocDescription::Ref& ref) {
+    return member("/job", ref.msParam);
+}
+
+bool fail(std::string& error, const std::string& path, const std::string& what) {
+    error = path + ": " + what;
+    return false;
+}
+
 // A direction object into the job's direction parameter ("BoundProjection"), which holds an interface
 // pointer to a vqIVectorAssociate.
 bool attachDirection(const zxDocDescription::Ref& ref, zxDirection& direction, vqCPrPropertySet& job,
                      std::string& error) {
     const vqPrProperty* own = job.find(ref.msParam.c_str());
-    if (!own || own->isLink() || !own->value() ||
-        !exactGenValue<vqIfPtr<vqIVectorAssociate>>(*own->value())) {
-        error = "job/" + ref.msParam + ": the job holds no direction object of that name";
-        return false;
-    }
+    if (!own || own->isLink() || !own->value() || !exactGenValue<vqIfPtr<vqIVectorAssociate>>(*own->value()))
+        return fail(error, refPath(ref), "the job holds no direction object of that name");
     const vqIfPtr<vqIVectorAssociate> pointer(direction.identity());
     vqCGenValTemp temp;
     vqCGenVal* value = temp.set(placeGenValueConstRef(pointer, temp.place()));
-    if (!value || !job.setPropValue(ref.msParam.c_str(), *value, false)) {
-        error = "job/" + ref.msParam + ": the job refused the direction \"" + ref.mNames[0] + "\"";
-        return false;
-    }
+    if (!value || !job.setPropValue(ref.msParam.c_str(), *value, false))
+        return fail(error, refPath(ref), "the job refused the direction \"" + ref.mNames[0] + "\"");
     return true;
+}
+
+// A link from the job's parameter to the named object's set.
+bool attachLink(const zxDocDescription::Ref& ref, zxDocument& document, vqCPrPropertySet& job,
+                std::string& error) {
+    zxDocObject* named = document.findObject(ref.mNames[0]);
+    auto* object = dynamic_cast<zxSetObject*>(named);
+    if (!object) return fail(error, refPath(ref), notA(ref.mNames[0], named, "tool, frame or milling area"));
+    const vqPrProperty* own = job.find(ref.msParam.c_str());
+    if (own && own->kind() != vqPrProperty::eReference)
+        return fail(error, refPath(ref), "the job holds " + ref.msParam + " as a value, not a reference");
+    if (!job.set(vqPrPropRef(ref.msParam.c_str(), &job, &object->set())))
+        return fail(error, refPath(ref), "the job refused the reference to \"" + ref.mNames[0] + "\"");
+    return true;
+}
+
+// A contour or surface set of the named objects, as the job holds the parameter, with the values of
+// the contours' entries.
+bool attachSet(const zxDocDescription::Ref& ref, zxDocument& document, vqCPrPropertySet& job,
+               std::string& error) {
+    const vqPrProperty* own = job.find(ref.msParam.c_str());
+    const bool contours = own && own->value() && exactGenValue<vqCContourSet>(*own->value());
+    const bool surfaces = own && own->value() && exactGenValue<vqCSurfaceSet>(*own->value());
+    if (!contours && !surfaces)
+        return fail(error, refPath(ref), "the job holds no contour or surface set of that name");
+    vqCContourSet contourSet;
+    vqCSurfaceSet surfaceSet;
+    for (std::size_t i = 0; i < ref.mNames.size(); ++i) {
+        const std::string& objectName = ref.mNames[i];
+        zxDocObject* object = document.findObject(objectName);
+        const bool fits = contours ? dynamic_cast<zxCurveObject*>(object) != nullptr
+                                   : dynamic_cast<zxSurfaceObject*>(object) != nullptr;
+        const std::string at = element(refPath(ref), i);
+        if (!fits)
+            return fail(error, at,
+                        notA(objectName, object, contours ? "contour, point or circle" : "surface"));
+        const bool hasData = i < ref.mEntryData.size() && !ref.mEntryData[i].empty();
+        if (surfaces && hasData) return fail(error, at, "a surface's entry keeps no values");
+        if (contours) {
+            vqCContourData data;
+            if (hasData)
+                for (const auto& [name, value] : ref.mEntryData[i])
+                    data.setValue(name.c_str(), value);
+            contourSet.add(object->identity(), data);
+        } else {
+            surfaceSet.add(object->identity());
+        }
+    }
+    const bool taken = contours ? job.setPropValueAs(ref.msParam.c_str(), contourSet, false)
+                                : job.setPropValueAs(ref.msParam.c_str(), surfaceSet, false);
+    return taken || fail(error, refPath(ref), "the job refused the set");
 }
 
 } // namespace
@@ -475,72 +705,14 @@ bool attachDirection(const zxDocDescription::Ref& ref, zxDirection& direction, v
 bool zxAttachDocRefs(const zxDocDescription& description, zxDocument& document, vqCPrPropertySet& job,
                      std::string& error) {
     for (const zxDocDescription::Ref& ref : description.mRefs) {
-        const char* name = ref.msParam.c_str();
-        const vqPrProperty* own = job.find(name);
-        if (!ref.mbList && dynamic_cast<zxDirection*>(document.findObject(ref.mNames[0]))) {
-            if (!attachDirection(ref, *dynamic_cast<zxDirection*>(document.findObject(ref.mNames[0])), job,
-                                 error))
-                return false;
-            continue;
-        }
-        if (!ref.mbList) {
-            auto* object = dynamic_cast<zxSetObject*>(document.findObject(ref.mNames[0]));
-            if (!object) {
-                error =
-                    "job/" + ref.msParam + ": \"" + ref.mNames[0] + "\" has no parameters a job can link to";
-                return false;
-            }
-            if (own && own->kind() != vqPrProperty::eReference) {
-                error =
-                    "job/" + ref.msParam + ": the job holds " + ref.msParam + " as a value, not a reference";
-                return false;
-            }
-            if (!job.set(vqPrPropRef(name, &job, &object->set()))) {
-                error = "job/" + ref.msParam + ": the job refused the reference to \"" + ref.mNames[0] + "\"";
-                return false;
-            }
-            continue;
-        }
-        const bool contours = own && own->value() && exactGenValue<vqCContourSet>(*own->value());
-        const bool surfaces = own && own->value() && exactGenValue<vqCSurfaceSet>(*own->value());
-        if (!contours && !surfaces) {
-            error = "job/" + ref.msParam + ": the job holds no contour or surface set of that name";
-            return false;
-        }
-        vqCContourSet contourSet;
-        vqCSurfaceSet surfaceSet;
-        for (std::size_t i = 0; i < ref.mNames.size(); ++i) {
-            const std::string& objectName = ref.mNames[i];
-            zxDocObject* object = document.findObject(objectName);
-            const bool fits = contours ? dynamic_cast<zxCurveObject*>(object) != nullptr
-                                       : dynamic_cast<zxSurfaceObject*>(object) != nullptr;
-            if (!fits) {
-                error = "job/" + ref.msParam + ": \"" + objectName + "\" is no " +
-                        (contours ? "curve" : "surface");
-                return false;
-            }
-            const bool hasData = i < ref.mEntryData.size() && !ref.mEntryData[i].empty();
-            if (surfaces && hasData) {
-                error = "job/" + ref.msParam + ": \"" + objectName +
-                        "\" is a surface, whose entry keeps no values";
-                return false;
-            }
-            if (contours) {
-                vqCContourData data;
-                if (hasData)
-                    for (const auto& [name, value] : ref.mEntryData[i])
-                        data.setValue(name.c_str(), value);
-                contourSet.add(object->identity(), data);
-            } else {
-                surfaceSet.add(object->identity());
-            }
-        }
-        const bool taken = contours ? job.setPropValueAs(name, contourSet, false)
-                                    : job.setPropValueAs(name, surfaceSet, false);
-        if (!taken) {
-            error = "job/" + ref.msParam + ": the job refused the set";
-            return false;
-        }
+        bool attached = false;
+        if (ref.mbList)
+            attached = attachSet(ref, document, job, error);
+        else if (auto* direction = dynamic_cast<zxDirection*>(document.findObject(ref.mNames[0])))
+            attached = attachDirection(ref, *direction, job, error);
+        else
+            attached = attachLink(ref, document, job, error);
+        if (!attached) return false;
     }
     return true;
 }

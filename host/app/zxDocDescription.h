@@ -44,10 +44,15 @@ class zxDocument;
 // directions, each list in its order, so an object comes after those it refers to. The document's
 // application is given a direction-object factory (zxInstallDirectionFactory) unless it has one.
 //
-// Reading is strict: anything else (malformed JSON, a member this form does not have, a key given
-// twice in one object, a value of the wrong type, a duplicate or unknown name, nesting deeper than 32,
-// a text of more than 16 MiB) is refused with a message naming the line (for malformed JSON) or the
-// path of the field ("/tools/0/Diameter").
+// Reading is strict: anything else (malformed JSON, a number no double holds, a member this form does
+// not have, a key given twice in one object, a value of the wrong type, a duplicate or unknown name,
+// nesting deeper than 32, a text of more than 16 MiB) is refused, and so is what no cycle can work
+// with: a tool whose "Type" is not 1, 2 or 3, whose "Diameter" is not above 0 or whose "CornerRadius"
+// is not from 0 to half the diameter; a frame whose axes are not orthonormal (within 1e-6 in length
+// and in the cosine of their angles) or whose matrix's last row is not 0, 0, 0, 1; a link of the job
+// ("Tool", "FrameRef", "MillAreaRef...", "BoundProjection") to an object of another kind. The message
+// names the line (for malformed JSON and numbers) or the path of the field as a JSON pointer
+// ("/tools/0/Diameter: a number is needed", "/job/FrameRef: T is a tool, not a frame").
 struct zxDocDescription {
     // Whether "units" was given, and whether it said "inch".
     bool mbUnitsGiven = false;
@@ -82,6 +87,7 @@ bool zxLoadDocDescription(const std::string& path, zxDocument& document, zxDocDe
 // contour or surface set of the named objects with the values of their entries. False, with error
 // naming the parameter, when the job holds the parameter in another form (a value where a link is
 // given, a set of the other kind, no set for a list), a name stands for an object of the wrong kind,
-// or a surface set's entry is given values.
+// or a surface set's entry is given values; the parameter is named by its path as in reading
+// ("/job/Boundary/1: S is a surface, not a contour, point or circle").
 bool zxAttachDocRefs(const zxDocDescription& description, zxDocument& document, vqCPrPropertySet& job,
                      std::string& error);

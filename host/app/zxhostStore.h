@@ -28,6 +28,7 @@ class zxModuleLoader;
 //   --save FILE    once the edits have run, the job saved into the document file FILE.
 struct zxHostStorePlan {
     std::string msSavePath;
+    std::string msFeedbackPath; // --feedback: the SVG of what the job's feedback draws (zxFeedbackSvg.h)
 };
 
 // Takes the option at args[i] (and its argument) into the plan when it is --save and answers how many

@@ -8,6 +8,7 @@
 #include "vqIZxCycleJobDef1.h"
 #include "zxDocDescription.h"
 #include "zxDocument.h"
+#include "zxFeedbackSvg.h"
 #include "zxJobPrinter.h"
 #include "zxModuleLoader.h"
 #include "zxhostCfg.h"
@@ -92,6 +93,9 @@ int takeCfg(const std::vector<std::string>& args, std::size_t k, HostPlan& plan,
 int takeStore(const std::vector<std::string>& args, std::size_t k, HostPlan& plan, std::string& problem) {
     return zxTakeStoreOption(args, k, plan.mStore, problem);
 }
+int takeFeedback(const std::vector<std::string>& args, std::size_t k, HostPlan& plan, std::string& problem) {
+    return zxTakeFeedbackOption(args, k, plan.mStore.msFeedbackPath, problem);
+}
 
 const Option kOptions[] = {
     {"--inch", nullptr, true, "makes the new job's document an inch document (the default is metric)",
@@ -111,6 +115,8 @@ const Option kOptions[] = {
     {"--mode", "N", false, "the mode of --read and --write, 0 to 6 (3, the calculation's, by default)",
      takeCfg},
     {"--save", "FILE", false, "saves the document's jobs into the document file FILE", takeStore},
+    {"--feedback", "FILE.svg", false,
+     "writes what the job's feedback draws as an SVG, seen from its frame's Z", takeFeedback},
     {"--status", "FILE", false, "runs the status check against FILE as the last calculation's file", takeCfg},
 };
 
@@ -168,7 +174,7 @@ struct Request {
 };
 
 // The requests after the printout, in their order: the links to the reference jobs, the edits, the
-// removal of the reference job, the read, the write, the save and the status check.
+// removal of the reference job, the read, the write, the save, the feedback and the status check.
 std::vector<Request> requestsOf(Session& session, const HostPlan& plan) {
     vqIUnknown* job = session.mpJob;
     // Each request holds what it works on by value, or the session and the plan, which outlive it.
@@ -211,6 +217,11 @@ std::vector<Request> requestsOf(Session& session, const HostPlan& plan) {
                                 zxPrintMessagesSince(job, mark, stdout);
                                 return result;
                             }});
+    if (!plan.mStore.msFeedbackPath.empty())
+        requests.push_back(
+            {"--feedback " + plan.mStore.msFeedbackPath, "the feedback was not drawn", [=, &plan] {
+                 return zxWriteJobFeedbackSvg(job, *document, plan.mStore.msFeedbackPath, stdout, stderr);
+             }});
     if (!cfg->msStatusFile.empty())
         requests.push_back(
             {"--status " + cfg->msStatusFile, "the toolpath is not up to date",

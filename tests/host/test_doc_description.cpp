@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"{\n  \"tools\": [\n    {\"name\": \"T\",}\n  ]\n}",
                   "line 3: malformed JSON: syntax error while parsing object key - unexpected '}'; expected "
                   "string literal"},
-        Malformed{"[]", ": the description is no JSON object"},
+        Malformed{"[]", "the description is no JSON object"},
         Malformed{R"({"tool": []})", "/tool: the description has no such member"},
         Malformed{R"({"units": "furlong"})", "/units: \"metric\" or \"inch\" is needed"},
         Malformed{R"({"tools": {}})", "/tools: a list is needed"},
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{R"({"tools": [{"name": "T", "Name": "U"}]})",
                   "/tools/0/Name: this object has no such parameter"},
         Malformed{R"({"tools": [{"name": "T", "Type": 1, "Type": 2}]})",
-                  "the key \"Type\" stands twice in one object"},
+                  "/tools/0/Type: the key stands twice in its object"},
         Malformed{R"({"frames": [{"name": "F", "origin": [0, 0]}]})",
                   "/frames/0/origin: a list of 3 numbers is needed"},
         Malformed{R"({"frames": [{"name": "F", "z": [0, 0, "1"]}]})", "/frames/0/z/2: a number is needed"},
@@ -177,7 +177,61 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"contours": [{"name": "C", "points": [[0, 0, 0]]}], "job": {"Boundary": [{"name": "C", "Offset": "1"}]}})",
             "/job/Boundary/0/Offset: a number is needed"},
         Malformed{"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
-                  "the description is nested deeper than 32"}));
+                  "the description is nested deeper than 32"},
+        // The path of a key given twice counts the list's elements before it, values and objects alike.
+        Malformed{
+            R"({"frames": [{"name": "A"}], "tools": [{"name": "T"}, {"name": "U", "Type": 1, "Type": 2}]})",
+            "/tools/1/Type: the key stands twice in its object"},
+        Malformed{
+            R"({"contours": [{"name": "C", "points": [[0, 0, 0], [1, 1, 1]], "closed": true, "closed": false}]})",
+            "/contours/0/closed: the key stands twice in its object"},
+        // A number no double holds, with its line rather than the parser's own text.
+        Malformed{"{\n  \"tools\": [\n    {\"name\": \"T\", \"Diameter\": -1e400}\n  ]\n}",
+                  "line 3: the number -1e400 is too large for a double"},
+        // Links to an object of the wrong kind.
+        Malformed{R"({"tools": [{"name": "T"}], "job": {"FrameRef": "T"}})",
+                  "/job/FrameRef: T is a tool, not a frame"},
+        Malformed{R"({"frames": [{"name": "F"}], "job": {"Tool": "F"}})",
+                  "/job/Tool: F is a frame, not a tool"},
+        Malformed{R"({"points": [{"name": "P", "at": [0, 0, 0]}], "job": {"MillAreaRefStock": "P"}})",
+                  "/job/MillAreaRefStock: P is a point, not a milling area"},
+        Malformed{R"({"tools": [{"name": "T"}], "job": {"BoundProjection": "T"}})",
+                  "/job/BoundProjection: T is a tool, not a direction"},
+        // Tools no cycle can cut with.
+        Malformed{R"({"tools": [{"name": "T", "Diameter": 0}]})",
+                  "/tools/0/Diameter: a diameter greater than 0 is needed"},
+        Malformed{R"({"tools": [{"name": "T", "Diameter": -4, "CornerRadius": -1}]})",
+                  "/tools/0/Diameter: a diameter greater than 0 is needed"},
+        Malformed{R"({"tools": [{"name": "T", "Type": 3, "CornerRadius": 5.5}]})",
+                  "/tools/0/CornerRadius: a corner radius from 0 to half the diameter (5) is needed"},
+        Malformed{R"({"tools": [{"name": "T", "Diameter": 3, "CornerRadius": -0.5}]})",
+                  "/tools/0/CornerRadius: a corner radius from 0 to half the diameter (1.5) is needed"},
+        Malformed{R"({"tools": [{"name": "T", "Type": 0}]})",
+                  "/tools/0/Type: 1 (ball mill), 2 (end mill) or 3 (bull-nose end mill) is needed"},
+        Malformed{R"({"tools": [{"name": "T", "Type": 4}]})",
+                  "/tools/0/Type: 1 (ball mill), 2 (end mill) or 3 (bull-nose end mill) is needed"},
+        // Frames whose axes are not orthonormal, given as axes (the others the identity's) or as a matrix.
+        Malformed{R"({"frames": [{"name": "F", "z": [0, 1, 0]}]})",
+                  "/frames/0/z: the axis z is to be at right angles to y"},
+        Malformed{R"({"frames": [{"name": "F", "x": [1.001, 0, 0]}]})",
+                  "/frames/0/x: the axis x is to have length 1"},
+        Malformed{R"({"frames": [{"name": "F", "Matrix": [1,0,0,0, 0,1,0,0, 0,0,2,0, 0,0,0,1]}]})",
+                  "/frames/0/Matrix: the axis z is to have length 1"},
+        Malformed{R"({"frames": [{"name": "F", "Matrix": [1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,1,1]}]})",
+                  "/frames/0/Matrix: the last row is to be 0, 0, 0, 1"}));
+
+// What is only just sensible is taken: a corner radius of half the diameter, axes a rounding off the unit.
+TEST(DocDescription, ToolsAndFramesAtTheEdgeOfTheirRangeAreTaken) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    zxDocDescription description;
+    std::string error;
+    EXPECT_TRUE(zxReadDocDescription(
+        R"({"tools": [{"name": "Ball", "Type": 1, "Diameter": 6, "CornerRadius": 3}],
+            "frames": [{"name": "Turned", "x": [0.7071068, 0.7071068, 0], "y": [-0.7071068, 0.7071068, 0]},
+                       {"name": "Moved", "Matrix": [0,-1,0,4, 1,0,0,5, 0,0,1,6, 0,0,0,1]}]})",
+        *document, description, error))
+        << error;
+}
 
 TEST(DocDescription, AReferenceTheJobCannotTakeIsRefusedNamingTheParameter) {
     zxRef<zxDocument> document = zxDocument::metric();
@@ -187,7 +241,7 @@ TEST(DocDescription, AReferenceTheJobCannotTakeIsRefusedNamingTheParameter) {
                                      description, error));
     Job job(vqZxNewCastDef, "Cast", *document);
     EXPECT_FALSE(zxAttachDocRefs(description, *document, job.set(), error));
-    EXPECT_EQ(error, "job/Stepfactor: the job holds Stepfactor as a value, not a reference");
+    EXPECT_EQ(error, "/job/Stepfactor: the job holds Stepfactor as a value, not a reference");
 }
 
 // A contour set's entries carry the values given with them; an entry given by its name alone has none,
@@ -222,7 +276,7 @@ TEST(DocDescription, AContourEntryCarriesItsOffsetAndTrimsIntoTheJobsSet) {
         << error;
     Job surfaceJob(vqZxNewCastDef, "Cast", *other);
     EXPECT_FALSE(zxAttachDocRefs(surfaces, *other, surfaceJob.set(), error));
-    EXPECT_EQ(error, "job/AddSurfs: \"S\" is a surface, whose entry keeps no values");
+    EXPECT_EQ(error, "/job/AddSurfs/0: a surface's entry keeps no values");
 }
 
 TEST(DocDescription, AMissingFileIsRefusedWithItsPath) {

@@ -294,10 +294,11 @@ TEST(DescribedGeometryRefused, ASetOfTheWrongKindIsRefusedWhenAttached) {
         const char* error;
     };
     const Case cases[] = {
-        {R"({"Boundary": ["S"]})", "job/Boundary: \"S\" is no curve"},
-        {R"({"AddSurfs": ["P"]})", "job/AddSurfs: \"P\" is no surface"},
-        {R"({"Stepfactor": ["P"]})", "job/Stepfactor: the job holds no contour or surface set of that name"},
-        {R"({"Tool": "P"})", "job/Tool: \"P\" has no parameters a job can link to"},
+        {R"({"Boundary": ["P", "S"]})", "/job/Boundary/1: S is a surface, not a contour, point or circle"},
+        {R"({"AddSurfs": ["P"]})", "/job/AddSurfs/0: P is a point, not a surface"},
+        {R"({"Stepfactor": ["P"]})", "/job/Stepfactor: the job holds no contour or surface set of that name"},
+        // A link the description does not know the kind of is refused when it is made.
+        {R"({"Refjob": "P"})", "/job/Refjob: P is a point, not a tool, frame or milling area"},
     };
     for (const Case& c : cases) {
         zxRef<zxDocument> document = zxDocument::metric();

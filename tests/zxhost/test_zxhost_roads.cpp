@@ -387,9 +387,10 @@ TEST(ZxhostHelp, ExplainsEveryOptionOnALineAndPointsAtTheReadme) {
     const zxScratchDir dir;
     const HostRun run = runHost(dir.path(), {"--help"});
     ASSERT_EQ(run.mnExit, 0);
-    for (const char* option : {"--module PATH ", "--inch ", "--doc FILE ", "--refjob TYPE ",
-                               "--set NAME=VALUE ", "--answer [KEY=]WORD ", "--remove-refjob ",
-                               "--read FILE ", "--write DIR ", "--mode N ", "--save FILE ", "--status FILE "})
+    for (const char* option :
+         {"--module PATH ", "--inch ", "--doc FILE ", "--refjob TYPE ", "--set NAME=VALUE ",
+          "--answer [KEY=]WORD ", "--remove-refjob ", "--read FILE ", "--write DIR ", "--mode N ",
+          "--save FILE ", "--feedback FILE.svg ", "--status FILE "})
         EXPECT_NE(run.msOut.find(std::string("\n  ") + option), std::string::npos) << option;
     EXPECT_NE(run.msOut.find("README.md"), std::string::npos);
 }
