@@ -242,8 +242,9 @@ constexpr NamedQuestion kNamedQuestions[] = {
     {"DelJb", "Job will be removed!"},
 };
 
-// The plan's answers as the scripted user's standing answers; a user scope must be open.
-void scriptAnswers(const zxHostEditPlan& plan) {
+} // namespace
+
+void zxScriptAnswers(const zxHostEditPlan& plan) {
     for (const zxHostEditPlan::Answer& a : plan.mAnswers) {
         const NamedQuestion* named = nullptr;
         for (const NamedQuestion& q : kNamedQuestions)
@@ -254,8 +255,6 @@ void scriptAnswers(const zxHostEditPlan& plan) {
             vqCMessageUser::setStandingAnswer(a.msKey.empty() ? nullptr : a.msKey.c_str(), a.mnAnswer);
     }
 }
-
-} // namespace
 
 std::string zxInputRefusal(const vqPrProperty& target, const std::string& text) {
     if (target.isLink() || !target.value()) return "the parameter takes no value";
@@ -305,7 +304,7 @@ int zxApplyEdits(vqIUnknown* job, const zxHostEditPlan& plan, std::FILE* out) {
     int result = 0;
     if (set && list) {
         const vqCMessageUserScope user;
-        scriptAnswers(plan);
+        zxScriptAnswers(plan);
         for (const zxHostEditPlan::Edit& edit : plan.mEdits) {
             const Snapshot before = snapshot(*set);
             const std::size_t seen = list->record().size();
@@ -342,7 +341,7 @@ int changeReference(vqIUnknown* job, const zxHostEditPlan& plan, std::FILE* out,
     int result = 1;
     if (set && list) {
         const vqCMessageUserScope user;
-        scriptAnswers(plan);
+        zxScriptAnswers(plan);
         const Snapshot before = snapshot(*set);
         const std::size_t seen = list->record().size();
         result = step(*set) ? 0 : 1;

@@ -42,6 +42,10 @@ struct zxHostEditPlan {
 int zxTakeEditOption(const std::vector<std::string>& args, std::size_t i, zxHostEditPlan& plan,
                      std::string& error);
 
+// The plan's answers as the scripted user's standing answers, for the questions of any request (a
+// read's change rules ask as typed input does); a vqCMessageUserScope around the request forgets them.
+void zxScriptAnswers(const zxHostEditPlan& plan);
+
 // Why the text, typed into the parameter, would not go in: "\"abc\" does not convert to double",
 // "5 is not allowed (allowed: > 0 and < 1)"; empty when it converts and the allowed values take it.
 std::string zxInputRefusal(const vqPrProperty& target, const std::string& text);

@@ -1,5 +1,6 @@
 // The command-line front of the host stand-in: loads the cycle module and drives it.
 #include "vqAssert.h"
+#include "vqCJobMessageList.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
 #include "vqIPropertySetObject.h"
@@ -234,7 +235,13 @@ std::vector<Request> requestsOf(Session& session, const HostPlan& plan) {
 int runRequests(Session& session, const HostPlan& plan) {
     const std::vector<Request> requests = requestsOf(session, plan);
     for (std::size_t i = 0; i < requests.size(); ++i) {
-        const int result = requests[i].run();
+        int result = 0;
+        {
+            // The user's answers hold for every request, the read's and the write's questions too.
+            const vqCMessageUserScope user;
+            zxScriptAnswers(plan.mEdits);
+            result = requests[i].run();
+        }
         zxReportAssertions(stderr);
         if (result == 0) continue;
         std::string left;
