@@ -6,6 +6,10 @@
 # is kept as a reproducer. Everything goes under ZX_FUZZ_DIR (build/fuzz-campaign): the grown corpora
 # in corpus/<target>/, the reproducers in artifacts/, one log per target; the last lines are the
 # figures of each target (executions, coverage, corpus, findings).
+# A forked worker's log goes with the worker, and the target's own log keeps only a line of it; so once
+# the workers are done, every input found in this run is run again alone and its whole report kept
+# beside it (artifacts/<target>-crash-<hash>.log). The campaign fails when a target found anything or
+# did not end as it should.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +20,9 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
 mkdir -p "$out/seeds" "$out/artifacts"
+# What this run finds is what is newer than this mark (earlier runs' reproducers stay as they were).
+started="$out/artifacts/.started"
+touch "$started"
 build/fuzz/fuzz/zx_fuzz_seeds "$out/seeds"
 
 targets=("$@")
@@ -43,9 +50,29 @@ done
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 
+# The inputs a target found in this run: the reproducers of failures, not their reports nor slow units.
+findings() {
+  find "$out/artifacts" -newer "$started" -type f -regextype posix-extended \
+    -regex ".*/$1-(crash|leak|timeout|oom)-[^.]*" | sort
+}
+
+for name in "${targets[@]}"; do
+  while IFS= read -r input; do
+    [ -n "$input" ] || continue
+    # The target runs the one input and reports as it did in the worker, under the campaign's limits.
+    if "build/fuzz/fuzz/$name" -timeout=30 -rss_limit_mb=2048 "$input" >"$input.log" 2>&1; then
+      echo "fuzz-campaign: $input did not fail when run again alone" >>"$input.log"
+    fi
+  done < <(findings "$name")
+done
+
 for name in "${targets[@]}"; do
   last="$(grep -E '^#[0-9]+: cov:' "$out/$name.log" | tail -1 || true)"
-  found="$(find "$out/artifacts" -name "$name-*" | wc -l)"
-  echo "fuzz-campaign: $name: ${last:-no figures} (reproducers: $found)"
+  found="$(findings "$name" | wc -l)"
+  echo "fuzz-campaign: $name: ${last:-no figures} (findings: $found)"
+  if [ "$found" -ne 0 ]; then
+    status=1
+    findings "$name" | sed 's/^/fuzz-campaign:   /; s/$/ (report: .log beside it)/'
+  fi
 done
 exit "$status"

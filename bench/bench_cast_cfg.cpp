@@ -1,8 +1,10 @@
 // The roads of a Cast job: a job with its defaults, one edit through the change rules, its file
 // written in mode 3 and read back, its stored form saved and restored; per operation, with the bytes.
 // Beside each road that has one runs its plain baseline over the same data (the *_Plain benchmarks):
-// the same entries formatted with snprintf and parsed into a hash map, the same stored items written
-// and read as length-prefixed binary, so that the ratio of the two comes out of one run.
+// the same entries formatted with snprintf (and, exactly as the module's bytes, with std::to_chars) and
+// parsed into a hash map, the same stored items written and read as length-prefixed binary, so that
+// the ratio of the two comes out of one run. The restore runs over one stored form and, as a user's
+// document holds jobs of different values, over two in turn.
 #include "castDef.h"
 #include "vqCPrPropertySet.h"
 #include "vqIPropertySetObject.h"
@@ -79,10 +81,18 @@ std::string storedBytes(const zxBenchJob& job) {
 }
 
 // An edited job made through the factory, for the stored-form roads.
-std::unique_ptr<zxBenchJob> editedJob() {
+std::unique_ptr<zxBenchJob> editedJob(int round = 0) {
     auto job = std::make_unique<zxBenchJob>(kCast);
-    if (job->ok()) edit(*castJobOf(job->unknown()), 0);
+    if (job->ok()) edit(*castJobOf(job->unknown()), round);
     return job;
+}
+
+// Two stored forms whose values differ (the stock mode and what the rules make of it), as the jobs of
+// a user's document do; empty when a job does not save.
+std::vector<std::string> twoStoredForms() {
+    std::vector<std::string> forms = {storedBytes(*editedJob(0)), storedBytes(*editedJob(1))};
+    if (forms[0].empty() || forms[1].empty() || forms[0] == forms[1]) forms.clear();
+    return forms;
 }
 
 void BM_CreateWithDefaults(benchmark::State& state) {
@@ -121,17 +131,21 @@ void BM_WriteMode3(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteMode3);
 
-// The baseline: the same entries (numbers as numbers) formatted by snprintf into one string.
-void BM_WriteMode3_Plain(benchmark::State& state) {
+// A plain formatter run over the entries of the edited job's file; exact: it must give the file's
+// bytes, which the setup checks.
+void writePlain(benchmark::State& state, std::string (*format)(const std::vector<zxPlainEntry>&),
+                bool exact) {
     vqCCastDefImp* job = newCastJob();
     edit(*job, 0);
     std::vector<zxCfgRecord> records;
-    writeFile(*job, nullptr, &records);
+    const std::string file = writeFile(*job, nullptr, &records);
     release(job);
     const std::vector<zxPlainEntry> entries = zxPlainEntriesOf(records);
+    if (exact && (file.empty() || format(entries) != file))
+        return state.SkipWithError("the plain formatter does not write the module's bytes");
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string text = zxPlainFormat(entries);
+        const std::string text = format(entries);
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
@@ -139,7 +153,19 @@ void BM_WriteMode3_Plain(benchmark::State& state) {
     state.counters["entries"] = static_cast<double>(entries.size());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
+
+// The baseline: the same entries (numbers as numbers) formatted by snprintf into one string.
+void BM_WriteMode3_Plain(benchmark::State& state) {
+    writePlain(state, zxPlainFormat, false);
+}
 BENCHMARK(BM_WriteMode3_Plain);
+
+// The fastest plain baseline: the same entries formatted into exactly the file's bytes with
+// std::to_chars.
+void BM_WriteMode3_PlainExact(benchmark::State& state) {
+    writePlain(state, zxPlainFormatExact, true);
+}
+BENCHMARK(BM_WriteMode3_PlainExact);
 
 // The file parsed by the host's stream and read into a job that already exists.
 void BM_ReadMode3(benchmark::State& state) {
@@ -232,6 +258,39 @@ void BM_Restore_Plain(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plain.size()));
 }
 BENCHMARK(BM_Restore_Plain);
+
+// Two stored forms with different values restored in turn into a job that already exists, so that
+// every restore changes the job and its rules have work to do.
+void BM_RestoreAlternating(benchmark::State& state) {
+    const std::vector<std::string> forms = twoStoredForms();
+    if (forms.empty()) return state.SkipWithError("no two different stored forms");
+    zxBenchJob job(kCast);
+    const auto registry = std::make_shared<zxObjectRegistry>();
+    std::size_t round = 0;
+    for (auto _ : state) {
+        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(forms[round++ % 2], registry);
+        if (job.persistent()->restore(in->stream()) != 0) state.SkipWithError("restore failed");
+        clearRecords(castJobOf(job.unknown()));
+    }
+    state.counters["bytes"] = static_cast<double>(forms[0].size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * forms[0].size()));
+}
+BENCHMARK(BM_RestoreAlternating);
+
+// The baseline: the two forms' items read in turn from their length-prefixed binary into a list.
+void BM_RestoreAlternating_Plain(benchmark::State& state) {
+    std::vector<std::string> plain;
+    for (const std::string& form : twoStoredForms())
+        plain.push_back(zxPlainWrite(zxPlainItemsOf(form)));
+    if (plain.empty()) return state.SkipWithError("no two different stored forms");
+    std::vector<zxPlainItem> items;
+    std::size_t round = 0;
+    for (auto _ : state)
+        if (!zxPlainRead(plain[round++ % 2], items)) state.SkipWithError("plain read failed");
+    state.counters["bytes"] = static_cast<double>(plain[0].size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plain[0].size()));
+}
+BENCHMARK(BM_RestoreAlternating_Plain);
 
 // The whole road: create, edit, write, read back into a new job, release both.
 void BM_WholeRoad(benchmark::State& state) {

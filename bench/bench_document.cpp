@@ -1,13 +1,18 @@
 // A document at scale: N jobs of each cycle that has a stored form created with their defaults, saved
-// into one document stream and restored from it into N new jobs, for N = 100, 1,000 and 10,000. The
+// into one document stream and restored from it into N new jobs, for N = 100, 1,000 and 10,000 (five
+// runs of one iteration each, reported as their minimum and median). The
 // counters give the processor time per job of each step and of the whole; a cost per job that stays
 // flat as N grows shows that nothing on these roads grows with the number of jobs alive.
+// BM_DocumentObjects does the same for a document's objects: N named contours described, saved with
+// the document's head and loaded back, for N = 1,000, 10,000 and 100,000.
 #include "zxBenchKit.h"
+#include "zxDocDescription.h"
 #include "zxDocStore.h"
 #include "zxDocument.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -25,11 +30,12 @@ double cpuMicroseconds() {
 
 void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
     const auto n = static_cast<std::size_t>(state.range(0));
-    zxRef<zxDocument> document = zxDocument::metric();
-    zxInstallDirectionFactory(*document);
     double create = 0.0, save = 0.0, restore = 0.0;
     std::size_t bytes = 0;
     for (auto _ : state) {
+        // Each iteration in a fresh document, so that no iteration inherits the jobs of the last.
+        zxRef<zxDocument> document = zxDocument::metric();
+        zxInstallDirectionFactory(*document);
         const double start = cpuMicroseconds();
         std::vector<std::unique_ptr<zxBenchJob>> jobs;
         jobs.reserve(n);
@@ -76,16 +82,102 @@ void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
     state.counters["bytes_per_job"] = static_cast<double>(bytes) / static_cast<double>(n);
 }
 
+// ---- A document of many objects: N named contours described, saved and loaded. ----
+
+// A description of n contours, each with a name of its own and three points. The points repeat every
+// hundred contours, so that the larger documents do not store longer numbers.
+std::string contoursDescription(std::size_t n) {
+    std::string text = "{\"contours\": [";
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string k = std::to_string(i % 100 + 1);
+        text += (i ? ",\n" : "\n");
+        text += "{\"name\": \"Contour " + std::to_string(i) + "\", \"points\": [[0, 0, 0], [" + k +
+                ", 0, 0], [" + k + ", 1, 0]]}";
+    }
+    return text + "]}";
+}
+
+// The document as the command-line host's document files begin: its header, its unit, its objects,
+// then the header of a job, where loading the objects stops.
+bool saveObjects(zxDocument& document, std::string& bytes) {
+    zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
+    // The head counts the objects and the one job whose header follows them.
+    if (zxWriteDocumentHead(*out, false, document.objects().size() + 1) != 0 ||
+        zxSaveDocObjects(document, *out) != 0 || out->writeObject(1u << 30, "Jobdef@Cast") != 0)
+        return false;
+    bytes = out->bytes();
+    return true;
+}
+
+// The document loaded from its bytes; null when it does not load whole.
+zxRef<zxDocument> loadObjects(const std::string& bytes, std::size_t n) {
+    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, std::make_shared<zxObjectRegistry>());
+    zxRef<zxDocument> loaded;
+    std::uint32_t id = 0;
+    std::string tag, error;
+    if (!zxReadDocumentHead(*in, loaded, id, tag, error) || loaded->objects().size() != n) return {};
+    return loaded;
+}
+
+// Each iteration describes a fresh document, saves it and loads it into another; the counters give
+// the processor time per object of each step (the documents' teardown is not timed).
+void BM_DocumentObjects(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const std::string text = contoursDescription(n);
+    double describe = 0.0, save = 0.0, load = 0.0;
+    std::size_t bytesPerObject = 0;
+    for (auto _ : state) {
+        const double start = cpuMicroseconds();
+        zxRef<zxDocument> document = zxDocument::metric();
+        zxDocDescription description;
+        std::string error, bytes;
+        if (!zxReadDocDescription(text, *document, description, error) || document->objects().size() != n)
+            return state.SkipWithError(("describe failed: " + error).c_str());
+        const double described = cpuMicroseconds();
+        if (!saveObjects(*document, bytes)) return state.SkipWithError("save failed");
+        const double saved = cpuMicroseconds();
+        const zxRef<zxDocument> loaded = loadObjects(bytes, n);
+        const double loadedAt = cpuMicroseconds();
+        if (!loaded) return state.SkipWithError("load failed");
+        describe += described - start;
+        save += saved - described;
+        load += loadedAt - saved;
+        bytesPerObject = bytes.size() / n;
+    }
+    const double objectsDone = static_cast<double>(n) * static_cast<double>(state.iterations());
+    state.counters["describe_us"] = describe / objectsDone;
+    state.counters["save_us"] = save / objectsDone;
+    state.counters["load_us"] = load / objectsDone;
+    state.counters["object_us"] = (describe + save + load) / objectsDone;
+    state.counters["bytes_per_object"] = static_cast<double>(bytesPerObject);
+}
+
 } // namespace
 
 // The cycles are found once every library's statics are built, so registration waits for main.
 int main(int argc, char** argv) {
-    for (const zxBenchCycle& cycle : zxBenchStoredCycles())
-        benchmark::RegisterBenchmark((std::string("BM_Document/") + cycle.pszId).c_str(), BM_Document, cycle)
+    for (const zxBenchCycle& cycle : zxBenchStoredCycles()) {
+        const std::string name = std::string("BM_Document/") + cycle.pszId;
+        benchmark::RegisterBenchmark(name.c_str(), BM_Document, cycle)
             ->Arg(100)
             ->Arg(1000)
-            ->Arg(10000)
             ->Unit(benchmark::kMillisecond);
+        // One iteration takes seconds, so the 10,000 case runs several, one a repetition, and reports
+        // their minimum and median: one run alone depends on what ran before it.
+        benchmark::RegisterBenchmark(name.c_str(), BM_Document, cycle)
+            ->Arg(10000)
+            ->Iterations(1)
+            ->Repetitions(5)
+            ->ComputeStatistics(
+                "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("BM_DocumentObjects", BM_DocumentObjects)
+        ->Arg(1000)
+        ->Arg(10000)
+        ->Arg(100000)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

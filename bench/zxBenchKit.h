@@ -8,6 +8,8 @@
 #include "zxDbStreams.h"
 #include "zxExports.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -70,13 +72,44 @@ inline std::vector<zxBenchCycle> zxBenchStoredCycles() {
 
 // ---- The plain parameter file: the same entries, formatted and parsed by hand. ----
 
-// One entry as the plain formatter takes it: a number where the value text is one, a text otherwise.
+// One entry as the plain formatters take it: a number where the value text is one, a text otherwise;
+// for the exact formatter also the numbers of a point ("x y z") and the entry's options.
 struct zxPlainEntry {
     std::string msKey;
     bool mbNumber = false;
     double mdNumber = 0.0;
     std::string msText;
+    std::vector<double> mNumbers; // one for a number, three for a point, none for a text
+    std::string msOptions;
 };
+
+// A number as the parameter file writes it: an integral value in plain digits, any other in the
+// shortest form that reads back to it.
+inline char* zxPlainNumber(char* at, char* end, double value) {
+    const bool integral = std::trunc(value) == value && std::fabs(value) < 9223372036854775808.0;
+    return (integral ? std::to_chars(at, end, value, std::chars_format::fixed) : std::to_chars(at, end, value)).ptr;
+}
+
+// The numbers of a value text written by the parameter file (one, or three separated by spaces),
+// none when the text is anything else.
+inline std::vector<double> zxPlainNumbersOf(const std::string& text) {
+    std::vector<double> numbers;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end && numbers.size() < 3) {
+        double value = 0.0;
+        const auto read = std::from_chars(at, end, value);
+        char buffer[64];
+        if (read.ec != std::errc() || std::string(buffer, zxPlainNumber(buffer, buffer + sizeof buffer, value)) !=
+                                          std::string(at, read.ptr))
+            return {};
+        numbers.push_back(value);
+        at = read.ptr;
+        if (at < end && *at++ != ' ') return {};
+    }
+    if (at != end || text.empty() || text.back() == ' ' || numbers.size() == 2) return {};
+    return numbers;
+}
 
 inline std::vector<zxPlainEntry> zxPlainEntriesOf(const std::vector<zxCfgRecord>& records) {
     std::vector<zxPlainEntry> entries;
@@ -86,10 +119,55 @@ inline std::vector<zxPlainEntry> zxPlainEntriesOf(const std::vector<zxCfgRecord>
         char* end = nullptr;
         entry.mdNumber = std::strtod(record.msValue.c_str(), &end);
         entry.mbNumber = !record.msValue.empty() && end && *end == '\0';
-        if (!entry.mbNumber) entry.msText = record.msValue;
+        entry.mNumbers = zxPlainNumbersOf(record.msValue);
+        if (!entry.mbNumber || entry.mNumbers.empty()) entry.msText = record.msValue;
+        entry.msOptions = record.msOptions;
         entries.push_back(entry);
     }
     return entries;
+}
+
+// A text field as the parameter file escapes it: backslash, TAB, LF, CR and other control bytes.
+inline void zxPlainEscaped(std::string& out, const std::string& text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c != 0x7F && c != '\\') {
+            out += ch;
+            continue;
+        }
+        out += '\\';
+        if (c == '\\' || c == '\t' || c == '\n' || c == '\r') {
+            out += c == '\\' ? '\\' : c == '\t' ? 't' : c == '\n' ? 'n' : 'r';
+        } else {
+            out += 'x';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+}
+
+// The same bytes as the parameter file: header, one line per entry (numbers through std::to_chars,
+// texts and options escaped), trailer.
+inline std::string zxPlainFormatExact(const std::vector<zxPlainEntry>& entries) {
+    std::string out = "#zxcfg 1\n";
+    char buffer[64];
+    for (const zxPlainEntry& entry : entries) {
+        out += entry.msKey;
+        out += '\t';
+        for (std::size_t i = 0; i < entry.mNumbers.size(); ++i) {
+            if (i) out += ' ';
+            out.append(buffer, zxPlainNumber(buffer, buffer + sizeof buffer, entry.mNumbers[i]));
+        }
+        if (entry.mNumbers.empty()) zxPlainEscaped(out, entry.msText);
+        if (!entry.msOptions.empty()) {
+            out += '\t';
+            zxPlainEscaped(out, entry.msOptions);
+        }
+        out += '\n';
+    }
+    out += "#end\n";
+    return out;
 }
 
 // Header, one line per entry (a number through snprintf), trailer.

@@ -18,10 +18,10 @@
 // leaves the job's parameters as they were, every read leaves every value within its allowed values, and
 // no write, failed or not, changes the parameters; a read leaves no rule running and the loading mode 0;
 // unless a failure was injected into it, the mode-3 write of a job that read a well-formed file succeeds
-// (a job whose boundary projection is enabled without an object, or one without the profiles or contours
-// it machines, excepted); the status check against the job's own mode-3 file finds it up to date; a fresh
-// job reads that file and then holds the same parameters (values, flags, allowed values) as far as the
-// file carries them; no job is left alive.
+// (a job whose boundary projection is enabled without an object, one without the profiles or contours
+// it machines, or one without a link to the reference job it follows, excepted); the status check against the
+// job's own mode-3 file finds it up to date; a fresh job reads that file and then holds the same parameters
+// (values, flags, allowed values) as far as the file carries them; no job is left alive.
 #include "zxFuzzKit.h"
 
 #include "vqCPofStatusHelp.h"
@@ -93,6 +93,12 @@ bool withoutItsContours(const zxFuzzJob& job, const zxCycleTraits& cycle) {
     return std::string(cycle.pszId) == "Curv" && !countIsNot(job, "Contour", 0);
 }
 
+// A job that follows a reference job cannot write its full file while it has no link to one, as it must
+// not.
+bool withoutItsReferenceJob(const zxFuzzJob& job, const zxFuzzDocument& document) {
+    return document.reference() != nullptr && zxRefJobSet(job.set()) == nullptr;
+}
+
 struct Written {
     int status = 0;
     zxRef<zxCfgOStream> out;
@@ -162,7 +168,8 @@ void run(zxFuzzInput& input) {
         // Entries only the lenient path hands over (a key the format has no room for) may stay with the
         // job as pass-through parameters that no stream takes.
         zxFuzzRequire(!strict || failure == eFullWriteFails || projectionWithoutObject(job) ||
-                          withoutItsProfiles(job) || withoutItsContours(job, cycle),
+                          withoutItsProfiles(job) || withoutItsContours(job, cycle) ||
+                          withoutItsReferenceJob(job, document),
                       "the mode-3 write failed");
         return;
     }

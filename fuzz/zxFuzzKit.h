@@ -25,6 +25,7 @@
 #include "zxJobPrinter.h"
 #include "zxObjectRegistry.h"
 #include "zxReentryGuard.h"
+#include "zxSampleDocument.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -143,34 +144,6 @@ inline const std::string& zxFuzzScratchDirectory() {
     return scratch.msPath;
 }
 
-// The document every target puts its jobs in: one ball, end and bull-nose mill each, a frame above the
-// part, a floor and a wall, a closed outline with an arc, an open line, a rail beside it and a rung
-// from the line's start to the rail's, a point, a circle, a milling area and a direction down. The job
-// refers to one of the tools (or none), the frame, the milling area, the outline as its boundary, the
-// outline and the line as its contours, the line as its profile, the line and the rail as the profiles
-// of a flow with the rung as its sync line, the point and the circle as its plunge points, the floor as
-// its added surfaces and the direction as its boundary projection, each as far as the cycle has such a
-// parameter.
-inline constexpr char kzxFuzzDocument[] = R"({
-  "tools": [{"name": "Ball6", "Type": 1, "Diameter": 6},
-            {"name": "End10", "Type": 2, "Diameter": 10},
-            {"name": "Bull12", "Type": 3, "Diameter": 12, "CornerRadius": 2}],
-  "frames": [{"name": "Top", "origin": [0, 0, 20]}],
-  "surfaces": [{"name": "Floor", "loopPoint": [5, 5, 0], "normal": [0, 0, 1]},
-               {"name": "Wall", "loopPoint": [0, 5, 5], "normal": [-1, 0, 0], "accessible": false}],
-  "contours": [{"name": "Outline", "closed": true, "points": [[0, 0, 0], [40, 0, 0, 0.5], [40, 30, 0], [0, 30, 0]]},
-               {"name": "Line", "points": [[0, 0, 0], [5, 0, 0]]},
-               {"name": "Rail", "points": [[0, 30, 0], [5, 30, 0]]},
-               {"name": "Rung", "points": [[0, 0, 0], [0, 30, 0]]}],
-  "points": [{"name": "Start", "at": [2, 3, 25]}],
-  "circles": [{"name": "Hole", "center": [10, 10, 0], "radius": 2.5}],
-  "millingAreas": [{"name": "Pocket", "MAMode": 0, "MinMaAllowance": 0.2, "GroupSurfs0": ["Floor", "Wall"]}],
-  "directions": [{"name": "Down", "vector": [0, 0, -1]}],
-  "job": {"FrameRef": "Top", "MillAreaRef": "Pocket", "Boundary": ["Outline", "Line"], "AddSurfs": ["Floor"],
-          "BoundProjection": "Down", "Contour": ["Outline", "Line"], "Profile": ["Line"],
-          "ProfilesFlow": ["Line", "Rail"], "Synclines": ["Rung"], "Plungepoints": ["Start", "Hole"]}
-})";
-
 // The document of a header byte: bit 0 inch, bits 1-2 the tool (0 ball, 1 end, 2 bull-nose, 3 none).
 // For a cycle whose jobs follow a reference job, the document's job list starts with a Rupp job (id 1),
 // which every job of the cycle made in the document refers to.
@@ -183,7 +156,7 @@ public:
         // factory, as the command-line host's documents install it.
         zxInstallDirectionFactory(*mDocument);
         std::string error;
-        if (!zxReadDocDescription(kzxFuzzDocument, *mDocument, mDescription, error))
+        if (!zxReadDocDescription(kzxSampleDocument, *mDocument, mDescription, error))
             zxFuzzFail("the fixed document description does not read", error);
         static const char* const kTools[] = {"Ball6", "End10", "Bull12", nullptr};
         if (const char* tool = kTools[(choice >> 1) & 3])

@@ -24,6 +24,15 @@ void putU32(std::string& out, std::uint32_t value) {
         out += static_cast<char>((value >> shift) & 0xFF);
 }
 
+// Whether a text holds a NUL byte. The texts of stored blocks are mostly a few bytes long, which a
+// loop tells sooner than a call.
+bool holdsNul(const char* text, std::size_t length) {
+    if (length > 16) return std::memchr(text, 0, length) != nullptr;
+    for (std::size_t i = 0; i < length; ++i)
+        if (text[i] == '\0') return true;
+    return false;
+}
+
 std::uint32_t getU32(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;
     for (int i = 3; i >= 0; --i)
@@ -109,7 +118,7 @@ int zxDbOStream::put(const char* head, std::size_t headSize, const char* body, s
         return 2;
     }
     const std::size_t size = headSize + bodySize;
-    if (msBytes.size() + size > kMaxBytes) {
+    if (this->size() + size > kMaxBytes) {
         mbBroken = true;
         return 2;
     }
@@ -170,14 +179,48 @@ int zxDbOStream::writeObject(std::uint32_t id, const char* classTag) {
     putU32(item, check.value());
     putU32(item, static_cast<std::uint32_t>(length));
     item.append(classTag, length);
-    const std::size_t at = msBytes.size();
     mnObjectAt = kNoObject;
+    if (!closeChunk()) return 2;
+    const std::size_t at = msBytes.size();
     const int result = put(item);
     if (result != 0) return result;
     mnObjectAt = at;
     mnObjectSize = 0;
     mCheck = check;
     return 0;
+}
+
+bool zxDbOStream::closeChunk() {
+    if (mbBroken || mbClosed || msBytes.size() < kChunkBytes) return true;
+    if (mpFile) {
+        if (!mpFile->write(msBytes, msError)) {
+            mbBroken = true;
+            return false;
+        }
+        mnFlushed += msBytes.size();
+        msBytes.clear(); // keeps its room for the next chunk
+        return true;
+    }
+    mnFlushed += msBytes.size();
+    mChunks.push_back(std::move(msBytes));
+    msBytes = std::string();
+    msBytes.reserve(kChunkBytes + kChunkBytes / 8);
+    return true;
+}
+
+const std::string& zxDbOStream::bytes() const {
+    if (mChunks.empty()) return msBytes;
+    // Joined once, into a block of the size known now.
+    std::string joined;
+    joined.reserve(mnFlushed + msBytes.size());
+    for (const std::string& chunk : mChunks)
+        joined += chunk;
+    joined += msBytes;
+    if (mnObjectAt != kNoObject) mnObjectAt += mnFlushed;
+    mChunks.clear();
+    mnFlushed = 0;
+    msBytes.swap(joined);
+    return msBytes;
 }
 
 int zxDbOStream::close() {
@@ -220,28 +263,64 @@ zxRef<zxDbIStream> zxDbIStream::fromBytes(std::string bytes, std::shared_ptr<zxO
     return zxRef<zxDbIStream>(new zxDbIStream(std::move(bytes), std::move(registry)));
 }
 
+zxDbIStream::~zxDbIStream() = default;
+
 zxRef<zxDbIStream> zxDbIStream::fromFile(const std::string& path, std::shared_ptr<zxObjectRegistry> registry,
                                          std::string* error) {
-    // The header is tested as soon as it has come, so that a file that is no document is not read on.
-    auto check = [](const std::string& content, std::string& why) {
-        const std::size_t n = std::min(content.size(), sizeof kMagic);
-        const bool magic = content.compare(0, n, kMagic, n) == 0;
-        if (magic && (content.size() < kHeaderSize || headerVersion(content) != 0)) return true;
-        why = magic ? "document version " + std::to_string(getU32(content, sizeof kMagic)) +
-                          ", which this host does not read (it reads 1 and 2)"
-                    : "not a document file (no \"ZXDB\" header)";
-        return false;
-    };
-    std::string content, why;
-    if (!zxReadFileBounded(path, kMaxBytes, content, why, check)) {
+    auto file = std::make_unique<zxFileReader>(path);
+    std::string head, why;
+    long got = 0;
+    if (!file->open(why)) {
         if (error) *error = why;
         return zxRef<zxDbIStream>();
     }
-    if (content.size() < kHeaderSize) {
-        if (error) *error = path + ": not a document file (no \"ZXDB\" header)";
+    while (head.size() < kHeaderSize && (got = file->read(head, kHeaderSize - head.size(), why)) > 0) {
+    }
+    if (got < 0) {
+        if (error) *error = why;
         return zxRef<zxDbIStream>();
     }
-    return fromBytes(std::move(content), std::move(registry));
+    if (headerVersion(head) == 0) {
+        const bool magic =
+            head.size() >= sizeof kMagic && head.compare(0, sizeof kMagic, kMagic, sizeof kMagic) == 0;
+        if (error)
+            *error = path + (magic && head.size() == kHeaderSize
+                                 ? ": document version " + std::to_string(getU32(head, sizeof kMagic)) +
+                                       ", which this host does not read (it reads 1 and 2)"
+                                 : ": not a document file (no \"ZXDB\" header)");
+        return zxRef<zxDbIStream>();
+    }
+    zxRef<zxDbIStream> stream(new zxDbIStream(std::move(head), std::move(registry)));
+    stream->mpFile = std::move(file);
+    return stream;
+}
+
+// Reads at least more bytes in blocks, unless the file ends first, fails, or the stream would pass
+// kMaxBytes; the reads that then find too few bytes fail.
+bool zxDbIStream::fill(std::size_t more) const {
+    while (more > 0) {
+        const std::size_t total = mnBase + msBytes.size();
+        // At the bound one byte more tells a file that ends there from one that goes on.
+        const std::size_t block = total < kMaxBytes ? std::min(kBlockBytes, kMaxBytes - total) : 1;
+        const long got = mpFile->read(msBytes, block, msError);
+        if (got > 0 && total >= kMaxBytes) {
+            msBytes.pop_back();
+            msError = mpFile->path() + ": longer than " + std::to_string(kMaxBytes) + " bytes";
+        }
+        if (got <= 0 || total >= kMaxBytes) {
+            mpFile.reset();
+            return false;
+        }
+        more -= std::min(more, static_cast<std::size_t>(got));
+    }
+    return true;
+}
+
+void zxDbIStream::release() {
+    if (!mpFile || mnPos < kBlockBytes) return;
+    msBytes.erase(0, mnPos);
+    mnBase += mnPos;
+    mnPos = 0;
 }
 
 std::uint32_t zxDbIStream::headerVersion(const std::string& bytes) {
@@ -258,8 +337,7 @@ void* zxDbIStream::queryInterface(const char* name) {
 
 int zxDbIStream::peek(Item& item) const {
     if (!mbHeader || mbFailed) return eFailed;
-    if (mnPos >= msBytes.size()) return eEnd;
-    const std::size_t left = msBytes.size() - mnPos - 1;
+    if (!ensure(1)) return msError.empty() ? eEnd : eFailed;
     const std::size_t at = mnPos + 1;
     item = Item();
     item.mnKind = static_cast<unsigned char>(msBytes[mnPos]);
@@ -267,7 +345,7 @@ int zxDbIStream::peek(Item& item) const {
     switch (item.mnKind) {
     case vqCDbItem::eCount:
     case vqCDbItem::eObjectRef:
-        if (left < 4) return eFailed;
+        if (!ensure(5)) return eFailed;
         item.mnNumber = getU32(msBytes, at);
         item.mnNext = at + 4;
         return 0;
@@ -275,10 +353,12 @@ int zxDbIStream::peek(Item& item) const {
     case vqCDbItem::eObject: {
         const bool object = item.mnKind == vqCDbItem::eObject;
         const std::size_t fixed = !object ? 4 : mnVersion == kUncheckedVersion ? 8 : 16;
-        if (left < fixed) return eFailed;
+        if (!ensure(1 + fixed)) return eFailed;
         if (object) item.mnNumber = getU32(msBytes, at);
         item.mnLength = getU32(msBytes, at + fixed - 4);
-        if (item.mnLength > left - fixed) return eFailed;
+        // A length that reaches past the stream's end fails once the end has come, before anything of
+        // that length is allocated.
+        if (!ensure(1 + fixed + item.mnLength)) return eFailed;
         item.mnText = at + fixed;
         if (std::memchr(msBytes.data() + item.mnText, 0, item.mnLength)) return eFailed;
         item.mnNext = item.mnText + item.mnLength;
@@ -292,17 +372,19 @@ int zxDbIStream::peek(Item& item) const {
 
 bool zxDbIStream::atDamagedObject() const {
     Item item;
-    return mbHeader && mnPos < msBytes.size() &&
-           static_cast<unsigned char>(msBytes[mnPos]) == vqCDbItem::eObject && peek(item) != 0;
+    return mbHeader && ensure(1) && static_cast<unsigned char>(msBytes[mnPos]) == vqCDbItem::eObject &&
+           peek(item) != 0;
 }
 
 bool zxDbIStream::checksObject(const Item& item, std::size_t fields) const {
     const std::size_t size = getU32(msBytes, fields + kSizeField);
     const std::uint32_t stored = getU32(msBytes, fields + kCheckField);
-    if (size > msBytes.size() - item.mnNext) return false;
-    const std::size_t end = item.mnNext + size;
+    const std::size_t header = item.mnNext - mnPos;
+    if (!ensure(header + size)) return false;
     // The object ends where the next object begins, or with the stream.
-    if (end < msBytes.size() && static_cast<unsigned char>(msBytes[end]) != vqCDbItem::eObject) return false;
+    const std::size_t end = item.mnNext + size;
+    if (ensure(header + size + 1) && static_cast<unsigned char>(msBytes[end]) != vqCDbItem::eObject)
+        return false;
     vqCCalcCrc32 check = checkStart(item.mnNumber, msBytes.data() + item.mnText, item.mnLength);
     check.update(msBytes.data() + item.mnNext, size);
     return check.value() == stored;
@@ -324,14 +406,12 @@ int zxDbIStream::take(int kind, Item& item) {
 // and results of take, in its order, and the same countdown.
 inline int zxDbIStream::takeShort(int kind, std::uint32_t& number, std::size_t& text) {
     if (!mbHeader || mbFailed) return eFailed;
-    const std::size_t size = msBytes.size();
-    if (mnPos >= size) return eEnd;
-    const char* at = msBytes.data() + mnPos;
-    if (static_cast<unsigned char>(at[0]) != kind || size - mnPos - 1 < 4) return eFailed;
+    if (!ensure(1)) return msError.empty() ? eEnd : eFailed;
+    if (static_cast<unsigned char>(msBytes[mnPos]) != kind || !ensure(5)) return eFailed;
     number = getU32(msBytes, mnPos + 1);
     std::size_t next = mnPos + 5;
     if (kind == vqCDbItem::eString) {
-        if (number > size - next || std::memchr(msBytes.data() + next, 0, number)) return eFailed;
+        if (!ensure(5 + std::size_t(number)) || holdsNul(msBytes.data() + next, number)) return eFailed;
         text = next;
         next += number;
     }
@@ -364,10 +444,9 @@ int zxDbIStream::readObjectRef(vqIUnknown** object) {
     Item item;
     const int result = take(vqCDbItem::eObjectRef, item);
     if (result != 0) return result;
-    *object = nullptr;
-    if (item.mnNumber == 0) return 0;
-    *object = mRegistry ? mRegistry->resolve(item.mnNumber) : nullptr;
-    return *object ? 0 : eFailed;
+    // An id that names no object of the document (its object was lost) reads as no object.
+    *object = mRegistry && item.mnNumber != 0 ? mRegistry->resolve(item.mnNumber) : nullptr;
+    return 0;
 }
 
 int zxDbIStream::readObject(std::uint32_t& id, vqCString& classTag) {
@@ -376,6 +455,7 @@ int zxDbIStream::readObject(std::uint32_t& id, vqCString& classTag) {
     if (result != 0) return result;
     id = item.mnNumber;
     classTag = vqCString(textOf(item));
+    release();
     return 0;
 }
 

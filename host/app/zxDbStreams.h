@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The document format (version 2). Binary, every number an unsigned 32-bit little-endian integer:
 //
@@ -41,18 +42,22 @@
 // length larger than the bytes that are left (refused before anything is allocated), a NUL inside a
 // text or an object that fails its check make the read answer non-zero and leave the position where
 // it was; nothing reads past the end. A stream holds at most kMaxBytes (256 MiB, room for a document of ten
-// thousand jobs of the largest stored form): a writer breaks past it, a file reader refuses a longer
-// file without reading it whole.
+// thousand jobs of the largest stored form): a writer breaks past it. A writer grows its bytes in
+// chunks, so that a large document is never copied as it grows, and a file reader reads its file as
+// the reads need it and lets go of the objects already read, so that a file is refused at its first
+// item that cannot be valid and a file longer than the bound at the read that would pass it.
 //
 // Object references are resolved through a zxObjectRegistry shared by the streams of one document:
 // the writer asks it for an object's id, the reader for the object of an id. Without a registry only
-// null references can be written, and every other reference reads as unknown.
+// null references can be written. A reference whose id names no object the registry knows (an object
+// lost from the document) reads as null with success; only a reference item cut short fails.
 class zxDbOStream : public vqIDbOStream1, public vqIUnknownImp {
 public:
     static constexpr std::size_t kMaxBytes = std::size_t(256) << 20;
 
-    // Over memory the stream keeps its bytes; over a file, close writes them into a temporary next to
-    // the file and renames it over the file (zxAtomicFile). A stream that is broken when it is closed,
+    // Over memory the stream keeps its bytes; over a file, they go into a temporary next to the file a
+    // chunk at a time as they are written, and close writes the rest and renames the temporary over
+    // the file (zxAtomicFile). A stream that is broken when it is closed,
     // discarded or released without close, or whose file cannot be completed leaves the file as it was
     // and no temporary.
     static zxRef<zxDbOStream> overMemory(std::shared_ptr<zxObjectRegistry> registry = nullptr);
@@ -71,8 +76,12 @@ public:
     int writeObject(std::uint32_t id, const char* classTag);
 
     vqIDbOStream1* stream() { return this; }
-    // Everything written so far, header included.
-    const std::string& bytes() const { return msBytes; }
+    // Everything written so far, header included; over a file, what has not yet gone to the file. The
+    // bytes grow in chunks that are joined only here, once, so that a large document is not copied
+    // again and again as it grows.
+    const std::string& bytes() const;
+    // The number of bytes written so far, header included.
+    std::size_t size() const { return mnFlushed + msBytes.size(); }
     const std::shared_ptr<zxObjectRegistry>& registry() const { return mRegistry; }
     bool isBroken() const { return mbBroken; }
     // Replaces the file by the bytes; answers 0, or non-zero when the stream is broken or the file
@@ -94,14 +103,22 @@ private:
 
     int put(const std::string& item);
     int put(const char* head, std::size_t headSize, const char* body, std::size_t bodySize);
+    // Before an object header: a full chunk is closed (over a file, written to it), since nothing
+    // before the header changes any more. False when the file refused the chunk.
+    bool closeChunk();
 
     static constexpr std::size_t kNoObject = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kChunkBytes = std::size_t(1) << 20;
 
     std::shared_ptr<zxObjectRegistry> mRegistry;
-    std::string msBytes;
+    // The bytes: the closed chunks (over memory) and the open chunk, which holds the open object's
+    // header. mnFlushed counts the bytes before the open chunk.
+    mutable std::vector<std::string> mChunks;
+    mutable std::string msBytes;
+    mutable std::size_t mnFlushed = 0;
     std::unique_ptr<zxAtomicFile> mpFile;
     std::string msError;
-    std::size_t mnObjectAt = kNoObject; // the open object's header in the bytes
+    mutable std::size_t mnObjectAt = kNoObject; // the open object's header in the open chunk
     std::size_t mnObjectSize = 0;
     vqCCalcCrc32 mCheck;
     bool mbClosed = false;
@@ -119,9 +136,11 @@ public:
     // Always a stream; when the bytes do not begin with the header every read fails (hasHeader).
     static zxRef<zxDbIStream> fromBytes(std::string bytes,
                                         std::shared_ptr<zxObjectRegistry> registry = nullptr);
-    // Null, with error telling why (the system's reason), when the file cannot be read, is longer
-    // than kMaxBytes or does not begin with a header this host reads; such a file is refused as soon as
-    // its first block shows it.
+    // Null, with error telling why (the system's reason), when the file cannot be read or does not
+    // begin with a header this host reads. The file is read as the reads need its bytes, a block at a
+    // time, and the bytes of the objects already read are let go: a file is refused at its first item
+    // that cannot be valid without being held whole, and a read that would take the stream past
+    // kMaxBytes fails (error() tells why).
     static zxRef<zxDbIStream> fromFile(const std::string& path, std::shared_ptr<zxObjectRegistry> registry,
                                        std::string* error = nullptr);
 
@@ -142,8 +161,11 @@ public:
     std::uint32_t version() const { return mnVersion; }
     static std::uint32_t headerVersion(const std::string& bytes);
     // The offset of the next item in the bytes, and whether no item follows.
-    std::size_t position() const { return mnPos; }
-    bool atEnd() const { return mnPos >= msBytes.size(); }
+    std::size_t position() const { return mnBase + mnPos; }
+    bool atEnd() const { return !ensure(1); }
+    // Why the file could not be read on (the system's reason, or that it is longer than kMaxBytes);
+    // empty otherwise.
+    const std::string& error() const { return msError; }
     // Whether the next item is an object header that does not read: cut short, or failing its size or
     // check value.
     bool atDamagedObject() const;
@@ -155,7 +177,7 @@ public:
 
 private:
     zxDbIStream(std::string bytes, std::shared_ptr<zxObjectRegistry> registry);
-    ~zxDbIStream() override = default;
+    ~zxDbIStream() override;
 
     struct Item {
         int mnKind = 0;
@@ -174,8 +196,21 @@ private:
     // Whether the object header (its fields at the offset) matches the items after it.
     bool checksObject(const Item& item, std::size_t fields) const;
     std::string textOf(const Item& item) const { return msBytes.substr(item.mnText, item.mnLength); }
+    // Whether n bytes follow the position, read from the file as far as needed.
+    bool ensure(std::size_t n) const {
+        return msBytes.size() - mnPos >= n || (mpFile && fill(n - (msBytes.size() - mnPos)));
+    }
+    bool fill(std::size_t more) const;
+    // After an object header has been taken, the bytes before it are let go.
+    void release();
 
-    std::string msBytes;
+    static constexpr std::size_t kBlockBytes = std::size_t(1) << 20;
+
+    // The bytes from the file's offset mnBase on, as far as they have been read.
+    mutable std::string msBytes;
+    mutable std::unique_ptr<zxFileReader> mpFile; // null when all the bytes are there
+    mutable std::string msError;
+    std::size_t mnBase = 0;
     std::shared_ptr<zxObjectRegistry> mRegistry;
     std::size_t mnPos = 0;
     std::uint32_t mnVersion = 0;

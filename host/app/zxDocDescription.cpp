@@ -68,116 +68,114 @@ std::size_t lineOf(const std::string& text, std::size_t offset) {
     return line;
 }
 
-// Where the parser is: the path of each open container and element, to name a key given twice.
-class ParsePath {
+// Walks the text as the parser reads it, building nothing: notes where a key stands twice in one
+// object (its path), nesting deeper than kMaxDepth, and the first malformed byte. The tree is built by
+// a second, plain parse: the parser's filtering callback looks through a container's members each
+// time one of them ends, which makes a list of a hundred thousand objects take minutes.
+class Checker : public nlohmann::json_sax<json> {
 public:
-    // An element (a value, object or array) starts at depth: an array above it counts it.
-    void start(std::size_t depth) {
-        resize(depth + 1);
-        if (depth > 0 && mLevels[depth - 1].mbArray)
-            mLevels[depth].msSegment = element("", mLevels[depth - 1].mnCount++);
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override { return open(false); }
+    bool key(string_t& key) override {
+        if (mnDepth > kMaxDepth) return true;
+        msPending = member("", key);
+        if (!mLevels.back().mKeys.insert(key).second && msTwice.empty()) msTwice = path() + msPending;
+        return true;
     }
-    void open(std::size_t depth, bool array) {
-        start(depth);
-        mLevels[depth].mbArray = array;
-        mLevels[depth].mnCount = 0;
-        mLevels[depth].mKeys.clear();
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(true); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& error) override {
+        mbMalformed = true;
+        mbNumber = error.id == 406; // a number no double holds
+        mnPosition = position;
+        msToken = token;
+        return false;
     }
-    // A key of the object at depth - 1; false when that object has it already.
-    bool key(std::size_t depth, const std::string& name) {
-        resize(depth + 1);
-        mLevels[depth].msSegment = member("", name);
-        return mLevels[depth - 1].mKeys.insert(name).second;
-    }
-    std::string upTo(std::size_t depth) const {
-        std::string path;
-        for (std::size_t d = 1; d <= depth && d < mLevels.size(); ++d)
-            path += mLevels[d].msSegment;
-        return path;
-    }
+
+    bool mbMalformed = false;
+    bool mbNumber = false;
+    bool mbTooDeep = false;
+    std::size_t mnPosition = 0;
+    std::string msToken;
+    std::string msTwice; // the path of the first key given twice
 
 private:
     struct Level {
         bool mbArray = false;
         std::size_t mnCount = 0;
-        std::string msSegment; // "/key" or "/index" of the element at this depth
+        std::string msSegment; // "/key" or "/index" of this container in its parent
         std::set<std::string> mKeys;
     };
-    void resize(std::size_t n) {
-        if (mLevels.size() < n) mLevels.resize(n);
-    }
-    std::vector<Level> mLevels;
-};
-
-// Reads the text only to find where the parser stops: the byte offset of its error.
-class ErrorLocator : public nlohmann::json_sax<json> {
-public:
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t position, const std::string& token,
-                     const nlohmann::detail::exception&) override {
-        mnPosition = position;
-        msToken = token;
-        return false;
-    }
-    std::size_t mnPosition = 0;
-    std::string msToken;
-};
-
-// A number the parser cannot hold as a double (1e400): refused with its line, found by reading the
-// text once more.
-[[noreturn]] void refuseNumber(const std::string& text) {
-    ErrorLocator locator;
-    json::sax_parse(text, &locator);
-    throw Refusal{"line " +
-                  std::to_string(lineOf(text, locator.mnPosition == 0 ? 0 : locator.mnPosition - 1)) +
-                  ": the number " + locator.msToken + " is too large for a double"};
-}
-
-// Parses the text, refusing a key given twice in one object and nesting deeper than kMaxDepth.
-json parse(const std::string& text) {
-    ParsePath where;
-    std::string twice;
-    bool tooDeep = false;
-    auto check = [&](int depth, json::parse_event_t event, json& parsed) {
-        const std::size_t d = static_cast<std::size_t>(depth);
-        if (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) {
-            if (depth >= kMaxDepth) {
-                tooDeep = true;
-                return false;
-            }
-            where.open(d, event == json::parse_event_t::array_start);
-        } else if (event == json::parse_event_t::value) {
-            where.start(d);
-        } else if (event == json::parse_event_t::key) {
-            if (!where.key(d, parsed.get<std::string>()) && twice.empty()) twice = where.upTo(d);
-        }
+    // Names the element that starts now: in an array by its index, in an object by the key before it.
+    bool value() {
+        if (mnDepth <= kMaxDepth && !mLevels.empty() && mLevels.back().mbArray)
+            msPending = element("", mLevels.back().mnCount++);
         return true;
-    };
-    json root;
-    try {
-        root = json::parse(text, check);
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        const std::size_t colon = what.find(": ", what.find("parse error"));
-        if (colon != std::string::npos) what = what.substr(colon + 2);
-        throw Refusal{"line " + std::to_string(lineOf(text, e.byte == 0 ? 0 : e.byte - 1)) +
-                      ": malformed JSON: " + what};
-    } catch (const json::out_of_range&) {
-        refuseNumber(text);
     }
-    if (tooDeep) throw Refusal{"the description is nested deeper than " + std::to_string(kMaxDepth)};
-    if (!twice.empty()) refuse(twice, "the key stands twice in its object");
+    // Past the bound the walk goes on to the end, keeping nothing, so that a malformed text is still
+    // refused as malformed.
+    bool open(bool array) {
+        value();
+        if (mnDepth++ >= kMaxDepth) {
+            mbTooDeep = true;
+            return true;
+        }
+        mLevels.push_back(Level{array, 0, mLevels.empty() ? std::string() : msPending, {}});
+        return true;
+    }
+    bool close() {
+        if (--mnDepth < kMaxDepth) mLevels.pop_back();
+        return true;
+    }
+    std::string path() const {
+        std::string joined;
+        for (const Level& level : mLevels)
+            joined += level.msSegment;
+        return joined;
+    }
+
+    std::vector<Level> mLevels;
+    std::string msPending;
+    int mnDepth = 0;
+};
+
+// Parses the text, refusing malformed JSON (a number no double holds by its line), then nesting
+// deeper than kMaxDepth, then a key given twice in one object.
+json parse(const std::string& text) {
+    Checker checker;
+    json::sax_parse(text, &checker);
+    const auto line = [&](std::size_t byte) {
+        return std::to_string(lineOf(text, byte == 0 ? 0 : byte - 1));
+    };
+    if (checker.mbNumber)
+        throw Refusal{"line " + line(checker.mnPosition) + ": the number " + checker.msToken +
+                      " is too large for a double"};
+    if (checker.mbMalformed) {
+        // Parsed again for the parser's own account of the fault.
+        try {
+            const json discarded = json::parse(text);
+            (void)discarded;
+        } catch (const json::parse_error& e) {
+            std::string what = e.what();
+            const std::size_t colon = what.find(": ", what.find("parse error"));
+            if (colon != std::string::npos) what = what.substr(colon + 2);
+            throw Refusal{"line " + line(e.byte) + ": malformed JSON: " + what};
+        } catch (const json::exception&) {
+        }
+        throw Refusal{"line " + line(checker.mnPosition) + ": malformed JSON"};
+    }
+    if (checker.mbTooDeep)
+        throw Refusal{"the description is nested deeper than " + std::to_string(kMaxDepth)};
+    if (!checker.msTwice.empty()) refuse(checker.msTwice, "the key stands twice in its object");
+    json root = json::parse(text);
     if (!root.is_object()) throw Refusal{"the description is no JSON object"};
     return root;
 }

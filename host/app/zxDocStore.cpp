@@ -79,30 +79,58 @@ bool zxRestoreDocObject(zxDocument& document, zxDbIStream& in, std::uint32_t id,
     return true;
 }
 
-bool zxReadDocumentHead(zxDbIStream& in, zxRef<zxDocument>& document, std::uint32_t& jobId,
-                        std::string& jobTag, std::string& error) {
-    unsigned long unit = 0;
+int zxWriteDocumentHead(zxDbOStream& out, bool inch, std::size_t objects) {
+    if (out.writeObject(kzxDocumentId, kzxDocumentTag) != 0 || out.writeCount(inch ? 1 : 0) != 0) return 1;
+    return out.writeCount(objects);
+}
+
+namespace {
+
+// The document's header, its unit and its count of stored objects.
+bool readHead(zxDbIStream& in, unsigned long& unit, unsigned long& objects, std::string& error) {
     std::uint32_t id = 0;
     vqCString head;
-    if (in.version() != 1 && in.readObject(id, head) != 0) {
+    if (in.version() != 2 || in.readObject(id, head) != 0) {
         error = in.atDamagedObject() ? "damaged" : "no unit";
         return false;
     }
-    if ((in.version() != 1 && (id != kzxDocumentId || head.str() != kzxDocumentTag)) ||
-        in.readCount(unit) != 0 || unit > 1) {
+    if (id != kzxDocumentId || head.str() != kzxDocumentTag || in.readCount(unit) != 0 || unit > 1 ||
+        in.readCount(objects) != 0) {
         error = "no unit";
         return false;
     }
+    return true;
+}
+
+// The header of the next of the stored objects that the head counts.
+bool readCountedObject(zxDbIStream& in, unsigned long& left, std::uint32_t& id, vqCString& tag,
+                       std::string& error) {
+    if (left == 0) {
+        error = "no job";
+        return false;
+    }
+    if (in.readObject(id, tag) != 0) {
+        error = in.atDamagedObject() ? "damaged" : in.atEnd() ? "cut" : "no job";
+        return false;
+    }
+    --left;
+    return true;
+}
+
+} // namespace
+
+bool zxReadDocumentHead(zxDbIStream& in, zxRef<zxDocument>& document, std::uint32_t& jobId,
+                        std::string& jobTag, std::string& error, std::size_t* jobs) {
+    unsigned long unit = 0, left = 0;
+    if (!readHead(in, unit, left, error)) return false;
     document = unit == 1 ? zxDocument::inch() : zxDocument::metric();
     zxInstallDirectionFactory(*document);
     for (;;) {
         vqCString tag;
-        if (in.readObject(jobId, tag) != 0) {
-            error = in.atDamagedObject() ? "damaged" : "no job";
-            return false;
-        }
+        if (!readCountedObject(in, left, jobId, tag, error)) return false;
         if (!zxIsDocObjectTag(tag.str())) {
             jobTag = tag.str();
+            if (jobs) *jobs = left + 1;
             return true;
         }
         if (!zxRestoreDocObject(*document, in, jobId, tag.str(), error)) return false;

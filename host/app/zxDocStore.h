@@ -3,6 +3,7 @@
 
 #include "zxRef.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -27,18 +28,25 @@ bool zxIsDocObjectTag(const std::string& tag);
 bool zxRestoreDocObject(zxDocument& document, zxDbIStream& in, std::uint32_t id, const std::string& tag,
                         std::string& error);
 
-// The document's own object header, before the unit, so that the unit is covered by a check value
-// (format version 2; version 1 files begin with the unit).
+// The document's own object header, before the unit and the count of stored objects, so that a check
+// value covers both.
 inline constexpr std::uint32_t kzxDocumentId = 0;
 inline constexpr char kzxDocumentTag[] = "Document";
 
-// Reads a document's head as the command-line host's document files hold it (zxhostStore.h): the
-// document's header (version 2), the unit (count 1 inch, 0 metric) into a new document, then the stored
-// objects into that document, up to and including the header of the first job (its id and class tag).
-// False, with error saying why, when the stream holds no unit, an object does not restore or no job
-// header follows; error is "damaged" when an object header fails its size or check value.
+// Writes a document's head as the command-line host's document files hold it (zxhostStore.h): the
+// document's header, the unit (count 1 inch, 0 metric) and the number of stored objects that follow it
+// (the document's objects and the jobs). 0, or non-zero when the stream refused a write.
+int zxWriteDocumentHead(zxDbOStream& out, bool inch, std::size_t objects);
+
+// Reads a document's head: the document's header (format version 2), the unit into a new document and
+// the count of stored objects, then the stored objects into that document, up to and including the
+// header of the first job (its id and class tag). jobs, when given, is set to the number of jobs the
+// head counts, the first one included. False, with error saying why, when the stream holds no head or
+// no unit, an object does not restore or the count ends before a job header; error is "damaged" when an
+// object header fails its size or check value, "cut" when the stream ends before the count of stored
+// objects has come.
 bool zxReadDocumentHead(zxDbIStream& in, zxRef<zxDocument>& document, std::uint32_t& jobId,
-                        std::string& jobTag, std::string& error);
+                        std::string& jobTag, std::string& error, std::size_t* jobs = nullptr);
 
 // Installs a direction-object factory (zxDirection.h) in the document's application unless the
 // application has a factory already, so that a job restoring its boundary projection has the object

@@ -114,14 +114,13 @@ zxDataSet& zxDocument::dataSet(const std::string& name) {
 }
 
 bool zxDocument::addObject(zxDocObject& object) {
-    if (findObject(object.docName())) return false;
+    if (!mObjectsByName.emplace(object.docName(), &object).second) return false;
     mObjectRefs.emplace_back(object.identity());
     mObjectList.push_back(&object);
     return true;
 }
 
 zxDocObject* zxDocument::findObject(const std::string& name) const {
-    for (zxDocObject* object : mObjectList)
-        if (object->docName() == name) return object;
-    return nullptr;
+    const auto found = mObjectsByName.find(name);
+    return found == mObjectsByName.end() ? nullptr : found->second;
 }

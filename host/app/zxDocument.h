@@ -15,6 +15,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // A named data set: integer values by name. A getter answers false, leaving its variable alone, for
@@ -95,9 +96,11 @@ public:
 
     // The objects jobs refer to (tools, frames, contours, ...), in the order they were added, each
     // held with one reference until the document goes. A name stands for one object: adding a second
-    // object of a name answers false and adds nothing.
+    // object of a name answers false and adds nothing. An object is found under the name it had when
+    // it was added (objects take their names from their description or stored form before that).
     bool addObject(zxDocObject& object);
-    // The object of that name, not counted; null for none.
+    // The object of that name, not counted; null for none. A document of a hundred thousand objects
+    // finds them as fast as one of a few.
     zxDocObject* findObject(const std::string& name) const;
     const std::vector<zxDocObject*>& objects() const { return mObjectList; }
 
@@ -116,6 +119,7 @@ private:
     std::map<int, std::string> mPaths;
     std::vector<std::string> mQueries;
     std::vector<zxDocObject*> mObjectList;
+    std::unordered_map<std::string, zxDocObject*> mObjectsByName;
     std::vector<zxRef<vqIUnknown>> mObjectRefs;
     std::vector<zxRef<zxTmpGraphics>> mGraphics;
     bool mbBaseDocument = true;

@@ -201,3 +201,31 @@ bool zxReadFileBounded(const std::string& path, std::size_t maxBytes, std::strin
     if (!ok) content.clear();
     return ok;
 }
+
+zxFileReader::zxFileReader(std::string path) : msPath(std::move(path)) {}
+
+zxFileReader::~zxFileReader() {
+    if (mpFile) std::fclose(mpFile);
+}
+
+bool zxFileReader::open(std::string& error) {
+    if (!mpFile) mpFile = std::fopen(msPath.c_str(), "rb");
+    if (!mpFile) error = "cannot read " + msPath + ": " + reason(errno);
+    return mpFile != nullptr;
+}
+
+long zxFileReader::read(std::string& out, std::size_t n, std::string& error) {
+    if (!mpFile) {
+        error = "cannot read " + msPath + ": not open";
+        return -1;
+    }
+    const std::size_t at = out.size();
+    out.resize(at + n);
+    const std::size_t got = std::fread(&out[at], 1, n, mpFile);
+    out.resize(at + got);
+    if (got == 0 && std::ferror(mpFile)) {
+        error = "cannot read " + msPath + ": " + reason(errno);
+        return -1;
+    }
+    return static_cast<long>(got);
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -56,3 +57,23 @@ bool zxWriteFileAtomically(const std::string& path, const std::string& bytes, st
 bool zxReadFileBounded(const std::string& path, std::size_t maxBytes, std::string& content,
                        std::string& error,
                        const std::function<bool(const std::string& content, std::string& why)>& check = {});
+
+// A file read a block at a time, for readers that refuse their input at its first wrong item instead
+// of holding it whole first. Every failure answers with error set to the path and the system's reason.
+class zxFileReader {
+public:
+    explicit zxFileReader(std::string path);
+    ~zxFileReader();
+    zxFileReader(const zxFileReader&) = delete;
+    zxFileReader& operator=(const zxFileReader&) = delete;
+
+    bool open(std::string& error);
+    // Appends up to n bytes to out: the number appended, 0 at the end of the file, -1 on a failure.
+    long read(std::string& out, std::size_t n, std::string& error);
+
+    const std::string& path() const { return msPath; }
+
+private:
+    std::string msPath;
+    std::FILE* mpFile = nullptr;
+};

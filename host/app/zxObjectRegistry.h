@@ -4,7 +4,7 @@
 #include "vqIUnknown.h"
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 
 // Objects are known by their identity, the answer to queryInterface("vqIUnknown"), so every face of
 // one object has one id. Ids count from 1 in the order objects are first seen; 0 is the null
@@ -33,7 +33,8 @@ public:
 private:
     static vqIUnknown* identityOf(vqIUnknown* object);
 
-    std::map<std::uint32_t, vqIUnknown*> mObjects;
-    std::map<vqIUnknown*, std::uint32_t> mIds;
+    // Hashed both ways, so that saving or loading a document of many objects costs the same per object.
+    std::unordered_map<std::uint32_t, vqIUnknown*> mObjects;
+    std::unordered_map<vqIUnknown*, std::uint32_t> mIds;
     std::uint32_t mnNext = 1;
 };

@@ -21,6 +21,10 @@ namespace {
 
 constexpr const char kClassPrefix[] = "Jobdef@";
 constexpr std::uint32_t kJobId = 1;
+// What a load tells of a document file that is damaged or cut short.
+constexpr char kDamaged[] =
+    "zxhost: %s: a stored object is damaged (its size or check value does not match)\n";
+constexpr char kCut[] = "zxhost: %s is cut short: it ends before the objects its head counts\n";
 
 using zxFactory = bool(VQ_STDCALL*)(const char*, vqIZentroxModel1*, vqIUnknown**);
 
@@ -83,6 +87,96 @@ int restoreInto(vqIUnknown* job, const std::string& tag, zxDbIStream& in, bool i
     return 0;
 }
 
+// A save that failed: the stream discarded, so that the file stays as it was, and the reason on err,
+// the file's own when the file refused a chunk of the bytes, with what is left at the path (zxKeptText).
+int saveFailed(zxDbOStream& stream, const std::string& message, const std::string& kept, std::FILE* err) {
+    stream.discard();
+    std::fprintf(err, "zxhost: %s%s\n", stream.error().empty() ? message.c_str() : stream.error().c_str(),
+                 kept.c_str());
+    return 1;
+}
+
+// The document's head and the header of its first job; 0, or 1 with the reason on err.
+int readHead(zxDbIStream& in, const std::string& path, zxRef<zxDocument>& document, std::uint32_t& id,
+             std::string& tag, std::size_t& jobs, std::FILE* err) {
+    std::string error;
+    if (zxReadDocumentHead(in, document, id, tag, error, &jobs) && !typeIdOf(tag).empty()) return 0;
+    if (error == "damaged")
+        std::fprintf(err, kDamaged, path.c_str());
+    else if (error == "cut")
+        std::fprintf(err, kCut, path.c_str());
+    else if (error.empty() || error == "no unit" || error == "no job")
+        std::fprintf(err, "zxhost: %s is no job document\n", path.c_str());
+    else
+        std::fprintf(err, "zxhost: %s is no job document: %s\n", path.c_str(), error.c_str());
+    return 1;
+}
+
+// A new job of the type the tag names, made by the module's factory; null with the reason on err.
+vqIUnknown* makeJob(const zxModuleLoader& module, const std::string& tag, zxDocument& document,
+                    const std::string& path, std::FILE* err) {
+    const std::string type = typeIdOf(tag);
+    if (type.empty()) {
+        std::fprintf(err, "zxhost: %s is no job document\n", path.c_str());
+        return nullptr;
+    }
+    const std::string factoryName = "vqZxNew" + type + "Def";
+    auto factory = reinterpret_cast<zxFactory>(module.symbol(factoryName.c_str()));
+    if (!factory) {
+        std::fprintf(err, "zxhost: the module makes no %s job (no %s)\n", type.c_str(), factoryName.c_str());
+        return nullptr;
+    }
+    vqIUnknown* job = nullptr;
+    if (!factory(type.c_str(), document.model(), &job) || !job) {
+        std::fprintf(err, "zxhost: %s refused to build a %s job\n", factoryName.c_str(), type.c_str());
+        return nullptr;
+    }
+    return job;
+}
+
+// The job whose header was just read: made, put under its id, restored, printed and placed in the
+// document's list. 0, or 1 with the reason on err.
+int loadJob(const zxModuleLoader& module, zxDbIStream& in, zxDocument& document, const std::string& path,
+            std::uint32_t id, const std::string& tag, std::FILE* out, std::FILE* err) {
+    vqIUnknown* job = makeJob(module, tag, document, path, err);
+    if (!job) return 1;
+    if (in.registry()->knows(id) || !in.registry()->bind(id, job)) {
+        job->relRef();
+        std::fprintf(err, "zxhost: %s: the job's id %u stands for an object too\n", path.c_str(), id);
+        return 1;
+    }
+    int inchmode = 0;
+    const bool inch = document.dataSet("General").getInt("Inchmode", inchmode) && inchmode == 1;
+    const int result = restoreInto(job, tag, in, inch, path, out, err);
+    if (result == 0) document.jobList().place(job);
+    job->relRef();
+    return result;
+}
+
+// After a job: the header of the next one the head counts, or with none left the end of the file. 0,
+// or 1 with the reason on err.
+int nextJob(zxDbIStream& in, std::size_t jobsLeft, const std::string& path, std::uint32_t& id,
+            std::string& tag, std::FILE* err) {
+    if (jobsLeft == 0) {
+        if (in.atEnd()) return 0;
+        std::fprintf(err, "zxhost: %s holds more than the stored objects its head counts\n", path.c_str());
+        return 1;
+    }
+    vqCString next;
+    if (in.readObject(id, next) == 0) {
+        tag = next.str();
+        return 0;
+    }
+    if (in.atEnd())
+        std::fprintf(err, kCut, path.c_str());
+    else if (in.atDamagedObject())
+        std::fprintf(err, kDamaged, path.c_str());
+    else
+        std::fprintf(err, "zxhost: %s: what follows the %s job is no stored job\n", path.c_str(),
+                     tag.c_str());
+    return 1;
+}
+
 } // namespace
 
 int zxTakeStoreOption(const std::vector<std::string>& args, std::size_t i, zxHostStorePlan& plan,
@@ -128,23 +222,18 @@ int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::
         std::uint32_t jobId = 0;
         numbered = stream->registry()->idFor(jobs[k], jobId) && jobId == kJobId + k;
     }
-    if (!numbered || stream->writeObject(kzxDocumentId, kzxDocumentTag) != 0 ||
-        stream->writeCount(inch ? 1 : 0) != 0 || (document && zxSaveDocObjects(*document, *stream) != 0)) {
-        stream->discard();
-        std::fprintf(err, "zxhost: cannot write %s: the document's objects could not be stored%s\n",
-                     path.c_str(), kept.c_str());
-        return 1;
-    }
+    const std::size_t objects = (document ? document->objects().size() : 0) + jobs.size();
+    if (!numbered || zxWriteDocumentHead(*stream, inch, objects) != 0 ||
+        (document && zxSaveDocObjects(*document, *stream) != 0))
+        return saveFailed(*stream, "cannot write " + path + ": the document's objects could not be stored",
+                          kept, err);
     std::string tags;
     for (std::size_t k = 0; k < jobs.size(); ++k) {
         Face<vqIPersistent1> stored(jobs[k]);
         const char* tag = stored ? stored->persistentClassName() : "";
         if (!stored || stream->writeObject(static_cast<std::uint32_t>(kJobId + k), tag) != 0 ||
-            stored->save(stream->stream()) != 0) {
-            stream->discard();
-            std::fprintf(err, "zxhost: the job could not save itself%s\n", kept.c_str());
-            return 1;
-        }
+            stored->save(stream->stream()) != 0)
+            return saveFailed(*stream, "the job could not save itself", kept, err);
         tags += (tags.empty() ? "" : ", ") + std::string(tag);
     }
     if (stream->close() != 0) {
@@ -157,6 +246,9 @@ int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::
 
 int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std::FILE* out, std::FILE* err,
                       zxLoadedDocument* loaded) {
+    // The document stands first, so that however the load ends the stream's ids, which hold the jobs,
+    // go before it: the document must outlive its jobs.
+    zxRef<zxDocument> document;
     std::string error;
     zxRef<zxDbIStream> in = zxDbIStream::fromFile(path, std::make_shared<zxObjectRegistry>(), &error);
     if (!in) {
@@ -165,73 +257,22 @@ int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std
     }
     std::uint32_t id = 0;
     std::string tag;
-    zxRef<zxDocument> document;
-    if (!zxReadDocumentHead(*in, document, id, tag, error)) {
-        if (error == "damaged")
-            std::fprintf(err,
-                         "zxhost: %s: a stored object is damaged (its size or check value does not match)\n",
-                         path.c_str());
-        else if (error == "no unit" || error == "no job")
-            std::fprintf(err, "zxhost: %s is no job document\n", path.c_str());
-        else
-            std::fprintf(err, "zxhost: %s is no job document: %s\n", path.c_str(), error.c_str());
-        return 1;
-    }
-    int inchmode = 0;
-    const bool inch = document->dataSet("General").getInt("Inchmode", inchmode) && inchmode == 1;
-    if (typeIdOf(tag).empty()) {
-        std::fprintf(err, "zxhost: %s is no job document\n", path.c_str());
-        return 1;
-    }
+    std::size_t jobsLeft = 0;
+    int result = readHead(*in, path, document, id, tag, jobsLeft, err);
     // Each job of the file in turn, every one under its id, so that a later job's reference to an
     // earlier one finds it, and each placed in the document's list once restored.
-    int result = 0;
-    for (;;) {
-        const std::string type = typeIdOf(tag);
-        if (type.empty()) {
-            std::fprintf(err, "zxhost: %s is no job document\n", path.c_str());
-            result = 1;
-            break;
-        }
-        const std::string factoryName = "vqZxNew" + type + "Def";
-        auto factory = reinterpret_cast<zxFactory>(module.symbol(factoryName.c_str()));
-        if (!factory) {
-            std::fprintf(err, "zxhost: the module makes no %s job (no %s)\n", type.c_str(),
-                         factoryName.c_str());
-            result = 1;
-            break;
-        }
-        vqIUnknown* job = nullptr;
-        if (!factory(type.c_str(), document->model(), &job) || !job) {
-            std::fprintf(err, "zxhost: %s refused to build a %s job\n", factoryName.c_str(), type.c_str());
-            result = 1;
-            break;
-        }
-        if (in->registry()->knows(id) || !in->registry()->bind(id, job)) {
-            job->relRef();
-            std::fprintf(err, "zxhost: %s: the job's id %u stands for an object too\n", path.c_str(), id);
-            result = 1;
-            break;
-        }
-        result = restoreInto(job, tag, *in, inch, path, out, err);
-        if (result == 0) document->jobList().place(job);
-        job->relRef();
-        if (result != 0 || in->atEnd()) break;
-        vqCString next;
-        if (in->readObject(id, next) != 0) {
-            std::fprintf(err, "zxhost: %s: what follows the %s job is no stored job\n", path.c_str(),
-                         tag.c_str());
-            result = 1;
-            break;
-        }
-        tag = next.str();
+    while (result == 0) {
+        result = loadJob(module, *in, *document, path, id, tag, out, err);
+        if (result == 0) result = nextJob(*in, --jobsLeft, path, id, tag, err);
+        if (jobsLeft == 0) break;
     }
-    // The ids hold the jobs: they go before the document, which must outlive its jobs.
+    if (result != 0 && !in->error().empty()) std::fprintf(err, "zxhost: %s\n", in->error().c_str());
     in = zxRef<zxDbIStream>();
     if (loaded && result == 0) {
+        int inchmode = 0;
         loaded->mDocument = document;
-        loaded->mbInch = inch;
-    } else {
+        loaded->mbInch = document->dataSet("General").getInt("Inchmode", inchmode) && inchmode == 1;
+    } else if (document) {
         document->jobList().clear();
     }
     return result;

@@ -11,18 +11,22 @@ class vqIUnknown;
 class zxDocument;
 class zxModuleLoader;
 
-// A document file holds one job and the document's objects, in the document streams' format
+// A document file holds a job, or the jobs of the document's list, and the document's objects, in the
+// document streams' format
 // (zxDbStreams.h):
 //   object         id 0 and the class tag "Document": the document's own header, so that the check
-//                  value of what follows it covers the unit
+//                  value of what follows it covers the unit and the count
 //   count unit     1 for an inch document, 0 for a metric one
+//   count objects  the number of stored objects that follow (the document's objects and the jobs), so
+//                  that a file cut between two objects, or with more after its last, is refused
 //   objects        for each object of the document (tools, frames, ...; zxDocStore.h), in the
-//                  document's order: the object's header (its id from 2 on, its class tag) and its
+//                  document's order: the object's header (its id, after the jobs' ids; its class tag) and its
 //                  stored form; none in a document without objects
 //   object         id 1 and the job's class tag ("Jobdef@Cast")
 //   the job's stored form, as its vqIPersistent1::save writes it, whose references to the document's
-//   objects are their ids
-// Files of format version 1 begin with the unit, without the document's header; they are still read.
+//   objects are their ids; then each further job of the document's list under the ids 2, 3, ...
+// The file ends with the last object the head counts. Files without that count (format version 1, and
+// version 2 files written before the count was added) are refused.
 //
 // What the command line asks of a new job besides its edits:
 //   --save FILE    once the edits have run, the job saved into the document file FILE.

@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -436,13 +437,8 @@ bool takeOptions(const std::string& command, const std::vector<std::string>& arg
     return true;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-#if defined(SIGXFSZ)
-    // A file-size limit then fails the write with its reason instead of killing the host halfway.
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
+// The command line, checked whole, then the command.
+int runCommand(int argc, char** argv) {
     std::string modulePath = ZX_DEFAULT_MODULE;
     int i = 1;
     if (i < argc && std::strcmp(argv[i], "--module") == 0) {
@@ -491,4 +487,22 @@ int main(int argc, char** argv) {
     }
     if (command == "new") return newJob(module, argv[i + 1], plan);
     return loadJob(module, argv[i + 1], plan);
+}
+
+} // namespace
+
+// Running out of memory ends any command with a message and exit 1. Every file a command writes is
+// replaced only when it is whole, so the unwinding leaves every file as it was or wholly new.
+int main(int argc, char** argv) {
+#if defined(SIGXFSZ)
+    // A file-size limit then fails the write with its reason instead of killing the host halfway.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    try {
+        return runCommand(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("zxhost: out of memory; the command stopped and no file was replaced by a partial one\n",
+                   stderr);
+        return 1;
+    }
 }

@@ -27,8 +27,9 @@ public:
     virtual int readString(vqCString& text) = 0;
     virtual int readCount(unsigned long& count) = 0;
     // The object a reference stands for, into *object with one reference for the caller (release
-    // it), or null for a null reference (answer 0). A reference to an object the host does not know
-    // answers non-zero with *object null and is read past, so later reads stay in step.
+    // it), or null for a null reference (answer 0). A reference to an object the document does not
+    // hold (one lost from it) reads as no object: null, answer 0. A reference item cut short or damaged
+    // answers non-zero.
     virtual int readObjectRef(vqIUnknown** object) = 0;
     // Takes the next item whatever its kind; answers non-zero at the end (or on malformed data).
     virtual int readItem(vqCDbItem& item) = 0;

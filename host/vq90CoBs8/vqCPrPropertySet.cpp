@@ -194,6 +194,7 @@ const vqCPrPropertySet::PropPtr* vqCPrPropertySet::findLocal(std::string_view na
 
 // Indexes a property whose name the index does not hold yet.
 void vqCPrPropertySet::indexInsert(const PropPtr& p) {
+    ++mnLayout;
     if (2 * (mnIndexed + 1) > mIndex.size()) {
         std::vector<IndexSlot> old;
         old.swap(mIndex);
@@ -237,12 +238,14 @@ void vqCPrPropertySet::insertPropertyAt(std::size_t index, const PropPtr& p) {
         indexInsert(p);
     } else if (indexOf(indexed->get()) > indexOf(p.get())) {
         const_cast<PropPtr&>(*indexed) = p;
+        ++mnLayout;
     }
 }
 
 void vqCPrPropertySet::erasePropertyAt(std::size_t index) {
     // A property that goes without a record (a child set that ends takes its link along) counts too.
     ++mnChanges;
+    ++mnLayout;
     const PropPtr p = mProps[index];
     mProps.erase(mProps.begin() + static_cast<long>(index));
     if (mnIndexed == 0) return;
@@ -259,6 +262,7 @@ void vqCPrPropertySet::erasePropertyAt(std::size_t index) {
 }
 
 void vqCPrPropertySet::rebuildIndex() {
+    ++mnLayout;
     mIndex.clear();
     mnIndexed = 0;
     for (const PropPtr& p : mProps)

@@ -183,6 +183,10 @@ public:
     void clearUndoRecords() { mUndo.clear(); }
     // The number of accepted changes of the set's own properties so far.
     std::uint64_t changes() const { return mnChanges; }
+    // A count that moves whenever a name may come to find another property than before (a property
+    // added, removed or put in another's place), and only then: while it stands, a property found by
+    // its name stays the one found, whatever values, flags and restrictions change meanwhile.
+    std::uint64_t layoutChanges() const { return mnLayout; }
 
     int enableNotifications(int mode);
     int notificationMode() const { return mnNotifyMode; }
@@ -266,6 +270,7 @@ private:
     std::vector<vqCPrUndoRecord> mUndo;
     bool mbUndoDisabled = false;
     std::uint64_t mnChanges = 0;
+    std::uint64_t mnLayout = 0;
     int mnNotifyMode = 4;
 };
 

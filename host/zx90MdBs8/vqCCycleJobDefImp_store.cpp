@@ -234,8 +234,9 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::restoreContourset(vqIDbIStream1* stream)
         vqCStoredReader in(*stream);
         vqCContourSet contours;
         short flags = 0;
-        return status(in.tag(kContourTag) && vqReadStoredObjects(in, contours, flags) &&
-                      vqReadStoredContourData(in, contours) &&
+        std::vector<bool> kept;
+        return status(in.tag(kContourTag) && vqReadStoredObjects(in, contours, flags, &kept) &&
+                      vqReadStoredContourData(in, contours, kept) &&
                       vqApplyStoredObjects(*set, kContour, contours, flags));
     } catch (...) {
         return nQarn::ifError;

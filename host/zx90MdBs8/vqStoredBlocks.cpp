@@ -74,6 +74,55 @@ bool isShortestDecimal(std::string_view digits, bool fraction) {
     return fraction && !part.empty() && part.back() != '0' && allDigits(part);
 }
 
+// The lengths of a value's two forms (no sign) that std::to_chars chooses between, given its
+// significant digits and the decimal exponent of the first: the decimal ("0.00012", "1200") and the
+// exponent form ("1.2e-04", "1.2e+03", at least two exponent digits).
+std::size_t decimalLength(std::size_t significant, long exponent) {
+    if (exponent < 0) return 2 + static_cast<std::size_t>(-exponent - 1) + significant;
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    return significant > whole ? significant + 1 : whole;
+}
+std::size_t exponentLength(std::size_t significant, long exponent) {
+    const long magnitude = exponent < 0 ? -exponent : exponent;
+    return significant + (significant > 1 ? 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
+}
+
+// Whether a number's text (no sign) is what numberText writes for its value, told without writing the
+// value, for texts of up to 15 significant digits: two decimals of so few digits never read as one
+// double (in the range of normal doubles), so no shorter digits read back to the value, and the text
+// is written when it is in its shortest digits and in the shorter of the two forms (the decimal on a
+// tie). False leaves the text to the round trip.
+bool isShortestNumber(std::string_view digits) {
+    const std::size_t e = digits.find('e');
+    std::size_t significant = 0;
+    long exponent = 0;
+    if (e == std::string_view::npos) {
+        if (!isShortestDecimal(digits, true)) return false;
+        const std::size_t first = digits.find_first_not_of("0.");
+        if (first == std::string_view::npos) return digits == "0";
+        const std::size_t point = digits.find('.');
+        const std::size_t last = digits.find_last_not_of(point == std::string_view::npos ? "0" : "");
+        significant = last - first + 1 - (point > first && point < last ? 1 : 0);
+        const std::size_t whole = point == std::string_view::npos ? digits.size() : point;
+        exponent = first < whole ? static_cast<long>(whole - first) - 1 : -static_cast<long>(first - whole);
+        return significant <= 15 && digits.size() <= exponentLength(significant, exponent);
+    }
+    // d[.ddd]e±XX: one digit 1 to 9, a fraction not ending in 0, a signed exponent of two or three
+    // digits without a needless zero.
+    const std::string_view mantissa = digits.substr(0, e), power = digits.substr(e + 1);
+    if (mantissa.empty() || mantissa[0] < '1' || mantissa[0] > '9' || power.size() < 3 ||
+        (power[0] != '+' && power[0] != '-') || !allDigits(power.substr(1)) ||
+        (power.size() == 4 && power[1] == '0') || power.size() > 4)
+        return false;
+    if (mantissa.size() > 1 && (mantissa[1] != '.' || !isShortestDecimal(mantissa, true))) return false;
+    significant = mantissa.size() > 1 ? mantissa.size() - 1 : 1;
+    for (const char c : power.substr(1))
+        exponent = exponent * 10 + (c - '0');
+    if (power[0] == '-') exponent = -exponent;
+    return significant <= 15 && exponent >= -300 && exponent <= 300 &&
+           digits.size() < decimalLength(significant, exponent);
+}
+
 // Whether text, which from_chars took whole as value, is what numberText writes for value.
 template <class T> bool isWrittenForm(std::string_view text, T value) {
     const bool negative = !text.empty() && text[0] == '-';
@@ -83,9 +132,7 @@ template <class T> bool isWrittenForm(std::string_view text, T value) {
     if constexpr (std::is_integral_v<T>) {
         return isShortestDecimal(digits, false) && !(negative && digits == "0");
     } else {
-        // A decimal of at most four characters is the shortest form of its value (fewer digits than a
-        // double tells apart) and shorter than any exponent form, so it is what is written.
-        if (digits.size() <= 4 && isShortestDecimal(digits, true)) return true;
+        if (isShortestNumber(digits)) return true;
         char buffer[64];
         const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
         return written.ec == std::errc() && std::string_view(buffer, written.ptr - buffer) == text;
@@ -724,8 +771,10 @@ bool vqCheckStoredParams(const vqCPrPropertySet& set, const vqCStoredParams& par
 
 namespace {
 
-// The parameters' own properties as a step found them, each with the set's change count then: while
-// the count stands, the property stands as found, so a later step takes it without a new lookup.
+// The parameters' own properties as a step found them. A property found stays the one found while the
+// set's layout stands (values and flags that change meanwhile change it in place), so a later step
+// takes it without a new lookup; whether it holds the stored restriction holds only while nothing in
+// the set changes, as a rule may change any restriction.
 class OwnProperties {
 public:
     OwnProperties(const vqCPrPropertySet& set, const vqCStoredParams& params)
@@ -733,9 +782,9 @@ public:
 
     const vqPrProperty* at(std::size_t i) {
         Found& found = entry(i);
-        if (!found.mbKnown || found.mnStamp != mSet.changes()) {
+        if (!found.mbKnown || found.mnLayout != mSet.layoutChanges()) {
             found.mpOwn = mSet.find(mParams[i].msName.c_str());
-            found.mnStamp = mSet.changes();
+            found.mnLayout = mSet.layoutChanges();
             found.mbKnown = true;
             found.mbRestrictionSettled = false;
         }
@@ -743,10 +792,12 @@ public:
     }
     // Whether the property holds the stored restriction: marked once it does, good while nothing changes.
     bool settled(std::size_t i) {
-        return entry(i).mbKnown && entry(i).mnStamp == mSet.changes() && entry(i).mbRestrictionSettled;
+        at(i);
+        return entry(i).mbRestrictionSettled && entry(i).mnStamp == mSet.changes();
     }
     void settle(std::size_t i) {
         at(i);
+        entry(i).mnStamp = mSet.changes();
         entry(i).mbRestrictionSettled = true;
     }
 
@@ -754,6 +805,7 @@ private:
     static constexpr std::size_t kInPlace = 128;
     struct Found {
         const vqPrProperty* mpOwn = nullptr;
+        std::uint64_t mnLayout = 0;
         std::uint64_t mnStamp = 0;
         bool mbKnown = false;
         bool mbRestrictionSettled = false;
@@ -867,16 +919,21 @@ bool vqWriteStoredObjects(vqCStoredWriter& out, const vqCPrPropertySet& set, con
     return out.ok();
 }
 
-template <class Set> bool vqReadStoredObjects(vqCStoredReader& in, Set& objects, short& flags) {
+template <class Set>
+bool vqReadStoredObjects(vqCStoredReader& in, Set& objects, short& flags, std::vector<bool>* kept) {
     unsigned long storedFlags = 0, n = 0;
     if (!in.count(storedFlags) || !in.count(n)) return false;
     if (storedFlags > std::numeric_limits<unsigned short>::max()) return in.fail();
     flags = static_cast<short>(static_cast<unsigned short>(storedFlags));
     objects.clear();
+    if (kept) kept->clear();
     for (unsigned long i = 0; i < n; ++i) {
         vqIUnknown* object = nullptr;
         if (!in.reference(&object)) return false;
-        if (!object) return in.fail();
+        // A set never holds null, so a null reference is an object the document no longer holds: the
+        // set goes on without it.
+        if (kept) kept->push_back(object != nullptr);
+        if (!object) continue;
         const bool added = objects.add(object);
         object->relRef();
         if (!added) return in.fail();
@@ -897,8 +954,10 @@ template VQ_SDK bool vqWriteStoredObjects<vqCContourSet>(vqCStoredWriter&, const
                                                          const char*);
 template VQ_SDK bool vqWriteStoredObjects<vqCSurfaceSet>(vqCStoredWriter&, const vqCPrPropertySet&,
                                                          const char*);
-template VQ_SDK bool vqReadStoredObjects<vqCContourSet>(vqCStoredReader&, vqCContourSet&, short&);
-template VQ_SDK bool vqReadStoredObjects<vqCSurfaceSet>(vqCStoredReader&, vqCSurfaceSet&, short&);
+template VQ_SDK bool vqReadStoredObjects<vqCContourSet>(vqCStoredReader&, vqCContourSet&, short&,
+                                                        std::vector<bool>*);
+template VQ_SDK bool vqReadStoredObjects<vqCSurfaceSet>(vqCStoredReader&, vqCSurfaceSet&, short&,
+                                                        std::vector<bool>*);
 template VQ_SDK bool vqApplyStoredObjects<vqCContourSet>(vqCPrPropertySet&, const char*, const vqCContourSet&,
                                                          short);
 template VQ_SDK bool vqApplyStoredObjects<vqCSurfaceSet>(vqCPrPropertySet&, const char*, const vqCSurfaceSet&,
@@ -927,20 +986,23 @@ bool vqWriteStoredContourData(vqCStoredWriter& out, const vqCPrPropertySet& set,
     return out.ok();
 }
 
-bool vqReadStoredContourData(vqCStoredReader& in, vqCContourSet& contours) {
+bool vqReadStoredContourData(vqCStoredReader& in, vqCContourSet& contours, const std::vector<bool>& kept) {
     unsigned long n = 0;
     if (!in.count(n)) return false;
-    if (n != static_cast<unsigned long>(contours.count())) return in.fail();
+    const auto keptCount = static_cast<unsigned long>(std::count(kept.begin(), kept.end(), true));
+    if (n != kept.size() || keptCount != static_cast<unsigned long>(contours.count())) return in.fail();
+    int at = 0;
     for (unsigned long i = 0; i < n; ++i) {
         unsigned long k = 0;
         if (!in.count(k)) return false;
-        vqCContourData* data = contours.data(static_cast<int>(i));
+        // The data of a contour the document no longer holds are read past.
+        vqCContourData* data = kept[i] ? contours.data(at++) : nullptr;
         for (unsigned long j = 0; j < k; ++j) {
             std::string name, text;
             double value = 0;
             if (!in.text(name) || !in.text(text)) return false;
             if (name.empty() || !numberFrom(text, value)) return in.fail();
-            data->setValue(name.c_str(), value);
+            if (data) data->setValue(name.c_str(), value);
         }
     }
     return true;

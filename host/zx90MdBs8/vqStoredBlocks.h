@@ -166,15 +166,20 @@ VQ_SDK bool vqApplyStoredLink(vqCPrPropertySet& set, const char* name, const vqC
 // An object set (vqCContourSet or vqCSurfaceSet, as Set says) held by a parameter of the set.
 template <class Set>
 bool vqWriteStoredObjects(vqCStoredWriter& out, const vqCPrPropertySet& set, const char* name);
-template <class Set> bool vqReadStoredObjects(vqCStoredReader& in, Set& objects, short& flags);
+// A reference to an object the document does not hold reads as no object and is left out of the set;
+// kept, when given, tells for every stored entry whether it is in the set.
+template <class Set>
+bool vqReadStoredObjects(vqCStoredReader& in, Set& objects, short& flags, std::vector<bool>* kept = nullptr);
 // An empty set with flags 0 leaves a job without the parameter as it is.
 template <class Set>
 bool vqApplyStoredObjects(vqCPrPropertySet& set, const char* name, const Set& objects, short flags);
 
 // The entry data of the contour set held by a parameter of the set (none without one), and its
-// reading into contours already read: the count must be theirs and every value a double's text.
+// reading into contours already read (kept as vqReadStoredObjects gave it): the count must be that of
+// the stored entries, whose data of a contour left out are read past, and every value a double's text.
 VQ_SDK bool vqWriteStoredContourData(vqCStoredWriter& out, const vqCPrPropertySet& set, const char* name);
-VQ_SDK bool vqReadStoredContourData(vqCStoredReader& in, vqCContourSet& contours);
+VQ_SDK bool vqReadStoredContourData(vqCStoredReader& in, vqCContourSet& contours,
+                                    const std::vector<bool>& kept);
 
 // The tool-reference triples held by a parameter of the set, read whole and put back whole.
 using vqCStoredToolRefs =

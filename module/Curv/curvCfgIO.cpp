@@ -15,6 +15,7 @@
 #include "zxAssert.h"
 #include "zxCfgMapRows.h"
 #include "zxGeometryFile.h"
+#include "zxKeyCodecs.h"
 #include "zxParamNames.h"
 #include "zxPropAccess.h"
 
@@ -29,7 +30,7 @@ constexpr const char kApproxKey[] = "*APPROX";
 constexpr const char kClipStockKey[] = "*STOCK_3DF";
 constexpr const char kBoundaryKey[] = "*BOUNDARY";
 constexpr const char kContourExchangeKey[] = "*VQX";
-constexpr const char kZoffsetKey[] = "*ZOFFSET";
+constexpr zxScaledKey kZoffsetKey{"*ZOFFSET", -1.0};
 constexpr const char kSpiralKey[] = "*SPIRAL";
 constexpr const char kLaufKey[] = "*LAUF";
 constexpr const char kpFrameRefMatrix[] = "FrameRef/Matrix";
@@ -127,7 +128,7 @@ double vqCCurvDefImp::contourResolution() {
 zxCfgValues vqCCurvDefImp::computedKeys(const zxKeyUse&) {
     const zxCurvAccessor c = curvCfg();
     const short strategy = c.getStepStrategy();
-    return {zxCfgValue::number(kZoffsetKey, -c.getZoffset()),
+    return {kZoffsetKey.forward(c.getZoffset()),
             zxCfgValue::number(kSpiralKey, strategy == kStrategySpiral ? 1.0 : 0.0),
             zxCfgValue::number(kLaufKey, strategy == kStrategySecondPass ? 2.0 : 1.0)};
 }
@@ -228,20 +229,21 @@ nQarn::ifErrorStatus vqCCurvDefImp::cfgRead(vqIUnknown* stream, int mode, vqLong
         r.mapped(kCfgMap);
         r.toolSystem();
         double zoffset = 0.0;
-        zxKeyPass(r.in(), {zxPassKey(kZoffsetKey, zoffset)});
+        zxKeyPass(r.in(), {zxPassKey(kZoffsetKey.pszKey, zoffset)});
         const zxCurvAccessor tmp(r.tmp());
-        tmp.setZoffset(-zoffset);
+        tmp.setZoffset(kZoffsetKey.inverse(zoffset));
         long spiral = 0;
         long lauf = 0;
         zxKeyPass(r.in(), {zxPassKey(kSpiralKey, spiral), zxPassKey(kLaufKey, lauf)});
         tmp.setStepStrategy(decodeStrategy(spiral, lauf));
         r.dropOwnKeys(kCfgMap, kRecomputed);
+        const short allowNegative = r.negativeAllowanceKey();
         r.handOver();
         r.approx(mModelApproxCtrl, kApproxKey);
         r.approx(mClipStockApproxCtrl, kClipStockKey);
         r.safetySurfaces(mSafetySrfsCtrl);
         r.millSurfaces(mMillSrfsCtrl);
-        r.allowNegativeAllowance();
+        r.setNegativeAllowance(allowNegative);
         r.convertFrame();
         r.rewind();
         zxCfgWriter::check(cfgReadUserToolReference(&r.in(), r.mode(), r.arg()));

@@ -5,6 +5,7 @@
 #include "rmatDef.h"
 
 #include "zxCfgMapRows.h"
+#include "zxKeyCodecs.h"
 #include "zxParamNames.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr const char kApproxKey[] = "*APPROX";
 // The cycle's own keys.
 constexpr const char kMethodKey[] = "*METHOD";
 constexpr const char kLevelMethod[] = "1";
-constexpr const char kRefRadiusKey[] = "*REF_RADIUS";
+constexpr zxScaledKey kRefRadiusKey{"*REF_RADIUS", 0.5};
 constexpr const char kParCutdirKey[] = "*PAR_CUTDIR";
 constexpr const char kLaufKey[] = "*LAUF";
 
@@ -122,7 +123,7 @@ const _tcfgMapEntry vqCRmatDefImp::kCfgMap[] = {
 // only while the parameter applies; the other files carry it whatever its flag.
 zxCfgValues vqCRmatDefImp::computedKeys(const zxKeyUse& use) {
     const zxRmatAccessor c = rmatCfg();
-    zxCfgValues values{zxCfgValue::number(kRefRadiusKey, c.getReftoolDiameter() / 2)};
+    zxCfgValues values{kRefRadiusKey.forward(c.getReftoolDiameter())};
     if (!use.inModes(kzxModes3And4) || c.isHorCutTypeEnabled()) cutDirectionKeys(c.getHorCutType(), values);
     zxAllowNegativeKey(*this, use, values);
     return values;
@@ -148,24 +149,28 @@ nQarn::ifErrorStatus vqCRmatDefImp::cfgWrite(vqIUnknown* stream, int mode, vqLon
     });
 }
 
-// The reference tool's diameter goes into the job at once; the cut type travels with the other
-// values as typed input.
+// The reference tool's diameter goes into the job at once, negative allowances after it (both keys
+// taken before either is set); the cut type travels with the other values as typed input.
 nQarn::ifErrorStatus vqCRmatDefImp::cfgRead(vqIUnknown* stream, int mode, vqLongArg arg) {
     return zxCfgRead(*this, stream, mode, arg, kSource, [this](zxCfgReader& r) {
         r.legacy(kFormulaKeys, kAddFeedKeys);
         r.startTemporary();
         r.importBlocks();
+        // The calculation's files carry the level strategy's "*METHOD" ahead of the mapped one, which
+        // alone gives "HorStrategy".
+        r.keepLastOf(kMethodKey);
         r.mapped(kCfgMap);
         r.toolSystem();
         long parCutdir = -1;
         long lauf = -1;
         double refRadius = -1;
         zxKeyPass(r.in(), {zxPassKey(kParCutdirKey, parCutdir), zxPassKey(kLaufKey, lauf),
-                           zxPassKey(kRefRadiusKey, refRadius)});
+                           zxPassKey(kRefRadiusKey.pszKey, refRadius)});
+        const short allowNegative = r.negativeAllowanceKey();
         short cutType = 0;
         if (decodeCutDirection(parCutdir, lauf, cutType)) zxRmatAccessor(r.tmp()).setHorCutType(cutType);
-        if (refRadius >= 0) cfg.setReftoolDiameter(2 * refRadius);
-        r.allowNegativeAllowance();
+        if (refRadius >= 0) cfg.setReftoolDiameter(kRefRadiusKey.inverse(refRadius));
+        r.setNegativeAllowance(allowNegative);
         r.dropOwnKeys(kCfgMap, nullptr);
         r.handOver();
         r.approx(mModelApproxCtrl, kApproxKey);

@@ -95,13 +95,14 @@ nQarn::ifErrorStatus vqCRuppDefImp::cfgWrite(vqIUnknown* stream, int mode, vqLon
     });
 }
 
-// "*PLANE_FACTOR", when the file has it, sets the job's own "PlaneFactor" to its half, enabled or
-// not; a value "PlaneFactor" refuses fails the read.
-void vqCRuppDefImp::readPlaneFactor(zxCfgReader& r) {
+// "*PLANE_FACTOR", when the file has it, gives the job's own "PlaneFactor": its half, enabled or
+// not; false without the key.
+bool vqCRuppDefImp::planeFactorKey(zxCfgReader& r, double& planeFactor) {
     double factor = 0.0;
     bool seen = false;
     zxKeyPass(r.in(), {zxPassKey(kPlaneFactorKey.pszKey, factor, &seen)});
-    if (seen) ruppCfg().setPlaneFactor(kPlaneFactorKey.inverse(factor));
+    if (seen) planeFactor = kPlaneFactorKey.inverse(factor);
+    return seen;
 }
 
 nQarn::ifErrorStatus vqCRuppDefImp::cfgRead(vqIUnknown* stream, int mode, vqLongArg arg) {
@@ -116,10 +117,14 @@ nQarn::ifErrorStatus vqCRuppDefImp::cfgRead(vqIUnknown* stream, int mode, vqLong
         r.stockmode(false);
         zxReadPlungePointKeys(r, r.mode() != 1 && importsGeometry);
         // The job's own values before the file's: the big-stepover switch (whose change rule runs
-        // now, on the job as it is), negative allowances and the planes factor.
+        // now, on the job as it is), negative allowances and the planes factor, whose keys are all
+        // taken before the first is set. A value "PlaneFactor" refuses fails the read.
+        const short allowNegative = r.negativeAllowanceKey();
+        double planeFactor = 0.0;
+        const bool withPlaneFactor = planeFactorKey(r, planeFactor);
         zxReadBigStepKey(r, *this);
-        r.allowNegativeAllowance();
-        readPlaneFactor(r);
+        r.setNegativeAllowance(allowNegative);
+        if (withPlaneFactor) ruppCfg().setPlaneFactor(planeFactor);
         r.dropOwnKeys(kCfgMap, kzxHorizontalStepRecomputed);
         r.handOver();
         r.approx(mModelApproxCtrl, kApproxKey);

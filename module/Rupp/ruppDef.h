@@ -79,7 +79,7 @@ protected:
     void createCycleFeedback() override;
 
 private:
-    void readPlaneFactor(zxCfgReader& reader);
+    bool planeFactorKey(zxCfgReader& reader, double& planeFactor);
     void leaveTrochoidalFullCut();
 
     zxControlRegistration<vqCRuppDefImp> mRegistration{*this};

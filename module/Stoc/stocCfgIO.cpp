@@ -87,9 +87,10 @@ nQarn::ifErrorStatus vqCStocDefImp::cfgRead(vqIUnknown* stream, int mode, vqLong
         r.toolSystem();
         r.stockmode(kWithFourthStockRow);
         // The job's own values before the file's: the big-stepover switch (whose change rule runs
-        // now, on the job as it is) and negative allowances.
+        // now, on the job as it is) and negative allowances, both keys taken before either is set.
+        const short allowNegative = r.negativeAllowanceKey();
         zxReadBigStepKey(r, *this);
-        r.allowNegativeAllowance();
+        r.setNegativeAllowance(allowNegative);
         r.dropOwnKeys(kCfgMap, kzxHorizontalStepRecomputed);
         r.handOver();
         r.approx(mModelApproxCtrl, kApproxKey);

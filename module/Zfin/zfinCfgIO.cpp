@@ -267,10 +267,13 @@ void vqCZfinDefImp::readStepModeKeys(zxCfgReader& r) {
         tmp.setStepMode(2);
 }
 
-// The path compensation goes straight into the job's own set, on every read.
-void vqCZfinDefImp::readPathCompKeys(zxCfgReader& r) {
+// Negative allowances and the path compensation go straight into the job's own set, on every read;
+// all their keys are taken before the first is set.
+void vqCZfinDefImp::readDirectKeys(zxCfgReader& r) {
+    const short allowNegative = r.negativeAllowanceKey();
     long allow = 0, cutComp = 0;
     zxKeyPass(r.in(), {zxPassKey(kAllowPathCompKey, allow), zxPassKey(kCutCompKey, cutComp)});
+    r.setNegativeAllowance(allowNegative);
     zfinCfg().setAllowPathComp(allow != 0 ? short(1) : short(0));
     zfinCfg().setPathCompensation(cutComp != 0 ? short(1) : short(0));
 }
@@ -290,8 +293,7 @@ nQarn::ifErrorStatus vqCZfinDefImp::cfgRead(vqIUnknown* stream, int mode, vqLong
             readStrategyKeys(r);
             zxReadPlungePointKeys(r, r.mode() != 1 && importsGeometry);
             readStepModeKeys(r);
-            r.allowNegativeAllowance();
-            readPathCompKeys(r);
+            readDirectKeys(r);
             r.dropOwnKeys(kCfgMap, kUnreadComputedKeys);
             r.handOver();
             r.approx(mModelApproxCtrl, kApproxKey);

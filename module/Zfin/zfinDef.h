@@ -111,7 +111,7 @@ private:
     void readMacroStrategy(zxCfgReader& reader);
     void readStrategyKeys(zxCfgReader& reader);
     void readStepModeKeys(zxCfgReader& reader);
-    void readPathCompKeys(zxCfgReader& reader);
+    void readDirectKeys(zxCfgReader& reader);
     nQarn::ifErrorStatus skipBoundProjection(vqIDbIStream1* stream);
 
     zxControlRegistration<vqCZfinDefImp> mRegistration{*this};

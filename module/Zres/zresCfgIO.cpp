@@ -216,10 +216,11 @@ nQarn::ifErrorStatus vqCZresDefImp::cfgRead(vqIUnknown* stream, int mode, vqLong
             r.toolSystem();
         r.dropOwnKeys(kCfgMap, kRecomputed);
         zxKeyPassWith(r.in(), [](const vqCCfgEntry& entry) { return isChainKey(entry.key()); });
+        const short allowNegative = r.negativeAllowanceKey();
         r.handOver();
         r.drop(kRefJobIdKeys);
         if (r.mode() == kExchangeMode) refJob().readExchange(r, 468);
-        r.allowNegativeAllowance();
+        r.setNegativeAllowance(allowNegative);
         r.approx(mModelApproxCtrl, kApproxKey);
         r.safetySurfaces(mSafetySrfsCtrl);
         r.convertFrame();

@@ -10,6 +10,7 @@
 #include "zxMessageTable.h"
 #include "zxParamNames.h"
 #include "zxPropAccess.h"
+#include "zxRefJobLink.h"
 
 namespace {
 
@@ -117,6 +118,13 @@ vqCGeVector zAxis(const vqCGeMatrix& matrix) {
     return z.normIt();
 }
 
+// The matrix at a path, the default (world) matrix when it does not read.
+vqCGeMatrix frameMatrix(const vqCPrPropertySet* own, const char* path) {
+    vqCGeMatrix matrix;
+    if (!propGet(own, path, matrix)) matrix = vqCGeMatrix();
+    return matrix;
+}
+
 } // namespace
 
 namespace zxZres {
@@ -188,9 +196,10 @@ void vqCZresDefImp::copyRefBoundary() {
 }
 
 // "UseDSM" 0 follows the reference job's frame, any other value keeps the own frame and compares
-// the two Z axes. The frames are compared only when both matrices read: a job without a reference
-// job, or whose reference job has no frame, has nothing to differ from. Setting "FrameRef" notifies
-// this rule again, which then does nothing.
+// the two Z axes. A job without a reference job has nothing to differ from; otherwise a frame whose
+// matrix does not read counts as the world frame, so a tilted job under a reference job without a
+// frame (or the reverse) is noted. Setting "FrameRef" notifies this rule again, which then does
+// nothing.
 void vqCZresDefImp::checkRefFrame(const char*) {
     zxReentryGuard guard(mbCheckingFrame);
     if (!guard.entered()) return;
@@ -208,10 +217,9 @@ void vqCZresDefImp::checkRefFrame(const char*) {
         }
         return;
     }
-    vqCGeMatrix reference, frame;
-    if (!propGet(own, zxZres::refFrameMatrixAddress().text(), reference)) return;
-    if (!propGet(own, zxZres::frameMatrixAddress().text(), frame)) return;
-    if (zAxis(reference) != zAxis(frame)) {
+    if (!zxRefJobSet(own)) return;
+    if (zAxis(frameMatrix(own, zxZres::refFrameMatrixAddress().text())) !=
+        zAxis(frameMatrix(own, zxZres::frameMatrixAddress().text()))) {
         const zxRuleMessages messages(*this, kZresMessages);
         messages.note(kmDiffFramesBeta, 6, 2, messages.text(eRowDifferentFrames));
     }

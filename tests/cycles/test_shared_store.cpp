@@ -150,6 +150,12 @@ TEST_P(SharedStoreBlocks, SaveWritesTheClassTagTheVersionThenTheBlocksInOrder) {
     EXPECT_STREQ(job.persistent()->persistentClassName(), cycle().pszClassTag);
     const std::string bytes = save(job);
     EXPECT_EQ(calls(), saveBlocks(cycle()));
+    // A row of its own layout that denied its general block would keep that block out of the failure
+    // suite.
+    const std::vector<std::string> own = cycle().ownSaveBlocks;
+    if (!cycle().isStored()) {
+        EXPECT_EQ(cycle().bGeneralBlock, std::find(own.begin(), own.end(), "saveGeneralParams") != own.end());
+    }
 
     zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes);
     vqCDbItem item;

@@ -51,7 +51,7 @@ TEST(KeyPass, ConsumesItsKeysLastOneWinningAndKeepsTheRestInOrder) {
                                        {"*X", "x", ""},
                                        {"*B", "2.5", ""},
                                        {"*A", "3", ""},
-                                       {"*B", "none", ""},
+                                       {"*B", "-0.5", ""},
                                        {"*Y", "y", ""}});
     int a = -1;
     double b = 0.2;
@@ -59,8 +59,7 @@ TEST(KeyPass, ConsumesItsKeysLastOneWinningAndKeepsTheRestInOrder) {
     long c = -1;
     zxKeyPass(*in, {zxPassKey("*A", a, &seenA), zxPassKey("*B", b, &seenB), zxPassKey("*C", c, &seenC)});
     EXPECT_EQ(a, 3);
-    // The second "*B" does not convert and leaves the value of the first.
-    EXPECT_EQ(b, 2.5);
+    EXPECT_EQ(b, -0.5);
     EXPECT_TRUE(seenA && seenB);
     EXPECT_FALSE(seenC);
     EXPECT_EQ(c, -1);
@@ -71,6 +70,27 @@ TEST(KeyPass, ConsumesItsKeysLastOneWinningAndKeepsTheRestInOrder) {
     zxDropKeys(*in, drop);
     const std::vector<zxCfgRecord> left = {{"*X", "x", ""}};
     EXPECT_EQ(in->remaining(), left);
+}
+
+// An entry of the pass's keys whose text does not convert is bad input: the pass throws false, for a
+// number, a point with a coordinate missing or not a number, and a second entry after a good one. An
+// entry of another key is no concern of the pass, whatever it holds.
+TEST(KeyPass, AnEntryOfItsKeysThatDoesNotConvertThrowsFalse) {
+    const std::vector<std::vector<zxCfgRecord>> files = {{{"*N", "half", ""}},
+                                                         {{"*N", "", ""}},
+                                                         {{"*N", "1", ""}, {"*N", "1x", ""}},
+                                                         {{"*P", "1 2", ""}},
+                                                         {{"*P", "1 2 x", ""}}};
+    for (const std::vector<zxCfgRecord>& file : files) {
+        zxRef<zxCfgIStream> in = streamOf(file);
+        long n = -1;
+        double p[3] = {0, 0, 0};
+        EXPECT_THROW(zxKeyPass(*in, {zxPassKey("*N", n), zxPassKey("*P", p)}), bool) << file.back().msValue;
+    }
+    zxRef<zxCfgIStream> in = streamOf({{"*X", "x", ""}, {"*N", "4", ""}});
+    long n = -1;
+    zxKeyPass(*in, {zxPassKey("*N", n)});
+    EXPECT_EQ(n, 4);
 }
 
 TEST(KeyPass, AFailingStreamThrowsFalse) {

@@ -301,10 +301,11 @@ TEST_F(DbStreamTest, ReferencesNeedARegistryAndAKnownId) {
     EXPECT_EQ(bare->writeObjectRef(nullptr), 0);
     EXPECT_EQ(mA.mnRefs, 0);
 
-    // An unknown id reads as null, answers non-zero, and is read past so the next read stays in step.
+    // An id the document does not hold (its object was lost) reads as no object, as a null reference
+    // does; a reference cut short fails.
     auto in = zxDbIStream::fromBytes(kHeader + refItem(9) + refItem(0) + stringItem("x"), mRegistry);
     vqIUnknown* got = &mA;
-    EXPECT_NE(in->readObjectRef(&got), 0);
+    EXPECT_EQ(in->readObjectRef(&got), 0);
     EXPECT_EQ(got, nullptr);
     got = &mA;
     EXPECT_EQ(in->readObjectRef(&got), 0);
@@ -312,6 +313,10 @@ TEST_F(DbStreamTest, ReferencesNeedARegistryAndAKnownId) {
     vqCString text;
     EXPECT_EQ(in->readString(text), 0);
     EXPECT_NE(in->readObjectRef(nullptr), 0);
+    auto cut = zxDbIStream::fromBytes(kHeader + refItem(9).substr(0, 3), mRegistry);
+    got = &mA;
+    EXPECT_NE(cut->readObjectRef(&got), 0);
+    EXPECT_EQ(got, &mA);
 }
 
 TEST_F(DbStreamTest, RefusedArgumentsWriteNothing) {

@@ -6,6 +6,7 @@
 #include "zxDbStreams.h"
 #include "zxDocument.h"
 #include "zxExports.h"
+#include "zxHostFiles.h"
 #include "zxModuleLoader.h"
 #include "zxhostStore.h"
 
@@ -17,15 +18,6 @@
 #include <string>
 
 namespace {
-
-std::string readAll(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, n);
-    return text;
-}
 
 class HostDocuments : public testing::Test {
 protected:
@@ -69,12 +61,12 @@ protected:
 
 TEST_F(HostDocuments, AJobSavedIntoAFileIsRestoredByTheLoadedModuleAndPrinted) {
     ASSERT_EQ(saveCast(true, 0.3), 0);
-    EXPECT_EQ(readAll(mOut), "saved as Jobdef@Cast into " + mPath + "\n");
+    EXPECT_EQ(zxReadAll(mOut), "saved as Jobdef@Cast into " + mPath + "\n");
     std::fclose(mOut);
     mOut = std::tmpfile();
 
-    ASSERT_EQ(load(), 0) << readAll(mErr);
-    const std::string printed = readAll(mOut);
+    ASSERT_EQ(load(), 0) << zxReadAll(mErr);
+    const std::string printed = zxReadAll(mOut);
     EXPECT_EQ(
         printed.rfind("Jobdef@Cast restored from " + mPath + " into an inch document: 78 properties\n", 0),
         0u)
@@ -92,7 +84,7 @@ TEST_F(HostDocuments, AFailedSaveIsReportedAndLeavesTheOldFile) {
     const int result = saveCast(false, 0.7);
     vqClearStoredBlockFaults();
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(readAll(mErr), "zxhost: the job could not save itself; " + mPath + " is left as it was\n");
+    EXPECT_EQ(zxReadAll(mErr), "zxhost: the job could not save itself; " + mPath + " is left as it was\n");
     EXPECT_EQ(fileBytes(), before);
 }
 
@@ -103,6 +95,7 @@ TEST_F(HostDocuments, FilesThatHoldNoRestorableJobAreRefused) {
         zxRef<zxDbOStream> out = zxDbOStream::overMemory();
         out->writeObject(0, "Document");
         out->writeCount(0);
+        out->writeCount(1);
         out->writeObject(1, tag);
         out->writeCount(4);
         return out->bytes();
@@ -124,29 +117,28 @@ TEST_F(HostDocuments, FilesThatHoldNoRestorableJobAreRefused) {
         std::fclose(mErr);
         mErr = std::tmpfile();
         EXPECT_EQ(load(), 1) << c.what;
-        EXPECT_NE(readAll(mErr).find(c.message), std::string::npos) << c.what;
+        EXPECT_NE(zxReadAll(mErr).find(c.message), std::string::npos) << c.what;
     }
     std::remove(mPath.c_str());
     EXPECT_EQ(load(), 1);
 }
 
-// Files of the first format began with the unit, and their object headers had no check values.
-TEST_F(HostDocuments, AVersionOneDocumentStillLoads) {
+// Files of the first format began with the unit, and their object headers had no check values; they
+// have no count of their objects either, so they are refused.
+TEST_F(HostDocuments, AVersionOneDocumentIsRefused) {
     ASSERT_EQ(saveCast(true, 0.3), 0);
     const std::string v2 = fileBytes();
     const std::size_t unitAt = 8 + 17 + std::string("Document").size();
     const std::string unit = v2.substr(unitAt, 5);
-    const std::size_t jobAt = unitAt + 5;
+    const std::size_t jobAt = unitAt + 10;
     const std::size_t tagLength = static_cast<unsigned char>(v2[jobAt + 13]);
     const std::string tag = v2.substr(jobAt + 17, tagLength);
     ASSERT_EQ(tag, "Jobdef@Cast");
     const std::string v1 = std::string("ZXDB\1\0\0\0", 8) + unit + std::string("\1\1\0\0\0", 5) +
                            v2.substr(jobAt + 13, 4) + tag + v2.substr(jobAt + 17 + tagLength);
     writeFile(v1);
-    ASSERT_EQ(load(), 0) << readAll(mErr);
-    const std::string printed = readAll(mOut);
-    EXPECT_NE(printed.find("into an inch document: 78 properties"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("Stepfactor                  double    0.3 "), std::string::npos) << printed;
+    EXPECT_EQ(load(), 1);
+    EXPECT_NE(zxReadAll(mErr).find("is no job document"), std::string::npos);
 }
 
 TEST(HostStoreOption, SaveTakesAFile) {

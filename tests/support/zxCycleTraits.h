@@ -139,7 +139,9 @@ struct zxCycleTraits {
     // The stored form; version 0: the cycle is not stored yet.
     unsigned long nStoredVersion;
     std::vector<const char*> approxTags; // the approximation blocks' tags in the stored form
-    bool bGeneralBlock;                  // whether the newest version stores the general parameters
+    // Whether the newest version stores the general parameters; a cycle of a layout of its own says so
+    // too: the restore-failure suite fails the general block only where this holds.
+    bool bGeneralBlock;
 
     // The message catalogue the cycle names (Rmat's without the extension; the host finds the same).
     const char* pszCatalogue = "zxMdCyc.loc";
@@ -222,7 +224,7 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          {"*MACRO_LFEED_F", "*AUFMASS_F", "*AUFMASS_HORI_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
          {{"*SICHDIST", 7.5}, {"*STEP_MAX", 2.5}},
          &zfinCfgBlockOrder, false, {{"*RUPP_MAXDIST", 0x18}},
-         0, {}, false, "zxMdCyc.loc", 0, {"*PRECISION", 0.05, -1.0},
+         0, {}, true, "zxMdCyc.loc", 0, {"*PRECISION", 0.05, -1.0},
          nullptr, 6,
          {"saveVersion", "saveStandardCfgParams", "saveFrameRef", "saveToolRef", "saveBoundaryset", "saveApprox",
           "saveSafeSrfs", "saveGeneralParams", "saveExtensionParams", "saveMillSurfs"}},
@@ -234,7 +236,7 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          {"*MACRO_LFEED_F", "*AUFMASS_F", "*MACRO_SFEED_F", "*MACRO_EFEED_F"},
          {{"*SICHDIST", 7.5}, {"*HORIZUSTEL", 1.5}},
          &isoCfgBlockOrder, false, {},
-         0, {}, false, "zxMdCyc.loc", 0, {"*PRECISION", 0.01, -1.0},
+         0, {}, true, "zxMdCyc.loc", 0, {"*PRECISION", 0.01, -1.0},
          nullptr, 5,
          {"saveVersion", "saveStandardCfgParams", "saveFrameRef", "saveToolRef", "saveBoundaryset",
           "saveSurfaceset", "saveApprox", "saveSafeSrfs", "saveGeneralParams", "saveExtensionParams",
@@ -257,7 +259,7 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &zxZres::messageDefaultText, &zxZres::cycleMessage, kZresExpectedMessages,
          nullptr, {}, 0, {}, {},
          nullptr, false, {},
-         0, {}, false, "zxMdCyc.loc", 0, {"Stepfactor", 0.5, 5.0},
+         0, {}, true, "zxMdCyc.loc", 0, {"Stepfactor", 0.5, 5.0},
          vqCZresDefImp::kCfgMap, 4,
          {"saveVersion", "saveStandardCfgParams", "saveFrameRef", "saveToolRef", "saveBoundaryset", "saveApprox",
           "saveSafeSrfs", "saveGeneralParams", "saveExtensionParams"}},
@@ -269,7 +271,7 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &zxRwrk::messageDefaultText, &zxRwrk::cycleMessage, kRwrkExpectedMessages,
          nullptr, {}, 0, {}, {},
          nullptr, false, {},
-         0, {}, false, "zxMdCyc.loc", 0, {"*PRECISION", 0.05, -1.0},
+         0, {}, true, "zxMdCyc.loc", 0, {"*PRECISION", 0.05, -1.0},
          vqCRwrkDefImp::kCfgMap, 6,
          {"saveVersion", "saveStandardCfgParams", "saveFrameRef", "saveToolRef", "saveApprox", "saveSafeSrfs",
           "saveGeneralParams", "saveExtensionParams", "saveBoundaryset", "saveMillSurfs", "saveApprox"}},
@@ -282,7 +284,7 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &zxCurv::messageDefaultText, &zxCurv::cycleMessage, kCurvExpectedMessages,
          nullptr, {}, 0, {}, {},
          nullptr, false, {},
-         0, {}, false, "zxMdCyc.loc", 0, {"*PRECISION", 0.05, -1.0},
+         0, {}, true, "zxMdCyc.loc", 0, {"*PRECISION", 0.05, -1.0},
          vqCCurvDefImp::kCfgMap, 7,
          {"saveVersion", "saveStandardCfgParams", "saveFrameRef", "saveToolRef", "saveUserToolReferences",
           "saveContourset", "saveApprox", "saveGeneralParams", "saveExtensionParams", "saveSafeSrfs",
@@ -295,7 +297,7 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &zxPlun::messageDefaultText, &zxPlun::cycleMessage, kPlunExpectedMessages,
          nullptr, {}, 0, {}, {{"PlunStrat", 2}, {"*BEARBEITRICHT", 3}},
          nullptr, false, {},
-         0, {}, false, "zxMdCyc.loc", 0, {"*PRECISION", 0.01, -1.0},
+         0, {}, true, "zxMdCyc.loc", 0, {"*PRECISION", 0.01, -1.0},
          vqCPlunDefImp::kCfgMap, 4,
          {"saveVersion", "saveStandardCfgParams", "saveFrameRef", "saveToolRef", "saveBoundaryset", "saveApprox",
           "saveSafeSrfs", "saveGeneralParams", "saveExtensionParams"}},
@@ -307,7 +309,7 @@ inline const std::vector<zxCycleTraits>& zxCycleTable() {
          &zxScal::messageDefaultText, &zxScal::cycleMessage, kScalExpectedMessages,
          nullptr, {}, 0, {}, {{"*BEARBEITRICHT", 9}, {"*SICHDIST", 7.5}},
          nullptr, false, {},
-         0, {}, false, "zxMdCyc.loc", 0, {"*PRECISION", 0.05, -1.0},
+         0, {}, true, "zxMdCyc.loc", 0, {"*PRECISION", 0.05, -1.0},
          vqCScalDefImp::kCfgMap, 4,
          {"saveVersion", "saveStandardCfgParams", "saveFrameRef", "saveToolRef", "saveApprox", "saveSafeSrfs",
           "saveGeneralParams", "saveExtensionParams"}},

@@ -2,6 +2,8 @@
 // POSIX only: the suites that include it spawn zxhost with fork and exec.
 #pragma once
 #if !defined(_WIN32)
+#include "zxHostExec.h"
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -53,15 +55,7 @@ inline HostRun runHost(const std::string& dir, const std::vector<std::string>& a
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(122);
         }
         ::alarm(20);
-        std::vector<char*> argv;
-        std::string host = ZX_HOST_PATH;
-        argv.push_back(host.data());
-        std::vector<std::string> copies = args;
-        for (std::string& arg : copies)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        ::execv(host.c_str(), argv.data());
-        ::_exit(123);
+        zxExecHost(args);
     }
     HostRun run;
     int status = 0;

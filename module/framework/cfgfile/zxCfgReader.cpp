@@ -84,6 +84,15 @@ void zxCfgReader::mapped(const _tcfgMapEntry* map) {
     check(mJob.cfgReadMappedParams(&mIn, mpTmp.get(), mnMode, mnArg, map));
 }
 
+void zxCfgReader::keepLastOf(const char* key) {
+    int count = 0;
+    zxKeyPassWith(mIn, [&count, key](const vqCCfgEntry& entry) {
+        count += entry.hasKey(key) ? 1 : 0;
+        return false;
+    });
+    zxKeyPassWith(mIn, [&count, key](const vqCCfgEntry& entry) { return entry.hasKey(key) && --count > 0; });
+}
+
 void zxCfgReader::toolSystem() {
     rewind();
     check(mJob.cfgReadToolSysParams(&mIn, mpTmp.get(), mnMode, mnArg));
@@ -112,9 +121,17 @@ void zxCfgReader::drop(const char* const* keys) {
 }
 
 void zxCfgReader::allowNegativeAllowance() {
+    setNegativeAllowance(negativeAllowanceKey());
+}
+
+short zxCfgReader::negativeAllowanceKey() {
     long allow = 0;
     zxKeyPass(mIn, {zxPassKey(kAllowNegative, allow)});
-    mJob.cfg.setAllowNegativeAllowance(allow != 0 ? short(1) : short(0));
+    return allow != 0 ? short(1) : short(0);
+}
+
+void zxCfgReader::setNegativeAllowance(short allow) {
+    mJob.cfg.setAllowNegativeAllowance(allow);
 }
 
 void zxCfgReader::handOver() {

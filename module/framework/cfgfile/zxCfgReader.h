@@ -50,6 +50,9 @@ public:
     // "*WCOLL_HTOL" (0.2 when its text gives no number) into both clearances of "TMP".
     void clearances();
     void mapped(const _tcfgMapEntry* map);
+    // Consumes every entry of the key but the last, for a key the writer puts ahead of the mapped row
+    // of the same key: the mapped reader then takes the row's own entry.
+    void keepLastOf(const char* key);
     void toolSystem();
     // "*STOCK_MODE" and "*STOCK_MOVEMENT" (-1 when absent) into "Stockmode" of "TMP", when the pair
     // stands for a stock mode.
@@ -64,6 +67,11 @@ public:
     void drop(const char* const* keys);
     // "*ALLOW_NEG_ALLOWANCES" (0 when absent) sets the job's own "AllowNegativeAllowance" to 1 or 0.
     void allowNegativeAllowance();
+    // The same in two steps, for a cycle that sets the job's own value after a step that may change the
+    // job: the key is taken (a text that does not convert throws false) before that step, so bad input
+    // fails the read while the job is as it was, and the value is set in its place.
+    short negativeAllowanceKey();
+    void setNegativeAllowance(short allow);
     // Orders "TMP" like the job's set and applies it as typed input; a refused change throws false.
     void handOver();
     void approx(vqCJobApproxCtrl& control, const char* key);

@@ -8,7 +8,7 @@
 #include <initializer_list>
 
 // One key of a key pass: the variable its entry's value is converted into (the caller presets the
-// fallback; a text that does not convert leaves it), whether the key was seen, or only consumed.
+// value of an absent key), whether the key was seen, or only consumed.
 struct zxPassKey {
     enum eKind { eInt, eLong, eDouble, ePoint, eDrop };
     zxPassKey(const char* key, int& value, bool* seen = nullptr) : zxPassKey(key, eInt, &value, seen) {}
@@ -30,8 +30,10 @@ private:
 };
 
 // A key pass: rewind, take every entry; an entry of one of the keys is converted and consumed (for
-// duplicates the last one wins), every other entry is given back with keepEntry. A stream that fails
-// to rewind, to give an entry or to take one back throws false.
+// duplicates the last one wins), every other entry is given back with keepEntry. An entry of the keys
+// whose text does not convert is bad input, as a mapped entry that does not convert is: it throws
+// false, so the read fails instead of taking a made-up value or none. A stream that fails to rewind,
+// to give an entry or to take one back throws false.
 void zxKeyPass(vqICfgIStream1& stream, std::initializer_list<zxPassKey> keys);
 // A key pass that consumes every key of a list ended by null.
 void zxDropKeys(vqICfgIStream1& stream, const char* const* keys);

@@ -245,7 +245,8 @@ nQarn::ifErrorStatus zxRestoreRefJobBlock(zxCycleJobDef& job, vqIDbIStream1* str
              212);
     vqIfPtrBase object;
     // A reference that does not read is a stream cut short or damaged there: the job is not
-    // restored from it.
+    // restored from it. A reference job the document no longer holds reads as no object, so the job
+    // opens without a reference and shows that it has none.
     if (stream->readObjectRef(object.outPtr()) != 0) return nQarn::ifError;
     const vqIfPtr<vqIZxCycleJobDef1> reference(object.get());
     vqCPrPropertySet* target = reference.isNull() ? nullptr : reference->getPropertySet();

@@ -388,11 +388,10 @@ TEST_F(RuppCfgFailure, MalformedEntriesFailOrPassThroughLeavingTheJobIntact) {
     EXPECT_EQ(job.plungePoint().mPoint, vqCGePoint(5, 6, 7));
     EXPECT_EQ(job->mnLoadingMode, 0);
 
-    // A point that is no point leaves the fallback (0, 0, 0); an ok that is no number counts as absent.
-    EXPECT_EQ(job.read({{"*ZUSTELL_PT_TCS", "1 2", ""}, {"*ZUSTELL_OK", "1", ""}}, 3), 0);
-    EXPECT_EQ(job.plungePoint().mPoint, vqCGePoint(0, 0, 0));
-    job.setPlungePoint(true, 5, 6, 7);
-    EXPECT_EQ(job.read({{"*ZUSTELL_PT_TCS", "1 2 3", ""}, {"*ZUSTELL_OK", "yes", ""}}, 3), 0);
+    // A point that is no point, or an ok that is no number, is as malformed as a mapped entry.
+    EXPECT_EQ(job.read({{"*ZUSTELL_PT_TCS", "1 2", ""}, {"*ZUSTELL_OK", "1", ""}}, 3), 2);
+    EXPECT_EQ(job.plungePoint().mPoint, vqCGePoint(5, 6, 7));
+    EXPECT_EQ(job.read({{"*ZUSTELL_PT_TCS", "1 2 3", ""}, {"*ZUSTELL_OK", "yes", ""}}, 3), 2);
     EXPECT_EQ(job.plungePoint().mPoint, vqCGePoint(5, 6, 7));
 }
 

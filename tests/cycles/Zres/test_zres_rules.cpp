@@ -220,3 +220,37 @@ TEST_F(ZresRules, WithUseDSMOneOnlyADifferentZAxisIsNoted) {
 }
 
 } // namespace
+
+namespace {
+
+// Under a reference job a frame whose matrix does not read is the world frame: a tilted job under a
+// reference job without a frame is noted, and so is the reverse; two jobs without frames agree.
+TEST_F(ZresRules, AMissingFrameUnderAReferenceJobComparesAsTheWorldFrame) {
+    enum eFrame { eNone, eWorld, eTilted };
+    struct Case {
+        eFrame own;
+        eFrame reference;
+        bool noted;
+    };
+    const Case cases[] = {{eTilted, eNone, true}, {eNone, eTilted, true}, {eNone, eNone, false},
+                          {eWorld, eNone, false}, {eNone, eWorld, false}, {eTilted, eTilted, false}};
+    vqCMessageUser::setStandingAnswer(nullptr, 2);
+    for (const Case& c : cases) {
+        vqCPrPropertySet own("own"), ref("ref"), refFrame("refFrame");
+        const auto attach = [](vqCPrPropertySet& job, vqCPrPropertySet& frame, eFrame kind) {
+            if (kind == eNone) return;
+            makeFrame(frame, kind == eTilted ? vqCGeVector(1, 0, 0) : vqCGeVector(0, 0, 1), vqCGePoint());
+            ASSERT_TRUE(job.set(vqPrPropRef("FrameRef", &job, &frame)));
+        };
+        attach(*mpSet, own, c.own);
+        attach(ref, refFrame, c.reference);
+        ASSERT_TRUE(mpSet->set(vqPrPropRef("Refjob", mpSet, &ref)));
+        EXPECT_EQ(mpList->has("DiffFramesBeta"), c.noted) << c.own << " under " << c.reference;
+        ASSERT_TRUE(mpSet->remove("Refjob"));
+        if (mpSet->exists("FrameRef")) {
+            ASSERT_TRUE(mpSet->remove("FrameRef"));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+// The memory a document takes, from a counting allocator: every operator new of the program (the
+// module's objects and the host stand-in's libraries alike) counts the bytes of the block malloc gave
+// it until its delete. For each cycle with a stored form: the bytes of a live job made with its
+// defaults, of a job restored from its stored form, and of the stored form, each the mean over 100
+// jobs; and the peak bytes while a document of 10,000 jobs is created, saved and restored (its jobs,
+// its stream's bytes and everything the roads allocate meanwhile). The figures do not depend on the
+// machine's load, so one iteration gives them; it runs in a program of its own, lest the counting
+// slow the timed benchmarks.
+#include "zxBenchKit.h"
+#include "zxDocStore.h"
+#include "zxDocument.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::atomic<long long> gLiveBytes{0};
+std::atomic<long long> gPeakBytes{0};
+
+void* counted(void* block) {
+    if (!block) throw std::bad_alloc();
+    const long long live = gLiveBytes += static_cast<long long>(malloc_usable_size(block));
+    long long peak = gPeakBytes.load(std::memory_order_relaxed);
+    while (live > peak && !gPeakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
+    }
+    return block;
+}
+
+void uncounted(void* block) {
+    if (!block) return;
+    gLiveBytes -= static_cast<long long>(malloc_usable_size(block));
+    std::free(block);
+}
+
+long long liveBytes() {
+    return gLiveBytes.load();
+}
+
+// The peak from now on, measured from the bytes live now.
+long long resetPeak() {
+    gPeakBytes = gLiveBytes.load();
+    return gPeakBytes.load();
+}
+
+using Jobs = std::vector<std::unique_ptr<zxBenchJob>>;
+
+// n jobs of the cycle saved into one document stream, as the document files hold them.
+bool saveJobs(const Jobs& jobs, zxDbOStream& out) {
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        vqIPersistent1& job = *jobs[i]->persistent();
+        if (out.writeObject(static_cast<std::uint32_t>(i + 1), job.persistentClassName()) != 0 ||
+            job.save(out.stream()) != 0)
+            return false;
+    }
+    return true;
+}
+
+// n jobs made anew and restored from the stream, one after another.
+bool restoreJobs(const zxBenchCycle& cycle, zxDocument& document, zxDbIStream& in, std::size_t n,
+                 Jobs& jobs) {
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint32_t id = 0;
+        vqCString tag;
+        jobs.push_back(std::make_unique<zxBenchJob>(cycle, document.model()));
+        if (in.readObject(id, tag) != 0 || jobs.back()->persistent()->restore(in.stream()) != 0) return false;
+    }
+    return true;
+}
+
+Jobs createJobs(const zxBenchCycle& cycle, zxDocument& document, std::size_t n) {
+    Jobs jobs;
+    jobs.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        jobs.push_back(std::make_unique<zxBenchJob>(cycle, document.model()));
+    return jobs;
+}
+
+void BM_MemoryPerJob(benchmark::State& state, zxBenchCycle cycle) {
+    constexpr std::size_t kJobs = 100;
+    zxRef<zxDocument> document = zxDocument::metric();
+    zxInstallDirectionFactory(*document);
+    for (auto _ : state) {
+        // The lists' own room is taken before the counts, so that only the jobs are counted.
+        Jobs restored;
+        restored.reserve(kJobs);
+        const long long before = liveBytes();
+        Jobs jobs = createJobs(cycle, *document, kJobs);
+        const long long live = liveBytes() - before;
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
+        if (!saveJobs(jobs, *out)) return state.SkipWithError("save failed");
+        jobs.clear();
+        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(out->bytes(), std::make_shared<zxObjectRegistry>());
+        const long long beforeRestore = liveBytes();
+        if (!restoreJobs(cycle, *document, *in, kJobs, restored))
+            return state.SkipWithError("restore failed");
+        const long long afterRestore = liveBytes() - beforeRestore;
+        state.counters["live_bytes_per_job"] = static_cast<double>(live) / kJobs;
+        state.counters["restored_bytes_per_job"] = static_cast<double>(afterRestore) / kJobs;
+        state.counters["stored_bytes_per_job"] = static_cast<double>(out->bytes().size()) / kJobs;
+    }
+}
+
+// A document of 10,000 jobs created, saved and restored (the created jobs are let go once saved, as
+// the timed benchmark does), and the most memory it held at any one time.
+void BM_MemoryPeak(benchmark::State& state, zxBenchCycle cycle) {
+    constexpr std::size_t kJobs = 10000;
+    for (auto _ : state) {
+        const long long base = resetPeak();
+        {
+            zxRef<zxDocument> document = zxDocument::metric();
+            zxInstallDirectionFactory(*document);
+            Jobs jobs = createJobs(cycle, *document, kJobs);
+            zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
+            if (!saveJobs(jobs, *out)) return state.SkipWithError("save failed");
+            jobs.clear();
+            zxRef<zxDbIStream> in =
+                zxDbIStream::fromBytes(out->bytes(), std::make_shared<zxObjectRegistry>());
+            if (!restoreJobs(cycle, *document, *in, kJobs, jobs))
+                return state.SkipWithError("restore failed");
+        }
+        state.counters["peak_MB"] = static_cast<double>(gPeakBytes.load() - base) / 1e6;
+        state.counters["left_bytes"] = static_cast<double>(liveBytes() - base);
+    }
+}
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    return counted(std::malloc(size ? size : 1));
+}
+void* operator new[](std::size_t size) {
+    return counted(std::malloc(size ? size : 1));
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    void* block = std::malloc(size ? size : 1);
+    if (block) gLiveBytes += static_cast<long long>(malloc_usable_size(block));
+    return block;
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* block) noexcept {
+    uncounted(block);
+}
+void operator delete[](void* block) noexcept {
+    uncounted(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    uncounted(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    uncounted(block);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    uncounted(block);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
+    uncounted(block);
+}
+
+// The cycles are found once every library's statics are built, so registration waits for main.
+int main(int argc, char** argv) {
+    for (const zxBenchCycle& cycle : zxBenchStoredCycles()) {
+        benchmark::RegisterBenchmark((std::string("BM_MemoryPerJob/") + cycle.pszId).c_str(), BM_MemoryPerJob,
+                                     cycle)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark((std::string("BM_MemoryPeak/") + cycle.pszId).c_str(), BM_MemoryPeak,
+                                     cycle)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
