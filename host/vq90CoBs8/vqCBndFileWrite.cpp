@@ -40,8 +40,24 @@ void vqGeometryFileFailuresClear() {
     geometryFailures().clear();
 }
 
-void vqNoteGeometryFileFailure(const std::string& path, int error) {
+namespace {
+void noteFailure(const std::string& path, int error) {
     geometryFailures().push_back(path + ": " + (error != 0 ? std::strerror(error) : "cannot be written"));
+}
+} // namespace
+
+std::FILE* vqOpenGeometryFile(const std::string& path) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) noteFailure(path, errno);
+    return file;
+}
+
+bool vqCloseGeometryFile(std::FILE* file, const std::string& path, bool ok) {
+    errno = 0;
+    ok = std::fclose(file) == 0 && ok;
+    if (!ok) noteFailure(path, errno);
+    return ok;
 }
 
 void vqFailBndFileOpen(bool fail) {
@@ -68,12 +84,8 @@ bool vqCBndFileWrite::put(const std::string& line) {
 
 bool vqCBndFileWrite::open(int mode) {
     if (mpFile || mode != 1 || msPath.empty() || faults().mbFailOpen) return false;
-    errno = 0;
-    mpFile = std::fopen(msPath.c_str(), "wb");
-    if (!mpFile) {
-        vqNoteGeometryFileFailure(msPath, errno);
-        return false;
-    }
+    mpFile = vqOpenGeometryFile(msPath);
+    if (!mpFile) return false;
     mbFailed = false;
     msPending.clear();
     msSection.clear();
@@ -108,9 +120,7 @@ bool vqCBndFileWrite::close() {
     if (!mpFile) return false;
     bool ok = !mbFailed && std::fwrite(msPending.data(), 1, msPending.size(), mpFile) == msPending.size() &&
               std::fflush(mpFile) == 0;
-    errno = 0;
-    ok = std::fclose(mpFile) == 0 && ok;
-    if (!ok) vqNoteGeometryFileFailure(msPath, errno);
+    ok = vqCloseGeometryFile(mpFile, msPath, ok);
     mpFile = nullptr;
     mbInSection = false;
     msPending.clear();

@@ -70,5 +70,7 @@ VQ_SDK bool writeToBndFile(vqCBndFileWrite& writer, const vqCGeContour* contour,
 // directory"), as a host tells its user; the command-line host names them when a write is refused.
 VQ_SDK const std::vector<std::string>& vqGeometryFileFailures();
 VQ_SDK void vqGeometryFileFailuresClear();
-// Notes a failure of the file at path with the errno value (0: no reason known).
-VQ_SDK void vqNoteGeometryFileFailure(const std::string& path, int error);
+// The geometry file at path opened for writing ("wb"), or null with the failure noted.
+VQ_SDK std::FILE* vqOpenGeometryFile(const std::string& path);
+// Closes the file; false, with the failure noted, when the close fails or ok is already false.
+VQ_SDK bool vqCloseGeometryFile(std::FILE* file, const std::string& path, bool ok);

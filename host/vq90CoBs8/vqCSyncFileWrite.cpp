@@ -4,7 +4,6 @@
 #include "vqCBndFileWrite.h"
 #include "vqFileWriteProbe.h"
 
-#include <cerrno>
 #include <charconv>
 
 namespace {
@@ -36,12 +35,8 @@ vqCSyncFileWrite::~vqCSyncFileWrite() {
 
 bool vqCSyncFileWrite::open(int mode) {
     if (mpFile || mode != 1 || msPath.empty() || failOpen()) return false;
-    errno = 0;
-    mpFile = std::fopen(msPath.c_str(), "wb");
-    if (!mpFile) {
-        vqNoteGeometryFileFailure(msPath, errno);
-        return false;
-    }
+    mpFile = vqOpenGeometryFile(msPath);
+    if (!mpFile) return false;
     mbFailed = false;
     msPending.clear();
     const std::string head = "ZXSNC 1 " + std::to_string(mnKind) + "\n";
@@ -62,9 +57,7 @@ bool vqCSyncFileWrite::close() {
     if (!mpFile) return false;
     bool ok = !mbFailed && std::fwrite(msPending.data(), 1, msPending.size(), mpFile) == msPending.size() &&
               std::fflush(mpFile) == 0;
-    errno = 0;
-    ok = std::fclose(mpFile) == 0 && ok;
-    if (!ok) vqNoteGeometryFileFailure(msPath, errno);
+    ok = vqCloseGeometryFile(mpFile, msPath, ok);
     mpFile = nullptr;
     msPending.clear();
     return ok;
