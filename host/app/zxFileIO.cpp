@@ -107,12 +107,15 @@ bool zxAtomicFile::open(std::string& error) {
     msTarget = vqFollowedPath(msPath);
     struct stat info;
     if (::stat(msTarget.c_str(), &info) == 0) {
+        // errno tells the caller's record why, as a failed open would.
         if (!S_ISREG(info.st_mode)) {
+            errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
             error = "cannot write " + msPath +
                     (S_ISDIR(info.st_mode) ? ": is a directory" : ": not a regular file");
             return false;
         }
         if (isReadOnly(info, msTarget)) {
+            errno = EACCES;
             error = "cannot write " + msPath + ": Permission denied (the file is read-only)";
             return false;
         }

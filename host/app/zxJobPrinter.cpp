@@ -7,6 +7,7 @@
 #include "vqCGenValue.h"
 #include "vqCIUnknownSet.h"
 #include "vqCPointData.h"
+#include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
 #include "vqCString.h"
 #include "vqCValRestrict.h"
@@ -141,6 +142,16 @@ std::string zxAllowedText(const vqCValResBase* r) {
     return "(restricted)";
 }
 
+std::string zxLinkTargetName(const vqCPrPropertySet* target) {
+    if (!target) return "-";
+    vqCString type, name;
+    long id = 0;
+    if (target->getPropValueAs("JobType", type) && target->getPropValueAs("*JOBID", id))
+        return zxEscaped(type.str()) + " job " + std::to_string(id);
+    if (target->getPropValueAs("Name", name) && !name.str().empty()) return zxEscaped(name.str());
+    return zxEscaped(target->getName());
+}
+
 std::string zxDescribeParameters(const vqCPrPropertySet& set) {
     std::ostringstream out;
     out << pad("no", 4) << pad("name", 28) << pad("type", 10) << pad("value", 26) << pad("flags", 7)
@@ -150,7 +161,7 @@ std::string zxDescribeParameters(const vqCPrPropertySet& set) {
         std::string type, value;
         if (p.isLink()) {
             type = p.kind() == vqPrProperty::eChild ? "child" : "reference";
-            value = p.target() ? p.target()->getName() : "-";
+            value = zxLinkTargetName(p.target());
         } else if (p.value()) {
             type = zxValueTypeName(*p.value());
             value = zxValueText(*p.value());

@@ -21,8 +21,12 @@ std::string zxValueText(const vqCGenVal& value);
 // The restriction in the words the schemas use: "none", "{0, 1, 2}" in list order, "> 0", ">= 0",
 // "< 90", "> -1e-06 and < 90".
 std::string zxAllowedText(const vqCValResBase* restriction);
+// The name of the object a link refers to, read from the object's own set, so that it is the same
+// after a restore: a job as "Rupp job 1" (its "JobType" and "*JOBID"), a tool, frame or milling area
+// by its "Name", anything else by the set's name; "-" for no set.
+std::string zxLinkTargetName(const vqCPrPropertySet* target);
 // One line per property of the set, in its order, after a heading line:
 //   no  name  type  value  flags  allowed
 // columns separated by blanks and padded; flags in hex ("0x21"); a link shows "reference" or "child"
-// as its type and the linked set's name as its value.
+// as its type and the linked object's name (zxLinkTargetName) as its value.
 std::string zxDescribeParameters(const vqCPrPropertySet& set);

@@ -1,13 +1,19 @@
 // The command-line host's parameter-file requests.
 #include "zxhostCfg.h"
 
+#include "vqCBndFileWrite.h"
 #include "vqCCycleJobDefImp.h"
+#include "vqCPofStatusHelp.h"
 #include "vqCPrPropertySet.h"
 #include "vqICfgIO1.h"
+#include "vqIPofStatusCheck1.h"
 #include "vqIPropertySetObject.h"
 #include "vqIfPtr.h"
 #include "vqPrProperty.h"
 #include "zxCfgStreams.h"
+#include "zxDocument.h"
+#include "zxJobExporter.h"
+#include "zxJobImporter.h"
 #include "zxJobPrinter.h"
 #include "zxhostEdit.h"
 
@@ -16,7 +22,8 @@
 
 namespace {
 
-constexpr int kCalculationMode = 3;
+constexpr int kExportMode = 5;
+constexpr int kHighestMode = 6;
 
 // Every value property of the set as its text, by name.
 std::map<std::string, std::string> valuesOf(const vqCPrPropertySet& set) {
@@ -102,42 +109,156 @@ std::string unconvertible(vqIUnknown* job, const vqCPrPropertySet& set) {
     return found;
 }
 
+// The entry a job took of a key the file holds more than once. The mapped reader takes the first entry
+// of a key per row, a key pass converts every entry in turn, so that the last stands; what no reader
+// claimed is kept for the next write.
+std::string takenOfDuplicate(vqIUnknown* job, const std::string& key, const std::vector<std::size_t>& lines,
+                             const std::vector<zxCfgRecord>& file) {
+    vqIfPtr<vqIZxCycleJobDef1> face(job);
+    auto* base = dynamic_cast<vqCCycleJobDefImp*>(face.typed());
+    if (!base) return std::string();
+    for (const auto& read : base->lastMappedReads())
+        if (read.msKey == key)
+            for (std::size_t line : lines)
+                if (file[line - 2].msValue == read.msValue)
+                    return "the job took line " + std::to_string(line) + " for " + read.msProperty;
+    std::size_t kept = 0;
+    for (const auto& param : base->unknownParams())
+        kept += param.first == key ? 1 : 0;
+    if (kept == lines.size()) return "the job took none: all are kept for the next write";
+    if (kept == 0) return "the job read each in turn: line " + std::to_string(lines.back()) + " stands";
+    return "the job took " + std::to_string(lines.size() - kept) + " of them, " + std::to_string(kept) +
+           " are kept for the next write";
+}
+
+// Every key the file holds more than once, with its lines (the header is line 1) and, after a read
+// the job accepted, which entry it took.
+void printDuplicates(vqIUnknown* job, const std::vector<zxCfgRecord>& file, bool accepted, std::FILE* out) {
+    std::map<std::string, std::vector<std::size_t>> lines;
+    for (std::size_t i = 0; i < file.size(); ++i)
+        lines[file[i].msKey].push_back(i + 2);
+    for (const auto& [key, at] : lines) {
+        if (at.size() < 2) continue;
+        std::string list;
+        for (std::size_t line : at)
+            list += (list.empty() ? "" : ", ") + std::to_string(line);
+        const std::string taken = accepted ? takenOfDuplicate(job, key, at, file) : std::string();
+        std::fprintf(out, "  duplicate key %s on lines %s%s%s\n", zxEscaped(key).c_str(), list.c_str(),
+                     taken.empty() ? "" : ": ", taken.c_str());
+    }
+}
+
+// Why the job refused a write or a read: the geometry files that could not be written, the assertions
+// the module reported, and the messages posted while it ran or, when neither a file nor a post says
+// why, the messages its list holds. The geometry files' record is taken.
+std::string explanation(vqIUnknown* job, const std::vector<std::string>& assertions,
+                        const std::vector<std::string>& posted) {
+    std::vector<std::string> reasons;
+    for (const std::string& failure : vqGeometryFileFailures())
+        reasons.push_back("cannot write " + zxEscaped(failure));
+    vqGeometryFileFailuresClear();
+    const bool said = !reasons.empty() || !posted.empty();
+    for (const std::string& expression : assertions)
+        reasons.push_back("the module reported " + zxEscaped(expression));
+    for (const std::string& message : said ? posted : zxListedMessages(job))
+        reasons.push_back(message);
+    std::string text;
+    for (const std::string& reason : reasons)
+        text += (text.empty() ? " (" : "; ") + reason;
+    return text.empty() ? text : text + ")";
+}
+
+// The parameter file read for the job; null, with the reason on err, when it cannot be read or is no
+// parameter file.
+zxRef<zxCfgIStream> openCfgFile(const std::string& file, std::FILE* err) {
+    std::string error;
+    zxRef<zxCfgIStream> in = zxCfgIStream::fromFile(file, &error);
+    if (!in) std::fprintf(err, "zxhost: %s\n", error.c_str());
+    return in;
+}
+
+// The job importer of a mode-5 read: it finds the document's jobs by their ids and its objects by
+// their names, as the exporter of a mode-5 write names them.
+zxRef<zxJobImporter> importerFor(zxDocument* document) {
+    zxRef<zxJobImporter> importer =
+        zxJobImporter::create(vqIZxJobImport::eImportGeometry, document ? &document->jobList() : nullptr);
+    for (zxDocObject* object : document ? document->objects() : std::vector<zxDocObject*>())
+        importer->addGeometry(object->docName(), object->identity());
+    return importer;
+}
+
+zxRef<zxJobExporter> exporterFor(zxDocument* document) {
+    zxRef<zxJobExporter> exporter = zxJobExporter::create(vqIZxJobExport::eExportGeometry);
+    for (zxDocObject* object : document ? document->objects() : std::vector<zxDocObject*>())
+        exporter->setName(object->identity(), object->docName());
+    return exporter;
+}
+
+// " in mode N" for any mode but the calculation's.
+std::string modeText(int mode) {
+    return mode == zxHostCfgPlan::kCalculationMode ? std::string() : " in mode " + std::to_string(mode);
+}
+
+bool parseMode(const std::string& text, int& mode) {
+    if (text.size() != 1 || text[0] < '0' || text[0] > '0' + kHighestMode) return false;
+    mode = text[0] - '0';
+    return true;
+}
+
 } // namespace
 
 int zxTakeCfgOption(const std::vector<std::string>& args, std::size_t i, zxHostCfgPlan& plan,
                     std::string& error) {
-    if (i >= args.size() || (args[i] != "--read" && args[i] != "--write")) return 0;
+    const std::string option = i < args.size() ? args[i] : std::string();
+    if (option != "--read" && option != "--write" && option != "--mode" && option != "--status") return 0;
+    if (option == "--mode") {
+        if (i + 1 >= args.size() || !parseMode(args[i + 1], plan.mnMode)) {
+            error = "--mode needs a mode from 0 to 6" + (i + 1 < args.size() ? ", not " + args[i + 1] : "");
+            return -1;
+        }
+        return 2;
+    }
     if (i + 1 >= args.size() || args[i + 1].empty()) {
-        error = args[i] + " needs " + (args[i] == "--read" ? "a file" : "a directory");
+        error = option + " needs " + (option == "--write" ? "a directory" : "a file");
         return -1;
     }
-    (args[i] == "--read" ? plan.msReadFile : plan.msWriteDir) = args[i + 1];
+    (option == "--read"    ? plan.msReadFile
+     : option == "--write" ? plan.msWriteDir
+                           : plan.msStatusFile) = args[i + 1];
     return 2;
 }
 
-int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::FILE* err) {
+int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::FILE* err, int mode,
+                 zxDocument* document) {
     vqIfPtr<vqICfgIO1> io(job);
     vqCPrPropertySet* set = setOf(job);
     if (io.isNull() || !set) {
         std::fprintf(err, "zxhost: the job cannot read a parameter file\n");
         return 1;
     }
-    std::string error;
-    zxRef<zxCfgIStream> in = zxCfgIStream::fromFile(file, &error);
-    if (!in) {
-        std::fprintf(err, "zxhost: %s\n", error.c_str());
-        return 1;
-    }
+    zxRef<zxCfgIStream> in = openCfgFile(file, err);
+    if (!in) return 1;
+    zxRef<zxJobImporter> importer = importerFor(document);
+    const std::vector<zxCfgRecord> records = in->remaining();
     const std::map<std::string, std::string> before = valuesOf(*set);
-    const int status = io->cfgRead(in->unknown(), kCalculationMode, 0);
-    std::fprintf(out, "read %s: %s\n", file.c_str(), status == 0 ? "accepted" : "refused");
+    const std::size_t mark = zxMessageMark(job);
+    const int status = io->cfgRead(in->unknown(), mode, mode == kExportMode ? importer->arg() : 0);
+    const std::vector<std::string> assertions = zxReportAssertions(err);
+    const std::size_t skipped = status == 0 ? set->skippedInput().size() : 0;
+    std::fprintf(out, "read %s%s: %s\n", file.c_str(), modeText(mode).c_str(),
+                 status != 0    ? "refused"
+                 : skipped != 0 ? "taken in part"
+                                : "accepted");
+    printDuplicates(job, records, status == 0, out);
+    const std::vector<std::string> posted = zxPrintMessagesSince(job, mark, out);
     printChanges(*set, before, out);
     if (status != 0) {
+        const std::string why = unconvertible(job, *set);
         std::fprintf(err, "zxhost: the job refused %s%s; its parameters are as they were\n", file.c_str(),
-                     unconvertible(job, *set).c_str());
+                     why.empty() ? explanation(job, assertions, posted).c_str() : why.c_str());
         return 1;
     }
-    const std::size_t skipped = printSkipped(job, *set, out);
+    printSkipped(job, *set, out);
     printPassThrough(job, out);
     if (skipped != 0) {
         std::fprintf(err, "zxhost: %zu entr%s of %s skipped (see above)\n", skipped,
@@ -147,7 +268,8 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
     return 0;
 }
 
-int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out, std::FILE* err) {
+int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out, std::FILE* err, int mode,
+                  zxDocument* document) {
     vqIfPtr<vqICfgIO1> io(job);
     if (io.isNull()) {
         std::fprintf(err, "zxhost: the job cannot write a parameter file\n");
@@ -155,35 +277,80 @@ int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out,
     }
     // Joined with the platform's separator, so that the path printed is the one the user's system shows.
     const std::string path = (std::filesystem::path(directory) / io->cfgFileName()).string();
+    const std::string kept = zxKeptText(path);
     std::string error;
     zxRef<zxCfgOStream> stream = zxCfgOStream::overFile(path, &error);
     if (!stream) {
         std::fprintf(err, "zxhost: %s\n", error.c_str());
         return 1;
     }
-    const int status =
-        io->cfgWrite(stream->unknown(), kCalculationMode, reinterpret_cast<vqLongArg>(directory.c_str()));
+    zxRef<zxJobExporter> exporter = exporterFor(document);
+    const std::size_t mark = zxMessageMark(job);
+    vqGeometryFileFailuresClear();
+    const vqLongArg further =
+        mode == kExportMode ? exporter->arg() : reinterpret_cast<vqLongArg>(directory.c_str());
+    const int status = io->cfgWrite(stream->unknown(), mode, further);
+    const std::vector<std::string> assertions = zxReportAssertions(err);
+    const std::vector<std::string> posted = zxPrintMessagesSince(job, mark, out);
     // A refused write is discarded, so that the file of the last good write stays.
     if (status != 0) {
         stream->discard();
-        std::fprintf(err, "zxhost: the job refused to write its parameter file; %s is left as it was\n",
-                     path.c_str());
+        std::fprintf(err, "zxhost: the job refused to write its parameter file%s%s%s\n",
+                     modeText(mode).c_str(), explanation(job, assertions, posted).c_str(), kept.c_str());
         return 1;
     }
     if (stream->close() != 0) {
-        std::fprintf(err, "zxhost: %s; the file is left as it was\n",
+        std::fprintf(err, "zxhost: %s%s\n",
                      stream->error().empty() ? ("writing " + path + " failed").c_str()
-                                             : stream->error().c_str());
+                                             : stream->error().c_str(),
+                     kept.c_str());
         return 1;
     }
-    std::fprintf(out, "wrote %s: %zu entries, %zu bytes\n", path.c_str(), stream->records().size(),
-                 stream->text().size());
+    std::fprintf(out, "wrote %s%s: %zu entries, %zu bytes\n", path.c_str(), modeText(mode).c_str(),
+                 stream->records().size(), stream->text().size());
     return 0;
+}
+
+int zxCheckJobStatus(vqIUnknown* job, const std::string& file, std::FILE* out, std::FILE* err) {
+    vqIfPtr<vqIPofStatusCheck1> check(job);
+    if (check.isNull()) {
+        std::fprintf(err, "zxhost: the job has no status check\n");
+        return 1;
+    }
+    zxRef<zxCfgIStream> in = openCfgFile(file, err);
+    if (!in) return 1;
+    _pofStatCfg settings;
+    settings.mbCalculated = true;
+    for (const zxCfgRecord& record : in->remaining())
+        settings.mCalculated.emplace_back(record.msKey, record.msValue);
+    short status = -1;
+    const std::size_t mark = zxMessageMark(job);
+    const int result = check->pofStatusCheck(&status, &settings);
+    const std::vector<std::string> assertions = zxReportAssertions(err);
+    const std::vector<std::string> posted = zxPrintMessagesSince(job, mark, out);
+    if (result != 0) {
+        std::fprintf(err, "zxhost: the status check failed%s\n",
+                     explanation(job, assertions, posted).c_str());
+        return 1;
+    }
+    if (status == vqCPofStatusHelp::eUpToDate) {
+        std::fprintf(out, "status against %s: up to date\n", file.c_str());
+        return 0;
+    }
+    std::string keys;
+    for (const std::string& key : settings.mChanged)
+        keys += (keys.empty() ? "" : ", ") + zxEscaped(key);
+    std::fprintf(out, "status against %s: not up to date (status %d)%s%s\n", file.c_str(), status,
+                 keys.empty() ? "" : ", changed: ", keys.c_str());
+    return 1;
 }
 
 int zxRunCfgPlan(vqIUnknown* job, const zxHostCfgPlan& plan, std::FILE* out, std::FILE* err) {
     int result = 0;
-    if (!plan.msReadFile.empty()) result = zxReadJobCfg(job, plan.msReadFile, out, err);
-    if (result == 0 && !plan.msWriteDir.empty()) result = zxWriteJobCfg(job, plan.msWriteDir, out, err);
+    if (!plan.msReadFile.empty()) result = zxReadJobCfg(job, plan.msReadFile, out, err, plan.mnMode);
+    if (result == 0 && !plan.msWriteDir.empty())
+        result = zxWriteJobCfg(job, plan.msWriteDir, out, err, plan.mnMode);
+    if (result == 0 && !plan.msStatusFile.empty())
+        result = zxCheckJobStatus(job, plan.msStatusFile, out, err);
     return result;
 }

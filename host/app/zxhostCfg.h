@@ -7,30 +7,50 @@
 #include <vector>
 
 class vqIUnknown;
+class zxDocument;
 
 // What the command line asks of a job's parameter file:
-//   --read FILE   reads FILE into the job (mode 3, the calculation's file), before any write;
-//   --write DIR   writes the job's file in mode 3 into the directory DIR, under the name the job
-//                 gives ("zxCast.cfg"), after the job's edits and a read.
+//   --read FILE    reads FILE into the job, before any write;
+//   --write DIR    writes the job's file into the directory DIR, under the name the job gives
+//                  ("zxCast.cfg"), after the job's edits and a read;
+//   --mode N       the mode of both, 0 to 6 (3, the calculation's file, when not given): 3 and 4 the
+//                  calculation's (4 with the calculation's tags), 0, 1, 2 and 6 the partial files,
+//                  5 the job export and import, through the document's job exporter and importer;
+//   --status FILE  the job's status check against FILE as the file its last calculation read.
 struct zxHostCfgPlan {
+    static constexpr int kCalculationMode = 3;
     std::string msReadFile;
     std::string msWriteDir;
+    std::string msStatusFile;
+    int mnMode = kCalculationMode;
 
-    bool empty() const { return msReadFile.empty() && msWriteDir.empty(); }
+    bool empty() const { return msReadFile.empty() && msWriteDir.empty() && msStatusFile.empty(); }
 };
 
-// Takes the option at args[i] and its argument into the plan when it is --read or --write and
-// answers how many arguments it used: 0 for another option, -1 (with error set) for a malformed one.
+// Takes the option at args[i] and its argument into the plan when it is --read, --write, --mode or
+// --status and answers how many arguments it used: 0 for another option, -1 (with error set) for a
+// malformed one.
 int zxTakeCfgOption(const std::vector<std::string>& args, std::size_t i, zxHostCfgPlan& plan,
                     std::string& error);
 
-// Reads the plan's file into the job and prints its outcome and every parameter whose value changed
-// ("NAME: old -> new", or "NAME: new" for one the file created), then the pass-through parameters
-// the job keeps. Answers 0, or 1 when the file cannot be read or the job refuses it (the job keeps
-// its values then, and the reason is printed to err).
-int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::FILE* err);
-// Writes the job's file in mode 3 into the directory and prints its path and size; 0, or 1 when the
-// file cannot be created or the job refuses to write it.
-int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out, std::FILE* err);
+// Reads the file into the job in the mode and prints its outcome ("accepted", "refused", or "taken in
+// part" when the job skipped entries), a key the file holds more than once with the entry the job
+// took, the messages posted and removed, every parameter whose value changed ("NAME: old -> new", or
+// "NAME: new" for one the file created), then the pass-through parameters the job keeps. In mode 5
+// the job importer resolves the document's jobs and objects by name. Answers 0, or 1 when the file
+// cannot be read, the job refuses it (the job keeps its values then, and the reason is printed to err)
+// or skips an entry.
+int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::FILE* err,
+                 int mode = zxHostCfgPlan::kCalculationMode, zxDocument* document = nullptr);
+// Writes the job's file in the mode into the directory (in mode 5 through a job exporter that names
+// the document's objects, otherwise with the directory for the geometry files) and prints its path
+// and size and the messages posted; 0, or 1 when the file cannot be created or the job refuses to
+// write it, naming the messages and assertions that say why.
+int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out, std::FILE* err,
+                  int mode = zxHostCfgPlan::kCalculationMode, zxDocument* document = nullptr);
+// Runs the job's status check with FILE as the parameter file its last calculation read and prints
+// whether the toolpath is up to date, or the keys whose values differ. 0 when it is up to date, 1
+// when not, when the file cannot be read or the check fails.
+int zxCheckJobStatus(vqIUnknown* job, const std::string& file, std::FILE* out, std::FILE* err);
 // The plan's read, then its write: 0 when both went well.
 int zxRunCfgPlan(vqIUnknown* job, const zxHostCfgPlan& plan, std::FILE* out, std::FILE* err);

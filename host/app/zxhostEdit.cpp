@@ -1,6 +1,7 @@
 // The command-line host's edits: typed input into a job's set, scripted answers, printed changes.
 #include "zxhostEdit.h"
 
+#include "vqAssert.h"
 #include "vqCGePoint.h"
 #include "vqCGeVector.h"
 #include "vqCGenValue.h"
@@ -10,14 +11,19 @@
 #include "vqCPrPropertySet.h"
 #include "vqIPropertySetObject.h"
 #include "vqIUnknown.h"
+#include "vqIZxCycleJobDef1.h"
 #include "vqIZxObjMessages1.h"
 #include "vqPrProperty.h"
+#include "zxJobList.h"
 #include "zxJobPrinter.h"
 
 #include <charconv>
+#include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -28,7 +34,7 @@ bool parseAnswer(const std::string& word, int& answer, std::string& why) {
         return true;
     }
     if (word == "no") {
-        answer = vqCMessageUser::eAnswerNo;
+        answer = vqCMessageUser::eAnswerDecline;
         return true;
     }
     long long n = 0;
@@ -65,7 +71,7 @@ Snapshot snapshot(const vqCPrPropertySet& set) {
         const vqPrProperty& p = *set.property(i);
         Shown shown;
         if (p.isLink()) {
-            shown.msValue = p.target() ? zxEscaped(p.target()->getName()) : "-";
+            shown.msValue = zxLinkTargetName(p.target());
         } else {
             shown.msValue = p.value() ? zxValueText(*p.value()) : "-";
         }
@@ -225,7 +231,30 @@ template <class I> I* faceOf(vqIUnknown* job) {
     return static_cast<I*>(job->queryInterface(I::kName));
 }
 
+// The questions the job asks without a message key, by the names the command line gives them: the
+// keys of their texts in the message catalogue.
+struct NamedQuestion {
+    const char* pszName;
+    const char* pszText;
+};
+constexpr NamedQuestion kNamedQuestions[] = {
+    {"QOvrPar", "Overwrite parameters with referencejobparameters?"},
+    {"DelJb", "Job will be removed!"},
+};
+
 } // namespace
+
+void zxScriptAnswers(const zxHostEditPlan& plan) {
+    for (const zxHostEditPlan::Answer& a : plan.mAnswers) {
+        const NamedQuestion* named = nullptr;
+        for (const NamedQuestion& q : kNamedQuestions)
+            if (a.msKey == q.pszName) named = &q;
+        if (named)
+            vqCMessageUser::setStandingAnswerForText(named->pszText, a.mnAnswer);
+        else
+            vqCMessageUser::setStandingAnswer(a.msKey.empty() ? nullptr : a.msKey.c_str(), a.mnAnswer);
+    }
+}
 
 std::string zxInputRefusal(const vqPrProperty& target, const std::string& text) {
     if (target.isLink() || !target.value()) return "the parameter takes no value";
@@ -275,8 +304,7 @@ int zxApplyEdits(vqIUnknown* job, const zxHostEditPlan& plan, std::FILE* out) {
     int result = 0;
     if (set && list) {
         const vqCMessageUserScope user;
-        for (const zxHostEditPlan::Answer& a : plan.mAnswers)
-            vqCMessageUser::setStandingAnswer(a.msKey.empty() ? nullptr : a.msKey.c_str(), a.mnAnswer);
+        zxScriptAnswers(plan);
         for (const zxHostEditPlan::Edit& edit : plan.mEdits) {
             const Snapshot before = snapshot(*set);
             const std::size_t seen = list->record().size();
@@ -299,36 +327,155 @@ int zxApplyEdits(vqIUnknown* job, const zxHostEditPlan& plan, std::FILE* out) {
     return result;
 }
 
-int zxLinkReferenceJob(vqIUnknown* job, vqIUnknown* reference, const zxHostEditPlan& plan, std::FILE* out) {
-    if (!job || !reference) return 1;
+namespace {
+
+// One change of the job's reference as the user makes it: the plan's answers scripted, the step run on
+// the job's set, then the messages posted and removed while it ran, every parameter that changed and
+// the message list. The step prints its own outcome line and answers whether it went through.
+int changeReference(vqIUnknown* job, const zxHostEditPlan& plan, std::FILE* out,
+                    const std::function<bool(vqCPrPropertySet&)>& step) {
     vqIPropertySetObject* object = faceOf<vqIPropertySetObject>(job);
-    vqIPropertySetObject* target = faceOf<vqIPropertySetObject>(reference);
     vqIZxObjMessages1* messages = faceOf<vqIZxObjMessages1>(job);
     vqCPrPropertySet* set = object ? object->getPropertySet() : nullptr;
-    vqCPrPropertySet* targetSet = target ? target->getPropertySet() : nullptr;
     vqCJobMessageList* list = vqJobMessageList(messages);
     int result = 1;
-    if (set && targetSet && list) {
+    if (set && list) {
         const vqCMessageUserScope user;
-        for (const zxHostEditPlan::Answer& a : plan.mAnswers)
-            vqCMessageUser::setStandingAnswer(a.msKey.empty() ? nullptr : a.msKey.c_str(), a.mnAnswer);
+        zxScriptAnswers(plan);
         const Snapshot before = snapshot(*set);
         const std::size_t seen = list->record().size();
-        const bool linked = set->set(vqPrPropRef("Refjob", set, targetSet), nullptr, false);
-        vqCString type;
-        targetSet->getPropValueAs("JobType", type);
-        std::fprintf(out, "refjob %s: %s\n", zxEscaped(type.str()).c_str(),
-                     linked ? "linked" : "refused by the job's rules");
+        result = step(*set) ? 0 : 1;
         for (std::size_t k = seen; k < list->record().size(); ++k)
             printEvent(list->record()[k], out);
         printChanges(before, snapshot(*set), out);
         printList(*list, out);
-        result = linked ? 0 : 1;
     } else {
-        std::fprintf(stderr, "zxhost: the job or its reference job has no property set\n");
+        std::fprintf(stderr, "zxhost: the job has no property set or message list\n");
     }
     if (messages) messages->relRef();
-    if (target) target->relRef();
     if (object) object->relRef();
     return result;
+}
+
+vqCPrPropertySet* setOf(vqIUnknown* object) {
+    vqIPropertySetObject* face = object ? faceOf<vqIPropertySetObject>(object) : nullptr;
+    vqCPrPropertySet* set = face ? face->getPropertySet() : nullptr;
+    if (face) face->relRef();
+    return set;
+}
+
+} // namespace
+
+int zxLinkReferenceJob(vqIUnknown* job, vqIUnknown* reference, const zxHostEditPlan& plan, std::FILE* out) {
+    vqCPrPropertySet* targetSet = setOf(reference);
+    if (!job || !targetSet) {
+        std::fprintf(stderr, "zxhost: the job or its reference job has no property set\n");
+        return 1;
+    }
+    return changeReference(job, plan, out, [&](vqCPrPropertySet& set) {
+        const bool linked = set.set(vqPrPropRef("Refjob", &set, targetSet), nullptr, false);
+        std::fprintf(out, "refjob %s: %s\n", zxLinkTargetName(targetSet).c_str(),
+                     linked ? "linked" : "refused by the job's rules");
+        return linked;
+    });
+}
+
+int zxRemoveReferenceJob(vqIUnknown* job, zxJobList& jobs, const zxHostEditPlan& plan, std::FILE* out,
+                         std::FILE* err) {
+    vqCPrPropertySet* set = setOf(job);
+    const vqPrProperty* link = set ? set->find("Refjob") : nullptr;
+    vqCPrPropertySet* target = link && link->isLink() ? link->target() : nullptr;
+    vqIZxCycleJobDef1* reference = nullptr;
+    for (std::size_t k = 0; target && k < jobs.count() && !reference; ++k)
+        if (jobs.job(k)->getPropertySet() == target) reference = jobs.job(k);
+    if (!reference) {
+        std::fprintf(err, "zxhost: --remove-refjob: the job has %s\n",
+                     target ? "a reference job that is not in the job list" : "no reference job");
+        return 1;
+    }
+    const std::string name = zxLinkTargetName(target);
+    return changeReference(job, plan, out, [&](vqCPrPropertySet&) {
+        const bool removed = jobs.remove(reference);
+        std::fprintf(out, "remove-refjob %s: %s\n", name.c_str(),
+                     removed ? "removed" : "vetoed, the reference job stays");
+        return removed;
+    });
+}
+
+std::size_t zxMessageMark(vqIUnknown* job) {
+    vqIZxObjMessages1* messages = job ? faceOf<vqIZxObjMessages1>(job) : nullptr;
+    const vqCJobMessageList* list = vqJobMessageList(messages);
+    const std::size_t mark = list ? list->record().size() : 0;
+    if (messages) messages->relRef();
+    return mark;
+}
+
+namespace {
+std::string keyAndText(const vqCJobMessage& m) {
+    return (m.msKey.empty() ? std::string("(no key)") : m.msKey) + " \"" + oneLine(m.msText) + "\"";
+}
+} // namespace
+
+std::vector<std::string> zxPrintMessagesSince(vqIUnknown* job, std::size_t mark, std::FILE* out) {
+    std::vector<std::string> posted;
+    vqIZxObjMessages1* messages = job ? faceOf<vqIZxObjMessages1>(job) : nullptr;
+    const vqCJobMessageList* list = vqJobMessageList(messages);
+    for (std::size_t k = mark; list && k < list->record().size(); ++k) {
+        const vqCJobMessageEvent& e = list->record()[k];
+        printEvent(e, out);
+        if (e.meWhat == vqCJobMessageEvent::ePosted) posted.push_back(keyAndText(e.mMessage));
+    }
+    if (messages) messages->relRef();
+    return posted;
+}
+
+std::vector<std::string> zxListedMessages(vqIUnknown* job) {
+    std::vector<std::string> listed;
+    vqIZxObjMessages1* messages = job ? faceOf<vqIZxObjMessages1>(job) : nullptr;
+    const vqCJobMessageList* list = vqJobMessageList(messages);
+    for (std::size_t k = 0; list && k < list->count(); ++k)
+        listed.push_back(keyAndText(*list->at(k)));
+    if (messages) messages->relRef();
+    return listed;
+}
+
+std::vector<std::string> zxReportAssertions(std::FILE* err) {
+    std::vector<std::string> expressions;
+    for (const std::string& text : vqAssertLog()) {
+        // "Assertion failed:\n<expression>\n\nFile: <file>\nLine: <n>", shown on one line.
+        std::string expression = text, where;
+        const std::size_t head = text.find('\n'), file = text.find("\n\nFile: ");
+        if (head != std::string::npos && file != std::string::npos && file > head) {
+            expression = text.substr(head + 1, file - head - 1);
+            const std::size_t line = text.find("\nLine: ", file);
+            where = " (" +
+                    text.substr(file + 8, line == std::string::npos ? std::string::npos : line - file - 8) +
+                    (line == std::string::npos ? "" : ", line " + text.substr(line + 7)) + ")";
+        }
+        std::fprintf(err, "zxhost: the module reported: %s%s\n", zxEscaped(expression).c_str(),
+                     zxEscaped(where).c_str());
+        expressions.push_back(expression);
+    }
+    vqAssertLogClear(); // each report once
+    return expressions;
+}
+
+bool zxCheckConsistency(vqIUnknown* job, std::FILE* err) {
+    auto* def = job ? faceOf<vqIZxCycleJobDef1>(job) : nullptr;
+    if (!def) return true;
+    bool ok = true;
+    try {
+        def->consistencyCheck();
+    } catch (...) {
+        ok = false;
+    }
+    def->relRef();
+    zxReportAssertions(err);
+    if (!ok) std::fprintf(err, "zxhost: the job's consistency check failed\n");
+    return ok;
+}
+
+std::string zxKeptText(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec) ? "; " + path + " is left as it was" : "; no file is written";
 }

@@ -8,6 +8,7 @@
 
 class vqIUnknown;
 class vqPrProperty;
+class zxJobList;
 
 // What the command line asks of a job after it is built:
 //   --set NAME=VALUE     one typed input of VALUE into the job's parameter NAME; the edits run in
@@ -15,9 +16,12 @@ class vqPrProperty;
 //   --answer WORD        the answer to every question of the job (position does not matter: all
 //   --answer KEY=WORD    answers stand before the first edit); with KEY, to the questions posted
 //                        under that message key only, which goes before an answer for every key.
-// WORD is "yes" (1), "no" (4, which refuses the edit that asked) or a number from 0 to 2147483647;
-// anything else, a number out of that range included, is a wrong command line. Without an answer every
-// question is answered 0, which refuses nothing.
+// WORD is "yes" (1), "no" (the answer that declines the question it meets: 4 to a question that may
+// refuse an edit, which refuses it, 2 to a yes/no question) or a number from 0 to 2147483647; anything
+// else, a number out of that range included, is a wrong command line. KEY is a message key, or for a
+// question without one the name of its text: "QOvrPar" ("Overwrite parameters with
+// referencejobparameters?") or "DelJb" ("Job will be removed!"). Without an answer a question gets the
+// answer that changes nothing.
 struct zxHostEditPlan {
     struct Edit {
         std::string msName;
@@ -37,6 +41,10 @@ struct zxHostEditPlan {
 // answers how many arguments it used: 0 for another option, -1 (with error set) for a malformed one.
 int zxTakeEditOption(const std::vector<std::string>& args, std::size_t i, zxHostEditPlan& plan,
                      std::string& error);
+
+// The plan's answers as the scripted user's standing answers, for the questions of any request (a
+// read's change rules ask as typed input does); a vqCMessageUserScope around the request forgets them.
+void zxScriptAnswers(const zxHostEditPlan& plan);
 
 // Why the text, typed into the parameter, would not go in: "\"abc\" does not convert to double",
 // "5 is not allowed (allowed: > 0 and < 1)"; empty when it converts and the allowed values take it.
@@ -64,3 +72,33 @@ int zxApplyEdits(vqIUnknown* job, const zxHostEditPlan& plan, std::FILE* out);
 // other answer takes them). Prints the link, the messages posted and removed, every parameter that
 // changed, and the job's message list. 0 when the job took the link, 1 otherwise.
 int zxLinkReferenceJob(vqIUnknown* job, vqIUnknown* reference, const zxHostEditPlan& plan, std::FILE* out);
+
+// Takes the job's reference job out of the job list as the host does when the user erases it, with
+// the plan's answers scripted for the question the dependent job asks ("DelJb", "Job will be
+// removed!": 4 vetoes, and the reference job stays). Prints the outcome ("remove-refjob Rupp job 1:
+// removed" or "vetoed"), the messages posted and removed, every parameter that changed and the job's
+// message list. 0 when the reference job went; 1 when it was vetoed, the job has no reference job or
+// the reference job is not in the list (the reason on err).
+int zxRemoveReferenceJob(vqIUnknown* job, zxJobList& list, const zxHostEditPlan& plan, std::FILE* out,
+                         std::FILE* err);
+
+// Where the job's record of posted and removed messages stands now (0 for a job without one).
+std::size_t zxMessageMark(vqIUnknown* job);
+// Prints the messages posted and removed since the mark, as the edits print them; answers the keys
+// posted since, each with its text ("MissingProfile \"Missing profile\"").
+std::vector<std::string> zxPrintMessagesSince(vqIUnknown* job, std::size_t mark, std::FILE* out);
+// The messages the job's list holds, each as its key and text.
+std::vector<std::string> zxListedMessages(vqIUnknown* job);
+// Prints every assertion the module reported since the last call on err, one line each ("zxhost: the
+// module reported: pBndProj (zfinCfgIO, line 120)"), forgets them and answers their expressions.
+std::vector<std::string> zxReportAssertions(std::FILE* err);
+
+// What a failed write leaves at path, to end its report: "; PATH is left as it was" where a file
+// stood there before the write, "; no file is written" where none did.
+std::string zxKeptText(const std::string& path);
+
+// Brings a job in line with the document it was made in or opened from, as a host does before it shows
+// or calculates it (vqIZxCycleJobDef1::consistencyCheck): the job's rules settle what depends on the
+// attached objects (a Zfin job without a direction object turns its boundary projection off). What
+// the check throws fails it: false, with the reason on err.
+bool zxCheckConsistency(vqIUnknown* job, std::FILE* err);

@@ -12,6 +12,7 @@
 #include "zxDocument.h"
 #include "zxJobPrinter.h"
 #include "zxModuleLoader.h"
+#include "zxhostEdit.h"
 
 #include <cctype>
 #include <memory>
@@ -65,29 +66,33 @@ int restoreInto(vqIUnknown* job, const std::string& tag, zxDbIStream& in, bool i
                      tag.c_str());
         return 1;
     }
-    if (persistent->restore(in.stream()) != 0) {
-        std::fprintf(err, "zxhost: the job could not restore itself from %s\n", path.c_str());
+    const std::size_t mark = zxMessageMark(job);
+    const bool restored = persistent->restore(in.stream()) == 0;
+    zxReportAssertions(err);
+    vqCPrPropertySet* set = restored ? object->getPropertySet() : nullptr;
+    // A host checks a job it opens as one it makes, before it shows it.
+    const bool checked = set && zxCheckConsistency(job, err);
+    std::fprintf(out, "%s %s from %s into %s document%s\n", tag.c_str(),
+                 restored ? "restored" : "not restored", path.c_str(), inch ? "an inch" : "a metric",
+                 set ? (": " + std::to_string(set->count()) + " properties").c_str() : "");
+    zxPrintMessagesSince(job, mark, out);
+    if (!restored || !set || !checked) {
+        std::fprintf(err, "zxhost: %s\n",
+                     !restored ? ("the job could not restore itself from " + path).c_str()
+                     : !set    ? "the restored job has no property set"
+                               : "the restored job failed its consistency check");
         return 1;
     }
-    vqCPrPropertySet* set = object->getPropertySet();
-    if (!set) {
-        std::fprintf(err, "zxhost: the restored job has no property set\n");
-        return 1;
-    }
-    std::fprintf(out, "%s restored from %s into %s document: %u properties\n", tag.c_str(), path.c_str(),
-                 inch ? "an inch" : "a metric", set->count());
     std::fputs(zxDescribeParameters(*set).c_str(), out);
     return 0;
 }
 
 // A save that failed: the stream discarded, so that the file stays as it was, and the reason on err,
-// the file's own when the file refused a chunk of the bytes.
-int saveFailed(zxDbOStream& stream, const char* message, const std::string& path, std::FILE* err) {
+// the file's own when the file refused a chunk of the bytes, with what is left at the path (zxKeptText).
+int saveFailed(zxDbOStream& stream, const std::string& message, const std::string& kept, std::FILE* err) {
     stream.discard();
-    if (stream.error().empty())
-        std::fprintf(err, message, path.c_str());
-    else
-        std::fprintf(err, "zxhost: %s; the file is left as it was\n", stream.error().c_str());
+    std::fprintf(err, "zxhost: %s%s\n", stream.error().empty() ? message.c_str() : stream.error().c_str(),
+                 kept.c_str());
     return 1;
 }
 
@@ -203,6 +208,7 @@ int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::
         jobs.push_back(job);
     }
     std::string error;
+    const std::string kept = zxKeptText(path);
     zxRef<zxDbOStream> stream = zxDbOStream::overFile(path, std::make_shared<zxObjectRegistry>(), &error);
     if (!stream) {
         std::fprintf(err, "zxhost: %s\n", error.c_str());
@@ -220,27 +226,27 @@ int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::
     if (!numbered || zxWriteDocumentHead(*stream, inch, objects) != 0 ||
         (document && zxSaveDocSettings(*document, *stream) != 0) ||
         (document && zxSaveDocObjects(*document, *stream) != 0))
-        return saveFailed(*stream, "zxhost: cannot write %s: the document's objects could not be stored\n",
-                          path, err);
+        return saveFailed(*stream, "cannot write " + path + ": the document's objects could not be stored",
+                          kept, err);
     std::string tags;
     for (std::size_t k = 0; k < jobs.size(); ++k) {
         Face<vqIPersistent1> stored(jobs[k]);
         const char* tag = stored ? stored->persistentClassName() : "";
         if (!stored || stream->writeObject(static_cast<std::uint32_t>(kJobId + k), tag) != 0 ||
             stored->save(stream->stream()) != 0)
-            return saveFailed(*stream, "zxhost: the job could not save itself; %s is left as it was\n", path,
-                              err);
+            return saveFailed(*stream, "the job could not save itself", kept, err);
         tags += (tags.empty() ? "" : ", ") + std::string(tag);
     }
     if (stream->close() != 0) {
-        std::fprintf(err, "zxhost: %s; the file is left as it was\n", stream->error().c_str());
+        std::fprintf(err, "zxhost: %s%s\n", stream->error().c_str(), kept.c_str());
         return 1;
     }
     std::fprintf(out, "saved as %s into %s\n", tags.c_str(), path.c_str());
     return 0;
 }
 
-int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std::FILE* out, std::FILE* err) {
+int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std::FILE* out, std::FILE* err,
+                      zxLoadedDocument* loaded) {
     // The document stands first, so that however the load ends the stream's ids, which hold the jobs,
     // go before it: the document must outlive its jobs.
     zxRef<zxDocument> document;
@@ -263,6 +269,12 @@ int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std
     }
     if (result != 0 && !in->error().empty()) std::fprintf(err, "zxhost: %s\n", in->error().c_str());
     in = zxRef<zxDbIStream>();
-    if (document) document->jobList().clear();
+    if (loaded && result == 0) {
+        int inchmode = 0;
+        loaded->mDocument = document;
+        loaded->mbInch = document->dataSet("General").getInt("Inchmode", inchmode) && inchmode == 1;
+    } else if (document) {
+        document->jobList().clear();
+    }
     return result;
 }

@@ -1,6 +1,8 @@
 // The command-line host's document files: a job saved into one, and a job restored from one.
 #pragma once
 
+#include "zxRef.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -46,8 +48,18 @@ int zxTakeStoreOption(const std::vector<std::string>& args, std::size_t i, zxHos
 int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::FILE* out, std::FILE* err,
                       zxDocument* document = nullptr);
 
-// Reads the document file: makes a new document of the stored unit with the stored objects, then a job
-// of the type its class tag names through the module's factory, has it restore itself and prints its
-// parameters on out. 0; 1 with the reason on err when the file cannot be read, is no job document,
-// holds an object that does not restore, names no type the module makes or the job's restore fails.
-int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std::FILE* out, std::FILE* err);
+// What a load leaves to the caller who goes on with the job: the document, whose job list holds the
+// restored jobs (the caller clears it before the document goes), and its unit.
+struct zxLoadedDocument {
+    zxRef<zxDocument> mDocument;
+    bool mbInch = false;
+};
+
+// Reads the document file: makes a new document of the stored unit with the stored objects, then for
+// each stored job a job of the type its class tag names through the module's factory, has it restore
+// itself, runs the host's consistency check on it, as on a job it makes, and prints the messages
+// posted and its parameters on out. 0; 1 with the reason on err when the file cannot be read, is no job
+// document, holds an object that does not restore, names no type the module makes or a job's restore
+// or check fails. With loaded, the document is handed over with its jobs listed; without, it goes.
+int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std::FILE* out, std::FILE* err,
+                      zxLoadedDocument* loaded = nullptr);

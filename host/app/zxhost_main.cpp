@@ -1,5 +1,6 @@
 // The command-line front of the host stand-in: loads the cycle module and drives it.
 #include "vqAssert.h"
+#include "vqCJobMessageList.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
 #include "vqIPropertySetObject.h"
@@ -15,6 +16,7 @@
 #include "zxhostEdit.h"
 #include "zxhostStore.h"
 
+#include <algorithm>
 #include <cctype>
 #include <csignal>
 #include <cstdio>
@@ -31,19 +33,112 @@ constexpr int kUsageError = 64;
 
 const char kUsage[] =
     "usage: zxhost [--module PATH] exports\n"
-    "       zxhost [--module PATH] new TYPE [--inch] [--doc FILE] [--refjob TYPE] [--set NAME=VALUE]...\n"
-    "                                       [--answer [KEY=]yes|no|N]... [--read FILE] [--write DIR] [--save "
-    "FILE]\n"
-    "                                       [--feedback FILE.svg]\n"
-    "       zxhost [--module PATH] load FILE\n"
+    "       zxhost [--module PATH] new TYPE [--inch] [--doc FILE] [--refjob TYPE]... [OPTION]...\n"
+    "       zxhost [--module PATH] load FILE [OPTION]...\n"
     "       zxhost --help | help\n"
-    "TYPE is one of Cast, Curv, Iso, Pecl, Plun, Rmat, Rupp, Rwrk, Scal, Stoc, Zfin, Zres (any case).\n"
+    "TYPE is one of Cast, Curv, Iso, Pecl, Plun, Rmat, Rupp, Rwrk, Scal, Stoc, Zfin, Zres (any case).\n";
+
+const char kExitCodes[] =
     "Exit codes: 0 done, 1 a request was refused or failed (the reason on standard error),\n"
     "64 a wrong command line.\n";
+
+// What the command line asks of a job after `new TYPE` or `load FILE`.
+struct HostPlan {
+    bool mbInch = false;
+    std::string msDocPath;
+    std::vector<std::string> mRefTypes; // the chain of reference jobs, the first made first
+    bool mbRemoveRefjob = false;
+    zxHostEditPlan mEdits;
+    zxHostCfgPlan mCfg;
+    zxHostStorePlan mStore;
+};
+
+const char* canonicalTypeId(const std::string& type);
+std::string typeList();
+
+// One option of new and load: its name, its argument (null: none), whether only new takes it, its
+// line of help, and how it goes into the plan (args[k] is the option; answers the arguments used, or
+// -1 with the problem set).
+struct Option {
+    const char* pszName;
+    const char* pszArg;
+    bool mbNewOnly;
+    const char* pszHelp;
+    int (*take)(const std::vector<std::string>& args, std::size_t k, HostPlan& plan, std::string& problem);
+};
+
+int takeInch(const std::vector<std::string>&, std::size_t, HostPlan& plan, std::string&) {
+    plan.mbInch = true;
+    return 1;
+}
+int takeDoc(const std::vector<std::string>& args, std::size_t k, HostPlan& plan, std::string& problem) {
+    if (k + 1 >= args.size() || args[k + 1].empty()) return problem = "--doc needs a file", -1;
+    plan.msDocPath = args[k + 1];
+    return 2;
+}
+int takeRefjob(const std::vector<std::string>& args, std::size_t k, HostPlan& plan, std::string& problem) {
+    if (k + 1 >= args.size() || !canonicalTypeId(args[k + 1]))
+        return problem = "--refjob needs a job type (the types are " + typeList() + ")", -1;
+    plan.mRefTypes.push_back(args[k + 1]);
+    return 2;
+}
+int takeRemoveRefjob(const std::vector<std::string>&, std::size_t, HostPlan& plan, std::string&) {
+    plan.mbRemoveRefjob = true;
+    return 1;
+}
+int takeEdit(const std::vector<std::string>& args, std::size_t k, HostPlan& plan, std::string& problem) {
+    return zxTakeEditOption(args, k, plan.mEdits, problem);
+}
+int takeCfg(const std::vector<std::string>& args, std::size_t k, HostPlan& plan, std::string& problem) {
+    return zxTakeCfgOption(args, k, plan.mCfg, problem);
+}
+int takeStore(const std::vector<std::string>& args, std::size_t k, HostPlan& plan, std::string& problem) {
+    return zxTakeStoreOption(args, k, plan.mStore, problem);
+}
+int takeFeedback(const std::vector<std::string>& args, std::size_t k, HostPlan& plan, std::string& problem) {
+    return zxTakeFeedbackOption(args, k, plan.mStore.msFeedbackPath, problem);
+}
+
+const Option kOptions[] = {
+    {"--inch", nullptr, true, "makes the new job's document an inch document (the default is metric)",
+     takeInch},
+    {"--doc", "FILE", true, "reads a document description (tools, frames, geometry, the job's links) first",
+     takeDoc},
+    {"--refjob", "TYPE", true,
+     "places a job of TYPE before the new one as its reference job; repeated, a chain", takeRefjob},
+    {"--set", "NAME=VALUE", false,
+     "types VALUE into the parameter NAME, as a user types; repeatable, in order", takeEdit},
+    {"--answer", "[KEY=]WORD", false, "answers the job's questions (all, or KEY's): yes, no or a number",
+     takeEdit},
+    {"--remove-refjob", nullptr, false,
+     "removes the job's reference job from the job list, as a user erases it", takeRemoveRefjob},
+    {"--read", "FILE", false, "has the job read the parameter file FILE", takeCfg},
+    {"--write", "DIR", false, "has the job write its parameter file and geometry files into DIR", takeCfg},
+    {"--mode", "N", false, "the mode of --read and --write, 0 to 6 (3, the calculation's, by default)",
+     takeCfg},
+    {"--save", "FILE", false, "saves the document's jobs into the document file FILE", takeStore},
+    {"--feedback", "FILE.svg", false,
+     "writes what the job's feedback draws as an SVG, seen from its frame's Z", takeFeedback},
+    {"--status", "FILE", false, "runs the status check against FILE as the last calculation's file", takeCfg},
+};
+
+std::string helpText() {
+    std::string text = kUsage;
+    text += "Options (new and load; the first three new only), each request in this order:\n";
+    text += "  --module PATH          loads the module from PATH instead of the one built beside zxhost\n";
+    for (const Option& o : kOptions) {
+        const std::string head = std::string(o.pszName) + (o.pszArg ? std::string(" ") + o.pszArg : "");
+        text += "  " + head + std::string(head.size() < 22 ? 23 - head.size() : 1, ' ') + o.pszHelp + "\n";
+    }
+    text += kExitCodes;
+    text += "README.md explains every option, the output and the formats, with an example for each cycle.\n";
+    return text;
+}
 
 int usage(const std::string& problem) {
     if (!problem.empty()) std::fprintf(stderr, "zxhost: %s\n", problem.c_str());
     std::fputs(kUsage, stderr);
+    std::fputs(kExitCodes, stderr);
     return kUsageError;
 }
 
@@ -66,62 +161,90 @@ const char* canonicalTypeId(const std::string& type) {
     return nullptr;
 }
 
-void reportAssertions() {
-    for (const std::string& text : vqAssertLog())
-        std::fprintf(stderr, "zxhost: the module reported: %s\n", text.c_str());
-    vqAssertLogClear(); // each report once
-}
+// A job the session made or opened, and what its requests work on.
+struct Session {
+    zxDocument& mDocument;
+    bool mbInch;
+    vqIUnknown* mpJob;                    // the job the requests are for
+    std::vector<vqIUnknown*> mReferences; // a new job's chain of reference jobs, the first made first
+};
 
-// A host brings a new job in line with the document it was placed in before it shows or calculates it:
-// the job's rules settle what depends on the attached objects (a Zfin job without a direction object
-// turns its boundary projection off). What the check throws fails the run.
-bool checkConsistency(vqIUnknown* job, const char* id) {
-    auto* def = static_cast<vqIZxCycleJobDef1*>(job->queryInterface("vqIZxCycleJobDef1"));
-    if (!def) return true;
-    bool ok = true;
-    try {
-        def->consistencyCheck();
-    } catch (...) {
-        ok = false;
-    }
-    def->relRef();
-    reportAssertions();
-    if (!ok) std::fprintf(stderr, "zxhost: the consistency check of the %s job failed\n", id);
-    return ok;
-}
+struct Request {
+    std::string msName; // as the command line gave it
+    std::string msFailure;
+    std::function<int()> run;
+};
 
-// The requests after the printout, in their order: the edits, the read, the write, the save. The first
-// that fails ends the run; the ones it leaves are named, so that nothing is skipped without a word.
-int runRequests(vqIUnknown* job, vqIUnknown* reference, bool inch, zxDocument& document,
-                const zxHostEditPlan& edits, const zxHostCfgPlan& cfgPlan, const zxHostStorePlan& store) {
-    struct Request {
-        std::string msName; // as the command line gave it
-        std::string msFailure;
-        std::function<int()> run;
-    };
+// The requests after the printout, in their order: the links to the reference jobs, the edits, the
+// removal of the reference job, the read, the write, the save, the feedback and the status check.
+std::vector<Request> requestsOf(Session& session, const HostPlan& plan) {
+    vqIUnknown* job = session.mpJob;
+    // Each request holds what it works on by value, or the session and the plan, which outlive it.
+    zxDocument* document = &session.mDocument;
+    const zxHostCfgPlan* cfg = &plan.mCfg;
     std::vector<Request> requests;
-    if (reference)
-        requests.push_back({"--refjob", "the reference job was not linked",
-                            [&] { return zxLinkReferenceJob(job, reference, edits, stdout); }});
-    if (!edits.empty())
+    if (!session.mReferences.empty())
+        requests.push_back({"--refjob", "a reference job was not linked", [=, &session, &plan] {
+                                const std::vector<vqIUnknown*>& chain = session.mReferences;
+                                int result = 0;
+                                for (std::size_t k = 1; k <= chain.size() && result == 0; ++k)
+                                    result = zxLinkReferenceJob(k < chain.size() ? chain[k] : job,
+                                                                chain[k - 1], plan.mEdits, stdout);
+                                return result;
+                            }});
+    if (!plan.mEdits.mEdits.empty())
+        requests.push_back({"--set", "an edit was not applied",
+                            [=, &session, &plan] { return zxApplyEdits(job, plan.mEdits, stdout); }});
+    if (plan.mbRemoveRefjob)
+        requests.push_back({"--remove-refjob", "the reference job was not removed", [=, &session, &plan] {
+                                return zxRemoveReferenceJob(job, document->jobList(), plan.mEdits, stdout,
+                                                            stderr);
+                            }});
+    if (!cfg->msReadFile.empty())
+        requests.push_back({"--read " + cfg->msReadFile, "the read did not go through", [=, &session, &plan] {
+                                return zxReadJobCfg(job, cfg->msReadFile, stdout, stderr, cfg->mnMode,
+                                                    document);
+                            }});
+    if (!cfg->msWriteDir.empty())
+        requests.push_back({"--write " + cfg->msWriteDir, "the write failed", [=, &session, &plan] {
+                                return zxWriteJobCfg(job, cfg->msWriteDir, stdout, stderr, cfg->mnMode,
+                                                     document);
+                            }});
+    if (!plan.mStore.msSavePath.empty())
+        requests.push_back({"--save " + plan.mStore.msSavePath, "the save failed", [=, &session, &plan] {
+                                const std::size_t mark = zxMessageMark(job);
+                                const int result = zxSaveJobDocument(
+                                    job, session.mbInch, plan.mStore.msSavePath, stdout, stderr, document);
+                                zxReportAssertions(stderr);
+                                zxPrintMessagesSince(job, mark, stdout);
+                                return result;
+                            }});
+    if (!plan.mStore.msFeedbackPath.empty())
         requests.push_back(
-            {"--set", "an edit was not applied", [&] { return zxApplyEdits(job, edits, stdout); }});
-    if (!cfgPlan.msReadFile.empty())
-        requests.push_back({"--read " + cfgPlan.msReadFile, "the read did not go through",
-                            [&] { return zxReadJobCfg(job, cfgPlan.msReadFile, stdout, stderr); }});
-    if (!cfgPlan.msWriteDir.empty())
-        requests.push_back({"--write " + cfgPlan.msWriteDir, "the write failed",
-                            [&] { return zxWriteJobCfg(job, cfgPlan.msWriteDir, stdout, stderr); }});
-    if (!store.msSavePath.empty())
+            {"--feedback " + plan.mStore.msFeedbackPath, "the feedback was not drawn", [=, &plan] {
+                 return zxWriteJobFeedbackSvg(job, *document, plan.mStore.msFeedbackPath, stdout, stderr);
+             }});
+    if (!cfg->msStatusFile.empty())
         requests.push_back(
-            {"--save " + store.msSavePath, "the save failed",
-             [&] { return zxSaveJobDocument(job, inch, store.msSavePath, stdout, stderr, &document); }});
-    if (!store.msFeedbackPath.empty())
-        requests.push_back(
-            {"--feedback " + store.msFeedbackPath, "the feedback was not drawn",
-             [&] { return zxWriteJobFeedbackSvg(job, document, store.msFeedbackPath, stdout, stderr); }});
+            {"--status " + cfg->msStatusFile, "the toolpath is not up to date",
+             [=, &session, &plan] { return zxCheckJobStatus(job, cfg->msStatusFile, stdout, stderr); }});
+    return requests;
+}
+
+// The plan's requests in turn. The first that fails ends the run; the ones it leaves are named, so that
+// nothing is skipped without a word.
+int runRequests(Session& session, const HostPlan& plan) {
+    const std::vector<Request> requests = requestsOf(session, plan);
     for (std::size_t i = 0; i < requests.size(); ++i) {
-        if (requests[i].run() == 0) continue;
+        int result = 0;
+        {
+            // The user's answers hold for every request, the read's and the write's questions too.
+            const vqCMessageUserScope user;
+            zxScriptAnswers(plan.mEdits);
+            result = requests[i].run();
+        }
+        zxReportAssertions(stderr);
+        if (result == 0) continue;
         std::string left;
         for (std::size_t k = i + 1; k < requests.size(); ++k)
             left += (left.empty() ? "" : ", ") + requests[k].msName;
@@ -133,9 +256,25 @@ int runRequests(vqIUnknown* job, vqIUnknown* reference, bool inch, zxDocument& d
     return 0;
 }
 
-// Builds a job of the type through its factory, in a new inch or metric document, and prints its
-// parameters in creation order; then the edits of the plan, the parameter-file read and write, and the
-// save, each if asked.
+// Whether a request of the plan changes the job, so that its final state is worth a second table.
+bool changesTheJob(const Session& session, const HostPlan& plan) {
+    return !session.mReferences.empty() || !plan.mEdits.mEdits.empty() || plan.mbRemoveRefjob ||
+           !plan.mCfg.msReadFile.empty();
+}
+
+// The requests, then the job's final state as a table after the ones that change it.
+int runSession(Session& session, const HostPlan& plan) {
+    const int result = runRequests(session, plan);
+    if (!changesTheJob(session, plan)) return result;
+    auto* object = static_cast<vqIPropertySetObject*>(session.mpJob->queryInterface("vqIPropertySetObject"));
+    if (vqCPrPropertySet* set = object ? object->getPropertySet() : nullptr) {
+        std::printf("the job after the requests: %u properties\n", set->count());
+        std::fputs(zxDescribeParameters(*set).c_str(), stdout);
+    }
+    if (object) object->relRef();
+    return result;
+}
+
 // A job of the type made by its factory for the document; null (the reason on standard error) when
 // the module has no such factory or it refused.
 vqIUnknown* makeJob(const zxModuleLoader& module, const char* id, const std::string& type,
@@ -148,7 +287,7 @@ vqIUnknown* makeJob(const zxModuleLoader& module, const char* id, const std::str
     }
     vqIUnknown* job = nullptr;
     const bool built = factory(type.c_str(), document.model(), &job);
-    reportAssertions();
+    zxReportAssertions(stderr);
     if (!built || !job) {
         std::fprintf(stderr, "zxhost: %s refused to build a %s job\n", factoryName.c_str(), type.c_str());
         if (job) job->relRef();
@@ -165,68 +304,104 @@ void numberJob(vqIUnknown* job, long id) {
     object->relRef();
 }
 
-int newJob(const zxModuleLoader& module, const std::string& type, bool inch, const std::string& docPath,
-           const std::string& refType, const zxHostEditPlan& edits, const zxHostCfgPlan& cfgPlan,
-           const zxHostStorePlan& store) {
+// A job numbered and placed at the end of the document's job list, as the host places a job it has
+// just made; false (the reason on standard error) when the list refused it.
+bool placeJob(vqIUnknown* job, const char* id, zxDocument& document) {
+    numberJob(job, static_cast<long>(document.jobList().count() + 1));
+    if (document.jobList().place(job) == 0) return true;
+    zxReportAssertions(stderr);
+    std::fprintf(stderr, "zxhost: the %s job could not be placed in the job list\n", id);
+    return false;
+}
+
+// The chain of reference jobs of the plan, each made, placed in the job list and checked, the first
+// first; the jobs are held by the list. False when one could not be made.
+bool makeReferences(const zxModuleLoader& module, const HostPlan& plan, zxDocument& document,
+                    std::vector<vqIUnknown*>& chain) {
+    for (const std::string& type : plan.mRefTypes) {
+        const char* id = canonicalTypeId(type);
+        vqIUnknown* reference = makeJob(module, id, type, document);
+        if (!reference) return false;
+        const bool placed = placeJob(reference, id, document) && zxCheckConsistency(reference, stderr);
+        reference->relRef();
+        if (!placed) return false;
+        chain.push_back(reference);
+    }
+    return true;
+}
+
+// A link of the description made in the order a restore makes them again (the frame, then the tool,
+// then the others as given), so that a job saved and loaded holds its parameters in the same order.
+void orderLikeARestore(zxDocDescription& description) {
+    auto rank = [](const zxDocDescription::Ref& ref) {
+        return ref.msParam == "FrameRef" ? 0 : ref.msParam == "Tool" ? 1 : 2;
+    };
+    std::stable_sort(description.mRefs.begin(), description.mRefs.end(),
+                     [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+}
+
+// Builds a job of the type through its factory, in a new inch or metric document (with the jobs of its
+// reference chain before it), attaches the description's objects, checks it and prints its
+// parameters in creation order; then the plan's requests.
+int newJob(const zxModuleLoader& module, const std::string& type, HostPlan plan) {
     const char* id = canonicalTypeId(type);
-    zxRef<zxDocument> document = inch ? zxDocument::inch() : zxDocument::metric();
     zxDocDescription description;
     std::string docError;
-    if (!docPath.empty() && !zxLoadDocDescription(docPath, *document, description, docError)) {
+    zxRef<zxDocument> document = plan.mbInch ? zxDocument::inch() : zxDocument::metric();
+    if (!plan.msDocPath.empty() && !zxLoadDocDescription(plan.msDocPath, *document, description, docError)) {
         std::fprintf(stderr, "zxhost: %s\n", docError.c_str());
         return 1;
     }
-    if (inch && description.mbUnitsGiven && !description.mbInch) {
-        std::fprintf(stderr, "zxhost: --inch, but %s describes a metric document\n", docPath.c_str());
-        return 64;
+    if (plan.mbInch && description.mbUnitsGiven && !description.mbInch) {
+        std::fprintf(stderr, "zxhost: --inch, but %s describes a metric document\n", plan.msDocPath.c_str());
+        return kUsageError;
     }
-    inch = inch || description.mbInch;
-    // With a reference job both go into the document's job list, the reference job first, numbered
-    // 1 and 2; the link is made as the first request.
-    vqIUnknown* reference = nullptr;
-    if (!refType.empty()) {
-        reference = makeJob(module, canonicalTypeId(refType), refType, *document);
-        if (!reference) return 1;
-        numberJob(reference, 1);
-        if (document->jobList().place(reference) != 0) {
-            reportAssertions();
-            std::fprintf(stderr, "zxhost: the %s job could not be placed in the job list\n", refType.c_str());
-            reference->relRef();
-            return 1;
+    plan.mbInch = plan.mbInch || description.mbInch;
+    orderLikeARestore(description);
+    Session session{*document, plan.mbInch, nullptr, {}};
+    int result = 1;
+    if (makeReferences(module, plan, *document, session.mReferences)) {
+        // With reference jobs every job goes into the document's job list, the new job last.
+        vqIUnknown* job = makeJob(module, id, type, *document);
+        session.mpJob = job;
+        auto* object =
+            job ? static_cast<vqIPropertySetObject*>(job->queryInterface("vqIPropertySetObject")) : nullptr;
+        vqCPrPropertySet* set = object ? object->getPropertySet() : nullptr;
+        if (!job) {
+        } else if (!set) {
+            zxReportAssertions(stderr);
+            std::fprintf(stderr, "zxhost: the %s job has no property set\n", id);
+        } else if (!session.mReferences.empty() && !placeJob(job, id, *document)) {
+        } else if (!zxAttachDocRefs(description, *document, *set, docError)) {
+            std::fprintf(stderr, "zxhost: %s: %s\n", plan.msDocPath.c_str(), docError.c_str());
+        } else if (zxCheckConsistency(job, stderr)) {
+            std::printf("%s job in %s document: %u properties\n", id, plan.mbInch ? "an inch" : "a metric",
+                        set->count());
+            std::fputs(zxDescribeParameters(*set).c_str(), stdout);
+            result = runSession(session, plan);
         }
-        reference->relRef();
+        if (object) object->relRef();
+        if (job) job->relRef();
     }
-    vqIUnknown* job = makeJob(module, id, type, *document);
-    if (!job) return 1;
-    if (reference) {
-        numberJob(job, 2);
-        if (document->jobList().place(job) != 0) {
-            reportAssertions();
-            std::fprintf(stderr, "zxhost: the %s job could not be placed in the job list\n", id);
-            job->relRef();
-            return 1;
-        }
+    document->jobList().clear();
+    return result;
+}
+
+// Restores the jobs of the document file, checks and prints each, then runs the plan's requests on
+// the last of them, the job the others are reference jobs of.
+int loadJob(const zxModuleLoader& module, const std::string& path, const HostPlan& plan) {
+    zxLoadedDocument loaded;
+    if (zxLoadJobDocument(module, path, stdout, stderr, &loaded) != 0) return 1;
+    zxJobList& jobs = loaded.mDocument->jobList();
+    int result = 1;
+    if (vqIZxCycleJobDef1* last = jobs.job(jobs.count() - 1)) {
+        // Held here too, so that it outlives a removal that takes it out of the list with its reference job.
+        auto* job = static_cast<vqIUnknown*>(last->queryInterface("vqIUnknown"));
+        Session session{*loaded.mDocument, loaded.mbInch, job, {}};
+        result = job ? runSession(session, plan) : 1;
+        if (job) job->relRef();
     }
-    auto* object = static_cast<vqIPropertySetObject*>(job->queryInterface("vqIPropertySetObject"));
-    vqCPrPropertySet* set = object ? object->getPropertySet() : nullptr;
-    int result = 0;
-    if (set && !zxAttachDocRefs(description, *document, *set, docError)) {
-        std::fprintf(stderr, "zxhost: %s: %s\n", docPath.c_str(), docError.c_str());
-        result = 1;
-    } else if (set && !checkConsistency(job, id)) {
-        result = 1;
-    } else if (set) {
-        std::printf("%s job in %s document: %u properties\n", id, inch ? "an inch" : "a metric",
-                    set->count());
-        std::fputs(zxDescribeParameters(*set).c_str(), stdout);
-        result = runRequests(job, reference, inch, *document, edits, cfgPlan, store);
-    } else {
-        reportAssertions();
-        std::fprintf(stderr, "zxhost: the %s job has no property set\n", id);
-        result = 1;
-    }
-    if (object) object->relRef();
-    job->relRef();
+    jobs.clear();
     return result;
 }
 
@@ -242,40 +417,22 @@ std::string typeList() {
     return list;
 }
 
-// The command line of `new` after its type, taken into the plans; false with the problem named.
-bool takeNewOptions(const std::vector<std::string>& args, bool& inch, std::string& docPath,
-                    std::string& refType, zxHostEditPlan& edits, zxHostCfgPlan& cfgPlan,
-                    zxHostStorePlan& store, std::string& problem) {
+// The command line of new (after its type) or load (after its file), taken into the plan; false
+// with the problem named.
+bool takeOptions(const std::string& command, const std::vector<std::string>& args, HostPlan& plan,
+                 std::string& problem) {
     for (std::size_t k = 0; k < args.size();) {
-        if (args[k] == "--refjob") {
-            if (k + 1 >= args.size() || !canonicalTypeId(args[k + 1])) {
-                problem = "--refjob needs a job type (the types are " + typeList() + ")";
-                return false;
-            }
-            refType = args[k + 1];
-            k += 2;
-            continue;
-        }
-        if (args[k] == "--doc") {
-            if (k + 1 >= args.size() || args[k + 1].empty()) {
-                problem = "--doc needs a file";
-                return false;
-            }
-            docPath = args[k + 1];
-            k += 2;
-            continue;
-        }
-        int used = zxTakeEditOption(args, k, edits, problem);
-        if (used == 0) used = zxTakeStoreOption(args, k, store, problem);
-        if (used == 0) used = zxTakeCfgOption(args, k, cfgPlan, problem);
-        if (used == 0) used = zxTakeFeedbackOption(args, k, store.msFeedbackPath, problem);
-        if (used < 0) return false;
-        if (used == 0 && args[k] != "--inch") {
-            problem = "unknown option " + args[k] + " for new";
+        const Option* option = nullptr;
+        for (const Option& o : kOptions)
+            if (args[k] == o.pszName) option = &o;
+        if (!option || (option->mbNewOnly && command != "new")) {
+            problem = (option ? std::string("the option ") : std::string("unknown option ")) + args[k] +
+                      " for " + command + (option ? " (it is an option of new)" : "");
             return false;
         }
-        inch = inch || used == 0;
-        k += used == 0 ? 1 : static_cast<std::size_t>(used);
+        const int used = option->take(args, k, plan, problem);
+        if (used <= 0) return false;
+        k += static_cast<std::size_t>(used);
     }
     return true;
 }
@@ -292,34 +449,27 @@ int runCommand(int argc, char** argv) {
     if (i >= argc) return usage("no command");
     const std::string command = argv[i];
     if (command == "--help" || command == "help") {
-        std::fputs(kUsage, stdout);
+        std::fputs(helpText().c_str(), stdout);
         return 0;
     }
     // The whole command line is checked before the module is loaded.
-    bool inch = false;
-    std::string docPath;
-    std::string refType;
-    zxHostEditPlan edits;
-    zxHostCfgPlan cfgPlan;
-    zxHostStorePlan store;
-    const char* id = nullptr;
+    HostPlan plan;
+    std::string problem;
     if (command == "new") {
         if (argc - i < 2) return usage("new needs a job type");
-        id = canonicalTypeId(argv[i + 1]);
-        if (!id)
+        if (!canonicalTypeId(argv[i + 1]))
             return usage(std::string("unknown job type ") + argv[i + 1] + " (the types are " + typeList() +
                          ")");
-        std::string problem;
-        if (!takeNewOptions(std::vector<std::string>(argv + i + 2, argv + argc), inch, docPath, refType,
-                            edits, cfgPlan, store, problem))
-            return usage(problem);
     } else if (command == "load") {
-        if (argc - i != 2) return usage("load takes one FILE");
+        if (argc - i < 2) return usage("load needs a FILE");
     } else if (command == "exports") {
         if (argc - i != 1) return usage("exports takes no arguments");
     } else {
         return usage((command.rfind("-", 0) == 0 ? "unknown option " : "unknown command ") + command);
     }
+    if (command != "exports" &&
+        !takeOptions(command, std::vector<std::string>(argv + i + 2, argv + argc), plan, problem))
+        return usage(problem);
 
     zxModuleLoader module;
     if (!module.open(modulePath)) {
@@ -335,8 +485,8 @@ int runCommand(int argc, char** argv) {
         }
         return missing == 0 ? 0 : 1;
     }
-    if (command == "new") return newJob(module, argv[i + 1], inch, docPath, refType, edits, cfgPlan, store);
-    return zxLoadJobDocument(module, argv[i + 1], stdout, stderr);
+    if (command == "new") return newJob(module, argv[i + 1], plan);
+    return loadJob(module, argv[i + 1], plan);
 }
 
 } // namespace

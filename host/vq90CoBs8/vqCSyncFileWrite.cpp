@@ -1,6 +1,7 @@
 // The sync-line file writer: one line a sync line in the stand-in's text format.
 #include "vqCSyncFileWrite.h"
 
+#include "vqCBndFileWrite.h"
 #include "vqFileWriteProbe.h"
 
 #include <charconv>

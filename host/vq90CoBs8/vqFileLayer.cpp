@@ -1,9 +1,12 @@
 // The stand-in's file layer: the staging in force, or the file system directly.
 #include "vqFileLayer.h"
 
+#include "vqCBndFileWrite.h"
+
 #include "vqFileWriteProbe.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
 #include <vector>
@@ -54,8 +57,10 @@ namespace {
 // 1 a regular file, 0 none, -1 something else (a directory, a device, a pipe).
 int kindOf(const std::string& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) return (info.st_mode & S_IFMT) == S_IFREG ? 1 : -1;
-    return 0;
+    if (::stat(path.c_str(), &info) != 0) return 0;
+    if ((info.st_mode & S_IFMT) == S_IFREG) return 1;
+    errno = (info.st_mode & S_IFMT) == S_IFDIR ? EISDIR : EINVAL;
+    return -1;
 }
 
 class DirectOutput : public vqIFileOutput {
@@ -134,7 +139,8 @@ vqCTextFileWriter::vqCTextFileWriter(const char* path, int kind, const char* for
 
 vqCTextFileWriter::~vqCTextFileWriter() = default;
 
-bool vqCTextFileWriter::failFile() {
+bool vqCTextFileWriter::failFile(int error) {
+    if (!mbFailed) vqNoteGeometryFileFailure(msPath, error);
     mbFailed = true;
     vqFileFailed(msPath);
     return false;
@@ -142,12 +148,13 @@ bool vqCTextFileWriter::failFile() {
 
 bool vqCTextFileWriter::openFile(int mode, bool refused) {
     if (mpOut || mode != 1 || msPath.empty()) return false;
-    if (refused) return failFile();
+    if (refused) return failFile(0);
+    errno = 0;
     mpOut = vqCreateFile(msPath);
-    if (!mpOut) return failFile();
+    if (!mpOut) return failFile(errno);
     mbFailed = false;
     msPending.clear();
-    if (!mpOut->write(std::string(mpszFormat) + " 1 " + std::to_string(mnKind) + "\n")) return failFile();
+    if (!mpOut->write(std::string(mpszFormat) + " 1 " + std::to_string(mnKind) + "\n")) return failFile(errno);
     return true;
 }
 
@@ -159,8 +166,10 @@ bool vqCTextFileWriter::append(const std::string& text) {
 
 bool vqCTextFileWriter::closeFile() {
     if (!mpOut) return false;
+    errno = 0;
     const bool ok = !mbFailed && !vqFileCloseFaultDue() && mpOut->write(msPending) && mpOut->close();
+    const int error = errno;
     mpOut.reset();
     msPending.clear();
-    return ok || failFile();
+    return ok || failFile(error);
 }

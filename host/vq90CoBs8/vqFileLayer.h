@@ -76,7 +76,7 @@ protected:
     bool closeFile();
 
 private:
-    bool failFile();
+    bool failFile(int error);
 
     std::string msPath;
     int mnKind;

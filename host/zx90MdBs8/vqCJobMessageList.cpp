@@ -10,6 +10,7 @@ namespace {
 struct Script {
     std::map<std::string, std::deque<int>> queued;
     std::map<std::string, int> standing;
+    std::map<std::string, int> standingForText; // questions without a key, by their text
     std::vector<std::string> unscripted;
 };
 
@@ -32,9 +33,9 @@ bool takeQueued(const std::string& key, int& answer) {
     return true;
 }
 
-bool standing(const std::string& key, int& answer) {
-    auto it = script().standing.find(key);
-    if (it == script().standing.end()) return false;
+bool standing(const std::map<std::string, int>& answers, const std::string& key, int& answer) {
+    auto it = answers.find(key);
+    if (it == answers.end()) return false;
     answer = it->second;
     return true;
 }
@@ -48,20 +49,26 @@ void vqCMessageUser::setStandingAnswer(const char* key, int answer) {
     script().standing[keyOf(key)] = answer;
 }
 
+void vqCMessageUser::setStandingAnswerForText(const char* text, int answer) {
+    script().standingForText[keyOf(text)] = answer;
+}
+
 void vqCMessageUser::reset() {
     script().queued.clear();
     script().standing.clear();
+    script().standingForText.clear();
 }
 
-int vqCMessageUser::answer(const char* key, int flags) {
+int vqCMessageUser::answer(const char* key, int flags, const char* text) {
     // A question posted with the empty key is asked like any other; only a real key has its own
-    // script.
+    // script, and a question without one may be scripted by its text.
     const std::string k = keyOf(key);
     int a = eAnswerNone;
-    if (!k.empty() && takeQueued(k, a)) return a;
-    if (takeQueued(kAnyKey, a)) return a;
-    if (!k.empty() && standing(k, a)) return a;
-    if (standing(kAnyKey, a)) return a;
+    const bool scripted = (!k.empty() && takeQueued(k, a)) || takeQueued(kAnyKey, a) ||
+                          (!k.empty() && standing(script().standing, k, a)) ||
+                          (k.empty() && text && standing(script().standingForText, text, a)) ||
+                          standing(script().standing, kAnyKey, a);
+    if (scripted) return a == eAnswerDecline ? unscriptedAnswer(flags) : a;
     script().unscripted.push_back(k);
     return unscriptedAnswer(flags);
 }
@@ -84,7 +91,7 @@ int vqCJobMessageList::post(const char* key, int level, int severity, const char
     event.mbAsked = vqCMessageUser::asks(flags);
     if (event.mbAsked) {
         const std::size_t unscripted = script().unscripted.size();
-        event.mnAnswer = vqCMessageUser::answer(key, flags);
+        event.mnAnswer = vqCMessageUser::answer(key, flags, text);
         event.mbScripted = script().unscripted.size() == unscripted;
     }
     // A question without a key is a dialog the user answers, not a message the job shows afterwards.

@@ -16,7 +16,8 @@ class vqIZxObjMessages1;
 // A message asks the user exactly when its flags carry the question bit 0x8000 (the cycles' questions
 // post 0x8014) or the yes/no bit 0x4000 (0x4003). A question gets, in this order: the next answer
 // queued for its key, the next answer queued for any key, the standing answer for its key, the
-// standing answer for any key. Any answer but 4 lets the change stand; 4 refuses it. A message
+// standing answer for any key; a question without a key takes the standing answer for its text
+// before the one for any key. Any answer but 4 lets the change stand; 4 refuses it. A message
 // without either bit (flags 0, or 0x10) asks nothing: it answers 0 and takes no queued answer.
 //
 // A question nobody scripted is not taken as consent: a real host waits for the user, and a user who
@@ -30,6 +31,9 @@ public:
         eAnswerYes = 1,
         eAnswerDeclined = 2, // "no" to a yes/no question
         eAnswerNo = 4,       // the refusing answer
+        // Scripted only: whatever declines the question it meets, 4 to a question that may refuse an
+        // edit, 2 to a yes/no question (the unscripted answer, but scripted).
+        eAnswerDecline = -1,
     };
     // A question that may refuse an edit (0x8014), and a yes/no question (0x4003, such as whether to
     // take a reference job's parameters over); both are put to the scripted user.
@@ -46,11 +50,13 @@ public:
     static void queueAnswer(const char* key, int answer);
     // The answer for every question of key (null: of any key) that no queued answer meets.
     static void setStandingAnswer(const char* key, int answer);
+    // The answer for every question without a key whose text is text.
+    static void setStandingAnswerForText(const char* text, int answer);
     // Forgets every queued and standing answer (not the unscripted questions).
     static void reset();
-    // The answer to a question of key with flags, taking a queued answer when there is one; the
-    // unscripted answer, noted, when nothing is scripted for it.
-    static int answer(const char* key, int flags);
+    // The answer to a question of key (and, without a key, of text) with flags, taking a queued answer
+    // when there is one; the unscripted answer, noted, when nothing is scripted for it.
+    static int answer(const char* key, int flags, const char* text = nullptr);
     // Queued answers not yet taken.
     static std::size_t queuedAnswers();
     // The keys of the questions asked that nobody scripted, since the last call; the note is cleared.

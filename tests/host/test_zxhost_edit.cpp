@@ -57,7 +57,8 @@ TEST(ZxhostEdit, OptionsAreReadIntoEditsAndAnswers) {
     EXPECT_EQ(plan.mEdits[1].msName, "*AUFMASS");
     ASSERT_EQ(plan.mAnswers.size(), 2u);
     EXPECT_EQ(plan.mAnswers[0].msKey, "");
-    EXPECT_EQ(plan.mAnswers[0].mnAnswer, 4);
+    // "no" declines whatever it meets: 4 to a question that may refuse an edit, 2 to a yes/no question.
+    EXPECT_EQ(plan.mAnswers[0].mnAnswer, vqCMessageUser::eAnswerDecline);
     EXPECT_EQ(plan.mAnswers[1].msKey, "SthTooSmall");
     EXPECT_EQ(plan.mAnswers[1].mnAnswer, 7);
 

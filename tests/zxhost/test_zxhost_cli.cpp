@@ -2,7 +2,7 @@
 // the messages and the files each leaves behind.
 // Linux only: the suite spawns zxhost with fork and exec, POSIX only.
 #if !defined(_WIN32)
-#include "zxHostExec.h"
+#include "zxhostRun.h"
 
 #include <gtest/gtest.h>
 
@@ -23,100 +23,6 @@
 #include <vector>
 
 namespace {
-
-std::string fileText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-struct HostRun {
-    int mnExit = -1;
-    std::string msOut;
-    std::string msErr;
-};
-
-// Runs the built zxhost in dir with args; its output goes to files beside dir. A run that takes more
-// than 20 seconds is ended (the bounded reads must end at once).
-HostRun runHost(const std::string& dir, const std::vector<std::string>& args, long fileSizeLimit = -1) {
-    const std::string outPath = dir + ".out";
-    const std::string errPath = dir + ".err";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::chdir(dir.c_str()) != 0) ::_exit(120);
-        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(121);
-        if (fileSizeLimit >= 0) {
-            const struct rlimit limit = {static_cast<rlim_t>(fileSizeLimit),
-                                         static_cast<rlim_t>(fileSizeLimit)};
-            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(122);
-        }
-        ::alarm(20);
-        zxExecHost(args);
-    }
-    HostRun run;
-    int status = 0;
-    if (child > 0 && ::waitpid(child, &status, 0) == child)
-        run.mnExit = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-    run.msOut = fileText(outPath);
-    run.msErr = fileText(errPath);
-    std::remove(outPath.c_str());
-    std::remove(errPath.c_str());
-    return run;
-}
-
-// Every file under dir, as paths relative to it, sorted.
-std::vector<std::string> listing(const std::string& dir, const std::string& prefix = "") {
-    std::vector<std::string> found;
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return found;
-    while (const dirent* entry = ::readdir(d)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..") continue;
-        struct stat info;
-        const std::string path = dir + "/" + name;
-        if (::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-            for (const std::string& inner : listing(path, prefix + name + "/"))
-                found.push_back(inner);
-        } else {
-            found.push_back(prefix + name);
-        }
-    }
-    ::closedir(d);
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
-void removeTree(const std::string& dir) {
-    for (const std::string& file : listing(dir))
-        std::remove((dir + "/" + file).c_str());
-    // Directories deepest first: a name's parents come before it in the sorted listing.
-    std::vector<std::string> dirs;
-    std::function<void(const std::string&)> collect = [&](const std::string& at) {
-        DIR* d = ::opendir(at.c_str());
-        if (!d) return;
-        while (const dirent* entry = ::readdir(d)) {
-            const std::string name = entry->d_name;
-            if (name == "." || name == "..") continue;
-            struct stat info;
-            if (::lstat((at + "/" + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-                dirs.push_back(at + "/" + name);
-                collect(at + "/" + name);
-            }
-        }
-        ::closedir(d);
-    };
-    collect(dir);
-    for (auto it = dirs.rbegin(); it != dirs.rend(); ++it)
-        ::rmdir(it->c_str());
-    ::rmdir(dir.c_str());
-}
 
 const char kTypes[] = "Cast, Curv, Iso, Pecl, Plun, Rmat, Rupp, Rwrk, Scal, Stoc, Zfin, Zres";
 const std::string kCfgHead = "#zxcfg 1\n";
@@ -226,13 +132,13 @@ const CliCase kCases[] = {
      {std::string("zxhost: unknown job type Cylinder (the types are ") + kTypes + ")"},
      kNoFiles,
      {}},
-    {"LoadTakesOneFile",
+    {"LoadTakesOneFileAndOptions",
      {},
      nullptr,
      {"load", "a", "b"},
      64,
      {},
-     {"zxhost: load takes one FILE"},
+     {"zxhost: unknown option b for load"},
      kNoFiles,
      {}},
     // Numbers from the command line.
@@ -370,7 +276,7 @@ const CliCase kCases[] = {
      nullptr,
      {"new", "Zres", "--refjob", "Rupp", "--answer", "yes"},
      0,
-     {"Zres job in a metric document: 84 properties\n", "refjob Rupp: linked\n",
+     {"Zres job in a metric document: 84 properties\n", "refjob Rupp job 1: linked\n",
       "  message  removed MissingRefjob\n",
       "  message  asked  level 1 severity 1 flags 0x4003 answered 1: \"Overwrite parameters with "
       "referencejobparameters?\"\n",
@@ -413,7 +319,7 @@ const CliCase kCases[] = {
      nullptr,
      {"new", "Rwrk", "--refjob", "Rupp", "--answer", "yes"},
      0,
-     {"Rwrk job in a metric document: 67 properties\n", "refjob Rupp: linked\n",
+     {"Rwrk job in a metric document: 67 properties\n", "refjob Rupp job 1: linked\n",
       "  message  removed MissingRefjob\n",
       "  message  asked  level 1 severity 1 flags 0x4003 answered 1: \"Overwrite parameters with "
       "referencejobparameters?\"\n",
@@ -457,7 +363,7 @@ const CliCase kCases[] = {
      {"new", "Cast", "--save", "job.zxdb"},
      1,
      {},
-     {"zxhost: cannot write job.zxdb: File too large; the file is left as it was\n"},
+     {"zxhost: cannot write job.zxdb: File too large; job.zxdb is left as it was\n"},
      {"job.zxdb"},
      {"job.zxdb"},
      2048},
@@ -467,7 +373,9 @@ const CliCase kCases[] = {
      {"new", "Scal", "--write", "."},
      1,
      {},
-     {"zxhost: the job refused to write its parameter file; ./zxScal.cfg is left as it was\n"},
+     {"zxhost: the job refused to write its parameter file (MissingProfile \"Missing profile\"); "
+      "./zxScal.cfg is "
+      "left as it was\n"},
      {"zxRupp.cfg", "zxScal.cfg"},
      {"zxScal.cfg"}},
     {"FullDiskKeepsTheOldParameterFile",
@@ -476,7 +384,7 @@ const CliCase kCases[] = {
      {"new", "Cast", "--write", "."},
      1,
      {},
-     {"zxhost: cannot write ./zxCast.cfg: File too large; the file is left as it was\n"},
+     {"zxhost: cannot write ./zxCast.cfg: File too large; ./zxCast.cfg is left as it was\n"},
      {"zxCast.cfg", "zxRupp.cfg"},
      {"zxCast.cfg"},
      1024},
@@ -636,7 +544,7 @@ const CliCase kCases[] = {
      withFile("skip.cfg", kCfgHead + "*STEP_FACTOR\t5\n*AUFMASS\t0.25\n#end\n"),
      {"new", "Cast", "--read", "skip.cfg", "--save", "job.zxdb"},
      1,
-     {"read skip.cfg: accepted\n", "  *AUFMASS: 0 -> 0.25\n",
+     {"read skip.cfg: taken in part\n", "  *AUFMASS: 0 -> 0.25\n",
       "  skipped *STEP_FACTOR 5 (Stepfactor): 5 is not allowed (allowed: > 0 and < 1)\n"},
      {"zxhost: 1 entry of skip.cfg skipped (see above)\n",
       "zxhost: not run, since the read did not go through: --save job.zxdb\n"},

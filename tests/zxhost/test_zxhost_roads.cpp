@@ -1,0 +1,410 @@
+// Every road of a job through the command-line host: opening a saved job as a new one is made, the
+// modes of the parameter file, the status check, a loaded job edited and written again, the reference
+// job's chain and removal, and the reasons printed for what is refused.
+// Linux only: the suite spawns zxhost with fork and exec, POSIX only.
+#if !defined(_WIN32)
+#include "zxhostRun.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const std::string kDoc = ZX_TEST_DATA_DIR "/doc/";
+const std::string kCfgHead = "#zxcfg 1\n";
+
+// The last table of parameters in the output: its heading and every row after it.
+std::string lastTable(const std::string& out) {
+    const std::size_t at = out.rfind("no  name ");
+    if (at == std::string::npos) return std::string();
+    std::string table;
+    std::size_t line = at;
+    while (line < out.size()) {
+        const std::size_t end = out.find('\n', line);
+        const std::string text =
+            out.substr(line, end == std::string::npos ? std::string::npos : end - line + 1);
+        if (line != at && (text.empty() || text[0] < '0' || text[0] > '9')) break;
+        table += text;
+        if (end == std::string::npos) break;
+        line = end + 1;
+    }
+    return table;
+}
+
+// A job of each cycle with what it needs, saved and loaded again: the loaded job prints the table the
+// saved one ended with, its links named by their objects, and writes its calculation file.
+struct RoundTrip {
+    const char* type;
+    std::vector<std::string> make; // after "new TYPE"
+};
+
+void PrintTo(const RoundTrip& c, std::ostream* os) {
+    *os << c.type;
+}
+
+const RoundTrip kRoundTrips[] = {
+    {"Cast", {"--doc", kDoc + "cast-tool10.json"}},
+    {"Curv", {"--doc", kDoc + "curv-contours.json", "--set", "*SICHEBENE=15"}},
+    {"Iso", {"--doc", kDoc + "cast-tool10.json"}},
+    {"Pecl", {"--doc", kDoc + "cast-tool10.json"}},
+    // Plun stores its profile only while it machines along it.
+    {"Plun", {"--doc", kDoc + "plun-geometry.json", "--set", "PlunStrat=2", "--set", "*BEARBEITRICHT=3"}},
+    {"Rmat", {"--doc", kDoc + "rmat-boundaries.json"}},
+    {"Rupp", {"--doc", kDoc + "cast-tool10.json"}},
+    {"Rwrk", {"--refjob", "Rupp", "--answer", "yes"}},
+    {"Scal", {"--doc", kDoc + "scal-flow.json", "--set", "*BEARBEITRICHT=9"}},
+    {"Stoc", {"--doc", kDoc + "cast-tool10.json"}},
+    // A Zfin job without a direction object has its boundary projection off, also once it is loaded.
+    {"Zfin", {"--doc", kDoc + "cast-tool10.json"}},
+    {"Zres", {"--refjob", "Rupp", "--answer", "yes"}},
+};
+
+class ZxhostRoundTrip : public testing::TestWithParam<RoundTrip> {};
+
+TEST_P(ZxhostRoundTrip, ALoadedJobPrintsTheTableItWasSavedWithAndWrites) {
+    const RoundTrip& c = GetParam();
+    const zxScratchDir dir;
+    std::vector<std::string> make = {"new", c.type};
+    make.insert(make.end(), c.make.begin(), c.make.end());
+    make.insert(make.end(), {"--save", "job.zxdb"});
+    const HostRun saved = runHost(dir.path(), make);
+    ASSERT_EQ(saved.mnExit, 0) << saved.msErr;
+    const HostRun loaded = runHost(dir.path(), {"load", "job.zxdb", "--write", "."});
+    ASSERT_EQ(loaded.mnExit, 0) << loaded.msOut << loaded.msErr;
+    const std::string table = lastTable(saved.msOut);
+    ASSERT_FALSE(table.empty());
+    EXPECT_EQ(lastTable(loaded.msOut), table);
+    EXPECT_EQ(table.find("reference           "), std::string::npos) << "a link without its object's name";
+    EXPECT_NE(loaded.msOut.find(std::string("wrote ./zx") + c.type + ".cfg: "), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCycle, ZxhostRoundTrip, testing::ValuesIn(kRoundTrips),
+                         [](const testing::TestParamInfo<RoundTrip>& info) {
+                             return std::string(info.param.type);
+                         });
+
+// One command line: the runs that prepare it, the files it starts from, and what must hold after.
+struct RoadCase {
+    const char* name;
+    std::vector<std::vector<std::string>> prepare; // each must succeed
+    std::function<void(const std::string& dir)> setUp;
+    std::vector<std::string> args;
+    int exit;
+    std::vector<std::string> out;                           // texts standard output holds
+    std::vector<std::string> err;                           // texts standard error holds
+    std::vector<std::string> notOut;                        // texts standard output must not hold
+    std::vector<std::string> notErr;                        // texts standard error must not hold
+    std::vector<std::pair<std::string, std::string>> holds; // a file and a text it holds
+    long fileSizeLimit = -1;                                // of the run, in bytes
+};
+
+void PrintTo(const RoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ZxhostRoads : public testing::TestWithParam<RoadCase> {};
+
+TEST_P(ZxhostRoads, RunAsTheTableSays) {
+    const RoadCase& c = GetParam();
+    const zxScratchDir dir;
+    for (const std::vector<std::string>& args : c.prepare) {
+        const HostRun prepared = runHost(dir.path(), args);
+        ASSERT_EQ(prepared.mnExit, 0) << prepared.msOut << prepared.msErr;
+    }
+    if (c.setUp) c.setUp(dir.path());
+    const HostRun run = runHost(dir.path(), c.args, c.fileSizeLimit);
+    EXPECT_EQ(run.mnExit, c.exit) << run.msOut << run.msErr;
+    for (const std::string& text : c.out)
+        EXPECT_NE(run.msOut.find(text), std::string::npos) << "stdout lacks: " << text << "\n" << run.msOut;
+    for (const std::string& text : c.err)
+        EXPECT_NE(run.msErr.find(text), std::string::npos) << "stderr lacks: " << text << "\n" << run.msErr;
+    for (const std::string& text : c.notOut)
+        EXPECT_EQ(run.msOut.find(text), std::string::npos) << "stdout holds: " << text << "\n" << run.msOut;
+    for (const std::string& text : c.notErr)
+        EXPECT_EQ(run.msErr.find(text), std::string::npos) << "stderr holds: " << text << "\n" << run.msErr;
+    for (const auto& [file, text] : c.holds)
+        EXPECT_NE(fileText(dir.path() + "/" + file).find(text), std::string::npos)
+            << file << " lacks: " << text;
+}
+
+std::function<void(const std::string&)> withFile(const std::string& name, const std::string& bytes) {
+    return [name, bytes](const std::string& dir) { writeFile(dir + "/" + name, bytes); };
+}
+
+const std::vector<std::string> kNone;
+
+const RoadCase kRoads[] = {
+    // The modes of the parameter file.
+    {"ModeFourTagsTheEntriesForTheCalculation",
+     {},
+     nullptr,
+     {"new", "Zres", "--refjob", "Rupp", "--answer", "yes", "--write", ".", "--mode", "4"},
+     0,
+     {"wrote ./zxZres.cfg in mode 4: "},
+     {},
+     kNone,
+     kNone,
+     {{"zxZres.cfg", "*REF0\t||1\tfa_1 pofout\n"}, {"zxZres.cfg", "*NSDUMMY0\t"}}},
+    {"APartialModeWritesNoCalculationKeysAndReadsBack",
+     {{"new", "Cast", "--doc", kDoc + "cast-tool10.json", "--set", "Stepfactor=0.3", "--write", ".", "--mode",
+       "2"}},
+     nullptr,
+     {"new", "Cast", "--read", "zxCast.cfg", "--mode", "2"},
+     0,
+     {"read zxCast.cfg in mode 2: accepted\n", "  Stepfactor: 0.5 -> 0.3\n"},
+     {},
+     kNone,
+     kNone,
+     {}},
+    // Mode 5 exports the reference job through the exporter, and the importer finds it again by its id.
+    {"ModeFiveExportsAndImportsTheReferenceJob",
+     {{"new", "Zres", "--refjob", "Rupp", "--answer", "yes", "--set", "*SICHEBENE=33", "--write", ".",
+       "--mode", "5"}},
+     nullptr,
+     {"new", "Zres", "--refjob", "Rupp", "--answer", "QOvrPar=2", "--read", "zxZres.cfg", "--mode", "5"},
+     0,
+     {"read zxZres.cfg in mode 5: accepted\n", "  *SICHEBENE: 20 -> 33\n"},
+     {},
+     kNone,
+     kNone,
+     {}},
+    {"ModeOutOfRange",
+     {},
+     nullptr,
+     {"new", "Cast", "--write", ".", "--mode", "7"},
+     64,
+     {},
+     {"zxhost: --mode needs a mode from 0 to 6, not 7\n"},
+     kNone,
+     kNone,
+     {}},
+    // The status check against the file of the last calculation.
+    {"StatusOfAnUnchangedJobIsUpToDate",
+     {{"new", "Cast", "--doc", kDoc + "cast-tool10.json", "--set", "Stepfactor=0.3", "--save", "job.zxdb"},
+      {"load", "job.zxdb", "--write", "."}},
+     nullptr,
+     {"load", "job.zxdb", "--status", "zxCast.cfg"},
+     0,
+     {"status against zxCast.cfg: up to date\n"},
+     {},
+     kNone,
+     kNone,
+     {}},
+    {"StatusNamesTheKeysThatDiffer",
+     {{"new", "Cast", "--doc", kDoc + "cast-tool10.json", "--save", "job.zxdb"},
+      {"load", "job.zxdb", "--write", "."}},
+     nullptr,
+     {"load", "job.zxdb", "--set", "Stepfactor=0.3", "--status", "zxCast.cfg"},
+     1,
+     {"status against zxCast.cfg: not up to date (status 3), changed: *STEP_FACTOR, *HORIZUSTEL\n"},
+     {},
+     kNone,
+     kNone,
+     {}},
+    {"StatusAgainstAMissingFile",
+     {},
+     nullptr,
+     {"new", "Cast", "--status", "none.cfg"},
+     1,
+     {},
+     {"zxhost: cannot read none.cfg: No such file or directory\n"},
+     kNone,
+     kNone,
+     {}},
+    // A loaded job is edited, written and saved again, in the order of new.
+    {"ALoadedJobIsEditedWrittenAndSaved",
+     {{"new", "Cast", "--doc", kDoc + "cast-tool10.json", "--save", "job.zxdb"}},
+     nullptr,
+     {"load", "job.zxdb", "--set", "Stepfactor=0.3", "--write", ".", "--save", "job.zxdb"},
+     0,
+     {"set Stepfactor=0.3: accepted\n", "wrote ./zxCast.cfg: ", "saved as Jobdef@Cast into job.zxdb\n",
+      "the job after the requests: 80 properties\n"},
+     {},
+     kNone,
+     kNone,
+     {{"zxCast.cfg", "*HORIZUSTEL\t3\n"}}},
+    {"LoadTakesNoOptionOfNewOnly",
+     {},
+     nullptr,
+     {"load", "job.zxdb", "--doc", "x.json"},
+     64,
+     {},
+     {"zxhost: the option --doc for load (it is an option of new)\n"},
+     kNone,
+     kNone,
+     {}},
+    // The reference job: a chain, and its removal as the user erases it.
+    {"AChainOfReferenceJobsIsWritten",
+     {},
+     nullptr,
+     {"new", "Zres", "--refjob", "Rupp", "--refjob", "Zres", "--answer", "yes", "--write", "."},
+     0,
+     {"refjob Rupp job 1: linked\n", "refjob Zres job 2: linked\n"},
+     {},
+     kNone,
+     kNone,
+     {{"zxZres.cfg", "*REF_COUNT\t2\n*REF0\t||2\n*REF1\t||1\n"}}},
+    {"RemovingTheReferenceJob",
+     {{"new", "Zres", "--refjob", "Rupp", "--answer", "yes", "--save", "pair.zxdb"}},
+     nullptr,
+     {"load", "pair.zxdb", "--answer", "DelJb=yes", "--remove-refjob"},
+     0,
+     {"remove-refjob Rupp job 1: removed\n",
+      "  message  asked  level 0 severity 2 flags 0x8014 answered 1: \"Job will be removed!\"\n",
+      "  changed  Refjob: value Rupp job 1 -> -\n"},
+     {},
+     kNone,
+     kNone,
+     {}},
+    {"RemovingTheReferenceJobVetoed",
+     {},
+     nullptr,
+     {"new", "Zres", "--refjob", "Rupp", "--answer", "yes", "--answer", "DelJb=no", "--remove-refjob",
+      "--save", "pair.zxdb"},
+     1,
+     {"remove-refjob Rupp job 1: vetoed, the reference job stays\n",
+      "answered 4: \"Job will be removed!\"\n"},
+     {"zxhost: not run, since the reference job was not removed: --save pair.zxdb\n"},
+     {"changed  Refjob"},
+     kNone,
+     {}},
+    {"RemovingAReferenceJobThatIsNotThere",
+     {},
+     nullptr,
+     {"new", "Zres", "--remove-refjob"},
+     1,
+     {},
+     {"zxhost: --remove-refjob: the job has no reference job\n"},
+     kNone,
+     kNone,
+     {}},
+    // Answers: "no" declines each question as its own second button does.
+    {"NoDeclinesTheReferenceJobsParameters",
+     {},
+     nullptr,
+     {"new", "Zres", "--refjob", "Rupp", "--answer", "no"},
+     0,
+     {"flags 0x4003 answered 2: \"Overwrite parameters with referencejobparameters?\"\n"},
+     {},
+     {"*STEP_MODE: value"},
+     kNone,
+     {}},
+    // Saying why.
+    {"ARefusedWriteNamesTheAssertionAndTheMessage",
+     {},
+     nullptr,
+     {"new", "Zres", "--write", "."},
+     1,
+     {},
+     {"zxhost: the module reported: pRefjob (",
+      "zxhost: the job refused to write its parameter file (the module reported pRefjob; MissingRefjob "
+      "\"Missing referencejob\"); no file is written\n"},
+     kNone,
+     {"left as it was"},
+     {}},
+    {"ARefusedWriteOfACurvJobNamesItsMissingContours",
+     {},
+     nullptr,
+     {"new", "Curv", "--write", "."},
+     1,
+     {},
+     {"MissingContours \"Missing contours\""},
+     kNone,
+     {"left as it was"},
+     {}},
+    // A directory where the boundary file goes: the write names the file, not the job's warnings.
+    {"ARefusedWriteNamesTheGeometryFileThatCouldNotBeWritten",
+     {},
+     [](const std::string& dir) {
+         ::mkdir((dir + "/1.bnd").c_str(), 0755);
+         writeFile(dir + "/1.bnd/kept", "x");
+     },
+     {"new", "Curv", "--doc", kDoc + "curv-contours.json", "--write", "."},
+     1,
+     {},
+     {"zxhost: the job refused to write its parameter file (cannot write ./1.bnd: Is a directory); no file "
+      "is "
+      "written\n"},
+     kNone,
+     {"ClearBelowTop"},
+     {}},
+    {"AFailedSaveWhereNoFileWasSaysSo",
+     {},
+     nullptr,
+     {"new", "Cast", "--save", "job.zxdb"},
+     1,
+     {},
+     {"zxhost: cannot write job.zxdb: File too large; no file is written\n"},
+     kNone,
+     {"left as it was"},
+     {},
+     1024},
+    // The answers hold for a read's questions as for typed input.
+    {"AReadsQuestionIsAnswered",
+     {},
+     withFile("big.cfg", kCfgHead + "*AUFMASS\t10\n#end\n"),
+     {"new", "Cast", "--read", "big.cfg", "--answer", "yes"},
+     0,
+     {"read big.cfg: accepted\n", "flags 0x8014 answered 1: ", "  *AUFMASS: 0 -> 10\n"},
+     {},
+     kNone,
+     kNone,
+     {}},
+    {"ADuplicateKeyIsReportedWithTheEntryTaken",
+     {},
+     withFile("dup.cfg", kCfgHead + "*AUFMASS\t0.25\n*STEP_FACTOR\t0.3\n*AUFMASS\t0.5\n#end\n"),
+     {"new", "Cast", "--read", "dup.cfg"},
+     0,
+     {"  duplicate key *AUFMASS on lines 2, 4: the job took line 2 for *AUFMASS\n",
+      "  *AUFMASS: 0 -> 0.25\n"},
+     {},
+     kNone,
+     kNone,
+     {}},
+    {"MessagesPostedWhileALoadRestoresArePrinted",
+     {{"new", "Curv", "--doc", kDoc + "curv-contours.json", "--set", "*SICHEBENE=15", "--save", "job.zxdb"}},
+     nullptr,
+     {"load", "job.zxdb"},
+     0,
+     {"  message  posted ClearBelowTopCntSet level 2 severity 2 flags 0x0: "},
+     {},
+     kNone,
+     kNone,
+     {}},
+    {"TheFinalTableFollowsTheEdits",
+     {},
+     nullptr,
+     {"new", "Cast", "--set", "Stepfactor=0.3"},
+     0,
+     {"the job after the requests: 77 properties\nno  name",
+      "\n45  Stepfactor                  double    0.3 "},
+     {},
+     kNone,
+     kNone,
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, ZxhostRoads, testing::ValuesIn(kRoads),
+                         [](const testing::TestParamInfo<RoadCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The help names every option on a line of its own and points at the README.
+TEST(ZxhostHelp, ExplainsEveryOptionOnALineAndPointsAtTheReadme) {
+    const zxScratchDir dir;
+    const HostRun run = runHost(dir.path(), {"--help"});
+    ASSERT_EQ(run.mnExit, 0);
+    for (const char* option :
+         {"--module PATH ", "--inch ", "--doc FILE ", "--refjob TYPE ", "--set NAME=VALUE ",
+          "--answer [KEY=]WORD ", "--remove-refjob ", "--read FILE ", "--write DIR ", "--mode N ",
+          "--save FILE ", "--feedback FILE.svg ", "--status FILE "})
+        EXPECT_NE(run.msOut.find(std::string("\n  ") + option), std::string::npos) << option;
+    EXPECT_NE(run.msOut.find("README.md"), std::string::npos);
+}
+
+} // namespace
+#endif
