@@ -6,6 +6,8 @@
 #include "zxExports.h"
 #include "zxhostCfg.h"
 
+#include "zxHostFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,15 +16,6 @@
 #include <string>
 
 namespace {
-
-std::string readAll(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, n);
-    return text;
-}
 
 class HostCfg : public testing::Test {
 protected:
@@ -60,10 +53,10 @@ TEST_F(HostCfg, WritesTheModeThreeFileAndReadsItBackTellingWhatChanged) {
     vqIUnknown* source = newJob();
     cast(source).cfg.setStepfactor(0.3);
     propSet(cast(source).cfg.mpProp, "*AUFMASS", 0.25);
-    ASSERT_EQ(zxWriteJobCfg(source, mDir.string(), mOut, mErr), 0) << readAll(mErr);
+    ASSERT_EQ(zxWriteJobCfg(source, mDir.string(), mOut, mErr), 0) << zxReadAll(mErr);
     const std::filesystem::path file = mDir / "zxCast.cfg";
     ASSERT_TRUE(std::filesystem::exists(file));
-    EXPECT_NE(readAll(mOut).find("wrote " + file.string() + ": "), std::string::npos);
+    EXPECT_NE(zxReadAll(mOut).find("wrote " + file.string() + ": "), std::string::npos);
 
     std::string error;
     zxRef<zxCfgIStream> in = zxCfgIStream::fromFile(file.string(), &error);
@@ -74,8 +67,8 @@ TEST_F(HostCfg, WritesTheModeThreeFileAndReadsItBackTellingWhatChanged) {
 
     vqIUnknown* target = newJob();
     std::FILE* out = std::tmpfile();
-    ASSERT_EQ(zxReadJobCfg(target, file.string(), out, mErr), 0) << readAll(mErr);
-    const std::string printed = readAll(out);
+    ASSERT_EQ(zxReadJobCfg(target, file.string(), out, mErr), 0) << zxReadAll(mErr);
+    const std::string printed = zxReadAll(out);
     std::fclose(out);
     EXPECT_NE(printed.find("read " + file.string() + ": accepted"), std::string::npos) << printed;
     EXPECT_NE(printed.find("  Stepfactor: 0.5 -> 0.3\n"), std::string::npos) << printed;
@@ -90,12 +83,12 @@ TEST_F(HostCfg, ARefusedFileLeavesTheJobAndAnswersOne) {
     // Binary, as every parameter file is: a text-mode stream on Windows would end the lines with CR LF.
     std::ofstream(cut, std::ios::binary) << "#zxcfg 1\n*AUFMASS\t0.5\n";
     EXPECT_EQ(zxReadJobCfg(job, cut.string(), mOut, mErr), 1);
-    EXPECT_NE(readAll(mErr).find("cut short"), std::string::npos);
+    EXPECT_NE(zxReadAll(mErr).find("cut short"), std::string::npos);
 
     const std::filesystem::path bad = mDir / "bad.cfg";
     std::ofstream(bad, std::ios::binary) << "#zxcfg 1\n*AUFMASS\t0.5\n*STEP_FACTOR\thalf\n#end\n";
     EXPECT_EQ(zxReadJobCfg(job, bad.string(), mOut, mErr), 1);
-    EXPECT_NE(readAll(mOut).find("refused"), std::string::npos);
+    EXPECT_NE(zxReadAll(mOut).find("refused"), std::string::npos);
     double allowance = -1;
     EXPECT_TRUE(propGet(cast(job).cfg.mpProp, "*AUFMASS", allowance));
     EXPECT_EQ(allowance, 0.0);

@@ -11,6 +11,8 @@
 #include "zxhostCfg.h"
 #include "zxhostStore.h"
 
+#include "zxHostFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,15 +22,6 @@
 #include <string>
 
 namespace {
-
-std::string readAll(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, n);
-    return text;
-}
 
 class RuppHost : public testing::Test {
 protected:
@@ -61,7 +54,7 @@ protected:
 TEST_F(RuppHost, WritesZxRuppCfgAndReadsItBackWithThePlungePoint) {
     vqIUnknown* source = newJob();
     ASSERT_TRUE(setOf(source).setPropValueAs("Plungepoint", vqCPointData(true, vqCGePoint(1, 2, 3))));
-    ASSERT_EQ(zxWriteJobCfg(source, mDir.string(), mOut, mErr), 0) << readAll(mErr);
+    ASSERT_EQ(zxWriteJobCfg(source, mDir.string(), mOut, mErr), 0) << zxReadAll(mErr);
     const std::filesystem::path file = mDir / "zxRupp.cfg";
     ASSERT_TRUE(std::filesystem::exists(file));
     std::ifstream in(file, std::ios::binary);
@@ -70,12 +63,12 @@ TEST_F(RuppHost, WritesZxRuppCfgAndReadsItBackWithThePlungePoint) {
     EXPECT_NE(text.str().find("*ZUSTELL_PT_TCS\t1 2 3\n*ZUSTELL_OK\t1\n"), std::string::npos) << text.str();
 
     vqIUnknown* target = newJob();
-    ASSERT_EQ(zxReadJobCfg(target, file.string(), mOut, mErr), 0) << readAll(mErr);
+    ASSERT_EQ(zxReadJobCfg(target, file.string(), mOut, mErr), 0) << zxReadAll(mErr);
     vqCPointData point;
     ASSERT_TRUE(setOf(target).getPropValueAs("Plungepoint", point));
     EXPECT_TRUE(point.mbFlag);
     EXPECT_EQ(point.mPoint, vqCGePoint(1, 2, 3));
-    EXPECT_NE(readAll(mOut).find("BigStepOutIn: 0"), std::string::npos) << "every read creates the switch";
+    EXPECT_NE(zxReadAll(mOut).find("BigStepOutIn: 0"), std::string::npos) << "every read creates the switch";
 }
 
 TEST_F(RuppHost, SavesTheDocumentAndTheLoadedModuleRestoresIt) {
@@ -84,12 +77,12 @@ TEST_F(RuppHost, SavesTheDocumentAndTheLoadedModuleRestoresIt) {
     vqIUnknown* job = newJob();
     ASSERT_TRUE(setOf(job).setPropValueAs("Stepfactor", 0.3));
     const std::string path = (mDir / "rupp.zxdb").string();
-    ASSERT_EQ(zxSaveJobDocument(job, false, path, mOut, mErr), 0) << readAll(mErr);
-    EXPECT_EQ(readAll(mOut), "saved as Jobdef@Rupp into " + path + "\n");
+    ASSERT_EQ(zxSaveJobDocument(job, false, path, mOut, mErr), 0) << zxReadAll(mErr);
+    EXPECT_EQ(zxReadAll(mOut), "saved as Jobdef@Rupp into " + path + "\n");
     std::fclose(mOut);
     mOut = std::tmpfile();
-    ASSERT_EQ(zxLoadJobDocument(module, path, mOut, mErr), 0) << readAll(mErr);
-    const std::string printed = readAll(mOut);
+    ASSERT_EQ(zxLoadJobDocument(module, path, mOut, mErr), 0) << zxReadAll(mErr);
+    const std::string printed = zxReadAll(mOut);
     EXPECT_EQ(
         printed.rfind("Jobdef@Rupp restored from " + path + " into a metric document: 94 properties\n", 0),
         0u)
