@@ -229,7 +229,7 @@ void run(zxFuzzInput& input) {
     // Nor does it carry the geometry a mode-5 read imports by name in place of what the document gave
     // the job: the fresh job keeps the document's, and reads the geometry files' names only.
     if (mode == 5)
-        for (const char* geometry : {"Profile", "ProfilesFlow", "Synclines", "Contour"})
+        for (const char* geometry : {"Profile", "ProfilesFlow", "Synclines", "Contour", "Boundary"})
             uncarried.push_back(geometry);
     // The file carries values, not the order of the set: the links come in by other ways (a mode-5
     // import, a reference job's link, a read the user stopped before the frame conversion), so they are
