@@ -79,7 +79,9 @@ void arcPoints(const vqCGePoint& a, const vqCGePoint& b, double bulge, double to
     const double cx = (a.x() + b.x()) / 2.0 - dy / chord * toCenter;
     const double cy = (a.y() + b.y()) / 2.0 + dx / chord * toCenter;
     const double step = tol > 0.0 && tol < radius ? 2.0 * std::acos(1.0 - tol / radius) : kPi / 4.0;
-    const int n = std::max(1, std::min(4096, static_cast<int>(std::ceil(std::fabs(angle) / step))));
+    // A tolerance too fine for any number of chords (a step of 0) takes the most the curve is given.
+    const double wanted = std::ceil(std::fabs(angle) / step);
+    const int n = wanted < 4096.0 ? std::max(1, static_cast<int>(wanted)) : 4096;
     const double start = std::atan2(a.y() - cy, a.x() - cx);
     for (int k = 1; k < n; ++k) {
         const double t = static_cast<double>(k) / n;

@@ -96,6 +96,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, CurveArcs,
                                          ArcCase{-1.0, 0.1, 5, {5, 0, 0}}, // half circle to the left
                                          ArcCase{0.41421356237309503, 0.001, 7.0710678118654755, {5, 5, 0}}));
 
+// A tolerance no number of chords reaches (a job's precision of 1e-300) gives the most chords an arc
+// is given, each vertex still on the circle.
+TEST(CurveArcsBound, ATolerancePastAnyChordCountTakesTheMost) {
+    zxRef<zxCurveObject> arc =
+        zxCurveObject::contour("A", {{vqCGePoint(0, 0, 0), 1.0}, {vqCGePoint(10, 0, 0), 0}}, false);
+    std::unique_ptr<vqCGeContour> contour = contourOf(arc->identity(), 1e-300);
+    ASSERT_TRUE(contour);
+    EXPECT_EQ(contour->points().size(), 4097u);
+    for (const vqCGePoint& p : contour->points())
+        EXPECT_NEAR(std::hypot(p.x() - 5, p.y()), 5, 1e-9);
+}
+
 TEST(CurveUtility, APointAndACircleAnswerAsSuch) {
     zxRef<zxCurveObject> point = zxCurveObject::point("P", vqCGePoint(1, 2, 3));
     zxRef<zxCurveObject> circle = zxCurveObject::circle("H", vqCGePoint(4, 5, 6), 2, vqCGeVector(0, 0, 3));
