@@ -131,9 +131,10 @@ bool saveObjects(zxDocument& document, std::string& bytes) {
     return true;
 }
 
-// The document loaded from its bytes; null when it does not load whole.
-zxRef<zxDocument> loadObjects(const std::string& bytes, std::size_t n) {
-    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, std::make_shared<zxObjectRegistry>());
+// The document loaded from its bytes, which the reader takes over as it would a file's; null when it
+// does not load whole.
+zxRef<zxDocument> loadObjects(std::string bytes, std::size_t n) {
+    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(std::move(bytes), std::make_shared<zxObjectRegistry>());
     zxRef<zxDocument> loaded;
     std::uint32_t id = 0;
     std::string tag, error;
@@ -157,16 +158,16 @@ void BM_DocumentObjects(benchmark::State& state) {
             return state.SkipWithError(("describe failed: " + error).c_str());
         const double described = cpuMicroseconds();
         if (!saveObjects(*document, bytes)) return state.SkipWithError("save failed");
+        bytesPerObject = bytes.size() / n;
         const double saved = cpuMicroseconds();
         const double faultsSaved = pageFaults();
-        const zxRef<zxDocument> loaded = loadObjects(bytes, n);
+        const zxRef<zxDocument> loaded = loadObjects(std::move(bytes), n);
         const double loadedAt = cpuMicroseconds();
         faults += pageFaults() - faultsSaved;
         if (!loaded) return state.SkipWithError("load failed");
         describe += described - start;
         save += saved - described;
         load += loadedAt - saved;
-        bytesPerObject = bytes.size() / n;
     }
     const double objectsDone = static_cast<double>(n) * static_cast<double>(state.iterations());
     state.counters["describe_us"] = describe / objectsDone;
