@@ -2,7 +2,8 @@
 // into one document stream and restored from it into N new jobs, for N = 100, 1,000 and 10,000 (five
 // runs of one iteration each, reported as their minimum and median). The
 // counters give the processor time per job of each step and of the whole; a cost per job that stays
-// flat as N grows shows that nothing on these roads grows with the number of jobs alive.
+// flat as N grows shows that nothing on these roads grows with the number of jobs alive. The jobs'
+// teardown is timed in no step, and the restore is given the saved bytes as a host gives it a file's.
 // BM_DocumentObjects does the same for a document's objects: N named contours described, saved with
 // the document's head and loaded back, for N = 1,000, 10,000 and 100,000.
 #include "zxBenchKit.h"
@@ -16,6 +17,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -28,9 +30,16 @@ double cpuMicroseconds() {
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
+// The process's minor page faults so far: memory the heap takes fresh from the system.
+double pageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_minflt);
+}
+
 void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
     const auto n = static_cast<std::size_t>(state.range(0));
-    double create = 0.0, save = 0.0, restore = 0.0;
+    double create = 0.0, save = 0.0, restore = 0.0, faults = 0.0;
     std::size_t bytes = 0;
     for (auto _ : state) {
         // Each iteration in a fresh document, so that no iteration inherits the jobs of the last.
@@ -42,6 +51,7 @@ void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
         for (std::size_t i = 0; i < n; ++i)
             jobs.push_back(std::make_unique<zxBenchJob>(cycle, document->model()));
         const double created = cpuMicroseconds();
+        const double faultsBefore = pageFaults();
 
         const auto registry = std::make_shared<zxObjectRegistry>();
         zxRef<zxDbOStream> out = zxDbOStream::overMemory(registry);
@@ -54,11 +64,18 @@ void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
             }
         }
         const double saved = cpuMicroseconds();
-        bytes = out->bytes().size();
+        const double faultsSaved = pageFaults();
+        // The reader is given the writer's bytes as a host gives it a file's: the copy is not the
+        // restore's, nor are the writer and the created jobs, which go first.
+        std::string stored = out->bytes();
+        bytes = stored.size();
+        out = {};
         jobs.clear();
 
+        const double restoreFaults = pageFaults();
         const double restoreStart = cpuMicroseconds();
-        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(out->bytes(), std::make_shared<zxObjectRegistry>());
+        zxRef<zxDbIStream> in =
+            zxDbIStream::fromBytes(std::move(stored), std::make_shared<zxObjectRegistry>());
         for (std::size_t i = 0; i < n; ++i) {
             std::uint32_t id = 0;
             vqCString tag;
@@ -68,8 +85,10 @@ void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
                 return;
             }
         }
-        jobs.clear();
         const double end = cpuMicroseconds();
+        faults += (faultsSaved - faultsBefore) + (pageFaults() - restoreFaults);
+        // The restored jobs' teardown is not timed, as the created jobs' is not.
+        jobs.clear();
         create += created - start;
         save += saved - created;
         restore += end - restoreStart;
@@ -80,6 +99,9 @@ void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
     state.counters["restore_us"] = restore / jobsDone;
     state.counters["job_us"] = (create + save + restore) / jobsDone;
     state.counters["bytes_per_job"] = static_cast<double>(bytes) / static_cast<double>(n);
+    // Page faults per job while saving and restoring: the heap's fresh memory, which a small document
+    // takes from its earlier iterations.
+    state.counters["faults_per_job"] = faults / jobsDone;
 }
 
 // ---- A document of many objects: N named contours described, saved and loaded. ----
@@ -109,9 +131,10 @@ bool saveObjects(zxDocument& document, std::string& bytes) {
     return true;
 }
 
-// The document loaded from its bytes; null when it does not load whole.
-zxRef<zxDocument> loadObjects(const std::string& bytes, std::size_t n) {
-    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, std::make_shared<zxObjectRegistry>());
+// The document loaded from its bytes, which the reader takes over as it would a file's; null when it
+// does not load whole.
+zxRef<zxDocument> loadObjects(std::string bytes, std::size_t n) {
+    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(std::move(bytes), std::make_shared<zxObjectRegistry>());
     zxRef<zxDocument> loaded;
     std::uint32_t id = 0;
     std::string tag, error;
@@ -124,7 +147,7 @@ zxRef<zxDocument> loadObjects(const std::string& bytes, std::size_t n) {
 void BM_DocumentObjects(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     const std::string text = contoursDescription(n);
-    double describe = 0.0, save = 0.0, load = 0.0;
+    double describe = 0.0, save = 0.0, load = 0.0, faults = 0.0;
     std::size_t bytesPerObject = 0;
     for (auto _ : state) {
         const double start = cpuMicroseconds();
@@ -135,14 +158,16 @@ void BM_DocumentObjects(benchmark::State& state) {
             return state.SkipWithError(("describe failed: " + error).c_str());
         const double described = cpuMicroseconds();
         if (!saveObjects(*document, bytes)) return state.SkipWithError("save failed");
+        bytesPerObject = bytes.size() / n;
         const double saved = cpuMicroseconds();
-        const zxRef<zxDocument> loaded = loadObjects(bytes, n);
+        const double faultsSaved = pageFaults();
+        const zxRef<zxDocument> loaded = loadObjects(std::move(bytes), n);
         const double loadedAt = cpuMicroseconds();
+        faults += pageFaults() - faultsSaved;
         if (!loaded) return state.SkipWithError("load failed");
         describe += described - start;
         save += saved - described;
         load += loadedAt - saved;
-        bytesPerObject = bytes.size() / n;
     }
     const double objectsDone = static_cast<double>(n) * static_cast<double>(state.iterations());
     state.counters["describe_us"] = describe / objectsDone;
@@ -150,6 +175,7 @@ void BM_DocumentObjects(benchmark::State& state) {
     state.counters["load_us"] = load / objectsDone;
     state.counters["object_us"] = (describe + save + load) / objectsDone;
     state.counters["bytes_per_object"] = static_cast<double>(bytesPerObject);
+    state.counters["load_faults"] = faults / objectsDone;
 }
 
 } // namespace

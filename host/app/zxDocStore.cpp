@@ -8,6 +8,7 @@
 #include "zxDocument.h"
 #include "zxGeomObjects.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -151,6 +152,15 @@ bool readCountedObject(zxDbIStream& in, unsigned long& left, std::uint32_t& id, 
     return true;
 }
 
+// Room for the objects the head counts, so that loading a large document does not rehash its tables
+// as they fill. A damaged head may count far more than its file holds: the room is bounded.
+void reserveCounted(zxDbIStream& in, zxDocument& document, unsigned long counted) {
+    constexpr unsigned long kMostReserved = 1ul << 17;
+    const std::size_t n = std::min(counted, kMostReserved);
+    document.reserveObjects(n);
+    if (in.registry()) in.registry()->reserve(n);
+}
+
 } // namespace
 
 bool zxReadDocumentHead(zxDbIStream& in, zxRef<zxDocument>& document, std::uint32_t& jobId,
@@ -163,6 +173,7 @@ bool zxReadDocumentHead(zxDbIStream& in, zxRef<zxDocument>& document, std::uint3
         return false;
     }
     zxInstallDirectionFactory(*document);
+    reserveCounted(in, *document, left);
     for (;;) {
         vqCString tag;
         if (!readCountedObject(in, left, jobId, tag, error)) return false;

@@ -135,6 +135,12 @@ bool zxDocument::addObject(zxDocObject& object) {
     return true;
 }
 
+void zxDocument::reserveObjects(std::size_t n) {
+    mObjectList.reserve(n);
+    mObjectRefs.reserve(n);
+    mObjectsByName.reserve(n);
+}
+
 zxDocObject* zxDocument::findObject(const std::string& name) const {
     const auto found = mObjectsByName.find(name);
     return found == mObjectsByName.end() ? nullptr : found->second;

@@ -119,6 +119,8 @@ public:
     // finds them as fast as one of a few.
     zxDocObject* findObject(const std::string& name) const;
     const std::vector<zxDocObject*>& objects() const { return mObjectList; }
+    // Room for n objects in all, for a document whose count is known before its objects are added.
+    void reserveObjects(std::size_t n);
 
     vqIZentroxModel1* model() { return this; }
     zxApplication& application() { return *mApplication; }

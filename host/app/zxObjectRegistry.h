@@ -29,6 +29,12 @@ public:
     // Whether id stands for an object (0 never does).
     bool knows(std::uint32_t id) const { return mObjects.count(id) != 0; }
     std::size_t size() const { return mObjects.size(); }
+    // Room for n objects in all, so that a document that counts its objects ahead binds them without
+    // rehashing its tables as they grow.
+    void reserve(std::size_t n) {
+        mObjects.reserve(n);
+        mIds.reserve(n);
+    }
 
 private:
     static vqIUnknown* identityOf(vqIUnknown* object);
