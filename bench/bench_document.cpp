@@ -204,9 +204,5 @@ int main(int argc, char** argv) {
         ->Arg(10000)
         ->Arg(100000)
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zxBenchRunRegistered(argc, argv);
 }

@@ -2,6 +2,8 @@
 // and stored form, and the plain baselines each road is measured against over the same data.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include "vqIPersistent1.h"
 #include "vqIUnknown.h"
 #include "zxCfgStreams.h"
@@ -24,6 +26,16 @@ struct zxBenchCycle {
     const char* pszId;
     zxBenchFactory factory;
 };
+
+// Runs the benchmarks registered so far with the command line's options, as BENCHMARK_MAIN would:
+// the programs whose cycles are registered once the libraries' statics are built call it from main.
+inline int zxBenchRunRegistered(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 // Every cycle the module makes; zxBenchStoredCycles keeps those whose job saves.
 inline const std::vector<zxBenchCycle>& zxBenchAllCycles() {
