@@ -99,7 +99,9 @@ struct zxPlainEntry {
 // shortest form that reads back to it.
 inline char* zxPlainNumber(char* at, char* end, double value) {
     const bool integral = std::trunc(value) == value && std::fabs(value) < 9223372036854775808.0;
-    return (integral ? std::to_chars(at, end, value, std::chars_format::fixed) : std::to_chars(at, end, value)).ptr;
+    return (integral ? std::to_chars(at, end, value, std::chars_format::fixed)
+                     : std::to_chars(at, end, value))
+        .ptr;
 }
 
 // The numbers of a value text written by the parameter file (one, or three separated by spaces),
@@ -112,8 +114,8 @@ inline std::vector<double> zxPlainNumbersOf(const std::string& text) {
         double value = 0.0;
         const auto read = std::from_chars(at, end, value);
         char buffer[64];
-        if (read.ec != std::errc() || std::string(buffer, zxPlainNumber(buffer, buffer + sizeof buffer, value)) !=
-                                          std::string(at, read.ptr))
+        if (read.ec != std::errc() || std::string(buffer, zxPlainNumber(buffer, buffer + sizeof buffer,
+                                                                        value)) != std::string(at, read.ptr))
             return {};
         numbers.push_back(value);
         at = read.ptr;
