@@ -1,10 +1,10 @@
 // The command-line host's parameter-file requests.
 #include "zxhostCfg.h"
 
-#include "vqCBndFileWrite.h"
 #include "vqCCycleJobDefImp.h"
 #include "vqCPofStatusHelp.h"
 #include "vqCPrPropertySet.h"
+#include "vqFileLayer.h"
 #include "vqICfgIO1.h"
 #include "vqIPofStatusCheck1.h"
 #include "vqIPropertySetObject.h"

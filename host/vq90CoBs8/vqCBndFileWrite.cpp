@@ -3,9 +3,7 @@
 
 #include "vqFileWriteProbe.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 
 namespace {
 
@@ -25,24 +23,7 @@ Faults& faults() {
     return instance;
 }
 
-std::vector<std::string>& geometryFailures() {
-    static std::vector<std::string> failures;
-    return failures;
-}
-
 } // namespace
-
-const std::vector<std::string>& vqGeometryFileFailures() {
-    return geometryFailures();
-}
-
-void vqGeometryFileFailuresClear() {
-    geometryFailures().clear();
-}
-
-void vqNoteGeometryFileFailure(const std::string& path, int error) {
-    geometryFailures().push_back(path + ": " + (error != 0 ? std::strerror(error) : "cannot be written"));
-}
 
 void vqFailBndFileOpen(bool fail) {
     faults().mbFailOpen = fail;

@@ -54,12 +54,3 @@ private:
 // both. False for a null contour, a contour without vertices, or a write that fails.
 VQ_SDK bool writeToBndFile(vqCBndFileWrite& writer, const vqCGeContour* contour, double resolution,
                            std::vector<vqCGePoint>& points, bool flag);
-
-// The geometry files the stand-in's writers (this one and vqCSyncFileWrite) could not create or
-// write since the last clear, oldest first, each as its path and the system's reason ("./1.bnd: Is a
-// directory"), as a host tells its user; the command-line host names them when a write is refused.
-VQ_SDK const std::vector<std::string>& vqGeometryFileFailures();
-VQ_SDK void vqGeometryFileFailuresClear();
-// Notes that the geometry file at path could not be created or written, with the system's error (0
-// when there is none to tell); the writers note every failure of theirs here.
-VQ_SDK void vqNoteGeometryFileFailure(const std::string& path, int error);

@@ -1,13 +1,12 @@
 // The stand-in's file layer: the staging in force, or the file system directly.
 #include "vqFileLayer.h"
 
-#include "vqCBndFileWrite.h"
-
 #include "vqFileWriteProbe.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <vector>
 
@@ -139,8 +138,28 @@ vqCTextFileWriter::vqCTextFileWriter(const char* path, int kind, const char* for
 
 vqCTextFileWriter::~vqCTextFileWriter() = default;
 
+namespace {
+
+std::vector<std::string>& geometryFailures() {
+    static std::vector<std::string> failures;
+    return failures;
+}
+
+} // namespace
+
+const std::vector<std::string>& vqGeometryFileFailures() {
+    return geometryFailures();
+}
+
+void vqGeometryFileFailuresClear() {
+    geometryFailures().clear();
+}
+
+// The first failure of a file is noted, with the system's error when there is one to tell.
 bool vqCTextFileWriter::failFile(int error) {
-    if (!mbFailed) vqNoteGeometryFileFailure(msPath, error);
+    if (!mbFailed)
+        geometryFailures().push_back(msPath + ": " +
+                                     (error != 0 ? std::strerror(error) : "cannot be written"));
     mbFailed = true;
     vqFileFailed(msPath);
     return false;
@@ -154,7 +173,8 @@ bool vqCTextFileWriter::openFile(int mode, bool refused) {
     if (!mpOut) return failFile(errno);
     mbFailed = false;
     msPending.clear();
-    if (!mpOut->write(std::string(mpszFormat) + " 1 " + std::to_string(mnKind) + "\n")) return failFile(errno);
+    if (!mpOut->write(std::string(mpszFormat) + " 1 " + std::to_string(mnKind) + "\n"))
+        return failFile(errno);
     return true;
 }
 

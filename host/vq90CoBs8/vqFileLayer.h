@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // The new content of one file: write appends, close completes it. An output that goes without a
 // successful close leaves no part of its content in place of the old file.
@@ -51,6 +52,12 @@ VQ_SDK std::unique_ptr<vqIFileOutput> vqCreateFile(const std::string& path);
 VQ_SDK bool vqRemoveFile(const std::string& path);
 VQ_SDK bool vqFileExists(const std::string& path);
 VQ_SDK void vqFileFailed(const std::string& path);
+
+// The geometry files the stand-in's text writers could not create or write since the last clear,
+// oldest first, each as its path and the system's reason ("./1.bnd: Is a directory"), as a host
+// tells its user; the command-line host names them when a write is refused.
+VQ_SDK const std::vector<std::string>& vqGeometryFileFailures();
+VQ_SDK void vqGeometryFileFailuresClear();
 
 // The part the stand-in's text writers (vqCBndFileWrite, vqCSyncFileWrite) share: open creates the
 // file through the file layer and writes the head "<format> 1 <kind>"; the writer's items are kept

@@ -1,4 +1,4 @@
-// What the host's file layer refuses and what it follows: a special file given as any input (a
+// What the host's file layer refuses and what it follows: a pipe or a device given as any input (a
 // parameter file, a document, a document description) is refused at once, without waiting for a
 // writer; a read-only target is refused and keeps its bytes; a symbolic link whose file is missing
 // gets that file and stays a link.
@@ -32,10 +32,10 @@ std::string bytesOf(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class SpecialFiles : public testing::Test {
+class FileTargets : public testing::Test {
 protected:
-    SpecialFiles() : mDir(zxTestTempDir("zxSpecial_")) { fs::create_directories(mDir); }
-    ~SpecialFiles() override {
+    FileTargets() : mDir(zxTestTempDir("zxFileTargets_")) { fs::create_directories(mDir); }
+    ~FileTargets() override {
         std::error_code ignored;
         fs::permissions(mDir / "old", fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(mDir, ignored);
@@ -73,7 +73,7 @@ std::vector<Input> inputs() {
              }}};
 }
 
-TEST_F(SpecialFiles, EveryInputRefusesAPipeOrADeviceWithoutWaiting) {
+TEST_F(FileTargets, EveryInputRefusesAPipeOrADeviceWithoutWaiting) {
     const std::string fifo = (mDir / "fifo").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     // A read that waited for a writer would never end: the alarm ends the test instead.
@@ -85,7 +85,7 @@ TEST_F(SpecialFiles, EveryInputRefusesAPipeOrADeviceWithoutWaiting) {
     ::alarm(0);
 }
 
-TEST_F(SpecialFiles, ALinkWhoseFileIsMissingGetsThatFileAndStaysALink) {
+TEST_F(FileTargets, ALinkWhoseFileIsMissingGetsThatFileAndStaysALink) {
     fs::create_directory(mDir / "real");
     fs::create_symlink("real/job.zxdb", mDir / "link.zxdb");
     std::string error;
@@ -101,7 +101,7 @@ TEST_F(SpecialFiles, ALinkWhoseFileIsMissingGetsThatFileAndStaysALink) {
 
 // Read-only for its owner: the rename would replace it all the same, so it is refused as cp refuses
 // it, for the superuser too.
-TEST_F(SpecialFiles, AReadOnlyTargetIsRefusedAndKeepsItsBytes) {
+TEST_F(FileTargets, AReadOnlyTargetIsRefusedAndKeepsItsBytes) {
     const std::string old = (mDir / "old").string();
     std::ofstream(old, std::ios::binary) << "old";
     fs::permissions(old, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
