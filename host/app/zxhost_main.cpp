@@ -124,7 +124,7 @@ const Option kOptions[] = {
 
 std::string helpText() {
     std::string text = kUsage;
-    text += "Options (new and load; the first three new only), each request in this order:\n";
+    text += "Options (new and load; --inch, --doc and --refjob new only), each request in this order:\n";
     text += "  --module PATH          loads the module from PATH instead of the one built beside zxhost\n";
     for (const Option& o : kOptions) {
         const std::string head = std::string(o.pszName) + (o.pszArg ? std::string(" ") + o.pszArg : "");
