@@ -42,6 +42,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -182,13 +183,13 @@ std::string written(const zxFuzzJob& job, zxFuzzDocument& document, int mode) {
     return out->text();
 }
 
-// The job's file in the mode read into another job and written again gives the same file. The full file
-// (mode 3) is read into a fresh job; a file of another mode carries only part of the job (Pecl's
-// reference allowance is written in every mode, its reference tool only in modes 2 to 5), so it is read
-// into a job that first restored the edited job's stored bytes.
-void cfgRoundTrip(const zxFuzzJob& job, const zxCycleTraits& cycle, zxFuzzDocument& document, int mode,
-                  const std::string& stored, const std::shared_ptr<zxObjectRegistry>& registry) {
-    const std::string file = written(job, document, mode);
+// The file written in the mode, read into another job, written again. The full file (mode 3) is read
+// into a fresh job; a file of another mode carries only part of the job (Pecl's reference allowance is
+// written in every mode, its reference tool only in modes 2 to 5), so it is read into a job that first
+// restored the edited job's stored bytes.
+std::string rewritten(const std::string& file, std::optional<long> id, const zxCycleTraits& cycle,
+                      zxFuzzDocument& document, int mode, const std::string& stored,
+                      const std::shared_ptr<zxObjectRegistry>& registry) {
     const bool full = mode == 3;
     zxFuzzJob again(cycle, document, full);
     if (!full) {
@@ -198,15 +199,34 @@ void cfgRoundTrip(const zxFuzzJob& job, const zxCycleTraits& cycle, zxFuzzDocume
     }
     // The job's id is its own in the document, not a parameter the file hands on; the fresh job stands in
     // for the same job.
-    long id = 0;
-    if (propGet(job.set(), "*JOBID", id)) propSet(again.set(), "*JOBID", id);
+    if (id) propSet(again.set(), "*JOBID", *id);
     zxRef<zxCfgIStream> in = zxCfgIStream::fromText(file);
     zxFuzzRequire(static_cast<bool>(in), "the edited job's file is no parameter file");
     zxRef<zxJobImporter> importer = document.importer(vqIZxJobImport::eImportGeometry);
     zxFuzzRequire(again->cfgRead(in->unknown(), mode, mode == 5 ? importer->arg() : 0) == 0,
                   "a fresh job does not read the edited job's file in mode " + std::to_string(mode));
-    zxFuzzRequireSame(file, written(again, document, mode),
-                      "a fresh job that read the edited job's file writes another in mode " +
+    return written(again, document, mode);
+}
+
+// The job's file in the mode read into another job and written again gives the same file. After a
+// refused question the edited job can hold what its rules, run whole, would not leave (a rule that
+// catches the refusal keeps the edit and skips its later steps); the read runs them whole, so the
+// file read back is then held to itself: reading it again gives it again.
+void cfgRoundTrip(const zxFuzzJob& job, const zxCycleTraits& cycle, zxFuzzDocument& document, int mode,
+                  const std::string& stored, const std::shared_ptr<zxObjectRegistry>& registry,
+                  bool questionRefused) {
+    std::optional<long> id;
+    if (long own = 0; propGet(job.set(), "*JOBID", own)) id = own;
+    const std::string file = written(job, document, mode);
+    const std::string once = rewritten(file, id, cycle, document, mode, stored, registry);
+    if (!questionRefused) {
+        zxFuzzRequireSame(file, once,
+                          "a fresh job that read the edited job's file writes another in mode " +
+                              std::to_string(mode));
+        return;
+    }
+    zxFuzzRequireSame(once, rewritten(once, id, cycle, document, mode, stored, registry),
+                      "after a refused question, the file read back reads back as another in mode " +
                           std::to_string(mode));
 }
 
@@ -255,8 +275,9 @@ void run(zxFuzzInput& input) {
     else
         zxFuzzRequireSame(bytes, once, "the restored job saves other bytes");
     const zxFuzzAgreeingUser readingBack;
-    cfgRoundTrip(job, cycle, document, 3, bytes, registry);
-    if (mode != 3) cfgRoundTrip(job, cycle, document, mode, bytes, registry);
+    const bool questionRefused = zxFuzzRefusedQuestion(job);
+    cfgRoundTrip(job, cycle, document, 3, bytes, registry, questionRefused);
+    if (mode != 3) cfgRoundTrip(job, cycle, document, mode, bytes, registry, questionRefused);
 }
 
 } // namespace

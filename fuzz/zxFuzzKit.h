@@ -388,12 +388,18 @@ inline std::string zxFuzzOutsideInNewJob(const zxCycleTraits& cycle, zxFuzzDocum
     return zxFuzzOutsideAllowed(*job.set());
 }
 
-// What is wrong with the job's message list: a key listed twice, or a list that is not what its record
-// of posts and removals leaves; empty when it is consistent.
-inline std::string zxFuzzMessageListFault(const zxFuzzJob& job) {
+// The job's message list as the stand-in keeps it; null when the job has none.
+inline const vqCJobMessageList* zxFuzzMessageList(const zxFuzzJob& job) {
     auto* face = static_cast<vqIZxObjMessages1*>(job.unknown()->queryInterface("vqIZxObjMessages1"));
     const vqCJobMessageList* list = vqJobMessageList(face);
     if (face) face->relRef();
+    return list;
+}
+
+// What is wrong with the job's message list: a key listed twice, or a list that is not what its record
+// of posts and removals leaves; empty when it is consistent.
+inline std::string zxFuzzMessageListFault(const zxFuzzJob& job) {
+    const vqCJobMessageList* list = zxFuzzMessageList(job);
     if (!list) return "the job has no message list";
     std::vector<vqCJobMessage> replayed;
     for (const vqCJobMessageEvent& e : list->record()) {
@@ -421,6 +427,17 @@ inline std::string zxFuzzMessageListFault(const zxFuzzJob& job) {
     }
     if (replayed.size() != list->count()) fault += "the record leaves another number of messages\n";
     return fault;
+}
+
+// Whether the user refused a question the job asked (answered 4). A rule that catches the refusal
+// keeps the edit and leaves its later steps undone, so the job then holds what the whole rule, run
+// again by a read or a restore, would not leave.
+inline bool zxFuzzRefusedQuestion(const zxFuzzJob& job) {
+    const vqCJobMessageList* list = zxFuzzMessageList(job);
+    if (!list) return false;
+    for (const vqCJobMessageEvent& e : list->record())
+        if (e.mbAsked && e.mnAnswer == vqCMessageUser::eAnswerNo) return true;
+    return false;
 }
 
 // No change rule marked as running and no read or restore under way.

@@ -412,6 +412,17 @@ TEST_F(ZfinRules, RefusingVertInfFixLeavesTheTypeAndEndsTheRuleThere) {
     EXPECT_FALSE(fixed("BoundProjectMode"));
 }
 
+TEST_F(ZfinRules, RefusingTheCuttersReturnMacroLeavesTheTypeAndSkipsTheHolderCheck) {
+    ASSERT_TRUE(edit("Holdercheck", 0));
+    vqCMessageUser::queueAnswer("RetMacFixed", vqCMessageUser::eAnswerNo);
+    EXPECT_TRUE(edit("Type", 12)) << "the guard swallows the refusal";
+    EXPECT_EQ(vqCMessageUser::queuedAnswers(), 0u) << "RetMacFixed was asked";
+    EXPECT_EQ(value<int>("Type"), 12);
+    EXPECT_NE(value<short>("*MACRO_RETURN"), 2);
+    EXPECT_EQ(value<short>("Holdercheck"), 0) << "the holder-check step after the question did not run";
+    EXPECT_TRUE(posts("HldChkStop").empty());
+}
+
 TEST_F(ZfinRules, OnlyBallMillsAndWoodruffCuttersKeepTheBoundProjectionFree) {
     for (int type : {1, 12, 2, 3, 13}) {
         ASSERT_TRUE(edit("Type", 1));
