@@ -24,9 +24,11 @@ namespace {
 
 std::atomic<long long> gLiveBytes{0};
 std::atomic<long long> gPeakBytes{0};
+std::atomic<long long> gLiveBlocks{0};
 
 void* counted(void* block) {
     if (!block) throw std::bad_alloc();
+    ++gLiveBlocks;
     const long long live = gLiveBytes += static_cast<long long>(malloc_usable_size(block));
     long long peak = gPeakBytes.load(std::memory_order_relaxed);
     while (live > peak && !gPeakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
@@ -36,6 +38,7 @@ void* counted(void* block) {
 
 void uncounted(void* block) {
     if (!block) return;
+    --gLiveBlocks;
     gLiveBytes -= static_cast<long long>(malloc_usable_size(block));
     std::free(block);
 }
@@ -92,8 +95,10 @@ void BM_MemoryPerJob(benchmark::State& state, zxBenchCycle cycle) {
         Jobs restored;
         restored.reserve(kJobs);
         const long long before = liveBytes();
+        const long long blocksBefore = gLiveBlocks.load();
         Jobs jobs = createJobs(cycle, *document, kJobs);
         const long long live = liveBytes() - before;
+        const long long liveBlocks = gLiveBlocks.load() - blocksBefore;
         zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
         if (!saveJobs(jobs, *out)) return state.SkipWithError("save failed");
         jobs.clear();
@@ -103,6 +108,7 @@ void BM_MemoryPerJob(benchmark::State& state, zxBenchCycle cycle) {
             return state.SkipWithError("restore failed");
         const long long afterRestore = liveBytes() - beforeRestore;
         state.counters["live_bytes_per_job"] = static_cast<double>(live) / kJobs;
+        state.counters["live_blocks_per_job"] = static_cast<double>(liveBlocks) / kJobs;
         state.counters["restored_bytes_per_job"] = static_cast<double>(afterRestore) / kJobs;
         state.counters["stored_bytes_per_job"] = static_cast<double>(out->bytes().size()) / kJobs;
     }
@@ -141,8 +147,7 @@ void* operator new[](std::size_t size) {
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     void* block = std::malloc(size ? size : 1);
-    if (block) gLiveBytes += static_cast<long long>(malloc_usable_size(block));
-    return block;
+    return block ? counted(block) : nullptr;
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
     return operator new(size, tag);

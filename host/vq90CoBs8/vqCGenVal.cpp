@@ -5,18 +5,21 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
+#include <new>
 
 namespace {
 
-// One heap of the stand-in: plain blocks of the C heap, with the counts tests read and the injected
-// shortage kept as atomics, so allocating and freeing take no lock and touch no shared structure.
+// One heap of the stand-in: blocks of the program's heap, taken through the global nothrow operator
+// new so that a program that counts its memory by replacing it counts values and restrictions too,
+// with the counts tests read and the injected shortage kept as atomics, so allocating and freeing take
+// no lock and touch no shared structure.
 class ValueHeap {
 public:
     constexpr ValueHeap() = default;
 
     void* allocate(std::size_t size) {
         if (mnFail.load(std::memory_order_relaxed) > 0 && takeFailure()) return nullptr;
-        void* p = std::malloc(size ? size : 1);
+        void* p = ::operator new(size ? size : 1, std::nothrow);
         if (!p) return nullptr;
         mnMade.fetch_add(1, std::memory_order_relaxed);
         mnLive.fetch_add(1, std::memory_order_relaxed);
@@ -26,7 +29,7 @@ public:
     void release(void* p) {
         if (!p) return;
         mnLive.fetch_sub(1, std::memory_order_relaxed);
-        std::free(p);
+        ::operator delete(p);
     }
 
     vqCAllocCounts counts() const {
