@@ -7,7 +7,6 @@
 // document holds jobs of different values, over two in turn.
 #include "castDef.h"
 #include "vqCPrPropertySet.h"
-#include "vqIPropertySetObject.h"
 #include "zxBenchKit.h"
 #include "zxCfgStreams.h"
 #include "zxExports.h"
@@ -33,15 +32,6 @@ void release(vqCCastDefImp* job) {
     static_cast<vqIPofStatusCheck1*>(job)->relRef();
 }
 
-// A job edited, read or restored again and again keeps a record of every change for the host's undo;
-// a host clears them as its undo steps end, so the loops do too, lest the records' growth be timed.
-void clearUndo(vqIUnknown* job) {
-    auto* object = static_cast<vqIPropertySetObject*>(job->queryInterface(vqIPropertySetObject::kName));
-    if (!object) return;
-    if (vqCPrPropertySet* set = object->getPropertySet()) set->clearUndoRecords();
-    object->relRef();
-}
-
 vqIUnknown* unknownOf(vqCCastDefImp* job) {
     return static_cast<vqIPofStatusCheck1*>(job);
 }
@@ -53,7 +43,7 @@ vqCCastDefImp* castJobOf(vqIUnknown* unknown) {
 // The stand-in also records every message a job posts and removes, which tests read and a host does
 // not keep; the loops clear that record with the undo records, lest its growth be timed as well.
 void clearRecords(vqCCastDefImp* job) {
-    clearUndo(unknownOf(job));
+    zxBenchEndUndoStep(unknownOf(job));
     job->messageList().clearRecord();
 }
 

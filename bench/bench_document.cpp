@@ -37,6 +37,42 @@ double pageFaults() {
     return static_cast<double>(usage.ru_minflt);
 }
 
+using Jobs = std::vector<std::unique_ptr<zxBenchJob>>;
+
+// The three timed steps, each a function of its own that is never inlined, so that a profiler can
+// count one step alone (valgrind --toggle-collect='*saveJobs*').
+[[gnu::noinline]] void createJobs(const zxBenchCycle& cycle, zxDocument& document, std::size_t n,
+                                  Jobs& jobs) {
+    for (std::size_t i = 0; i < n; ++i) {
+        jobs.push_back(std::make_unique<zxBenchJob>(cycle, document.model()));
+        zxBenchEndUndoStep(jobs.back()->unknown());
+    }
+}
+
+[[gnu::noinline]] bool saveJobs(const Jobs& jobs, zxDbOStream& out) {
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        vqIPersistent1& job = *jobs[i]->persistent();
+        if (out.writeObject(static_cast<std::uint32_t>(i + 1), job.persistentClassName()) != 0 ||
+            job.save(out.stream()) != 0)
+            return false;
+    }
+    return true;
+}
+
+[[gnu::noinline]] bool restoreJobs(const zxBenchCycle& cycle, zxDocument& document, std::string stored,
+                                   std::size_t n, Jobs& jobs) {
+    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(std::move(stored), std::make_shared<zxObjectRegistry>());
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint32_t id = 0;
+        vqCString tag;
+        jobs.push_back(std::make_unique<zxBenchJob>(cycle, document.model()));
+        if (in->readObject(id, tag) != 0 || jobs.back()->persistent()->restore(in->stream()) != 0)
+            return false;
+        zxBenchEndUndoStep(jobs.back()->unknown());
+    }
+    return true;
+}
+
 void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
     const auto n = static_cast<std::size_t>(state.range(0));
     double create = 0.0, save = 0.0, restore = 0.0, faults = 0.0;
@@ -45,24 +81,15 @@ void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
         // Each iteration in a fresh document, so that no iteration inherits the jobs of the last.
         zxRef<zxDocument> document = zxDocument::metric();
         zxInstallDirectionFactory(*document);
-        const double start = cpuMicroseconds();
-        std::vector<std::unique_ptr<zxBenchJob>> jobs;
+        Jobs jobs;
         jobs.reserve(n);
-        for (std::size_t i = 0; i < n; ++i)
-            jobs.push_back(std::make_unique<zxBenchJob>(cycle, document->model()));
+        const double start = cpuMicroseconds();
+        createJobs(cycle, *document, n, jobs);
         const double created = cpuMicroseconds();
         const double faultsBefore = pageFaults();
 
-        const auto registry = std::make_shared<zxObjectRegistry>();
-        zxRef<zxDbOStream> out = zxDbOStream::overMemory(registry);
-        for (std::size_t i = 0; i < n; ++i) {
-            vqIPersistent1& job = *jobs[i]->persistent();
-            if (out->writeObject(static_cast<std::uint32_t>(i + 1), job.persistentClassName()) != 0 ||
-                job.save(out->stream()) != 0) {
-                state.SkipWithError("save failed");
-                return;
-            }
-        }
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
+        if (!saveJobs(jobs, *out)) return state.SkipWithError("save failed");
         const double saved = cpuMicroseconds();
         const double faultsSaved = pageFaults();
         // The reader is given the writer's bytes as a host gives it a file's: the copy is not the
@@ -74,17 +101,8 @@ void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
 
         const double restoreFaults = pageFaults();
         const double restoreStart = cpuMicroseconds();
-        zxRef<zxDbIStream> in =
-            zxDbIStream::fromBytes(std::move(stored), std::make_shared<zxObjectRegistry>());
-        for (std::size_t i = 0; i < n; ++i) {
-            std::uint32_t id = 0;
-            vqCString tag;
-            jobs.push_back(std::make_unique<zxBenchJob>(cycle, document->model()));
-            if (in->readObject(id, tag) != 0 || jobs.back()->persistent()->restore(in->stream()) != 0) {
-                state.SkipWithError("restore failed");
-                return;
-            }
-        }
+        if (!restoreJobs(cycle, *document, std::move(stored), n, jobs))
+            return state.SkipWithError("restore failed");
         const double end = cpuMicroseconds();
         faults += (faultsSaved - faultsBefore) + (pageFaults() - restoreFaults);
         // The restored jobs' teardown is not timed, as the created jobs' is not.

@@ -4,7 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "vqCPrPropertySet.h"
 #include "vqIPersistent1.h"
+#include "vqIPropertySetObject.h"
 #include "vqIUnknown.h"
 #include "zxCfgStreams.h"
 #include "zxDbStreams.h"
@@ -48,6 +50,17 @@ inline const std::vector<zxBenchCycle>& zxBenchAllCycles() {
 }
 
 // A job made by a factory, its persistent face queried once, both given back at the end.
+// A job created, edited, read or restored keeps a record of every change for the host's undo; a host
+// clears it as its undo step ends (a job's creation, a document's load, one edit), so the benchmarks do
+// too, lest the records' growth be timed or counted as the job's own.
+inline void zxBenchEndUndoStep(vqIUnknown* job) {
+    if (!job) return;
+    auto* object = static_cast<vqIPropertySetObject*>(job->queryInterface(vqIPropertySetObject::kName));
+    if (!object) return;
+    if (vqCPrPropertySet* set = object->getPropertySet()) set->clearUndoRecords();
+    object->relRef();
+}
+
 class zxBenchJob {
 public:
     zxBenchJob(const zxBenchCycle& cycle, vqIZentroxModel1* model = nullptr) {

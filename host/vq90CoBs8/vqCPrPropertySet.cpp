@@ -56,7 +56,7 @@ bool isDot(const char* name) {
 
 // The index's hash of a name: its length and its first and last eight bytes, mixed. Names are short
 // and mostly differ at their ends; the index compares whole names, so a shared hash only costs a probe.
-std::size_t hashName(std::string_view name) {
+std::uint32_t hashName(std::string_view name) {
     const std::size_t n = name.size();
     std::uint64_t head = 0, tail = 0;
     if (n >= 8) {
@@ -68,7 +68,7 @@ std::size_t hashName(std::string_view name) {
     }
     std::uint64_t h = (head ^ (tail * 0x9E3779B97F4A7C15ull) ^ n) * 0xFF51AFD7ED558CCDull;
     h ^= h >> 32;
-    return static_cast<std::size_t>(h);
+    return static_cast<std::uint32_t>(h);
 }
 
 // A copy of a short list, in place for the few items a list holds at most times, so that taking it
@@ -178,66 +178,84 @@ bool vqCPrPropertySet::removeView(vqPrPropSetReactor* view) {
 // Lookup.
 
 // The slot of the property carrying name, or the free slot where it would go.
-std::size_t vqCPrPropertySet::slotOf(std::string_view name, std::size_t hash) const {
+std::size_t vqCPrPropertySet::slotOf(std::string_view name, std::uint32_t hash) const {
     const std::size_t mask = mIndex.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const IndexSlot& slot = mIndex[i];
-        if (!slot.property || (slot.hash == hash && slot.property->mName.str() == name)) return i;
+        if (!slot.place || (slot.hash == hash && mProps[slot.place - 1]->mName.str() == name)) return i;
     }
 }
 
 const vqCPrPropertySet::PropPtr* vqCPrPropertySet::findLocal(std::string_view name) const {
     if (mnIndexed == 0) return nullptr;
     const IndexSlot& slot = mIndex[slotOf(name, hashName(name))];
-    return slot.property ? &slot.property : nullptr;
+    return slot.place ? &mProps[slot.place - 1] : nullptr;
 }
 
-// Indexes a property whose name the index does not hold yet.
-void vqCPrPropertySet::indexInsert(const PropPtr& p) {
+// Indexes the property at index in the order, whose name the index does not hold yet.
+void vqCPrPropertySet::indexInsert(std::size_t index) {
     ++mnLayout;
     if (2 * (mnIndexed + 1) > mIndex.size()) {
         std::vector<IndexSlot> old;
         old.swap(mIndex);
         mIndex.resize(std::max<std::size_t>(16, 2 * old.size()));
-        for (IndexSlot& slot : old)
-            if (slot.property) mIndex[slotOf(slot.property->mName.str(), slot.hash)] = std::move(slot);
+        for (const IndexSlot& slot : old)
+            if (slot.place) mIndex[slotOf(mProps[slot.place - 1]->mName.str(), slot.hash)] = slot;
     }
-    const std::size_t hash = hashName(p->mName.str());
-    IndexSlot& slot = mIndex[slotOf(p->mName.str(), hash)];
+    const std::string& name = mProps[index]->mName.str();
+    const std::uint32_t hash = hashName(name);
+    IndexSlot& slot = mIndex[slotOf(name, hash)];
     slot.hash = hash;
-    slot.property = p;
+    slot.place = static_cast<std::uint32_t>(index + 1);
     ++mnIndexed;
 }
 
 // Frees a slot and moves back the entries after it that would no longer be found past the gap.
 void vqCPrPropertySet::indexErase(std::size_t i) {
     const std::size_t mask = mIndex.size() - 1;
-    mIndex[i].property.reset();
+    mIndex[i].place = 0;
     --mnIndexed;
-    for (std::size_t j = (i + 1) & mask; mIndex[j].property; j = (j + 1) & mask) {
+    for (std::size_t j = (i + 1) & mask; mIndex[j].place; j = (j + 1) & mask) {
         const std::size_t home = mIndex[j].hash & mask;
         // The entry at j stays when its home lies cyclically in (i, j].
         const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
         if (stays) continue;
-        mIndex[i] = std::move(mIndex[j]);
-        mIndex[j].property.reset();
+        mIndex[i] = mIndex[j];
+        mIndex[j].place = 0;
         i = j;
     }
+}
+
+// The index's places from the property at index on move by delta, as a property comes in before them
+// (1) or leaves (-1).
+void vqCPrPropertySet::shiftPlaces(std::size_t index, int delta) {
+    if (mnIndexed == 0) return;
+    for (IndexSlot& slot : mIndex)
+        if (slot.place > index)
+            slot.place = static_cast<std::uint32_t>(static_cast<long>(slot.place) + delta);
 }
 
 void vqCPrPropertySet::appendProperty(const PropPtr& p) {
     mProps.push_back(p);
     // A name already indexed belongs to a property before this one, which stays the one found.
-    if (!findLocal(p->mName.str())) indexInsert(p);
+    if (!findLocal(p->mName.str())) indexInsert(mProps.size() - 1);
 }
 
 void vqCPrPropertySet::insertPropertyAt(std::size_t index, const PropPtr& p) {
-    mProps.insert(mProps.begin() + static_cast<long>(std::min(index, mProps.size())), p);
-    const PropPtr* indexed = findLocal(p->mName.str());
-    if (!indexed) {
-        indexInsert(p);
-    } else if (indexOf(indexed->get()) > indexOf(p.get())) {
-        const_cast<PropPtr&>(*indexed) = p;
+    const std::size_t at = std::min(index, mProps.size());
+    mProps.insert(mProps.begin() + static_cast<long>(at), p);
+    shiftPlaces(at, 1);
+    if (mnIndexed == 0) {
+        indexInsert(at);
+        return;
+    }
+    const std::string& name = p->mName.str();
+    IndexSlot& slot = mIndex[slotOf(name, hashName(name))];
+    if (!slot.place) {
+        indexInsert(at);
+    } else if (slot.place - 1 > at) {
+        // The property before the one that carried the name is found from now on.
+        slot.place = static_cast<std::uint32_t>(at + 1);
         ++mnLayout;
     }
 }
@@ -247,14 +265,16 @@ void vqCPrPropertySet::erasePropertyAt(std::size_t index) {
     ++mnChanges;
     ++mnLayout;
     const PropPtr p = mProps[index];
+    std::size_t slot = 0;
+    const bool indexed =
+        mnIndexed != 0 && mIndex[slot = slotOf(p->mName.str(), hashName(p->mName.str()))].place == index + 1;
     mProps.erase(mProps.begin() + static_cast<long>(index));
-    if (mnIndexed == 0) return;
-    const std::size_t slot = slotOf(p->mName.str(), hashName(p->mName.str()));
-    if (mIndex[slot].property != p) return;
+    shiftPlaces(index + 1, -1);
+    if (!indexed) return;
     // Another property of the same name, if any, is found from now on.
-    for (const PropPtr& other : mProps) {
-        if (other->mName == p->mName) {
-            mIndex[slot].property = other;
+    for (std::size_t i = 0; i < mProps.size(); ++i) {
+        if (mProps[i]->mName == p->mName) {
+            mIndex[slot].place = static_cast<std::uint32_t>(i + 1);
             return;
         }
     }
@@ -265,8 +285,8 @@ void vqCPrPropertySet::rebuildIndex() {
     ++mnLayout;
     mIndex.clear();
     mnIndexed = 0;
-    for (const PropPtr& p : mProps)
-        if (!findLocal(p->mName.str())) indexInsert(p);
+    for (std::size_t i = 0; i < mProps.size(); ++i)
+        if (!findLocal(mProps[i]->mName.str())) indexInsert(i);
 }
 
 long vqCPrPropertySet::indexOf(const vqPrProperty* property) const {
@@ -514,7 +534,7 @@ vqCPrPropertySet::eOutcome vqCPrPropertySet::insertProperty(const PropPtr& p) {
     attach(*p);
     // The callers insert only a name the set does not carry yet, so it goes into the index directly.
     mProps.push_back(p);
-    indexInsert(p);
+    indexInsert(mProps.size() - 1);
     if (!deliver(eAdded, p->mName.c_str())) {
         const long index = indexOf(p.get());
         if (index >= 0) {
@@ -601,12 +621,20 @@ void vqCPrPropertySet::sortAs(const vqCPrPropertySet* order) {
     sorted.reserve(mProps.size());
     if (mnIndexed == mProps.size() && order->mnIndexed == order->mProps.size()) {
         // Both sets carry every name once: each of order's names reaches a property of its own here, so
-        // when they reach them all, those are the new order, and the index, a table by name, stays as
-        // it is.
-        for (const PropPtr& o : order->mProps)
-            if (const PropPtr* hit = findLocal(o->mName.str())) sorted.push_back(*hit);
+        // when they reach them all, those are the new order, and the index, a table by name, keeps its
+        // slots with each property's new place.
+        std::vector<std::uint32_t> placeOf(mProps.size());
+        for (const PropPtr& o : order->mProps) {
+            if (const PropPtr* hit = findLocal(o->mName.str())) {
+                placeOf[static_cast<std::size_t>(hit - mProps.data())] =
+                    static_cast<std::uint32_t>(sorted.size() + 1);
+                sorted.push_back(*hit);
+            }
+        }
         if (sorted.size() == mProps.size()) {
             mProps.swap(sorted);
+            for (IndexSlot& slot : mIndex)
+                if (slot.place) slot.place = placeOf[slot.place - 1];
             return;
         }
         sorted.clear();

@@ -249,14 +249,17 @@ private:
 
     // The index is an open-addressed table of a power-of-two size, at most half full, probed
     // linearly from a name's hash; it is looked up with the caller's characters, so that no key is
-    // built for a lookup. A slot without a property is free.
+    // built for a lookup. A slot holds the name's hash and the property's place in the order (its
+    // index plus one), eight bytes that a job's many lookups and its restore touch; a slot whose place
+    // is 0 is free.
     struct IndexSlot {
-        std::size_t hash = 0;
-        PropPtr property;
+        std::uint32_t hash = 0;
+        std::uint32_t place = 0;
     };
-    std::size_t slotOf(std::string_view name, std::size_t hash) const;
-    void indexInsert(const PropPtr& property);
+    std::size_t slotOf(std::string_view name, std::uint32_t hash) const;
+    void indexInsert(std::size_t index);
     void indexErase(std::size_t slot);
+    void shiftPlaces(std::size_t index, int delta);
 
     vqCString mName;
     std::vector<PropPtr> mProps;

@@ -294,6 +294,39 @@ TEST(PropertySetLookup, ManyNamesStayFoundThroughGrowthRemovalAndRecreation) {
         EXPECT_EQ(read<int>(set, nameOf(i).c_str(), 1), present[static_cast<std::size_t>(i)] ? i : -i);
 }
 
+// The index keeps each property's place in the order: reordering the whole set, then removing names from
+// the middle, must leave every name found with its own value, and a reorder that keeps every name
+// finding its property is no layout change.
+TEST(PropertySetLookup, NamesStayFoundThroughReorderAndRemovalsAfterIt) {
+    vqCPrPropertySet set("Many");
+    constexpr int kCount = 200;
+    auto nameOf = [](int i) { return "Q" + std::to_string(i); };
+    for (int i = 0; i < kCount; ++i)
+        ASSERT_TRUE(set.setPropValueAs(nameOf(i).c_str(), i));
+    vqCPrPropertySet reversed("Reversed");
+    for (int i = kCount; i-- > 0;)
+        ASSERT_TRUE(reversed.setPropValueAs(nameOf(i).c_str(), 0));
+    const auto layout = set.layoutChanges();
+    set.sortAs(&reversed);
+    EXPECT_EQ(set.layoutChanges(), layout);
+    EXPECT_EQ(names(set).front(), nameOf(kCount - 1));
+    for (int i = 0; i < kCount; i += 5)
+        ASSERT_TRUE(set.remove(nameOf(i).c_str()));
+    // A partial order: the slow path, which puts the rest after in their own order.
+    vqCPrPropertySet some("Some");
+    for (int i = 1; i < kCount; i += 2)
+        ASSERT_TRUE(some.setPropValueAs(nameOf(i).c_str(), 0));
+    set.sortAs(&some);
+    EXPECT_EQ(names(set).front(), nameOf(1));
+    for (int i = 0; i < kCount; ++i) {
+        const bool present = i % 5 != 0;
+        EXPECT_EQ(set.exists(nameOf(i).c_str()), present) << i;
+        if (present) {
+            EXPECT_EQ(read<int>(set, nameOf(i).c_str(), -1), i) << i;
+        }
+    }
+}
+
 // ---- addresses ----------------------------------------------------------------------------------
 
 TEST(PropertyAddress, TextFormJoinsTheNamesWithASlash) {
