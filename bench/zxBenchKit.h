@@ -11,6 +11,7 @@
 #include "zxCfgStreams.h"
 #include "zxDbStreams.h"
 #include "zxExports.h"
+#include "zxHostHeap.h"
 
 #include <charconv>
 #include <cmath>
@@ -50,6 +51,10 @@ inline const std::vector<zxBenchCycle>& zxBenchAllCycles() {
 }
 
 // A job made by a factory, its persistent face queried once, both given back at the end.
+// Every benchmark program runs on the host programs' heap policy, set before main as zxhost sets it
+// first thing.
+inline const bool kzxBenchHeapPolicy = (zxSetHostHeapPolicy(), true);
+
 // A job created, edited, read or restored keeps a record of every change for the host's undo; a host
 // clears it as its undo step ends (a job's creation, a document's load, one edit), so the benchmarks do
 // too, lest the records' growth be timed or counted as the job's own.

@@ -10,6 +10,7 @@
 #include "zxDocDescription.h"
 #include "zxDocument.h"
 #include "zxFeedbackSvg.h"
+#include "zxHostHeap.h"
 #include "zxJobPrinter.h"
 #include "zxModuleLoader.h"
 #include "zxhostCfg.h"
@@ -494,6 +495,7 @@ int runCommand(int argc, char** argv) {
 // Running out of memory ends any command with a message and exit 1. Every file a command writes is
 // replaced only when it is whole, so the unwinding leaves every file as it was or wholly new.
 int main(int argc, char** argv) {
+    zxSetHostHeapPolicy();
 #if defined(SIGXFSZ)
     // A file-size limit then fails the write with its reason instead of killing the host halfway.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -1,0 +1,10 @@
+// The host programs' heap policy, set once at the start of a program that holds documents.
+#pragma once
+
+// Switches the C heap's fast bins off, where the C library has them (glibc). Fast bins keep freed
+// small blocks apart, never merged with their neighbours, and hand them out again last freed first:
+// a document that lets go of thousands of jobs and restores as many then builds every new job out of
+// small blocks strewn over all the memory the old ones held, each a miss of the processor's caches.
+// Without them freed blocks merge, and a job restored takes its blocks one after another from the
+// merged memory. Nothing else changes: the same blocks, the same sizes, the same failures.
+void zxSetHostHeapPolicy();
