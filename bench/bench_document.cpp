@@ -37,42 +37,6 @@ double pageFaults() {
     return static_cast<double>(usage.ru_minflt);
 }
 
-using Jobs = std::vector<std::unique_ptr<zxBenchJob>>;
-
-// The three timed steps, each a function of its own that is never inlined, so that a profiler can
-// count one step alone (valgrind --toggle-collect='*saveJobs*').
-[[gnu::noinline]] void createJobs(const zxBenchCycle& cycle, zxDocument& document, std::size_t n,
-                                  Jobs& jobs) {
-    for (std::size_t i = 0; i < n; ++i) {
-        jobs.push_back(std::make_unique<zxBenchJob>(cycle, document.model()));
-        zxBenchEndUndoStep(jobs.back()->unknown());
-    }
-}
-
-[[gnu::noinline]] bool saveJobs(const Jobs& jobs, zxDbOStream& out) {
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        vqIPersistent1& job = *jobs[i]->persistent();
-        if (out.writeObject(static_cast<std::uint32_t>(i + 1), job.persistentClassName()) != 0 ||
-            job.save(out.stream()) != 0)
-            return false;
-    }
-    return true;
-}
-
-[[gnu::noinline]] bool restoreJobs(const zxBenchCycle& cycle, zxDocument& document, std::string stored,
-                                   std::size_t n, Jobs& jobs) {
-    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(std::move(stored), std::make_shared<zxObjectRegistry>());
-    for (std::size_t i = 0; i < n; ++i) {
-        std::uint32_t id = 0;
-        vqCString tag;
-        jobs.push_back(std::make_unique<zxBenchJob>(cycle, document.model()));
-        if (in->readObject(id, tag) != 0 || jobs.back()->persistent()->restore(in->stream()) != 0)
-            return false;
-        zxBenchEndUndoStep(jobs.back()->unknown());
-    }
-    return true;
-}
-
 void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
     const auto n = static_cast<std::size_t>(state.range(0));
     double create = 0.0, save = 0.0, restore = 0.0, faults = 0.0;
@@ -81,15 +45,15 @@ void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
         // Each iteration in a fresh document, so that no iteration inherits the jobs of the last.
         zxRef<zxDocument> document = zxDocument::metric();
         zxInstallDirectionFactory(*document);
-        Jobs jobs;
+        zxBenchJobs jobs;
         jobs.reserve(n);
         const double start = cpuMicroseconds();
-        createJobs(cycle, *document, n, jobs);
+        zxBenchCreateJobs(cycle, document->model(), n, jobs);
         const double created = cpuMicroseconds();
         const double faultsBefore = pageFaults();
 
         zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
-        if (!saveJobs(jobs, *out)) return state.SkipWithError("save failed");
+        if (!zxBenchSaveJobs(jobs, *out)) return state.SkipWithError("save failed");
         const double saved = cpuMicroseconds();
         const double faultsSaved = pageFaults();
         // The reader is given the writer's bytes as a host gives it a file's: the copy is not the
@@ -101,7 +65,9 @@ void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
 
         const double restoreFaults = pageFaults();
         const double restoreStart = cpuMicroseconds();
-        if (!restoreJobs(cycle, *document, std::move(stored), n, jobs))
+        zxRef<zxDbIStream> in =
+            zxDbIStream::fromBytes(std::move(stored), std::make_shared<zxObjectRegistry>());
+        if (!zxBenchRestoreJobs(cycle, document->model(), *in, n, jobs))
             return state.SkipWithError("restore failed");
         const double end = cpuMicroseconds();
         faults += (faultsSaved - faultsBefore) + (pageFaults() - restoreFaults);
@@ -151,7 +117,7 @@ bool saveObjects(zxDocument& document, std::string& bytes) {
 
 // The document loaded from its bytes, which the reader takes over as it would a file's; null when it
 // does not load whole.
-zxRef<zxDocument> loadObjects(std::string bytes, std::size_t n) {
+[[gnu::noinline]] zxRef<zxDocument> loadObjects(std::string bytes, std::size_t n) {
     zxRef<zxDbIStream> in = zxDbIStream::fromBytes(std::move(bytes), std::make_shared<zxObjectRegistry>());
     zxRef<zxDocument> loaded;
     std::uint32_t id = 0;

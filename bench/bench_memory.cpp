@@ -53,36 +53,10 @@ long long resetPeak() {
     return gPeakBytes.load();
 }
 
-using Jobs = std::vector<std::unique_ptr<zxBenchJob>>;
-
-// n jobs of the cycle saved into one document stream, as the document files hold them.
-bool saveJobs(const Jobs& jobs, zxDbOStream& out) {
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        vqIPersistent1& job = *jobs[i]->persistent();
-        if (out.writeObject(static_cast<std::uint32_t>(i + 1), job.persistentClassName()) != 0 ||
-            job.save(out.stream()) != 0)
-            return false;
-    }
-    return true;
-}
-
-// n jobs made anew and restored from the stream, one after another.
-bool restoreJobs(const zxBenchCycle& cycle, zxDocument& document, zxDbIStream& in, std::size_t n,
-                 Jobs& jobs) {
-    for (std::size_t i = 0; i < n; ++i) {
-        std::uint32_t id = 0;
-        vqCString tag;
-        jobs.push_back(std::make_unique<zxBenchJob>(cycle, document.model()));
-        if (in.readObject(id, tag) != 0 || jobs.back()->persistent()->restore(in.stream()) != 0) return false;
-    }
-    return true;
-}
-
-Jobs createJobs(const zxBenchCycle& cycle, zxDocument& document, std::size_t n) {
-    Jobs jobs;
+zxBenchJobs createJobs(const zxBenchCycle& cycle, zxDocument& document, std::size_t n) {
+    zxBenchJobs jobs;
     jobs.reserve(n);
-    for (std::size_t i = 0; i < n; ++i)
-        jobs.push_back(std::make_unique<zxBenchJob>(cycle, document.model()));
+    zxBenchCreateJobs(cycle, document.model(), n, jobs);
     return jobs;
 }
 
@@ -92,19 +66,19 @@ void BM_MemoryPerJob(benchmark::State& state, zxBenchCycle cycle) {
     zxInstallDirectionFactory(*document);
     for (auto _ : state) {
         // The lists' own room is taken before the counts, so that only the jobs are counted.
-        Jobs restored;
+        zxBenchJobs restored;
         restored.reserve(kJobs);
         const long long before = liveBytes();
         const long long blocksBefore = gLiveBlocks.load();
-        Jobs jobs = createJobs(cycle, *document, kJobs);
+        zxBenchJobs jobs = createJobs(cycle, *document, kJobs);
         const long long live = liveBytes() - before;
         const long long liveBlocks = gLiveBlocks.load() - blocksBefore;
         zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
-        if (!saveJobs(jobs, *out)) return state.SkipWithError("save failed");
+        if (!zxBenchSaveJobs(jobs, *out)) return state.SkipWithError("save failed");
         jobs.clear();
         zxRef<zxDbIStream> in = zxDbIStream::fromBytes(out->bytes(), std::make_shared<zxObjectRegistry>());
         const long long beforeRestore = liveBytes();
-        if (!restoreJobs(cycle, *document, *in, kJobs, restored))
+        if (!zxBenchRestoreJobs(cycle, document->model(), *in, kJobs, restored))
             return state.SkipWithError("restore failed");
         const long long afterRestore = liveBytes() - beforeRestore;
         state.counters["live_bytes_per_job"] = static_cast<double>(live) / kJobs;
@@ -123,13 +97,13 @@ void BM_MemoryPeak(benchmark::State& state, zxBenchCycle cycle) {
         {
             zxRef<zxDocument> document = zxDocument::metric();
             zxInstallDirectionFactory(*document);
-            Jobs jobs = createJobs(cycle, *document, kJobs);
+            zxBenchJobs jobs = createJobs(cycle, *document, kJobs);
             zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
-            if (!saveJobs(jobs, *out)) return state.SkipWithError("save failed");
+            if (!zxBenchSaveJobs(jobs, *out)) return state.SkipWithError("save failed");
             jobs.clear();
             zxRef<zxDbIStream> in =
                 zxDbIStream::fromBytes(out->bytes(), std::make_shared<zxObjectRegistry>());
-            if (!restoreJobs(cycle, *document, *in, kJobs, jobs))
+            if (!zxBenchRestoreJobs(cycle, document->model(), *in, kJobs, jobs))
                 return state.SkipWithError("restore failed");
         }
         state.counters["peak_MB"] = static_cast<double>(gPeakBytes.load() - base) / 1e6;

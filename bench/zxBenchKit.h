@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -88,6 +89,45 @@ private:
     vqIUnknown* mpUnknown = nullptr;
     vqIPersistent1* mpPersistent = nullptr;
 };
+
+// ---- Documents of many jobs ----
+
+using zxBenchJobs = std::vector<std::unique_ptr<zxBenchJob>>;
+
+// The roads of a document's jobs, each a function never inlined, so that a profiler can count one road
+// alone (valgrind --toggle-collect='*zxBenchSaveJobs*'). Each job's creation and restore ends its undo
+// step, as a host's does.
+[[gnu::noinline]] inline void zxBenchCreateJobs(const zxBenchCycle& cycle, vqIZentroxModel1* model,
+                                                std::size_t n, zxBenchJobs& jobs) {
+    for (std::size_t i = 0; i < n; ++i) {
+        jobs.push_back(std::make_unique<zxBenchJob>(cycle, model));
+        zxBenchEndUndoStep(jobs.back()->unknown());
+    }
+}
+
+// The jobs saved into one document stream, as the document files hold them.
+[[gnu::noinline]] inline bool zxBenchSaveJobs(const zxBenchJobs& jobs, zxDbOStream& out) {
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        vqIPersistent1& job = *jobs[i]->persistent();
+        if (out.writeObject(static_cast<std::uint32_t>(i + 1), job.persistentClassName()) != 0 ||
+            job.save(out.stream()) != 0)
+            return false;
+    }
+    return true;
+}
+
+// n jobs made anew and restored from the stream, one after another.
+[[gnu::noinline]] inline bool zxBenchRestoreJobs(const zxBenchCycle& cycle, vqIZentroxModel1* model,
+                                                 zxDbIStream& in, std::size_t n, zxBenchJobs& jobs) {
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint32_t id = 0;
+        vqCString tag;
+        jobs.push_back(std::make_unique<zxBenchJob>(cycle, model));
+        if (in.readObject(id, tag) != 0 || jobs.back()->persistent()->restore(in.stream()) != 0) return false;
+        zxBenchEndUndoStep(jobs.back()->unknown());
+    }
+    return true;
+}
 
 // The cycles whose job has a stored form (save answers 0).
 inline std::vector<zxBenchCycle> zxBenchStoredCycles() {

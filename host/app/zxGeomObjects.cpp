@@ -4,10 +4,12 @@
 #include "vqCGeContour.h"
 #include "vqStoredBlocks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -217,6 +219,8 @@ bool zxCurveObject::restore(vqCStoredReader& in) {
         unsigned long closed = 0, n = 0;
         if (!in.count(closed) || closed > 1 || !in.count(n)) return false;
         std::vector<Vertex> vertices;
+        // Room for the stored count, bounded: a damaged count ends at the first missing vertex.
+        vertices.reserve(std::min<unsigned long>(n, 4096));
         for (unsigned long i = 0; i < n; ++i) {
             if (!in.text(text) || !zxNumbersFrom(text, 4, v)) return false;
             vertices.push_back({vqCGePoint(v[0], v[1], v[2]), v[3]});
@@ -233,7 +237,7 @@ bool zxCurveObject::restore(vqCStoredReader& in) {
         mNormal = unitOrZ(vqCGeVector(v[4], v[5], v[6]));
     }
     mbAccessible = accessible;
-    msName = name;
+    msName = std::move(name);
     return true;
 }
 
@@ -285,6 +289,6 @@ bool zxSurfaceObject::restore(vqCStoredReader& in) {
     mLoopPoint.set(v[0], v[1], v[2]);
     mNormal = unitOrZ(vqCGeVector(v[3], v[4], v[5]));
     mbAccessible = accessible;
-    msName = name;
+    msName = std::move(name);
     return true;
 }

@@ -180,7 +180,13 @@ public:
     bool disableUndo(bool disable);
     bool isUndoDisabled() const { return mbUndoDisabled; }
     const std::vector<vqCPrUndoRecord>& undoRecords() const { return mUndo; }
-    void clearUndoRecords() { mUndo.clear(); }
+    // Empties the record; a long record's room goes with it, as a job that ended its undo step holds none.
+    void clearUndoRecords() {
+        if (mUndo.capacity() > kKeptUndoRoom)
+            std::vector<vqCPrUndoRecord>().swap(mUndo);
+        else
+            mUndo.clear();
+    }
     // The number of accepted changes of the set's own properties so far.
     std::uint64_t changes() const { return mnChanges; }
     // A count that moves whenever a name may come to find another property than before (a property
@@ -271,6 +277,8 @@ private:
     // The reference properties of other sets that refer to this set.
     std::vector<vqPrProperty*> mReferrers;
     std::vector<vqCPrUndoRecord> mUndo;
+    // The room an emptied record keeps, for the few records of an edit.
+    static constexpr std::size_t kKeptUndoRoom = 16;
     bool mbUndoDisabled = false;
     std::uint64_t mnChanges = 0;
     std::uint64_t mnLayout = 0;
