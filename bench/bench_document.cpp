@@ -166,27 +166,24 @@ void BM_DocumentObjects(benchmark::State& state) {
 
 // The cycles are found once every library's statics are built, so registration waits for main.
 int main(int argc, char** argv) {
-    for (const zxBenchCycle& cycle : zxBenchStoredCycles()) {
-        const std::string name = std::string("BM_Document/") + cycle.pszId;
-        benchmark::RegisterBenchmark(name.c_str(), BM_Document, cycle)
-            ->Arg(100)
-            ->Arg(1000)
-            ->Unit(benchmark::kMillisecond);
-        // One iteration takes seconds, so the 10,000 case runs several, one a repetition, and reports
-        // their minimum and median: one run alone depends on what ran before it.
-        benchmark::RegisterBenchmark(name.c_str(), BM_Document, cycle)
-            ->Arg(10000)
-            ->Iterations(1)
-            ->Repetitions(5)
+    // Every case runs five repetitions and reports their minimum and median, so that the cases compare
+    // on a shared machine: one run alone depends on what ran before it and beside it. One iteration of
+    // the 10,000 case takes seconds, so each of its repetitions is one iteration.
+    const auto repeated = [](benchmark::internal::Benchmark* b) {
+        b->Repetitions(5)
             ->ComputeStatistics(
                 "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMillisecond);
+    };
+    for (const zxBenchCycle& cycle : zxBenchStoredCycles()) {
+        const std::string name = std::string("BM_Document/") + cycle.pszId;
+        repeated(benchmark::RegisterBenchmark(name.c_str(), BM_Document, cycle)->Arg(100)->Arg(1000));
+        repeated(benchmark::RegisterBenchmark(name.c_str(), BM_Document, cycle)->Arg(10000)->Iterations(1));
     }
-    benchmark::RegisterBenchmark("BM_DocumentObjects", BM_DocumentObjects)
-        ->Arg(1000)
-        ->Arg(10000)
-        ->Arg(100000)
-        ->Unit(benchmark::kMillisecond);
+    repeated(benchmark::RegisterBenchmark("BM_DocumentObjects", BM_DocumentObjects)
+                 ->Arg(1000)
+                 ->Arg(10000)
+                 ->Arg(100000));
     return zxBenchRunRegistered(argc, argv);
 }
