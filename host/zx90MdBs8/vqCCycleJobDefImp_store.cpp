@@ -55,10 +55,32 @@ nQarn::ifErrorStatus status(bool ok) {
     return ok ? nQarn::ifOk : nQarn::ifError;
 }
 
+// Asks the processor for the memory at p ahead of its use.
+inline void prefetch(const void* p) {
+#if defined(__GNUC__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
 // The set's storable parameters, general ones or the others, in set order.
 std::vector<const vqPrProperty*> storedParams(const vqCPrPropertySet& set, bool general) {
     std::vector<const vqPrProperty*> out;
-    for (unsigned i = 0; i < set.count(); ++i) {
+    // Each property lies apart from the next, its value and its name apart again, and when a document
+    // saves its jobs one after another, each job's memory is out of the processor's caches: the walk
+    // asks for the properties some steps ahead, and for the values, names and restrictions of those whose
+    // objects came.
+    constexpr unsigned kObjectsAhead = 8, kValuesAhead = 4;
+    const unsigned n = set.count();
+    for (unsigned i = 0; i < n; ++i) {
+        if (i + kObjectsAhead < n) prefetch(set.property(i + kObjectsAhead));
+        if (i + kValuesAhead < n) {
+            const vqPrProperty* ahead = set.property(i + kValuesAhead);
+            prefetch(ahead->value());
+            prefetch(ahead->getName());
+            prefetch(ahead->restrictions());
+        }
         const vqPrProperty* property = set.property(i);
         // The cheap tests of the name first: the general block holds a handful of the set's parameters.
         const char* name = property->getName();
