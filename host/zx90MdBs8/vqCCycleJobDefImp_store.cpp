@@ -71,7 +71,7 @@ std::vector<const vqPrProperty*> storedParams(const vqCPrPropertySet& set, bool 
     // saves its jobs one after another, each job's memory is out of the processor's caches: the walk
     // asks for the properties some steps ahead, and for the values, names and restrictions of those whose
     // objects came.
-    constexpr unsigned kObjectsAhead = 8, kValuesAhead = 4;
+    constexpr unsigned kObjectsAhead = 16, kValuesAhead = 8;
     const unsigned n = set.count();
     for (unsigned i = 0; i < n; ++i) {
         if (i + kObjectsAhead < n) prefetch(set.property(i + kObjectsAhead));
