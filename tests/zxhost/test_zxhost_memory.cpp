@@ -14,50 +14,28 @@
 #include "vqIZxCycleJobDef1.h"
 #include "zxDocument.h"
 #include "zxExports.h"
-#include "zxHostExec.h"
 #include "zxHostFiles.h"
+#include "zxhostRun.h"
 #include "zxhostStore.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fcntl.h>
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-struct LimitedRun {
-    int mnExit = -1; // 1000 + the signal for a child that a signal ended
-    std::string msErr;
-};
-
 // Runs zxhost in dir with args and at most limit bytes of address space.
-LimitedRun runLimited(const std::string& dir, const std::vector<std::string>& args, rlim_t limit) {
-    const std::string errPath = dir + "/stderr.txt";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int null = ::open("/dev/null", O_WRONLY);
-        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (::chdir(dir.c_str()) != 0 || null < 0 || err < 0 || ::dup2(null, 1) < 0 || ::dup2(err, 2) < 0)
-            ::_exit(120);
-        const struct rlimit memory = {limit, limit};
-        if (::setrlimit(RLIMIT_AS, &memory) != 0) ::_exit(122);
-        ::alarm(60);
-        zxExecHost(args);
-    }
-    LimitedRun run;
-    int status = 0;
-    if (child > 0 && ::waitpid(child, &status, 0) == child)
-        run.mnExit = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-    run.msErr = zxFileBytes(errPath);
-    std::remove(errPath.c_str());
-    return run;
+HostRun runLimited(const std::string& dir, const std::vector<std::string>& args, rlim_t limit) {
+    HostLimits limits;
+    limits.mnAddressSpace = limit;
+    limits.mnSeconds = 60;
+    return runHost(dir, args, limits);
 }
 
 class HostMemory : public testing::Test {
@@ -127,7 +105,7 @@ TEST_F(HostMemory, RunningOutOfMemoryIsAnErrorWithExitOneAndLosesNoFile) {
          {"new", "Cast", "--read", "large.cfg", "--save", "job.zxdb"}},
     };
     for (const Case& c : cases) {
-        const LimitedRun run = runLimited(mDir, c.args, limit);
+        const HostRun run = runLimited(mDir, c.args, limit);
         EXPECT_EQ(run.mnExit, 1) << c.what << ": " << run.msErr;
         EXPECT_EQ(run.msErr.rfind("zxhost: ", 0), 0u) << c.what << ": " << run.msErr;
         EXPECT_EQ(zxFileBytes(mDir + "/job.zxdb"), job) << c.what;

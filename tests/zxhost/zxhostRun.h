@@ -37,10 +37,18 @@ struct HostRun {
     std::string msErr;
 };
 
-// Runs the built zxhost in dir with args; its output goes to files beside dir. A run that takes more
-// than 20 seconds is ended (the bounded reads must end at once).
+// What a run of zxhost may take: bytes of the files it writes and of its address space (none when
+// negative or 0), and seconds before it is ended.
+struct HostLimits {
+    long mnFileSize = -1;
+    rlim_t mnAddressSpace = 0;
+    unsigned mnSeconds = 20;
+};
+
+// Runs the built zxhost in dir with args under the limits; its output goes to files beside dir. A run
+// that takes longer than its seconds is ended (the bounded reads must end at once).
 inline HostRun runHost(const std::string& dir, const std::vector<std::string>& args,
-                       long fileSizeLimit = -1) {
+                       const HostLimits& limits) {
     const std::string outPath = dir + ".out";
     const std::string errPath = dir + ".err";
     const pid_t child = ::fork();
@@ -49,12 +57,16 @@ inline HostRun runHost(const std::string& dir, const std::vector<std::string>& a
         const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(121);
-        if (fileSizeLimit >= 0) {
-            const struct rlimit limit = {static_cast<rlim_t>(fileSizeLimit),
-                                         static_cast<rlim_t>(fileSizeLimit)};
+        if (limits.mnFileSize >= 0) {
+            const struct rlimit limit = {static_cast<rlim_t>(limits.mnFileSize),
+                                         static_cast<rlim_t>(limits.mnFileSize)};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(122);
         }
-        ::alarm(20);
+        if (limits.mnAddressSpace > 0) {
+            const struct rlimit limit = {limits.mnAddressSpace, limits.mnAddressSpace};
+            if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(122);
+        }
+        ::alarm(limits.mnSeconds);
         zxExecHost(args);
     }
     HostRun run;
@@ -66,6 +78,14 @@ inline HostRun runHost(const std::string& dir, const std::vector<std::string>& a
     std::remove(outPath.c_str());
     std::remove(errPath.c_str());
     return run;
+}
+
+// Runs the built zxhost in dir with args, its files at most fileSizeLimit bytes when it is not negative.
+inline HostRun runHost(const std::string& dir, const std::vector<std::string>& args,
+                       long fileSizeLimit = -1) {
+    HostLimits limits;
+    limits.mnFileSize = fileSizeLimit;
+    return runHost(dir, args, limits);
 }
 
 // Every file under dir, as paths relative to it, sorted.
