@@ -39,7 +39,7 @@ double pageFaults() {
 
 void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
     const auto n = static_cast<std::size_t>(state.range(0));
-    double create = 0.0, save = 0.0, restore = 0.0, faults = 0.0;
+    double create = 0.0, save = 0.0, restore = 0.0, saveFaults = 0.0, restoreFaults = 0.0;
     std::size_t bytes = 0;
     for (auto _ : state) {
         // Each iteration in a fresh document, so that no iteration inherits the jobs of the last.
@@ -63,14 +63,15 @@ void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
         out = {};
         jobs.clear();
 
-        const double restoreFaults = pageFaults();
+        const double faultsRestoring = pageFaults();
         const double restoreStart = cpuMicroseconds();
         zxRef<zxDbIStream> in =
             zxDbIStream::fromBytes(std::move(stored), std::make_shared<zxObjectRegistry>());
         if (!zxBenchRestoreJobs(cycle, document->model(), *in, n, jobs))
             return state.SkipWithError("restore failed");
         const double end = cpuMicroseconds();
-        faults += (faultsSaved - faultsBefore) + (pageFaults() - restoreFaults);
+        saveFaults += faultsSaved - faultsBefore;
+        restoreFaults += pageFaults() - faultsRestoring;
         // The restored jobs' teardown is not timed, as the created jobs' is not.
         jobs.clear();
         create += created - start;
@@ -83,9 +84,10 @@ void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
     state.counters["restore_us"] = restore / jobsDone;
     state.counters["job_us"] = (create + save + restore) / jobsDone;
     state.counters["bytes_per_job"] = static_cast<double>(bytes) / static_cast<double>(n);
-    // Page faults per job while saving and restoring: the heap's fresh memory, which a small document
-    // takes from its earlier iterations.
-    state.counters["faults_per_job"] = faults / jobsDone;
+    // Page faults per job while saving and while restoring: the heap's fresh memory, which a small
+    // document takes from its earlier iterations.
+    state.counters["save_faults"] = saveFaults / jobsDone;
+    state.counters["restore_faults"] = restoreFaults / jobsDone;
 }
 
 // ---- A document of many objects: N named contours described, saved and loaded. ----
