@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 zxRef<zxDataSet> zxDataSet::create() {
@@ -128,8 +129,22 @@ zxDataSet& zxDocument::dataSet(const std::string& name) {
     return *slot;
 }
 
+namespace {
+
+std::uint64_t nameHash(const std::string& name) {
+    return zxFlatIndex::mix(std::hash<std::string>()(name));
+}
+
+} // namespace
+
 bool zxDocument::addObject(zxDocObject& object) {
-    if (!mObjectsByName.emplace(object.docName(), &object).second) return false;
+    const std::string& name = object.docName();
+    const std::uint64_t h = nameHash(name);
+    if (mObjectsByName.find(h, [&](std::size_t place) { return mObjectNames[place] == name; }) !=
+        zxFlatIndex::npos)
+        return false;
+    mObjectsByName.insert(h, mObjectList.size());
+    mObjectNames.push_back(name);
     mObjectRefs.emplace_back(object.identity());
     mObjectList.push_back(&object);
     return true;
@@ -137,11 +152,13 @@ bool zxDocument::addObject(zxDocObject& object) {
 
 void zxDocument::reserveObjects(std::size_t n) {
     mObjectList.reserve(n);
+    mObjectNames.reserve(n);
     mObjectRefs.reserve(n);
     mObjectsByName.reserve(n);
 }
 
 zxDocObject* zxDocument::findObject(const std::string& name) const {
-    const auto found = mObjectsByName.find(name);
-    return found == mObjectsByName.end() ? nullptr : found->second;
+    const std::size_t place =
+        mObjectsByName.find(nameHash(name), [&](std::size_t at) { return mObjectNames[at] == name; });
+    return place == zxFlatIndex::npos ? nullptr : mObjectList[place];
 }

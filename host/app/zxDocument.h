@@ -10,6 +10,7 @@
 #include "vqIZxDocResolutions.h"
 #include "zxApplication.h"
 #include "zxDocObjects.h"
+#include "zxFlatIndex.h"
 #include "zxJobList.h"
 #include "zxRef.h"
 #include "zxTmpGraphics.h"
@@ -17,7 +18,6 @@
 #include <array>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // A named data set: integer values by name. A getter answers false, leaving its variable alone, for
@@ -137,7 +137,9 @@ private:
     std::map<int, std::string> mPaths;
     std::vector<std::string> mQueries;
     std::vector<zxDocObject*> mObjectList;
-    std::unordered_map<std::string, zxDocObject*> mObjectsByName;
+    // The name each object had when it was added, at its place in the list, and the index of them.
+    std::vector<std::string> mObjectNames;
+    zxFlatIndex mObjectsByName;
     std::vector<zxRef<vqIUnknown>> mObjectRefs;
     std::vector<zxRef<zxTmpGraphics>> mGraphics;
     std::array<double, 4> mResolutions = kDefaultResolutions;

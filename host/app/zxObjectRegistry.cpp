@@ -1,14 +1,53 @@
 // Object ids of the in-memory host.
 #include "zxObjectRegistry.h"
 
+#include <algorithm>
+
+namespace {
+
+// Ids up to this many, or twice the entries, go into the plain table of ids.
+constexpr std::size_t kDenseFloor = 4096;
+
+} // namespace
+
 zxObjectRegistry::~zxObjectRegistry() {
-    for (auto& entry : mObjects)
-        entry.second->relRef();
+    for (const Entry& entry : mEntries)
+        entry.mpObject->relRef();
+}
+
+void zxObjectRegistry::reserve(std::size_t n) {
+    mEntries.reserve(n);
+    mByObject.reserve(n);
+    mDenseIds.reserve(n + 1);
 }
 
 // The identity answer is already counted; the caller keeps or gives back that reference.
 vqIUnknown* zxObjectRegistry::identityOf(vqIUnknown* object) {
     return static_cast<vqIUnknown*>(object->queryInterface("vqIUnknown"));
+}
+
+std::size_t zxObjectRegistry::placeOf(std::uint32_t id) const {
+    if (id < mDenseIds.size() && mDenseIds[id] != 0) return mDenseIds[id] - 1;
+    if (mSparseIds.empty()) return zxFlatIndex::npos;
+    const auto found = mSparseIds.find(id);
+    return found == mSparseIds.end() ? zxFlatIndex::npos : found->second;
+}
+
+std::size_t zxObjectRegistry::placeOf(const vqIUnknown* object) const {
+    return mByObject.find(hashOf(object), [&](std::size_t place) { return mEntries[place].mpObject == object; });
+}
+
+// Takes over the identity's reference; the id and the object are known to be free.
+void zxObjectRegistry::add(std::uint32_t id, vqIUnknown* identity) {
+    const std::size_t place = mEntries.size();
+    mEntries.push_back({identity, id});
+    mByObject.insert(hashOf(identity), place);
+    if (id < std::max(kDenseFloor, 2 * mEntries.size())) {
+        if (id >= mDenseIds.size()) mDenseIds.resize(std::size_t(id) + 1, 0);
+        mDenseIds[id] = static_cast<std::uint32_t>(place + 1);
+    } else {
+        mSparseIds.emplace(id, static_cast<std::uint32_t>(place));
+    }
 }
 
 bool zxObjectRegistry::idFor(vqIUnknown* object, std::uint32_t& id) {
@@ -18,17 +57,16 @@ bool zxObjectRegistry::idFor(vqIUnknown* object, std::uint32_t& id) {
     }
     vqIUnknown* identity = identityOf(object);
     if (!identity) return false;
-    const auto known = mIds.find(identity);
-    if (known != mIds.end()) {
+    const std::size_t known = placeOf(identity);
+    if (known != zxFlatIndex::npos) {
         identity->relRef();
-        id = known->second;
+        id = mEntries[known].mnId;
         return true;
     }
-    while (mObjects.count(mnNext) != 0)
+    while (knows(mnNext))
         ++mnNext;
     id = mnNext++;
-    mObjects[id] = identity;
-    mIds[identity] = id;
+    add(id, identity);
     return true;
 }
 
@@ -36,21 +74,19 @@ bool zxObjectRegistry::bind(std::uint32_t id, vqIUnknown* object) {
     if (id == 0 || !object) return false;
     vqIUnknown* identity = identityOf(object);
     if (!identity) return false;
-    const auto byId = mObjects.find(id);
-    const auto byObject = mIds.find(identity);
-    const bool sameBinding = byId != mObjects.end() && byId->second == identity;
-    if (sameBinding || byId != mObjects.end() || byObject != mIds.end()) {
+    const std::size_t byId = placeOf(id);
+    const bool sameBinding = byId != zxFlatIndex::npos && mEntries[byId].mpObject == identity;
+    if (byId != zxFlatIndex::npos || placeOf(identity) != zxFlatIndex::npos) {
         identity->relRef();
         return sameBinding;
     }
-    mObjects[id] = identity;
-    mIds[identity] = id;
+    add(id, identity);
     return true;
 }
 
 vqIUnknown* zxObjectRegistry::resolve(std::uint32_t id) const {
-    const auto found = mObjects.find(id);
-    if (found == mObjects.end()) return nullptr;
-    found->second->addRef();
-    return found->second;
+    const std::size_t place = placeOf(id);
+    if (place == zxFlatIndex::npos) return nullptr;
+    mEntries[place].mpObject->addRef();
+    return mEntries[place].mpObject;
 }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "vqIUnknown.h"
+#include "zxFlatIndex.h"
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 // Objects are known by their identity, the answer to queryInterface("vqIUnknown"), so every face of
 // one object has one id. Ids count from 1 in the order objects are first seen; 0 is the null
@@ -27,20 +29,33 @@ public:
     // The object under id with one reference added for the caller, or null when id is 0 or unknown.
     vqIUnknown* resolve(std::uint32_t id) const;
     // Whether id stands for an object (0 never does).
-    bool knows(std::uint32_t id) const { return mObjects.count(id) != 0; }
-    std::size_t size() const { return mObjects.size(); }
+    bool knows(std::uint32_t id) const { return placeOf(id) != zxFlatIndex::npos; }
+    std::size_t size() const { return mEntries.size(); }
     // Room for n objects in all, so that a document that counts its objects ahead binds them without
-    // rehashing its tables as they grow.
-    void reserve(std::size_t n) {
-        mObjects.reserve(n);
-        mIds.reserve(n);
-    }
+    // regrowing its tables as they fill.
+    void reserve(std::size_t n);
 
 private:
+    struct Entry {
+        vqIUnknown* mpObject;
+        std::uint32_t mnId;
+    };
     static vqIUnknown* identityOf(vqIUnknown* object);
+    static std::uint64_t hashOf(const vqIUnknown* object) {
+        return zxFlatIndex::mix(reinterpret_cast<std::uintptr_t>(object));
+    }
+    // The entry of an id or of an object; npos for none.
+    std::size_t placeOf(std::uint32_t id) const;
+    std::size_t placeOf(const vqIUnknown* object) const;
+    void add(std::uint32_t id, vqIUnknown* identity);
 
-    // Hashed both ways, so that saving or loading a document of many objects costs the same per object.
-    std::unordered_map<std::uint32_t, vqIUnknown*> mObjects;
-    std::unordered_map<vqIUnknown*, std::uint32_t> mIds;
+    // The entries in the order the objects were first seen or bound, found both ways without a
+    // search, so that saving or loading a document of many objects costs the same per object. The
+    // ids a document gives count from 1, so an id up to twice the entries (or a few thousand) has its
+    // slot in a plain table; only an id far past them (a damaged or hand-made document's) is hashed.
+    std::vector<Entry> mEntries;
+    zxFlatIndex mByObject;
+    std::vector<std::uint32_t> mDenseIds; // id -> its entry + 1, 0 for none
+    std::unordered_map<std::uint32_t, std::uint32_t> mSparseIds;
     std::uint32_t mnNext = 1;
 };
