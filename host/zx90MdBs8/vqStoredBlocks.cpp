@@ -416,129 +416,271 @@ void writeRestriction(vqCStoredWriter& out, const vqCValResBase* restriction, in
     out.text("keep");
 }
 
-using RestrictionPtr = std::unique_ptr<vqCValResBase>;
+// ---- Stored restrictions, held flat ----
 
-template <class... T> RestrictionPtr readList(vqCStoredReader&, int, TypeList<>) {
-    return nullptr;
+using RestrictionPtr = std::unique_ptr<vqCValResBase>;
+using Cell = vqCStoredRestriction::Cell;
+
+enum Form : unsigned { eListForm, eBiggerForm, eBiggerOrEqForm, eSmallerForm, eAndForm };
+
+// A part's head: its form, its type's place in the form's type list, and the number of its values.
+Cell headCell(Form form, int type, std::uint32_t count) {
+    return static_cast<Cell>(form) | static_cast<Cell>(static_cast<unsigned>(type) & 0xff) << 8 |
+           static_cast<Cell>(count) << 32;
+}
+Form formOf(Cell head) {
+    return static_cast<Form>(head & 0xff);
+}
+int typeOf(Cell head) {
+    return static_cast<int>(head >> 8 & 0xff);
+}
+std::uint32_t countOf(Cell head) {
+    return static_cast<std::uint32_t>(head >> 32);
+}
+
+// A value in a cell: a whole number as itself, a double as its bits.
+template <class T> Cell cellOf(T value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        Cell cell = 0;
+        static_assert(sizeof(T) == sizeof(Cell));
+        std::memcpy(&cell, &value, sizeof cell);
+        return cell;
+    } else {
+        return static_cast<Cell>(static_cast<std::int64_t>(value));
+    }
+}
+template <class T> T valueOf(Cell cell) {
+    if constexpr (std::is_floating_point_v<T>) {
+        T value{};
+        std::memcpy(&value, &cell, sizeof value);
+        return value;
+    } else {
+        return static_cast<T>(static_cast<std::int64_t>(cell));
+    }
+}
+
+// The list's values after its head, each once: a repeated value adds nothing.
+template <class... T> bool readList(vqCStoredReader&, int, vqCStoredRestriction&, TypeList<>) {
+    return false;
 }
 template <class T, class... Rest>
-RestrictionPtr readList(vqCStoredReader& in, int type, TypeList<T, Rest...>) {
-    if (type != 0) return readList(in, type - 1, TypeList<Rest...>());
+bool readList(vqCStoredReader& in, int type, vqCStoredRestriction& out, TypeList<T, Rest...>) {
+    if (type != 0) return readList(in, type - 1, out, TypeList<Rest...>());
     unsigned long n = 0;
-    if (!in.count(n)) return nullptr;
-    std::unique_ptr<vqCValConcrete<T>> list(new vqCValConcrete<T>(std::initializer_list<T>{}));
-    if (!list) return nullptr;
+    if (!in.count(n)) return false;
+    const std::size_t first = out.size();
     for (unsigned long i = 0; i < n; ++i) {
         std::string_view text;
         T value{};
-        if (!in.view(text) || !Stored<T>::from(text, value)) return nullptr;
-        // The list keeps one entry per value; a repeated value adds nothing.
-        if (!list->isValidValue(value)) list->add(value);
+        if (!in.view(text) || !Stored<T>::from(text, value)) return false;
+        bool repeated = false;
+        for (std::size_t k = first; k < out.size() && !repeated; ++k)
+            repeated = valueOf<T>(out.cells()[k]) == value;
+        if (!repeated) out.push(cellOf(value));
     }
-    return list;
+    return out.size() - first <= std::numeric_limits<std::uint32_t>::max();
 }
 
-template <template <class> class Bound, class... T>
-RestrictionPtr readBound(int, std::string_view, TypeList<>) {
-    return nullptr;
-}
-template <template <class> class Bound, class T, class... Rest>
-RestrictionPtr readBound(int type, std::string_view text, TypeList<T, Rest...>) {
-    if (type != 0) return readBound<Bound>(type - 1, text, TypeList<Rest...>());
-    T bound{};
-    if (!Stored<T>::from(text, bound)) return nullptr;
-    return RestrictionPtr(new Bound<T>(bound));
-}
-
-// The restriction into param; false on anything malformed.
-bool readRestriction(vqCStoredReader& in, vqCStoredParam::eRestriction& kind, RestrictionPtr& out,
-                     int depth = 0) {
-    // The form is told from its name before the next read takes the name's place.
-    enum Form { eNoneForm, eKeepForm, eList, eBigger, eBiggerOrEq, eSmaller, eAnd, eUnknown };
-    std::string_view name;
-    if (!in.view(name)) return false;
-    const Form form = is(name, "none")   ? eNoneForm
-                      : is(name, "keep") ? eKeepForm
-                      : is(name, "list") ? eList
-                      : is(name, "gt")   ? eBigger
-                      : is(name, "ge")   ? eBiggerOrEq
-                      : is(name, "lt")   ? eSmaller
-                      : is(name, "and")  ? eAnd
-                                         : eUnknown;
-    kind = vqCStoredParam::eSet;
-    if (form == eNoneForm || form == eKeepForm) {
-        kind = form == eNoneForm ? vqCStoredParam::eNone : vqCStoredParam::eKeep;
-        return depth == 0 || in.fail();
-    }
-    std::string_view type, text;
-    if (form == eList) {
-        out = in.view(type) ? readList(in, typeIndex(type, ListTypes()), ListTypes()) : nullptr;
-    } else if (form == eBigger || form == eBiggerOrEq || form == eSmaller) {
-        if (!in.view(type)) return false;
-        const int bound = typeIndex(type, BoundTypes());
-        if (!in.view(text)) return false;
-        if (form == eBigger) out = readBound<vqCValBigger>(bound, text, BoundTypes());
-        if (form == eBiggerOrEq) out = readBound<vqCValBiggerOrEq>(bound, text, BoundTypes());
-        if (form == eSmaller) out = readBound<vqCValSmaller>(bound, text, BoundTypes());
-    } else if (form == eAnd && depth < kMaxRestrictionDepth) {
-        vqCStoredParam::eRestriction partKind;
-        RestrictionPtr first, second;
-        if (!readRestriction(in, partKind, first, depth + 1) ||
-            !readRestriction(in, partKind, second, depth + 1))
-            return false;
-        out.reset(new vqCAnd(*first, *second));
-    }
-    return out != nullptr || in.fail();
-}
-
-// Whether two restrictions are the same: the same known class with the same values, parts and bounds.
-// b is one the blocks read, so its class is told by its type information's name as this library has
-// it; a, of any maker, must then be of b's class. A class the blocks do not write, or a bound that is
-// not a number, counts as different.
-template <class X> const X* exactly(const vqCValResBase& b) {
-    return restrictionAs<X>(b, true);
-}
-
-template <class... T> bool sameList(const vqCValResBase&, const vqCValResBase&, bool&, TypeList<>) {
+template <class... T> bool readBound(int, std::string_view, vqCStoredRestriction&, TypeList<>) {
     return false;
 }
 template <class T, class... Rest>
-bool sameList(const vqCValResBase& a, const vqCValResBase& b, bool& known, TypeList<T, Rest...>) {
-    const auto* x = exactly<vqCValConcrete<T>>(b);
-    if (!x) return sameList(a, b, known, TypeList<Rest...>());
-    known = true;
-    return x->values() == static_cast<const vqCValConcrete<T>&>(a).values();
+bool readBound(int type, std::string_view text, vqCStoredRestriction& out, TypeList<T, Rest...>) {
+    if (type != 0) return readBound(type - 1, text, out, TypeList<Rest...>());
+    T bound{};
+    if (!Stored<T>::from(text, bound)) return false;
+    out.push(cellOf(bound));
+    return true;
 }
 
-template <template <class> class Bound, class... T>
-bool sameBound(const vqCValResBase&, const vqCValResBase&, bool&, TypeList<>) {
+// The restriction into kind and out; false on anything malformed, with the reader failed.
+bool readRestrictionParts(vqCStoredReader& in, vqCStoredParam::eRestriction& kind, vqCStoredRestriction& out,
+                          int depth) {
+    // The form is told from its name before the next read takes the name's place.
+    enum Name { eNoneName, eKeepName, eListName, eBiggerName, eBiggerOrEqName, eSmallerName, eAndName, eUnknown };
+    std::string_view name;
+    if (!in.view(name)) return false;
+    const Name form = is(name, "none")   ? eNoneName
+                      : is(name, "keep") ? eKeepName
+                      : is(name, "list") ? eListName
+                      : is(name, "gt")   ? eBiggerName
+                      : is(name, "ge")   ? eBiggerOrEqName
+                      : is(name, "lt")   ? eSmallerName
+                      : is(name, "and")  ? eAndName
+                                         : eUnknown;
+    kind = vqCStoredParam::eSet;
+    if (form == eNoneName || form == eKeepName) {
+        kind = form == eNoneName ? vqCStoredParam::eNone : vqCStoredParam::eKeep;
+        return depth == 0 || in.fail();
+    }
+    std::string_view type, text;
+    if (form == eListName) {
+        if (!in.view(type)) return false;
+        const int at = typeIndex(type, ListTypes());
+        const std::size_t head = out.size();
+        out.push(0);
+        if (at < 0 || !readList(in, at, out, ListTypes())) return in.fail();
+        out.at(head) = headCell(eListForm, at, static_cast<std::uint32_t>(out.size() - head - 1));
+        return true;
+    }
+    if (form == eBiggerName || form == eBiggerOrEqName || form == eSmallerName) {
+        if (!in.view(type)) return false;
+        const int bound = typeIndex(type, BoundTypes());
+        if (!in.view(text)) return false;
+        if (bound < 0) return in.fail();
+        const Form as = form == eBiggerName ? eBiggerForm : form == eBiggerOrEqName ? eBiggerOrEqForm : eSmallerForm;
+        out.push(headCell(as, bound, 1));
+        return readBound(bound, text, out, BoundTypes()) || in.fail();
+    }
+    if (form == eAndName && depth < kMaxRestrictionDepth) {
+        out.push(headCell(eAndForm, 0, 0));
+        vqCStoredParam::eRestriction partKind;
+        return readRestrictionParts(in, partKind, out, depth + 1) &&
+               readRestrictionParts(in, partKind, out, depth + 1);
+    }
+    return in.fail();
+}
+
+bool readRestriction(vqCStoredReader& in, vqCStoredParam::eRestriction& kind, vqCStoredRestriction& out) {
+    out.clear();
+    return readRestrictionParts(in, kind, out, 0);
+}
+
+// Walks a stored restriction's cells part by part.
+class StoredParts {
+public:
+    explicit StoredParts(const vqCStoredRestriction& restriction)
+        : mpCells(restriction.cells()), mnSize(restriction.size()) {}
+
+    // The next part's head, or false past the end.
+    bool head(Cell& head) {
+        if (mnAt >= mnSize) return false;
+        head = mpCells[mnAt++];
+        return countOf(head) <= mnSize - mnAt;
+    }
+    // The values of the part whose head was just taken.
+    const Cell* values(std::uint32_t count) {
+        const Cell* first = mpCells + mnAt;
+        mnAt += count;
+        return first;
+    }
+
+private:
+    const Cell* mpCells;
+    std::size_t mnSize;
+    std::size_t mnAt = 0;
+};
+
+// Whether own is the stored restriction: the same class as the one it is stored as, with the same
+// values, parts and bounds. own's class is told by its type information's name as this library has
+// it; a class the blocks do not write counts as different.
+template <class X> const X* exactly(const vqCValResBase& own) {
+    return restrictionAs<X>(own, true);
+}
+
+template <class... T> bool sameList(const vqCValResBase&, int, const Cell*, std::uint32_t, TypeList<>) {
+    return false;
+}
+template <class T, class... Rest>
+bool sameList(const vqCValResBase& own, int type, const Cell* values, std::uint32_t n, TypeList<T, Rest...>) {
+    if (type != 0) return sameList(own, type - 1, values, n, TypeList<Rest...>());
+    const auto* list = exactly<vqCValConcrete<T>>(own);
+    if (!list || list->values().count() != n) return false;
+    for (std::uint32_t i = 0; i < n; ++i)
+        if (!(list->values().at(i) == valueOf<T>(values[i]))) return false;
+    return true;
+}
+
+template <template <class> class Bound, class... T> bool sameBound(const vqCValResBase&, int, Cell, TypeList<>) {
     return false;
 }
 template <template <class> class Bound, class T, class... Rest>
-bool sameBound(const vqCValResBase& a, const vqCValResBase& b, bool& known, TypeList<T, Rest...>) {
-    const auto* x = exactly<Bound<T>>(b);
-    if (!x) return sameBound<Bound>(a, b, known, TypeList<Rest...>());
-    known = true;
-    const T own = static_cast<const Bound<T>&>(a).bound(), other = x->bound();
+bool sameBound(const vqCValResBase& own, int type, Cell value, TypeList<T, Rest...>) {
+    if (type != 0) return sameBound<Bound>(own, type - 1, value, TypeList<Rest...>());
+    const auto* bound = exactly<Bound<T>>(own);
+    if (!bound) return false;
+    const T ownBound = bound->bound(), stored = valueOf<T>(value);
     // A bound of -0 is written apart from one of 0, so the two are kept apart here too.
     if constexpr (std::is_floating_point_v<T>)
-        return own == other && std::signbit(own) == std::signbit(other);
-    return own == other;
+        return ownBound == stored && std::signbit(ownBound) == std::signbit(stored);
+    return ownBound == stored;
 }
 
-bool sameRestriction(const vqCValResBase* a, const vqCValResBase* b, int depth = 0) {
-    if (!a || !b || depth > kMaxRestrictionDepth || typeid(*a) != typeid(*b)) return false;
-    bool known = false;
-    bool same = sameList(*a, *b, known, ListTypes());
-    if (!known) same = sameBound<vqCValBigger>(*a, *b, known, BoundTypes());
-    if (!known) same = sameBound<vqCValBiggerOrEq>(*a, *b, known, BoundTypes());
-    if (!known) same = sameBound<vqCValSmaller>(*a, *b, known, BoundTypes());
-    if (known) return same;
-    const auto* both = exactly<vqCAnd>(*b);
-    if (!both) return false;
-    const auto& own = static_cast<const vqCAnd&>(*a);
-    return sameRestriction(own.first(), both->first(), depth + 1) &&
-           sameRestriction(own.second(), both->second(), depth + 1);
+bool sameParts(const vqCValResBase* own, StoredParts& parts, int depth) {
+    Cell head = 0;
+    if (!own || depth > kMaxRestrictionDepth || !parts.head(head)) return false;
+    const std::uint32_t n = countOf(head);
+    switch (formOf(head)) {
+    case eListForm:
+        return sameList(*own, typeOf(head), parts.values(n), n, ListTypes());
+    case eBiggerForm:
+        return n == 1 && sameBound<vqCValBigger>(*own, typeOf(head), *parts.values(1), BoundTypes());
+    case eBiggerOrEqForm:
+        return n == 1 && sameBound<vqCValBiggerOrEq>(*own, typeOf(head), *parts.values(1), BoundTypes());
+    case eSmallerForm:
+        return n == 1 && sameBound<vqCValSmaller>(*own, typeOf(head), *parts.values(1), BoundTypes());
+    case eAndForm: {
+        const auto* both = exactly<vqCAnd>(*own);
+        return both && sameParts(both->first(), parts, depth + 1) && sameParts(both->second(), parts, depth + 1);
+    }
+    }
+    return false;
+}
+
+bool sameRestriction(const vqCValResBase* own, const vqCStoredRestriction& stored) {
+    StoredParts parts(stored);
+    return sameParts(own, parts, 0);
+}
+
+// The stored restriction as restriction objects; null when one cannot be made.
+template <class... T> RestrictionPtr buildList(int, const Cell*, std::uint32_t, TypeList<>) {
+    return nullptr;
+}
+template <class T, class... Rest>
+RestrictionPtr buildList(int type, const Cell* values, std::uint32_t n, TypeList<T, Rest...>) {
+    if (type != 0) return buildList(type - 1, values, n, TypeList<Rest...>());
+    std::unique_ptr<vqCValConcrete<T>> list(new vqCValConcrete<T>(std::initializer_list<T>{}));
+    if (!list) return nullptr;
+    for (std::uint32_t i = 0; i < n; ++i)
+        list->add(valueOf<T>(values[i]));
+    return list;
+}
+
+template <template <class> class Bound, class... T> RestrictionPtr buildBound(int, Cell, TypeList<>) {
+    return nullptr;
+}
+template <template <class> class Bound, class T, class... Rest>
+RestrictionPtr buildBound(int type, Cell value, TypeList<T, Rest...>) {
+    if (type != 0) return buildBound<Bound>(type - 1, value, TypeList<Rest...>());
+    return RestrictionPtr(new Bound<T>(valueOf<T>(value)));
+}
+
+RestrictionPtr buildParts(StoredParts& parts, int depth) {
+    Cell head = 0;
+    if (depth > kMaxRestrictionDepth || !parts.head(head)) return nullptr;
+    const std::uint32_t n = countOf(head);
+    if (formOf(head) != eListForm && formOf(head) != eAndForm && n != 1) return nullptr;
+    switch (formOf(head)) {
+    case eListForm:
+        return buildList(typeOf(head), parts.values(n), n, ListTypes());
+    case eBiggerForm:
+        return buildBound<vqCValBigger>(typeOf(head), *parts.values(1), BoundTypes());
+    case eBiggerOrEqForm:
+        return buildBound<vqCValBiggerOrEq>(typeOf(head), *parts.values(1), BoundTypes());
+    case eSmallerForm:
+        return buildBound<vqCValSmaller>(typeOf(head), *parts.values(1), BoundTypes());
+    case eAndForm: {
+        RestrictionPtr first = buildParts(parts, depth + 1);
+        RestrictionPtr second = first ? buildParts(parts, depth + 1) : nullptr;
+        return second ? RestrictionPtr(new vqCAnd(*first, *second)) : nullptr;
+    }
+    }
+    return nullptr;
+}
+
+RestrictionPtr buildRestriction(const vqCStoredRestriction& stored) {
+    StoredParts parts(stored);
+    return buildParts(parts, 0);
 }
 
 // ---- Parameters ----
@@ -556,11 +698,16 @@ bool isPlainName(const std::string& name) {
     return !name.empty() && name.find('/') == std::string::npos && !isTemporary(name);
 }
 
-const vqCValResBase* effectiveRestriction(const vqCPrPropertySet& set, const vqCStoredParam& param) {
-    if (param.meRestriction == vqCStoredParam::eSet) return param.mpRestriction.get();
-    if (param.meRestriction == vqCStoredParam::eNone) return nullptr;
-    const vqPrProperty* own = set.find(param.msName.c_str());
-    return own ? own->restrictions() : nullptr;
+// The restriction the parameter will have (own: its property, or null) into out, null for none; the
+// stored one is built into built only when own does not hold it already. False when it cannot be built.
+bool effectiveRestriction(const vqPrProperty* own, const vqCStoredParam& param, const vqCValResBase*& out,
+                          RestrictionPtr& built) {
+    const vqCValResBase* held = own ? own->restrictions() : nullptr;
+    out = param.meRestriction == vqCStoredParam::eNone ? nullptr : held;
+    if (param.meRestriction != vqCStoredParam::eSet || sameRestriction(held, param.mRestriction)) return true;
+    built = buildRestriction(param.mRestriction);
+    out = built.get();
+    return built != nullptr;
 }
 
 // Whether the set would take the value: the type its own property has, the restriction it will have.
@@ -586,7 +733,9 @@ bool takes(const vqCPrPropertySet& set, const vqCStoredParam& param) {
     // may lie outside the restriction attached after it (a stepover of 0 that an edit can no longer
     // give), and a job must restore what it saved.
     if (converted && own->value()->isEqual(*converted)) return true;
-    const vqCValResBase* restriction = effectiveRestriction(set, param);
+    const vqCValResBase* restriction = nullptr;
+    RestrictionPtr built;
+    if (!effectiveRestriction(own, param, restriction, built)) return false;
     return !restriction || restriction->isValid(converted ? *converted : *stored);
 }
 
@@ -605,9 +754,11 @@ bool sameJobType(const vqCPrPropertySet& set, const vqCStoredParam& param) {
 bool applyRestriction(vqCPrPropertySet& set, const vqCStoredParam& param, const vqPrProperty* own) {
     if (param.meRestriction == vqCStoredParam::eKeep) return true;
     const char* name = param.msName.c_str();
-    if (param.meRestriction == vqCStoredParam::eSet)
-        return sameRestriction(own ? own->restrictions() : nullptr, param.mpRestriction.get()) ||
-               set.setRestrictions(name, *param.mpRestriction);
+    if (param.meRestriction == vqCStoredParam::eSet) {
+        if (sameRestriction(own ? own->restrictions() : nullptr, param.mRestriction)) return true;
+        const RestrictionPtr restriction = buildRestriction(param.mRestriction);
+        return restriction && set.setRestrictions(name, *restriction);
+    }
     return !own || !own->restrictions() || set.removeRestrictions(name);
 }
 
@@ -704,6 +855,21 @@ bool vqCStoredReader::reference(vqIUnknown** out) {
 
 // ---- Parameters ----
 
+void vqCStoredRestriction::push(Cell cell) {
+    if (mMore.empty() && mnSize < kInline) {
+        mInline[mnSize++] = cell;
+        return;
+    }
+    if (mMore.empty()) mMore.assign(mInline, mInline + mnSize);
+    mMore.push_back(cell);
+    ++mnSize;
+}
+
+void vqCStoredRestriction::clear() {
+    mMore.clear();
+    mnSize = 0;
+}
+
 vqCStoredParam::vqCStoredParam() = default;
 vqCStoredParam::vqCStoredParam(vqCStoredParam&&) noexcept = default;
 vqCStoredParam& vqCStoredParam::operator=(vqCStoredParam&&) noexcept = default;
@@ -739,7 +905,7 @@ bool vqReadStoredParam(vqCStoredReader& in, vqCStoredParam& param) {
     if (!isPlainName(param.msName) || flags > std::numeric_limits<unsigned short>::max()) return in.fail();
     param.mnFlags = static_cast<short>(static_cast<unsigned short>(flags));
     if (!value) return in.fail();
-    return readRestriction(in, param.meRestriction, param.mpRestriction);
+    return readRestriction(in, param.meRestriction, param.mRestriction);
 }
 
 void vqWriteStoredParams(vqCStoredWriter& out, const std::vector<const vqPrProperty*>& properties) {

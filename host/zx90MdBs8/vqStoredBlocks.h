@@ -11,7 +11,8 @@
 #include "vqPlatform.h"
 #include "vqTArray.h"
 
-#include <memory>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -116,6 +117,28 @@ private:
 using vqCStoredValue = std::variant<std::monostate, bool, short, int, unsigned int, long, unsigned long,
                                     double, vqCString, vqCGePoint, vqCGeVector, vqCGeMatrix, vqCPointData>;
 
+// A stored restriction as read, held flat instead of as restriction objects: most restrictions a job
+// stores are the ones its parameters already hold, and are compared with them without building
+// anything. The cells hold its parts in the order they are stored (a conjunction before its two
+// parts), each a head (form, type, number of values) followed by its values, one number a cell. A
+// short restriction stays inside the parameter.
+class VQ_SDK vqCStoredRestriction {
+public:
+    using Cell = std::uint64_t;
+
+    std::size_t size() const { return mnSize; }
+    const Cell* cells() const { return mMore.empty() ? mInline : mMore.data(); }
+    Cell& at(std::size_t i) { return mMore.empty() ? mInline[i] : mMore[i]; }
+    void push(Cell cell);
+    void clear();
+
+private:
+    static constexpr std::size_t kInline = 6;
+    Cell mInline[kInline] = {};
+    std::vector<Cell> mMore;
+    std::size_t mnSize = 0;
+};
+
 struct VQ_SDK vqCStoredParam {
     enum eRestriction { eKeep, eNone, eSet };
 
@@ -123,7 +146,8 @@ struct VQ_SDK vqCStoredParam {
     vqCStoredValue mValue;
     short mnFlags = 0;
     eRestriction meRestriction = eKeep;
-    std::unique_ptr<vqCValResBase> mpRestriction;
+    // The stored restriction when meRestriction is eSet.
+    vqCStoredRestriction mRestriction;
 
     vqCStoredParam();
     vqCStoredParam(vqCStoredParam&&) noexcept;

@@ -239,6 +239,16 @@ TEST(StoredParams, OnlyARestrictionThatDiffersFromTheParametersOwnIsSet) {
         {"a conjunction with another part", both(0, 1), both(0, 2), true, aDouble},
         {"a class of its own", std::make_unique<EvenOnly>(), std::make_unique<vqCValBigger<int>>(0), true,
          anInt},
+        {"the same long list", list({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), list({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), false,
+         aShort},
+        {"a long list with another last value", list({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
+         list({0, 1, 2, 3, 4, 5, 6, 7, 8, 10}), true, aShort},
+        {"a list of another type", std::make_unique<vqCValConcrete<int>>(std::initializer_list<int>{0, 1}),
+         list({0, 1}), true, aShort},
+        {"a conjunction of conjunctions",
+         std::make_unique<vqCAnd>(*both(0, 1), vqCAnd(vqCValBiggerOrEq<double>(0.5), vqCValSmaller<double>(0.9))),
+         std::make_unique<vqCAnd>(*both(0, 1), vqCAnd(vqCValBiggerOrEq<double>(0.5), vqCValSmaller<double>(0.9))),
+         false, aDouble},
     };
     for (const Case& c : cases) {
         vqCPrPropertySet saved("saved");
@@ -260,6 +270,62 @@ TEST(StoredParams, OnlyARestrictionThatDiffersFromTheParametersOwnIsSet) {
         EXPECT_EQ(changes != 0, c.set) << c.what;
         EXPECT_EQ(storedParams(restored), bytes) << c.what << ": the stored restriction stands";
     }
+}
+
+// A stored short parameter "p" of 0 with the restriction given item by item ("#n" is a count).
+std::string restrictedParam(const std::vector<std::string>& restriction) {
+    zxRef<zxDbOStream> out = zxDbOStream::overMemory();
+    out->writeCount(1);
+    out->writeString("p");
+    out->writeString("short");
+    out->writeString("0");
+    out->writeCount(0);
+    for (const std::string& item : restriction)
+        if (item.size() > 1 && item[0] == '#')
+            out->writeCount(std::stoul(item.substr(1)));
+        else
+            out->writeString(item.c_str());
+    return out->bytes();
+}
+
+// levels conjunctions, each of the next and "> -1", the innermost of "< 5" and "> -1".
+std::vector<std::string> nestedConjunction(int levels) {
+    std::vector<std::string> items;
+    for (int i = 0; i < levels; ++i)
+        items.push_back("and");
+    items.insert(items.end(), {"lt", "short", "5"});
+    for (int i = 0; i < levels; ++i)
+        items.insert(items.end(), {"gt", "short", "-1"});
+    return items;
+}
+
+TEST(StoredParams, AMalformedRestrictionIsRefusedAndARepeatedListValueCountsOnce) {
+    const std::vector<std::string> refused[] = {
+        {"odd"},
+        {"list", "long", "#1", "0"},
+        {"list", "short", "#2", "0"},
+        {"list", "short", "#1", "x"},
+        {"gt", "double", "0.50"},
+        {"ge", "bool", "1"},
+        {"lt", "short"},
+        {"and", "none", "none"},
+        {"and", "gt", "short", "-1"},
+        {"and", "keep", "gt", "short", "-1"},
+        nestedConjunction(5),
+    };
+    for (const auto& restriction : refused) {
+        vqCPrPropertySet set("job");
+        EXPECT_FALSE(restoreParams(restrictedParam(restriction), set)) << restriction.front();
+    }
+
+    // Four conjunctions deep is as deep as a restriction is written, and comes back as it was.
+    vqCPrPropertySet deep("job");
+    ASSERT_TRUE(restoreParams(restrictedParam(nestedConjunction(4)), deep));
+    EXPECT_EQ(storedParams(deep), restrictedParam(nestedConjunction(4)));
+
+    vqCPrPropertySet repeated("job");
+    ASSERT_TRUE(restoreParams(restrictedParam({"list", "short", "#4", "0", "1", "0", "1"}), repeated));
+    EXPECT_EQ(storedParams(repeated), restrictedParam({"list", "short", "#2", "0", "1"}));
 }
 
 // A rule that answers one stored restriction by changing another parameter, which the block had found
