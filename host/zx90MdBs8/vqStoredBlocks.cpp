@@ -349,15 +349,15 @@ constexpr int kMaxRestrictionDepth = 4;
 using ListTypes = TypeList<short, int, unsigned int>;
 using BoundTypes = TypeList<short, int, unsigned int, double>;
 
-// The restriction as an X: with exact, only when its class is X itself (its type information's name
-// is X's), otherwise by the cast. The classes a restriction is written as derive from none of
-// each other, so a restriction of exactly one of them is what the casts in their order would find too,
-// and the casts are left for the classes derived from them.
+// The restriction as an X: with exact, only when its class is X itself, otherwise by the cast. The
+// classes a restriction is written as derive from none of each other, so a restriction of exactly one
+// of them is what the casts in their order would find too, and the casts are left for the classes
+// derived from them.
 template <class X> const X* restrictionAs(const vqCValResBase& restriction, bool exact) {
-    // The same class has the same type information's name; a class whose name sits elsewhere is left
-    // to the casts.
-    if (exact)
-        return typeid(restriction).name() == typeid(X).name() ? static_cast<const X*>(&restriction) : nullptr;
+    // The type information itself is compared, not the address of its name: a restriction made in
+    // another library (the cycle module's, a caller's) has its own copy of the name where libraries
+    // do not share one, as on Windows, and is still exactly X.
+    if (exact) return typeid(restriction) == typeid(X) ? static_cast<const X*>(&restriction) : nullptr;
     return dynamic_cast<const X*>(&restriction);
 }
 
@@ -572,8 +572,8 @@ private:
 };
 
 // Whether own is the stored restriction: the same class as the one it is stored as, with the same
-// values, parts and bounds. own's class is told by its type information's name as this library has
-// it; a class the blocks do not write counts as different.
+// values, parts and bounds, whichever library made it; a class the blocks do not write counts as
+// different.
 template <class X> const X* exactly(const vqCValResBase& own) {
     return restrictionAs<X>(own, true);
 }
