@@ -129,7 +129,8 @@ public:
     // Values. Both answer false, never throw, on a missing property or a refused value.
     bool getPropValue(const char* name, vqCGenVal& value, propGetCfg* cfg = nullptr) const;
     bool setPropValue(const char* name, const vqCGenVal& value, bool create = true);
-    // Typed forms over the caller's variable; defined in vqCPrPropValueAs.h.
+    // Typed forms over the caller's variable; defined in vqCPrPropValueAs.h, which this header
+    // includes at its end, so that no caller can reach the declaration without the definition.
     template <class T> bool getPropValueAs(const char* name, T& out, propGetCfg* cfg = nullptr) const;
     template <class T> bool setPropValueAs(const char* name, const T& value, bool create = true);
 
@@ -292,3 +293,6 @@ template <class T> bool propGet(const vqCPrPropertySet* set, const char* name, T
 template <>
 VQ_SDK bool propGet<vqCPrPropertySet*>(const vqCPrPropertySet* set, const char* name, vqCPrPropertySet*& out,
                                        propGetCfg* cfg);
+
+// The definitions of the typed forms above.
+#include "vqCPrPropValueAs.h"
