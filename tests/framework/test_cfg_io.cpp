@@ -72,25 +72,39 @@ TEST(KeyPass, ConsumesItsKeysLastOneWinningAndKeepsTheRestInOrder) {
     EXPECT_EQ(in->remaining(), left);
 }
 
-// An entry of the pass's keys whose text does not convert is bad input: the pass throws false, for a
-// number, a point with a coordinate missing or not a number, and a second entry after a good one. An
-// entry of another key is no concern of the pass, whatever it holds.
-TEST(KeyPass, AnEntryOfItsKeysThatDoesNotConvertThrowsFalse) {
-    const std::vector<std::vector<zxCfgRecord>> files = {{{"*N", "half", ""}},
-                                                         {{"*N", "", ""}},
-                                                         {{"*N", "1", ""}, {"*N", "1x", ""}},
-                                                         {{"*P", "1 2", ""}},
-                                                         {{"*P", "1 2 x", ""}}};
-    for (const std::vector<zxCfgRecord>& file : files) {
-        zxRef<zxCfgIStream> in = streamOf(file);
+// An entry of the pass's keys whose text does not convert leaves its variable as it was, the fallback
+// or an earlier entry's value, and is consumed and seen all the same; whether any entry of a key
+// converted is told apart, for a point a coordinate missing or not a number counting as none.
+TEST(KeyPass, AnEntryThatDoesNotConvertLeavesItsVariable) {
+    struct Case {
+        std::vector<zxCfgRecord> file;
+        long n;
+        double x;
+        bool pointRead;
+    };
+    const std::vector<Case> cases = {
+        {{{"*N", "half", ""}}, -1, 9, false},
+        {{{"*N", "", ""}}, -1, 9, false},
+        {{{"*N", "1", ""}, {"*N", "1x", ""}}, 1, 9, false},
+        {{{"*P", "1 2", ""}}, -1, 9, false},
+        {{{"*P", "1 2 x", ""}}, -1, 9, false},
+        {{{"*P", "4 5 6", ""}, {"*P", "1 2 x", ""}}, -1, 4, true},
+        {{{"*P", "a b c", ""}, {"*P", "4 5 6", ""}}, -1, 4, true},
+    };
+    for (const Case& c : cases) {
+        zxRef<zxCfgIStream> in = streamOf(c.file);
         long n = -1;
-        double p[3] = {0, 0, 0};
-        EXPECT_THROW(zxKeyPass(*in, {zxPassKey("*N", n), zxPassKey("*P", p)}), bool) << file.back().msValue;
+        double p[3] = {9, 9, 9};
+        bool seenN = false, seenP = false, pointRead = false;
+        EXPECT_NO_THROW(
+            zxKeyPass(*in, {zxPassKey("*N", n, &seenN), zxPassKey("*P", p, &seenP).converted(&pointRead)}));
+        const std::string what = c.file.back().msKey + " " + c.file.back().msValue;
+        EXPECT_EQ(n, c.n) << what;
+        EXPECT_EQ(p[0], c.x) << what;
+        EXPECT_EQ(pointRead, c.pointRead) << what;
+        EXPECT_EQ(seenN || seenP, true) << what;
+        EXPECT_TRUE(in->remaining().empty()) << what;
     }
-    zxRef<zxCfgIStream> in = streamOf({{"*X", "x", ""}, {"*N", "4", ""}});
-    long n = -1;
-    zxKeyPass(*in, {zxPassKey("*N", n)});
-    EXPECT_EQ(n, 4);
 }
 
 TEST(KeyPass, AFailingStreamThrowsFalse) {

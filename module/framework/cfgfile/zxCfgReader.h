@@ -67,9 +67,8 @@ public:
     void drop(const char* const* keys);
     // "*ALLOW_NEG_ALLOWANCES" (0 when absent) sets the job's own "AllowNegativeAllowance" to 1 or 0.
     void allowNegativeAllowance();
-    // The same in two steps, for a cycle that sets the job's own value after a step that may change the
-    // job: the key is taken (a text that does not convert throws false) before that step, so bad input
-    // fails the read while the job is as it was, and the value is set in its place.
+    // The same in two steps, for a cycle that takes the key before a step that may fail the read and
+    // sets the job's own value after it, so that a failing step leaves the switch as it was.
     short negativeAllowanceKey();
     void setNegativeAllowance(short allow);
     // Orders "TMP" like the job's set and applies it as typed input; a refused change throws false.

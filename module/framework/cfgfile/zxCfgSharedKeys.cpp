@@ -59,8 +59,14 @@ bool zxImportTakesGeometry(const zxCfgReader& reader, const char* source) {
 void zxReadPlungePointKeys(zxCfgReader& reader, bool take) {
     int ok = -1;
     double at[3] = {0.0, 0.0, 0.0};
-    zxKeyPass(reader.in(), {zxPassKey(kPlungePointOkKey, ok), zxPassKey(kPlungePointKey, at)});
+    bool pointGiven = false;
+    bool pointRead = false;
+    zxKeyPass(reader.in(), {zxPassKey(kPlungePointOkKey, ok),
+                            zxPassKey(kPlungePointKey, at, &pointGiven).converted(&pointRead)});
     if (ok != 1 || !take) return;
+    // A point entry that never reads as three numbers would leave a valid point at the origin, which
+    // the file does not give: bad input, which fails the read before anything reaches the job.
+    if (pointGiven && !pointRead) throw false;
     if (!propSet(reader.temporary(), kpPlungepoint, vqCPointData(true, vqCGePoint(at[0], at[1], at[2]))))
         throw false;
 }

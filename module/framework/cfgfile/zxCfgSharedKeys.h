@@ -23,9 +23,11 @@ void zxBigStepKey(zxCycleJobDef& job, const zxKeyUse& use, zxCfgValues& out);
 // (bit 0x8 of its import flags); a further argument that is no vqIZxJobImport fails the assertion
 // "pJobImport" (naming source). True in every other mode.
 bool zxImportTakesGeometry(const zxCfgReader& reader, const char* source);
-// One pass for "*ZUSTELL_OK" (an integer, -1 when absent) and "*ZUSTELL_PT_TCS" (three numbers,
-// 0 0 0 when absent), both consumed; with "*ZUSTELL_OK" 1 and take, "Plungepoint" of "TMP" becomes a
-// valid point there, and otherwise stays out of "TMP".
+// One pass for "*ZUSTELL_OK" (an integer, -1 when absent or not a number) and "*ZUSTELL_PT_TCS"
+// (three numbers, 0 0 0 when absent), both consumed; with "*ZUSTELL_OK" 1 and take, "Plungepoint" of
+// "TMP" becomes a valid point there, and otherwise stays out of "TMP". A point that is there but does
+// not read as three numbers in any of its entries then throws false: its fallback is no point the
+// user gave.
 void zxReadPlungePointKeys(zxCfgReader& reader, bool take);
 // "*BIG_STEPFACTOR_OUTIN" (an integer, 0 when absent) into the job's own "BigStepOutIn" as a short,
 // created when missing, on every read; a value beyond a short keeps its sign at the short's limit,

@@ -27,7 +27,7 @@ void zxKeyPass(vqICfgIStream1& stream, std::initializer_list<zxPassKey> keys) {
     zxKeyPassWith(stream, [&keys](const vqCCfgEntry& entry) {
         for (const zxPassKey& key : keys) {
             if (!entry.hasKey(key.mpszKey)) continue;
-            if (!takeInto(key, entry)) throw false;
+            if (takeInto(key, entry) && key.mpbConverted) *key.mpbConverted = true;
             if (key.mpbSeen) *key.mpbSeen = true;
             return true;
         }

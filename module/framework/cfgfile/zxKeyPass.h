@@ -7,8 +7,9 @@
 
 #include <initializer_list>
 
-// One key of a key pass: the variable its entry's value is converted into (the caller presets the
-// value of an absent key), whether the key was seen, or only consumed.
+// One key of a key pass: the variable its entry's value is converted into (the caller presets its
+// fallback, which stands for an absent key and for a text that does not convert), whether the key was
+// seen, or only consumed.
 struct zxPassKey {
     enum eKind { eInt, eLong, eDouble, ePoint, eDrop };
     zxPassKey(const char* key, int& value, bool* seen = nullptr) : zxPassKey(key, eInt, &value, seen) {}
@@ -18,11 +19,19 @@ struct zxPassKey {
     zxPassKey(const char* key, double (&point)[3], bool* seen = nullptr)
         : zxPassKey(key, ePoint, point, seen) {}
     static zxPassKey drop(const char* key) { return zxPassKey(key, eDrop, nullptr, nullptr); }
+    // The same key, also telling whether any of its entries converted: for a value whose fallback the
+    // reader must not take for the user's (a point that would be valid at the origin).
+    zxPassKey converted(bool* any) const {
+        zxPassKey key = *this;
+        key.mpbConverted = any;
+        return key;
+    }
 
     const char* mpszKey;
     eKind meKind;
     void* mpValue;
     bool* mpbSeen;
+    bool* mpbConverted = nullptr;
 
 private:
     zxPassKey(const char* key, eKind kind, void* value, bool* seen)
@@ -30,10 +39,10 @@ private:
 };
 
 // A key pass: rewind, take every entry; an entry of one of the keys is converted and consumed (for
-// duplicates the last one wins), every other entry is given back with keepEntry. An entry of the keys
-// whose text does not convert is bad input, as a mapped entry that does not convert is: it throws
-// false, so the read fails instead of taking a made-up value or none. A stream that fails to rewind,
-// to give an entry or to take one back throws false.
+// duplicates the last one wins), every other entry is given back with keepEntry. The conversion's
+// answer is not tested: a text that does not convert leaves the variable as it was, its fallback or
+// the value of an earlier entry of the key (the host keeps its own note of such an entry). A stream
+// that fails to rewind, to give an entry or to take one back throws false.
 void zxKeyPass(vqICfgIStream1& stream, std::initializer_list<zxPassKey> keys);
 // A key pass that consumes every key of a list ended by null.
 void zxDropKeys(vqICfgIStream1& stream, const char* const* keys);

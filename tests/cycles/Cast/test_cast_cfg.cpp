@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CastStockDecoding,
                          ::testing::Values(StockCase{"0", "0", 0}, StockCase{"1", "0", 1},
                                            StockCase{"1", "1", 2}, StockCase{"0", "1", 1},
                                            StockCase{"1", "2", 1}, StockCase{nullptr, nullptr, 1},
-                                           StockCase{"1", nullptr, 1}));
+                                           StockCase{"1", nullptr, 1}, StockCase{"x", "0", 1}));
 
 // The file's values reach the job as typed input, so its change rules run: stock keys for stock mode
 // 0 read into a job of stock mode 1 post "NoAppRetMacs" and disable the macros.

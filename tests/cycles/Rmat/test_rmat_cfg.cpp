@@ -101,7 +101,8 @@ TEST_F(RmatCfg, APairOutsideTheTableLeavesTheCutTypeAndIsConsumed) {
     for (const std::vector<zxCfgRecord>& file :
          std::vector<std::vector<zxCfgRecord>>{{{"*PAR_CUTDIR", "1", ""}, {"*LAUF", "2", ""}},
                                                {{"*PAR_CUTDIR", "0", ""}},
-                                               {{"*LAUF", "0", ""}}}) {
+                                               {{"*LAUF", "0", ""}},
+                                               {{"*PAR_CUTDIR", "x", ""}, {"*LAUF", "1", ""}}}) {
         EXPECT_EQ(read(file, 0), 0);
         EXPECT_EQ(value<short>("HorCutType"), 2) << file[0].msKey;
         EXPECT_TRUE(passThrough().empty()) << file[0].msKey;
@@ -115,8 +116,8 @@ TEST_F(RmatCfg, APairOutsideTheTableLeavesTheCutTypeAndIsConsumed) {
 TEST_F(RmatCfg, TheReferenceRadiusGivesTheReferenceDiameter) {
     EXPECT_EQ(read({{"*REF_RADIUS", "6", ""}}, 0), 0);
     EXPECT_EQ(value<double>("ReftoolDiameter"), 12.0);
-    for (const std::vector<zxCfgRecord>& file :
-         std::vector<std::vector<zxCfgRecord>>{{}, {{"*REF_RADIUS", "-0.5", ""}}}) {
+    for (const std::vector<zxCfgRecord>& file : std::vector<std::vector<zxCfgRecord>>{
+             {}, {{"*REF_RADIUS", "-0.5", ""}}, {{"*REF_RADIUS", "abc", ""}}}) {
         EXPECT_EQ(read(file, 0), 0);
         EXPECT_EQ(value<double>("ReftoolDiameter"), 12.0);
     }

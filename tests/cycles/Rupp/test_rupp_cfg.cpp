@@ -388,10 +388,11 @@ TEST_F(RuppCfgFailure, MalformedEntriesFailOrPassThroughLeavingTheJobIntact) {
     EXPECT_EQ(job.plungePoint().mPoint, vqCGePoint(5, 6, 7));
     EXPECT_EQ(job->mnLoadingMode, 0);
 
-    // A point that is no point, or an ok that is no number, is as malformed as a mapped entry.
+    // A point that is no point would be one at the origin: the read fails. An ok that is no number
+    // reads as absent, so the file sets no point and the job keeps its own.
     EXPECT_EQ(job.read({{"*ZUSTELL_PT_TCS", "1 2", ""}, {"*ZUSTELL_OK", "1", ""}}, 3), 2);
     EXPECT_EQ(job.plungePoint().mPoint, vqCGePoint(5, 6, 7));
-    EXPECT_EQ(job.read({{"*ZUSTELL_PT_TCS", "1 2 3", ""}, {"*ZUSTELL_OK", "yes", ""}}, 3), 2);
+    EXPECT_EQ(job.read({{"*ZUSTELL_PT_TCS", "1 2 3", ""}, {"*ZUSTELL_OK", "yes", ""}}, 3), 0);
     EXPECT_EQ(job.plungePoint().mPoint, vqCGePoint(5, 6, 7));
 }
 

@@ -226,7 +226,7 @@ TEST_F(RwrkCfg, TheReaderTakesTheCollisionToleranceAndConsumesTheReferenceKeys) 
         const char* tolerance;
         double clearance;
     };
-    for (const Case& c : {Case{"0.5", 0.5}, Case{"0.75", 0.75}}) {
+    for (const Case& c : {Case{"0.5", 0.5}, Case{"abc", 0.2}, Case{"0.75", 0.75}}) {
         vqCRwrkDefImp* job = placeRwrk(8);
         const Rows file = {{"*WCOLL_HTOL", c.tolerance, ""},
                            {"*REF_JOBID", "7", ""},
