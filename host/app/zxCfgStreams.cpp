@@ -3,6 +3,7 @@
 #include "zxCfgStreams.h"
 
 #include "vqCCfgEntry.h"
+#include "vqCCfgEntryLog.h"
 #include "zxFileIO.h"
 
 #include <algorithm>
@@ -578,6 +579,8 @@ int zxCfgIStream::nextEntry(vqCCfgEntry& entry) {
     }
     // An entry hands on its texts up to a NUL a record may hold, as C texts go.
     entry.set(key, std::strlen(key), value, std::strlen(value));
+    // The entries stand one a line after the header.
+    vqCCfgEntryLog::setLine(entry, mnCursor + 2);
     mHeld[mnCursor] = false;
     mnLast = mnCursor++;
     return eEntry;

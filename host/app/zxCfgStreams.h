@@ -28,7 +28,8 @@
 // as an integer too; a point is its three numbers separated by single blanks ("1 2.5 -3"). The value
 // text carries no type: a reader converts it (vqCCfgEntry::getValue), so a number written as a text
 // reads the same as one written as a number. Duplicate keys are kept, in file order. The entry that
-// nextEntry hands out (vqCCfgEntry) holds the key and the value text; an entry's tag stays with the
+// nextEntry hands out (vqCCfgEntry) holds the key and the value text, and for the host's log of reads
+// (vqCCfgEntryLog) the line it stands on, the header being line 1; an entry's tag stays with the
 // stream (lastTaken, remaining), since tags only go to the calculation and nothing reads them back.
 //
 // Reading is strict and all or nothing: any line that is not of this form (a missing header or

@@ -1,5 +1,6 @@
 // Parameter-file entries: key test and typed readers of the value text.
 #include "vqCCfgEntry.h"
+#include "vqCCfgEntryLog.h"
 
 #include "vqCGenValue.h"
 
@@ -16,19 +17,26 @@ bool vqCCfgEntry::hasKey(const char* key) const {
 }
 
 bool vqCCfgEntry::getValue(int& out) const {
-    return convert(out, mValue);
+    const bool converted = convert(out, mValue);
+    vqCCfgEntryLog::noteRead(*this, converted, vqCCfgEntryLog::Failure::eInteger, nullptr, out);
+    return converted;
 }
 
 bool vqCCfgEntry::getValue(long& out) const {
-    return convert(out, mValue);
+    const bool converted = convert(out, mValue);
+    vqCCfgEntryLog::noteRead(*this, converted, vqCCfgEntryLog::Failure::eInteger, nullptr, out);
+    return converted;
 }
 
 bool vqCCfgEntry::getValue(double& out) const {
-    return convert(out, mValue);
+    const bool converted = convert(out, mValue);
+    vqCCfgEntryLog::noteRead(*this, converted, vqCCfgEntryLog::Failure::eNumber, &out, 0);
+    return converted;
 }
 
 bool vqCCfgEntry::getValue(vqCString& out) const {
     out = mValue;
+    vqCCfgEntryLog::noteRead(*this, true, vqCCfgEntryLog::Failure::eNumber, nullptr, 0);
     return true;
 }
 
@@ -59,13 +67,16 @@ bool splitThree(const std::string& text, std::string (&fields)[3]) {
 
 bool vqCCfgEntry::getValue(double& x, double& y, double& z) const {
     std::string fields[3];
-    if (!splitThree(mValue.str(), fields)) return false;
     double v[3];
-    for (int i = 0; i < 3; ++i) {
-        if (!convert(v[i], vqCString(fields[i]))) return false;
+    bool converted = splitThree(mValue.str(), fields);
+    for (int i = 0; i < 3 && converted; ++i)
+        converted = convert(v[i], vqCString(fields[i]));
+    if (converted) {
+        x = v[0];
+        y = v[1];
+        z = v[2];
     }
-    x = v[0];
-    y = v[1];
-    z = v[2];
-    return true;
+    const double kept[3] = {x, y, z};
+    vqCCfgEntryLog::noteRead(*this, converted, vqCCfgEntryLog::Failure::ePoint, kept, 0);
+    return converted;
 }

@@ -10,7 +10,11 @@
 // reader answers true when it set its variables and false, leaving every variable as it was, when
 // the text does not read as the type. An integer reader takes a decimal text as well and rounds it
 // (a count written as a double reads back). The three-number reader takes exactly three numbers
-// separated by blanks or single commas ("1 2 3", "1, 2, 3"), all or none.
+// separated by blanks or single commas ("1 2 3", "1, 2, 3"), all or none. While the host keeps a log
+// of the reads (vqCCfgEntryLog, the host's own), every read is noted there, a failed one with the
+// entry's line and what its variables still hold.
+class vqCCfgEntryLog;
+
 class VQ_SDK vqCCfgEntry {
 public:
     vqCCfgEntry() = default;
@@ -22,11 +26,13 @@ public:
     void set(const char* key, const char* value) {
         mKey.assign(key);
         mValue.assign(value);
+        mnLine = 0;
     }
     // The same over texts whose lengths the caller knows.
     void set(const char* key, std::size_t keyLength, const char* value, std::size_t valueLength) {
         mKey.assign(key, keyLength);
         mValue.assign(value, valueLength);
+        mnLine = 0;
     }
 
     // Keys compare exactly, with regard to case; a null key is no key.
@@ -40,6 +46,9 @@ public:
     bool getValue(vqCString& out) const;
 
 private:
+    friend class vqCCfgEntryLog;
+
     vqCString mKey;
     vqCString mValue;
+    std::size_t mnLine = 0; // where a stream took the entry from, for the host's log; 0: nowhere
 };

@@ -2,6 +2,7 @@
 #include "vqCfgExchange.h"
 
 #include "vqCCfgEntry.h"
+#include "vqCCfgEntryLog.h"
 #include "vqCContourData.h"
 #include "vqCIUnknownSet.h"
 #include "vqCPrPropValueAs.h"
@@ -80,6 +81,7 @@ int vqCfgExportContours(vqICfgOStream1& stream, vqLongArg arg, const vqCContourS
 }
 
 void vqCCfgExchange::take(const vqCCfgEntry& entry) {
+    vqCCfgEntryLog::noteGathered(entry);
     mEntries.emplace_back(entry.key(), entry.value());
 }
 

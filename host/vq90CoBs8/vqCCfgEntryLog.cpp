@@ -1,0 +1,42 @@
+// The host's log of what the readers of parameter-file entries met.
+#include "vqCCfgEntryLog.h"
+
+namespace {
+// The log the readers record into; the host runs on one thread.
+vqCCfgEntryLog* gOpen = nullptr;
+} // namespace
+
+vqCCfgEntryLog::vqCCfgEntryLog() : mpPrevious(gOpen) {
+    gOpen = this;
+}
+
+vqCCfgEntryLog::~vqCCfgEntryLog() {
+    gOpen = mpPrevious;
+}
+
+vqCCfgEntryLog::Use vqCCfgEntryLog::use(const std::string& key) const {
+    const auto found = mUses.find(key);
+    return found == mUses.end() ? Use() : found->second;
+}
+
+void vqCCfgEntryLog::noteGathered(const vqCCfgEntry& entry) {
+    if (gOpen) ++gOpen->mUses[entry.key()].mnGathered;
+}
+
+void vqCCfgEntryLog::noteRead(const vqCCfgEntry& entry, bool converted, Failure::eKind kind,
+                              const double* kept, long integer) {
+    vqCCfgEntryLog* log = gOpen;
+    if (!log) return;
+    ++log->mUses[entry.key()].mnRead;
+    if (converted) return;
+    // A file full of such entries costs a count, not a record each.
+    if (log->mnFailures++ >= kMaxFailures) return;
+    Failure failure;
+    failure.msKey = entry.key();
+    failure.mnLine = entry.mnLine;
+    failure.meKind = kind;
+    failure.mnKept = integer;
+    for (int i = 0; kept && i < (kind == Failure::ePoint ? 3 : 1); ++i)
+        failure.mdKept[i] = kept[i];
+    log->mFailures.push_back(failure);
+}
