@@ -1,6 +1,7 @@
 // The command-line host's parameter-file requests.
 #include "zxhostCfg.h"
 
+#include "vqCCfgEntryLog.h"
 #include "vqCCycleJobDefImp.h"
 #include "vqCPofStatusHelp.h"
 #include "vqCPrPropertySet.h"
@@ -40,22 +41,42 @@ vqCPrPropertySet* setOf(vqIUnknown* job) {
     return object.isNull() ? nullptr : object->getPropertySet();
 }
 
-void printChanges(const vqCPrPropertySet& set, const std::map<std::string, std::string>& before,
-                  std::FILE* out) {
-    int changed = 0;
+// Prints every value parameter the read changed, created or removed, and their count; answers their
+// names, in the set's order (the removed ones last).
+std::vector<std::string> printChanges(const vqCPrPropertySet& set,
+                                      const std::map<std::string, std::string>& before, std::FILE* out) {
+    std::vector<std::string> changed;
+    std::map<std::string, std::string> gone = before;
     for (unsigned i = 0; i < set.count(); ++i) {
         const vqPrProperty* p = set.property(i);
         if (!p || p->isLink() || !p->value()) continue;
+        gone.erase(p->getName());
         const std::string now = zxValueText(*p->value());
         const auto was = before.find(p->getName());
         if (was != before.end() && was->second == now) continue;
-        ++changed;
+        changed.push_back(p->getName());
         if (was == before.end())
             std::fprintf(out, "  %s: %s\n", p->getName(), now.c_str());
         else
             std::fprintf(out, "  %s: %s -> %s\n", p->getName(), was->second.c_str(), now.c_str());
     }
-    std::fprintf(out, "%d parameter%s changed\n", changed, changed == 1 ? "" : "s");
+    for (const auto& [name, was] : gone) {
+        changed.push_back(name);
+        std::fprintf(out, "  %s: %s -> removed\n", name.c_str(), was.c_str());
+    }
+    std::fprintf(out, "%zu parameter%s changed\n", changed.size(), changed.size() == 1 ? "" : "s");
+    return changed;
+}
+
+// What a refused read left of the job's parameters: the changes that stand, which the job made before
+// it refused (a cycle sets some values on its own set while it reads), or none.
+std::string whatStands(const std::vector<std::string>& changed) {
+    if (changed.empty()) return "its parameters are as they were";
+    std::string names;
+    for (std::size_t i = 0; i < changed.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == changed.size() ? " and " : ", ") + zxEscaped(changed[i]);
+    return "the change" + std::string(changed.size() == 1 ? " to " : "s to ") + names + " stand" +
+           (changed.size() == 1 ? "s" : "") + " (see above)";
 }
 
 void printPassThrough(vqIUnknown* job, std::FILE* out) {
@@ -109,11 +130,13 @@ std::string unconvertible(vqIUnknown* job, const vqCPrPropertySet& set) {
     return found;
 }
 
-// The entry a job took of a key the file holds more than once. The mapped reader takes the first entry
-// of a key per row, a key pass converts every entry in turn, so that the last stands; what no reader
-// claimed is kept for the next write.
+// What the job did with a key the file holds more than once, from what the readers noted in the log.
+// The mapped reader takes the first entry of a key per row; a block reader that collects every entry of
+// its keys (a contour set's exchange, one contour an entry) gathers them all; a key pass reads every
+// entry in turn, so that the last one that converts stands; what no reader claimed is kept for the
+// next write. Where the readers took the entries otherwise, only how many were taken is told.
 std::string takenOfDuplicate(vqIUnknown* job, const std::string& key, const std::vector<std::size_t>& lines,
-                             const std::vector<zxCfgRecord>& file) {
+                             const std::vector<zxCfgRecord>& file, const vqCCfgEntryLog& log) {
     vqIfPtr<vqIZxCycleJobDef1> face(job);
     auto* base = dynamic_cast<vqCCycleJobDefImp*>(face.typed());
     if (!base) return std::string();
@@ -125,15 +148,36 @@ std::string takenOfDuplicate(vqIUnknown* job, const std::string& key, const std:
     std::size_t kept = 0;
     for (const auto& param : base->unknownParams())
         kept += param.first == key ? 1 : 0;
+    const vqCCfgEntryLog::Use use = log.use(key);
     if (kept == lines.size()) return "the job took none: all are kept for the next write";
-    if (kept == 0) return "the job read each in turn: line " + std::to_string(lines.back()) + " stands";
+    if (kept == 0 && use.mnGathered == lines.size()) return "the job gathered every one, in file order";
+    if (kept == 0 && use.mnRead == lines.size()) {
+        // With failures past what the log keeps, which entry stands cannot be told.
+        if (log.failureCount() > log.failures().size()) return "the job read each in turn";
+        // The last entry whose text converted stands; one that does not convert leaves the one before.
+        auto failed = [&log, &key](std::size_t line) {
+            for (const vqCCfgEntryLog::Failure& failure : log.failures())
+                if (failure.mnLine == line && failure.msKey == key) return true;
+            return false;
+        };
+        std::size_t stands = lines.size();
+        while (stands > 0 && failed(lines[stands - 1]))
+            --stands;
+        const std::string read = "the job read each in turn: ";
+        if (stands == lines.size()) return read + "line " + std::to_string(lines.back()) + " stands";
+        if (stands == 0) return read + "none converts, so the reader's fallback stands";
+        return read + "line " + std::to_string(lines[stands - 1]) +
+               " stands, the ones after it do not convert";
+    }
+    if (kept == 0) return "the job took all of them";
     return "the job took " + std::to_string(lines.size() - kept) + " of them, " + std::to_string(kept) +
            " are kept for the next write";
 }
 
 // Every key the file holds more than once, with its lines (the header is line 1) and, after a read
-// the job accepted, which entry it took.
-void printDuplicates(vqIUnknown* job, const std::vector<zxCfgRecord>& file, bool accepted, std::FILE* out) {
+// the job accepted, what the job did with them.
+void printDuplicates(vqIUnknown* job, const std::vector<zxCfgRecord>& file, bool accepted,
+                     const vqCCfgEntryLog& log, std::FILE* out) {
     std::map<std::string, std::vector<std::size_t>> lines;
     for (std::size_t i = 0; i < file.size(); ++i)
         lines[file[i].msKey].push_back(i + 2);
@@ -142,10 +186,38 @@ void printDuplicates(vqIUnknown* job, const std::vector<zxCfgRecord>& file, bool
         std::string list;
         for (std::size_t line : at)
             list += (list.empty() ? "" : ", ") + std::to_string(line);
-        const std::string taken = accepted ? takenOfDuplicate(job, key, at, file) : std::string();
+        const std::string taken = accepted ? takenOfDuplicate(job, key, at, file, log) : std::string();
         std::fprintf(out, "  duplicate key %s on lines %s%s%s\n", zxEscaped(key).c_str(), list.c_str(),
                      taken.empty() ? "" : ": ", taken.c_str());
     }
+}
+
+// The entries a reader could not convert, as the host's log noted them ("*WCOLL_HTOL on line 2 is not
+// a number"). After a read the job accepted, each with what the reader read it as: the value its
+// variables held on, its fallback or an earlier entry's value ("read as 0.2"). Whether the job then
+// used that value is the job's own affair, which the note does not claim. After a refused read the
+// note names the entry alone.
+std::vector<std::string> conversionNotes(const vqCCfgEntryLog& log, bool accepted) {
+    using Failure = vqCCfgEntryLog::Failure;
+    std::vector<std::string> notes;
+    for (const Failure& failure : log.failures()) {
+        std::string note = zxEscaped(failure.msKey);
+        if (failure.mnLine != 0) note += " on line " + std::to_string(failure.mnLine);
+        note += failure.meKind == Failure::ePoint ? " is not three numbers" : " is not a number";
+        if (accepted) {
+            note += ": read as ";
+            note += failure.meKind == Failure::eInteger ? std::to_string(failure.mnKept)
+                                                        : zxCfgFormat::numberText(failure.mdKept[0]);
+            if (failure.meKind == Failure::ePoint)
+                note += " " + zxCfgFormat::numberText(failure.mdKept[1]) + " " +
+                        zxCfgFormat::numberText(failure.mdKept[2]);
+        }
+        notes.push_back(note);
+    }
+    if (log.failureCount() > log.failures().size())
+        notes.push_back("and " + std::to_string(log.failureCount() - log.failures().size()) +
+                        " more entries that do not convert");
+    return notes;
 }
 
 // Why the job refused a write or a read: the geometry files that could not be written, the assertions
@@ -242,6 +314,9 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
     const std::vector<zxCfgRecord> records = in->remaining();
     const std::map<std::string, std::string> before = valuesOf(*set);
     const std::size_t mark = zxMessageMark(job);
+    // What the readers meet while the job reads: entries that do not convert, and how the entries of
+    // each key were taken.
+    const vqCCfgEntryLog log;
     const int status = io->cfgRead(in->unknown(), mode, mode == kExportMode ? importer->arg() : 0);
     const std::vector<std::string> assertions = zxReportAssertions(err);
     const std::size_t skipped = status == 0 ? set->skippedInput().size() : 0;
@@ -249,13 +324,22 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
                  status != 0    ? "refused"
                  : skipped != 0 ? "taken in part"
                                 : "accepted");
-    printDuplicates(job, records, status == 0, out);
+    printDuplicates(job, records, status == 0, log, out);
+    const std::vector<std::string> notes = conversionNotes(log, status == 0);
+    for (const std::string& note : notes)
+        std::fprintf(out, "  %s\n", note.c_str());
     const std::vector<std::string> posted = zxPrintMessagesSince(job, mark, out);
-    printChanges(*set, before, out);
+    const std::vector<std::string> changed = printChanges(*set, before, out);
     if (status != 0) {
-        const std::string why = unconvertible(job, *set);
-        std::fprintf(err, "zxhost: the job refused %s%s; its parameters are as they were\n", file.c_str(),
-                     why.empty() ? explanation(job, assertions, posted).c_str() : why.c_str());
+        std::string why = unconvertible(job, *set);
+        if (why.empty() && !notes.empty()) {
+            for (const std::string& note : notes)
+                why += (why.empty() ? " (" : "; ") + note;
+            why += ")";
+        }
+        std::fprintf(err, "zxhost: the job refused %s%s; %s\n", file.c_str(),
+                     why.empty() ? explanation(job, assertions, posted).c_str() : why.c_str(),
+                     whatStands(changed).c_str());
         return 1;
     }
     printSkipped(job, *set, out);

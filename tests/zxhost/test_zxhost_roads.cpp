@@ -365,6 +365,62 @@ const RoadCase kRoads[] = {
      kNone,
      kNone,
      {}},
+    // What a read did with a key the file repeats: a block reader gathers every entry (one boundary
+    // each), a key pass reads them in turn and the last that converts stands, and of keys the job
+    // consumes otherwise (worked out afresh at every write) nothing more is claimed.
+    {"ARepeatedKeyAReaderGathersIsReportedSo",
+     {},
+     withFile("b.cfg", kCfgHead + "*BOUNDARY_EXPORT\t2\n*BOUNDARY_OBJ\tOuter\n*BOUNDARY_OBJ\tIsland\n#end\n"),
+     {"new", "Rmat", "--doc", kDoc + "rmat-boundaries.json", "--read", "b.cfg", "--mode", "5"},
+     0,
+     {"  duplicate key *BOUNDARY_OBJ on lines 3, 4: the job gathered every one, in file order\n"},
+     {},
+     {"line 4 stands"},
+     kNone,
+     {}},
+    {"ARepeatedKeyAPassReadsOrConsumesIsReportedSo",
+     {},
+     withFile("w.cfg",
+              kCfgHead + "*WCOLL_HTOL\t0.5\n*WCOLL_HTOL\tabc\n*HORIZUSTEL\t1\n*HORIZUSTEL\t2\n#end\n"),
+     {"new", "Cast", "--read", "w.cfg"},
+     0,
+     {"  duplicate key *HORIZUSTEL on lines 4, 5: the job took all of them\n",
+      "  duplicate key *WCOLL_HTOL on lines 2, 3: the job read each in turn: line 2 stands, the ones after "
+      "it "
+      "do not convert\n",
+      "  *WCOLL_HTOL on line 3 is not a number: read as 0.5\n", "  HolderClearance: 0.2 -> 0.5\n"},
+     {},
+     {"line 5 stands"},
+     kNone,
+     {}},
+    // A key a reader cannot convert takes the reader's fallback and is named with its line; only a
+    // plunge point that is no point refuses the read, and the refusal says what stands.
+    {"APlungePointThatIsNoPointRefusesTheRead",
+     {},
+     withFile("p.cfg", kCfgHead + "*ZUSTELL_PT_TCS\t1 2 x\n*ZUSTELL_OK\t1\n#end\n"),
+     {"new", "Rupp", "--read", "p.cfg"},
+     1,
+     {"read p.cfg: refused\n", "  *ZUSTELL_PT_TCS on line 2 is not three numbers\n",
+      "0 parameters changed\n"},
+     {"zxhost: the job refused p.cfg (*ZUSTELL_PT_TCS on line 2 is not three numbers); its parameters are as "
+      "they were\n"},
+     kNone,
+     kNone,
+     {}},
+    // Rupp sets the big-stepover switch and negative allowances on its own set before the planes factor,
+    // which refuses -1: those changes stand after the refusal.
+    {"ARefusedReadTellsTheChangesThatStand",
+     {},
+     withFile("f.cfg",
+              kCfgHead + "*BIG_STEPFACTOR_OUTIN\t1\n*ALLOW_NEG_ALLOWANCES\t1\n*PLANE_FACTOR\t-1\n#end\n"),
+     {"new", "Rupp", "--read", "f.cfg"},
+     1,
+     {"read f.cfg: refused\n", "  AllowNegativeAllowance: 0 -> 1\n", "  BigStepOutIn: 1\n"},
+     {"zxhost: the job refused f.cfg; the changes to AllowNegativeAllowance and BigStepOutIn stand (see "
+      "above)\n"},
+     kNone,
+     {"as they were"},
+     {}},
     {"MessagesPostedWhileALoadRestoresArePrinted",
      {{"new", "Curv", "--doc", kDoc + "curv-contours.json", "--set", "*SICHEBENE=15", "--save", "job.zxdb"}},
      nullptr,
@@ -392,6 +448,26 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, ZxhostRoads, testing::ValuesIn(kRoads),
                          [](const testing::TestParamInfo<RoadCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// "*WCOLL_HTOL" that is no number, or empty, is read as its fallback 0.2 in every cycle that reads it:
+// the read is accepted and the entry named with its line.
+TEST(ZxhostLegacyClearance, ANonNumberIsReadAsTheFallbackAndNamed) {
+    for (const char* type : {"Zfin", "Rupp", "Cast", "Stoc", "Pecl"}) {
+        for (const char* text : {"abc", ""}) {
+            const zxScratchDir dir;
+            writeFile(dir.path() + "/wc.cfg", kCfgHead + "*WCOLL_HTOL\t" + text + "\n#end\n");
+            const HostRun run = runHost(dir.path(), {"new", type, "--read", "wc.cfg", "--mode", "0"});
+            EXPECT_EQ(run.mnExit, 0) << type << " " << text << "\n" << run.msOut << run.msErr;
+            EXPECT_NE(
+                run.msOut.find("read wc.cfg in mode 0: accepted\n  *WCOLL_HTOL on line 2 is not a number: "
+                               "read as 0.2\n"),
+                std::string::npos)
+                << type << " " << text << "\n"
+                << run.msOut;
+            EXPECT_EQ(run.msErr, "") << type;
+        }
+    }
+}
 
 // The help names every option on a line of its own and points at the README.
 TEST(ZxhostHelp, ExplainsEveryOptionOnALineAndPointsAtTheReadme) {
