@@ -439,6 +439,12 @@ std::vector<std::string> zxListedMessages(vqIUnknown* job) {
     return listed;
 }
 
+void zxPrintMessageList(vqIUnknown* job, std::FILE* out) {
+    vqIZxObjMessages1* messages = job ? faceOf<vqIZxObjMessages1>(job) : nullptr;
+    if (const vqCJobMessageList* list = vqJobMessageList(messages)) printList(*list, out);
+    if (messages) messages->relRef();
+}
+
 std::vector<std::string> zxReportAssertions(std::FILE* err) {
     std::vector<std::string> expressions;
     for (const std::string& text : vqAssertLog()) {

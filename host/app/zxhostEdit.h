@@ -89,6 +89,9 @@ std::size_t zxMessageMark(vqIUnknown* job);
 std::vector<std::string> zxPrintMessagesSince(vqIUnknown* job, std::size_t mark, std::FILE* out);
 // The messages the job's list holds, each as its key and text.
 std::vector<std::string> zxListedMessages(vqIUnknown* job);
+// Prints the job's message list as the edits end with it ("job messages: 1", then a line a message);
+// nothing for a job without a list.
+void zxPrintMessageList(vqIUnknown* job, std::FILE* out);
 // Prints every assertion the module reported since the last call on err, one line each ("zxhost: the
 // module reported: pBndProj (zfinCfgIO, line 120)"), forgets them and answers their expressions.
 std::vector<std::string> zxReportAssertions(std::FILE* err);

@@ -84,6 +84,9 @@ int restoreInto(vqIUnknown* job, const std::string& tag, zxDbIStream& in, bool i
         return 1;
     }
     std::fputs(zxDescribeParameters(*set).c_str(), out);
+    // The messages it holds once open, as a user sees them with the job ("MissingRefjob" for a Zres
+    // job whose reference job the document lost), whether or not a request follows.
+    zxPrintMessageList(job, out);
     return 0;
 }
 

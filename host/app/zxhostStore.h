@@ -58,8 +58,9 @@ struct zxLoadedDocument {
 // Reads the document file: makes a new document of the stored unit with the stored objects, then for
 // each stored job a job of the type its class tag names through the module's factory, has it restore
 // itself, runs the host's consistency check on it, as on a job it makes, and prints the messages
-// posted and its parameters on out. 0; 1 with the reason on err when the file cannot be read, is no job
-// document, holds an object that does not restore, names no type the module makes or a job's restore
-// or check fails. With loaded, the document is handed over with its jobs listed; without, it goes.
+// posted, its parameters and the message list it holds on out. 0; 1 with the reason on err when the
+// file cannot be read, is no job document, holds an object that does not restore, names no type the
+// module makes or a job's restore or check fails. With loaded, the document is handed over with its
+// jobs listed; without, it goes.
 int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std::FILE* out, std::FILE* err,
                       zxLoadedDocument* loaded = nullptr);

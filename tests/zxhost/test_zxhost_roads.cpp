@@ -421,6 +421,18 @@ const RoadCase kRoads[] = {
      kNone,
      {"as they were"},
      {}},
+    // A job opened shows the messages it holds, as one made shows its table: a Zres job saved without
+    // its reference job misses it.
+    {"ALoadShowsTheMessagesTheJobHolds",
+     {{"new", "Zres", "--save", "job.zxdb"}},
+     nullptr,
+     {"load", "job.zxdb"},
+     0,
+     {"job messages: 1\n  MissingRefjob level 6 severity 4 flags 0x0: \"Missing referencejob\"\n"},
+     {},
+     kNone,
+     kNone,
+     {}},
     {"MessagesPostedWhileALoadRestoresArePrinted",
      {{"new", "Curv", "--doc", kDoc + "curv-contours.json", "--set", "*SICHEBENE=15", "--save", "job.zxdb"}},
      nullptr,
