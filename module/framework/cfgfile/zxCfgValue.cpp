@@ -6,6 +6,15 @@
 
 #include <utility>
 
+namespace {
+// A computed number that comes out as a negative zero (a zero parameter negated or scaled) is written
+// and compared as 0: the file's text of -0 says nothing the parameter holds, and reads as an integer
+// of the wrong look. Every other number stands as it is.
+double withoutNegativeZero(double value) {
+    return value == 0.0 ? 0.0 : value;
+}
+} // namespace
+
 zxCfgValue zxCfgValue::text(const char* key, std::string value) {
     zxCfgValue v;
     v.msKey = key ? key : "";
@@ -18,7 +27,7 @@ zxCfgValue zxCfgValue::number(const char* key, double value) {
     zxCfgValue v;
     v.msKey = key ? key : "";
     v.meKind = eNumber;
-    v.mdValue[0] = value;
+    v.mdValue[0] = withoutNegativeZero(value);
     return v;
 }
 
@@ -26,9 +35,9 @@ zxCfgValue zxCfgValue::point(const char* key, double x, double y, double z) {
     zxCfgValue v;
     v.msKey = key ? key : "";
     v.meKind = ePoint;
-    v.mdValue[0] = x;
-    v.mdValue[1] = y;
-    v.mdValue[2] = z;
+    v.mdValue[0] = withoutNegativeZero(x);
+    v.mdValue[1] = withoutNegativeZero(y);
+    v.mdValue[2] = withoutNegativeZero(z);
     return v;
 }
 

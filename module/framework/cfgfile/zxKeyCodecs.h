@@ -19,9 +19,10 @@ struct zxScaledKey {
     // The parameter's value for the value the file holds. A finite file value can still give a
     // quotient beyond the doubles (1e308 halved by 0.5); such a value is bad input and throws false,
     // so the read fails before it reaches the job, as a value the parameter refuses does.
+    // A file value 0 gives the parameter 0, never -0 (Curv's negation).
     double inverse(double fileValue) const {
         const double parameter = fileValue / dFactor;
         if (!std::isfinite(parameter)) throw false;
-        return parameter;
+        return parameter == 0.0 ? 0.0 : parameter;
     }
 };
