@@ -175,8 +175,9 @@ public:
     //   tool "*TOOL_DIAMETER" (the "Tool/Diameter" number, 0 without a tool); frame "*FRAME" ("1"
     //   when the job refers to a frame, else "0"); boundary set "*BOUNDARY_COUNT" (the contours of
     //   "Boundary") and in mode 5 its exchange under "*BOUNDARY_EXPORT", "*BOUNDARY_OBJ" and
-    //   "*BOUNDARY_VAL"; contour set "*CONTOURSET" (its property name, a blank, its count) and in
-    //   mode 5 its exchange under "*CONTOURSET_EXPORT", "*CONTOURSET_OBJ" and "*CONTOURSET_VAL";
+    //   "*BOUNDARY_VAL"; contour set under the key the job gives its writer and reader, "*CONTOURSET"
+    //   when it gives none (its property name, a blank, its count), and in mode 5 its exchange under
+    //   that key's "_EXPORT", "_OBJ" and "_VAL" (for "*VQX": "*VQX_EXPORT" and so on);
     //   user tool reference "*USERTOOL_REF"; tool system "*TOOLSYS_TCS" (the job's "UseTcs", 0 without it);
     //   extensions one "*EXTENSION" per extension, by name.
     // The mapped writer writes the map's rows of the mode (vqCfgRowInMode) in map order, each as its
@@ -192,7 +193,8 @@ public:
     nQarn::ifErrorStatus cfgWriteFrameParams(vqICfgOStream1* stream, int mode, vqLongArg arg);
     nQarn::ifErrorStatus cfgWriteBoundarySet(vqICfgOStream1* stream, int mode, vqLongArg arg);
     // The flags select parts of the contour data for the calculation; the stand-in records them only.
-    // property names the job's contour set, key (or, when null, name) the entry's owner.
+    // property names the job's contour set; key (or, when null, name) is the key the block goes under,
+    // "*CONTOURSET" when both are null.
     nQarn::ifErrorStatus cfgWriteContourSet(vqICfgOStream1* stream, int mode, vqLongArg arg, bool flag1,
                                             bool flag2, bool flag3, bool flag4, bool flag5, const char* name,
                                             const char* property, const char* key);
@@ -207,8 +209,9 @@ public:
                                             vqLongArg arg);
     nQarn::ifErrorStatus cfgReadBoundarySet(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode,
                                             vqLongArg arg);
+    // key is the one the block went under (the writer's key, or else its name); null: "*CONTOURSET".
     nQarn::ifErrorStatus cfgReadContourSet(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode,
-                                           vqLongArg arg);
+                                           vqLongArg arg, const char* key = nullptr);
     nQarn::ifErrorStatus cfgReadMappedParams(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode,
                                              vqLongArg arg, const _tcfgMapEntry* map);
     nQarn::ifErrorStatus cfgReadToolSysParams(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode,

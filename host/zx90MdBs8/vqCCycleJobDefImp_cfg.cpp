@@ -38,6 +38,11 @@ const vqCCfgExchangeKeys& contourSetExchange() {
     return keys;
 }
 
+// The key a contour set travels under: the one its job gives, else the stand-in's own.
+const char* contourSetKey(const char* key) {
+    return key ? key : kContourSetKey;
+}
+
 int writeItems(vqICfgOStream1& stream, const std::vector<vqCCfgItem>& items) {
     for (const vqCCfgItem& item : items)
         if (item.writeTo(stream) != 0) return nQarn::ifError;
@@ -225,17 +230,20 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::cfgWriteBoundarySet(vqICfgOStream1* stre
     return vqCfgExportContours(*stream, arg, contoursOf(*getPropertySet(), kBoundary), boundaryExchange());
 }
 
+// The block's entry and its exchange go under the key the job gives (else its name), so that the
+// job's reader, given the same key, takes them back.
 nQarn::ifErrorStatus vqCCycleJobDefImp::cfgWriteContourSet(vqICfgOStream1* stream, int mode, vqLongArg arg,
-                                                           bool, bool, bool, bool, bool, const char*,
-                                                           const char* property, const char*) {
+                                                           bool, bool, bool, bool, bool, const char* name,
+                                                           const char* property, const char* key) {
     if (vqCfgBlockFails("cfgWriteContourSet") || !stream) return nQarn::ifError;
     vqCPrPropertySet* set = getPropertySet();
     if (!set) return nQarn::ifError;
-    const std::string owner = property ? property : "";
-    const std::string text = owner + " " + std::to_string(contourCount(*set, property));
-    if (stream->writeString(kContourSetKey, text.c_str(), nullptr) != 0) return nQarn::ifError;
+    const char* owner = contourSetKey(key ? key : name);
+    const std::string text = std::string(property ? property : "") + " " +
+                             std::to_string(contourCount(*set, property));
+    if (stream->writeString(owner, text.c_str(), nullptr) != 0) return nQarn::ifError;
     if (mode != kExchangeMode) return nQarn::ifOk;
-    return vqCfgExportContours(*stream, arg, contoursOf(*set, property), contourSetExchange());
+    return vqCfgExportContours(*stream, arg, contoursOf(*set, property), vqCCfgExchangeKeys(owner));
 }
 
 nQarn::ifErrorStatus vqCCycleJobDefImp::cfgWriteMappedParams(vqICfgOStream1* stream, int mode, vqLongArg,
@@ -279,9 +287,10 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadBoundarySet(vqICfgIStream1* strea
 
 // The contour set's entry is its property name, a blank and its count.
 nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadContourSet(vqICfgIStream1* stream, vqCPrPropertySet* set,
-                                                          int mode, vqLongArg arg) {
+                                                          int mode, vqLongArg arg, const char* key) {
     if (vqCfgBlockFails("cfgReadContourSet") || !stream || !set) return nQarn::ifError;
-    return readContourBlock(*stream, getPropertySet(), *set, mode, arg, kContourSetKey, contourSetExchange(),
+    const char* owner = contourSetKey(key);
+    return readContourBlock(*stream, getPropertySet(), *set, mode, arg, owner, vqCCfgExchangeKeys(owner),
                             [](const std::string& text) { return text.substr(0, text.rfind(' ')); });
 }
 

@@ -105,7 +105,7 @@ TEST(ContourExchange, UnknownNamesAreLeftOutAndWithoutGeometryTheTargetKeepsItsC
     ASSERT_TRUE(source.mJob.set()->setPropValueAs(
         "Contour", zxCurvContourObjects({lost.get(), outline.get(), tool.get()})));
     const std::vector<zxCfgRecord> file = source.exportFile();
-    EXPECT_EQ(zxCountOf(file, "*CONTOURSET_OBJ"), 3);
+    EXPECT_EQ(zxCountOf(file, "*VQX_OBJ"), 3);
 
     zxRef<zxCurveObject> mine = addSquare(*target.mDocument, "Outline", 0);
     zxRef<zxSetObject> targetTool = zxSetObject::create(zxSetObject::eTool, "T1");
@@ -119,7 +119,7 @@ TEST(ContourExchange, UnknownNamesAreLeftOutAndWithoutGeometryTheTargetKeepsItsC
     ASSERT_EQ(target.importFile(file, 0), 0) << "no geometry asked of the importer";
     EXPECT_EQ(target.contours("Contour").count(), 2);
     const std::vector<zxCfgRecord> plain = source.exportFile(0);
-    EXPECT_EQ(zxCountOf(plain, "*CONTOURSET_EXPORT"), 0) << "no geometry asked of the exporter";
+    EXPECT_EQ(zxCountOf(plain, "*VQX_EXPORT"), 0) << "no geometry asked of the exporter";
     ASSERT_EQ(target.importFile(plain), 0);
     EXPECT_EQ(target.contours("Contour").count(), 2);
 }

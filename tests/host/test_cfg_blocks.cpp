@@ -140,8 +140,14 @@ const Block kBlocks[] = {
          return j.cfgWriteContourSet(o, 5, 0, true, true, false, false, false, nullptr, "Boundary", "*VQX");
      },
      [](vqCCastDefImp& j, vqICfgIStream1* i, vqCPrPropertySet* s) {
-         return j.cfgReadContourSet(i, s, 5, 0);
+         return j.cfgReadContourSet(i, s, 5, 0, "*VQX");
      }},
+    // Without a key or a name the set goes under the stand-in's own key, which the reader takes by default.
+    {"cfgWriteContourSet",
+     [](vqCCastDefImp& j, vqICfgOStream1* o) {
+         return j.cfgWriteContourSet(o, 5, 0, true, true, false, false, false, nullptr, "Boundary", nullptr);
+     },
+     [](vqCCastDefImp& j, vqICfgIStream1* i, vqCPrPropertySet* s) { return j.cfgReadContourSet(i, s, 5, 0); }},
     {"cfgWriteMappedParams",
      [](vqCCastDefImp& j, vqICfgOStream1* o) {
          return j.cfgWriteMappedParams(o, 3, 0, vqCCastDefImp::kCfgMap);

@@ -6,6 +6,10 @@
 #include "curvMapExpected.h"
 
 #include "vqCfgBlockProbe.h"
+#include "zxDocDescription.h"
+#include "zxDocument.h"
+#include "zxJobExporter.h"
+#include "zxJobImporter.h"
 #include "vqCfgBlocks.h"
 #include "vqFileWriteProbe.h"
 #include "zxCfgFileKit.h"
@@ -328,12 +332,57 @@ TEST_F(CurvCfg, ModeFiveExchangesTheContoursWithoutAFile) {
     const std::vector<zxCfgRecord> file = write(5);
     EXPECT_TRUE(std::filesystem::is_empty(mDir));
     EXPECT_EQ(zxCountOf(file, "*BOUNDARY"), 0);
-    EXPECT_EQ(zxCountOf(file, "*CONTOURSET"), 1);
+    EXPECT_EQ(zxCountOf(file, "*VQX"), 1);
     vqClearCfgBlockCalls();
     ASSERT_EQ(read(file, 5), 0);
     const std::vector<std::string> calls = vqCfgBlockCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "cfgReadContourSet"), calls.end());
     EXPECT_TRUE(passThrough().empty());
+}
+
+// Mode 5 between two documents of the contours fixture: the contour set goes out under the cycle's own
+// key, each contour by the name the exporter gives it, and comes back into a job of the other document
+// as that document's contours of those names.
+TEST_F(CurvCfg, ModeFiveCarriesTheContoursUnderItsKeyIntoAnotherDocument) {
+    const std::string fixture = ZX_TEST_DATA_DIR "/doc/curv-contours.json";
+    zxDocDescription description;
+    std::string error;
+    ASSERT_TRUE(zxLoadDocDescription(fixture, *mDocument, description, error)) << error;
+    ASSERT_TRUE(zxAttachDocRefs(description, *mDocument, *mJob.set(), error)) << error;
+    zxRef<zxJobExporter> exporter = zxJobExporter::create(vqIZxJobExport::eExportGeometry);
+    for (zxDocObject* object : mDocument->objects())
+        exporter->setName(object->identity(), object->docName());
+    zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
+    ASSERT_EQ(mJob->cfgWrite(out->unknown(), 5, exporter->arg()), 0);
+    const std::vector<zxCfgRecord> file = out->records();
+    ASSERT_NE(zxValueOf(file, "*VQX"), nullptr);
+    EXPECT_EQ(*zxValueOf(file, "*VQX"), "Contour 2");
+    ASSERT_NE(zxValueOf(file, "*VQX_EXPORT"), nullptr);
+    EXPECT_EQ(*zxValueOf(file, "*VQX_EXPORT"), "2");
+    std::vector<std::string> names;
+    for (const zxCfgRecord& r : file) {
+        if (r.msKey == "*VQX_OBJ") names.push_back(r.msValue);
+        EXPECT_EQ(r.msKey.rfind("*CONTOURSET", 0), std::string::npos) << r.msKey;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Pocket", "Ridge"}));
+
+    zxRef<zxDocument> other = zxDocument::metric();
+    zxDocDescription otherDescription;
+    ASSERT_TRUE(zxLoadDocDescription(fixture, *other, otherDescription, error)) << error;
+    CurvJob target(other->model());
+    zxRef<zxJobImporter> importer = zxJobImporter::create(vqIZxJobImport::eImportGeometry);
+    for (zxDocObject* object : other->objects())
+        importer->addGeometry(object->docName(), object->identity());
+    ASSERT_EQ(zxReadCfg(target.get(), file, 5, importer->arg()), 0);
+    vqCContourSet read;
+    ASSERT_TRUE(propGet(target.set(), "Contour", read));
+    ASSERT_EQ(read.count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        zxDocObject* object = other->findObject(names[i]);
+        ASSERT_NE(object, nullptr) << names[i];
+        EXPECT_EQ(read.find(object->identity()), i) << names[i];
+    }
+    EXPECT_TRUE(target->unknownParams().empty()) << "the contour set's entries are the reader's";
 }
 
 // Reading a full file back and writing it again gives the same file; what the job writes afresh (the
