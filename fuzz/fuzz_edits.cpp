@@ -186,17 +186,25 @@ std::string written(const zxFuzzJob& job, zxFuzzDocument& document, int mode) {
 // The file written in the mode, read into another job, written again. The full file (mode 3) is read
 // into a fresh job; a file of another mode carries only part of the job (Pecl's reference allowance is
 // written in every mode, its reference tool only in modes 2 to 5), so it is read into a job that first
-// restored the edited job's stored bytes.
+// restored the edited job's stored bytes. That job reopens the edited one as run() does, with nobody's
+// consent: a user who agreed would have the rules run whole over stored values that a rule cut short
+// by a refusal left (Zfin's tool-type rule keeps a cutter type and never reaches the holder check), and
+// the values the whole rule narrows would then refuse the stored ones. The read asks as typed input
+// does, and the user agrees.
 std::string rewritten(const std::string& file, std::optional<long> id, const zxCycleTraits& cycle,
                       zxFuzzDocument& document, int mode, const std::string& stored,
                       const std::shared_ptr<zxObjectRegistry>& registry) {
     const bool full = mode == 3;
+    std::optional<vqCMessageUserScope> reopening;
+    if (!full) reopening.emplace();
     zxFuzzJob again(cycle, document, full);
     if (!full) {
         zxRef<zxDbIStream> restoring = zxDbIStream::fromBytes(stored, registry);
         zxFuzzRequire(again->restore(restoring->stream()) == 0,
                       "a fresh job does not restore the edited job");
     }
+    reopening.reset();
+    const zxFuzzAgreeingUser readingBack;
     // The job's id is its own in the document, not a parameter the file hands on; the fresh job stands in
     // for the same job.
     if (id) propSet(again.set(), "*JOBID", *id);
