@@ -15,13 +15,15 @@
 // entries (up to a TAB the key, after it the value), so the reader also meets what the stream refuses.
 //
 // What must hold: a read that fails of itself (its stream not broken by the header, no question refused)
-// leaves the job's parameters as they were, every read leaves every value within its allowed values, and
-// no write, failed or not, changes the parameters; a read leaves no rule running and the loading mode 0;
-// unless a failure was injected into it, the mode-3 write of a job that read a well-formed file succeeds
-// (a job whose boundary projection is enabled without an object, one without the profiles or contours
-// it machines, or one without a link to the reference job it follows, excepted); the status check against the
-// job's own mode-3 file finds it up to date; a fresh job reads that file and then holds the same parameters
-// (values, flags, allowed values) as far as the file carries them; no job is left alive.
+// leaves the job's parameters as they were, every read leaves every value within its allowed values and
+// no reference chain that leads back to the job, and no write, failed or not, changes the parameters; a
+// read leaves no rule running and the loading mode 0; unless a failure was injected into it, the mode-3
+// write of a job that read a well-formed file succeeds (a job whose boundary projection is enabled
+// without an object, one without the profiles or contours it machines, or one without a link to the
+// reference job it follows, excepted); the status check against the job's own mode-3 file finds it up to
+// date; a fresh job reads that file and then holds the same parameters (values, flags, allowed values) as
+// far as the file carries them, or, after a question refused to the job, the same as another fresh job
+// that reads the fresh job's mode-3 file; no job is left alive.
 #include "zxFuzzKit.h"
 
 #include "vqCPofStatusHelp.h"
@@ -36,6 +38,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -158,6 +161,13 @@ void run(zxFuzzInput& input) {
     if (!outside.empty())
         outside = zxFuzzOutsideAllowed(*job.set(), zxFuzzOutsideInNewJob(cycle, document, attach));
     zxFuzzRequire(outside.empty(), "a value outside its allowed values after a read", outside);
+    // A link that leads back to the job is refused wherever it would be made, also by a mode-5 read.
+    std::vector<const vqCPrPropertySet*> chain;
+    for (const vqCPrPropertySet* linked = zxRefJobSet(job.set()); linked; linked = zxRefJobSet(linked)) {
+        zxFuzzRequire(linked != job.set(), "after a read the job's reference chain leads back to the job");
+        if (std::find(chain.begin(), chain.end(), linked) != chain.end()) break;
+        chain.push_back(linked);
+    }
     if (version != 0) job.set()->remove("RestoreFromVersion");
     // The job's own files are read back by a user who agrees to what they hold.
     if (!user) user.emplace();
@@ -204,15 +214,21 @@ void run(zxFuzzInput& input) {
                 (document.reference() ? ", the reference job's " + std::to_string(referenceCheck) : ""),
             changed);
 
-    zxFuzzJob again(cycle, document, attach);
-    zxRef<zxCfgIStream> back = zxCfgIStream::fromText(full.out->text());
-    zxFuzzRequire(static_cast<bool>(back), "the job's own mode-3 file is no parameter file");
-    zxFuzzRequire(again->cfgRead(back->unknown(), 3, 0) == 0, "a fresh job does not read the mode-3 file");
+    // A fresh job that reads a mode-3 file, with the user who agrees.
+    const auto reading = [&](const std::string& file) {
+        auto fresh = std::make_unique<zxFuzzJob>(cycle, document, attach);
+        zxRef<zxCfgIStream> back = zxCfgIStream::fromText(file);
+        zxFuzzRequire(static_cast<bool>(back), "the job's own mode-3 file is no parameter file");
+        zxFuzzRequire((*fresh)->cfgRead(back->unknown(), 3, 0) == 0,
+                      "a fresh job does not read the mode-3 file");
+        return fresh;
+    };
+    const std::unique_ptr<zxFuzzJob> again = reading(full.out->text());
     // Every read gives the job a "BigStepOutIn" of its own, 0 for a file without the switch: one that a
     // job without a good read lacks stands for the same.
     short bigStep = -1;
-    if (!job.set()->exists("BigStepOutIn") && propGet(again.set(), "BigStepOutIn", bigStep) && bigStep == 0)
-        again.set()->remove("BigStepOutIn");
+    if (!job.set()->exists("BigStepOutIn") && propGet(again->set(), "BigStepOutIn", bigStep) && bigStep == 0)
+        again->set()->remove("BigStepOutIn");
     // The parameters the mode-3 file does not carry (the automatic check's, the job id) are the fresh
     // job's own.
     std::vector<std::string> uncarried;
@@ -226,17 +242,39 @@ void run(zxFuzzInput& input) {
     short allowPathComp = 1;
     if (propGet(job.set(), "AllowPathComp", allowPathComp) && allowPathComp == 0)
         uncarried.push_back("PathCompensation");
-    // Nor does it carry the geometry a mode-5 read imports by name in place of what the document gave
-    // the job: the fresh job keeps the document's, and reads the geometry files' names only.
-    if (mode == 5)
-        for (const char* geometry : {"Profile", "ProfilesFlow", "Synclines", "Contour", "Boundary"})
-            uncarried.push_back(geometry);
     // The file carries values, not the order of the set: the links come in by other ways (a mode-5
     // import, a reference job's link, a read the user stopped before the frame conversion), so they are
     // compared whatever their order.
-    const auto listed = [&](const zxFuzzJob& j) { return zxFuzzSortedLines(zxFuzzParameters(j, uncarried)); };
+    const auto listed = [](const zxFuzzJob& j, const std::vector<std::string>& skip,
+                           const std::vector<std::string>& valueOnly) {
+        return zxFuzzSortedLines(zxFuzzParameters(j, skip, valueOnly));
+    };
+    // After a refused question the job can hold what its rules, run whole, would not leave: a rule that
+    // catches the refusal keeps the edit and skips its later steps (Zfin's tool-type rule keeps the type
+    // and never fixes what follows it), and a refused edit puts its value back without what the rules
+    // cleared for it. The fresh job's read runs them whole for the agreeing user, so the fresh job is
+    // then held to itself: another fresh job that reads its mode-3 file holds what it holds.
+    if (zxFuzzRefusedQuestion(job)) {
+        const Written refile = write(*again, document, 3, false, 0);
+        zxFuzzRequire(refile.status == 0, "a fresh job that read the mode-3 file does not write it");
+        const std::unique_ptr<zxFuzzJob> third = reading(refile.out->text());
+        zxFuzzRequireSame(listed(*again, uncarried, {}), listed(*third, uncarried, {}),
+                          "after a refused question, a fresh job that read the fresh job's mode-3 file holds "
+                          "other parameters");
+        return;
+    }
+    // Nor does it carry what a mode-5 read imports in place of what the document gave the job: the
+    // geometry it imports by name and the link to the reference job, which the fresh job keeps as the
+    // document gave them, and what follows the imported geometry, the allowed values of Scal's
+    // "InfeedMode" (open or closed profiles).
+    std::vector<std::string> valueOnly;
+    if (mode == 5) {
+        for (const char* imported : {"Profile", "ProfilesFlow", "Synclines", "Contour", "Boundary", "Refjob"})
+            uncarried.push_back(imported);
+        if (std::string(cycle.pszId) == "Scal") valueOnly.push_back("InfeedMode");
+    }
     zxFuzzRequireSame(
-        listed(job), listed(again),
+        listed(job, uncarried, valueOnly), listed(*again, uncarried, valueOnly),
         "a fresh job that read the mode-3 file holds other parameters (the first read answered " +
             std::to_string(status) + ")");
 }

@@ -280,18 +280,20 @@ private:
 };
 
 // The job's parameters, one line each in the set's order: name, value (a link: the name of the set it
-// reaches), flags and allowed values, as the command-line host prints them; the names in skip left out.
-inline std::string zxFuzzParameters(const zxFuzzJob& job, const std::vector<std::string>& skip = {}) {
+// reaches), flags and allowed values, as the command-line host prints them; the names in skip left out,
+// and those in valueOnly without their allowed values.
+inline std::string zxFuzzParameters(const zxFuzzJob& job, const std::vector<std::string>& skip = {},
+                                    const std::vector<std::string>& valueOnly = {}) {
     if (!job.set()) return "no set";
+    const auto among = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
     std::string text;
     const vqCPrPropertySet& set = *job.set();
     for (unsigned i = 0; i < set.count(); ++i) {
         const vqPrProperty& p = *set.property(i);
         const std::string name = p.getName();
-        bool skipped = false;
-        for (const std::string& s : skip)
-            skipped = skipped || s == name;
-        if (skipped) continue;
+        if (among(skip, name)) continue;
         std::string value = "-";
         if (p.isLink())
             value = p.target() ? "-> " + zxEscaped(p.target()->getName()) : "-> none";
@@ -300,8 +302,9 @@ inline std::string zxFuzzParameters(const zxFuzzJob& job, const std::vector<std:
         char flags[16];
         std::snprintf(flags, sizeof flags, "0x%X",
                       static_cast<unsigned>(static_cast<unsigned short>(p.getFlags())));
-        text +=
-            name + " = " + value + ", flags " + flags + ", allowed " + zxAllowedText(p.restrictions()) + "\n";
+        text += name + " = " + value + ", flags " + flags;
+        text += among(valueOnly, name) ? std::string("\n")
+                                       : ", allowed " + zxAllowedText(p.restrictions()) + "\n";
     }
     return text;
 }
