@@ -187,7 +187,9 @@ public:
     // parameter; an entry whose text does not convert fails the read.
     // The pass-through store: cfgReadUnknownParams consumes every entry still held and keeps them, in
     // order, in place of what it kept before, all but the entries of the base's own block keys above,
-    // which every write writes afresh; cfgWriteUnknownParams writes them back as texts.
+    // which every write writes afresh, and those of a contour set under the key its job gives (an entry
+    // whose text is the name of one of the job's contour sets and a count, and that key's exchange
+    // entries); cfgWriteUnknownParams writes them back as texts.
     nQarn::ifErrorStatus cfgWriteUnknownParams(vqICfgOStream1* stream, int mode, vqLongArg arg);
     nQarn::ifErrorStatus cfgWriteToolParams(vqICfgOStream1* stream, int mode, vqLongArg arg);
     nQarn::ifErrorStatus cfgWriteFrameParams(vqICfgOStream1* stream, int mode, vqLongArg arg);

@@ -136,6 +136,16 @@ const vqCContourSet* contoursOf(const vqCPrPropertySet& set, const char* name) {
     return exactGenValue<vqCContourSet>(*property->value());
 }
 
+// Whether text is a contour-set block's entry: the name of one of the set's contour-set parameters, a
+// blank and a count.
+bool namesContourSet(const vqCPrPropertySet& set, const std::string& text) {
+    const std::size_t blank = text.rfind(' ');
+    if (blank == std::string::npos || blank == 0 || blank + 1 == text.size()) return false;
+    for (std::size_t i = blank + 1; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return contoursOf(set, text.substr(0, blank).c_str()) != nullptr;
+}
+
 // The number of contours in the set's contour-set parameter; 0 when it has none.
 int contourCount(const vqCPrPropertySet& set, const char* name) {
     const vqCContourSet* contours = contoursOf(set, name);
@@ -239,8 +249,8 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::cfgWriteContourSet(vqICfgOStream1* strea
     vqCPrPropertySet* set = getPropertySet();
     if (!set) return nQarn::ifError;
     const char* owner = contourSetKey(key ? key : name);
-    const std::string text = std::string(property ? property : "") + " " +
-                             std::to_string(contourCount(*set, property));
+    const std::string text =
+        std::string(property ? property : "") + " " + std::to_string(contourCount(*set, property));
     if (stream->writeString(owner, text.c_str(), nullptr) != 0) return nQarn::ifError;
     if (mode != kExchangeMode) return nQarn::ifOk;
     return vqCfgExportContours(*stream, arg, contoursOf(*set, property), vqCCfgExchangeKeys(owner));
@@ -369,6 +379,27 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadUnknownParams(vqICfgIStream1* str
         return 1;
     });
     if (result != nQarn::ifOk) return result;
+    // A contour set goes under the key its job gives, which this reader is not told: its block is known
+    // by its entry, the name of one of the job's contour sets and a count. Outside mode 5 its job does
+    // not read the block, and kept here it would go out again ahead of the block the next write writes.
+    const vqCPrPropertySet* own = getPropertySet();
+    std::vector<vqCCfgExchangeKeys> blocks;
+    std::vector<std::string> blockKeys;
+    for (const auto& [key, text] : kept)
+        if (own && namesContourSet(*own, text)) {
+            blockKeys.push_back(key);
+            blocks.emplace_back(key);
+        }
+    const auto inBlock = [&](const std::string& key) {
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            if (key == blockKeys[i] || key == blocks[i].msExport || key == blocks[i].msObject ||
+                key == blocks[i].msValue)
+                return true;
+        return false;
+    };
+    kept.erase(
+        std::remove_if(kept.begin(), kept.end(), [&](const auto& entry) { return inBlock(entry.first); }),
+        kept.end());
     mUnknownParams = std::move(kept);
     return nQarn::ifOk;
 }

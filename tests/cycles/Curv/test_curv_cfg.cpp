@@ -342,7 +342,7 @@ TEST_F(CurvCfg, ModeFiveExchangesTheContoursWithoutAFile) {
 
 // Mode 5 between two documents of the contours fixture: the contour set goes out under the cycle's own
 // key, each contour by the name the exporter gives it, and comes back into a job of the other document
-// as that document's contours of those names.
+// as that document's contours of those names; a read in another mode keeps nothing of it.
 TEST_F(CurvCfg, ModeFiveCarriesTheContoursUnderItsKeyIntoAnotherDocument) {
     const std::string fixture = ZX_TEST_DATA_DIR "/doc/curv-contours.json";
     zxDocDescription description;
@@ -383,6 +383,18 @@ TEST_F(CurvCfg, ModeFiveCarriesTheContoursUnderItsKeyIntoAnotherDocument) {
         EXPECT_EQ(read.find(object->identity()), i) << names[i];
     }
     EXPECT_TRUE(target->unknownParams().empty()) << "the contour set's entries are the reader's";
+
+    // Read in another mode, where the job does not read its contour set, the block is no pass-through
+    // either: the next mode-5 write carries it once.
+    ASSERT_EQ(zxReadCfg(target.get(), file, 3), 0);
+    EXPECT_TRUE(target->unknownParams().empty());
+    zxRef<zxJobExporter> otherExporter = zxJobExporter::create(vqIZxJobExport::eExportGeometry);
+    for (zxDocObject* object : other->objects())
+        otherExporter->setName(object->identity(), object->docName());
+    zxRef<zxCfgOStream> again = zxCfgOStream::overMemory();
+    ASSERT_EQ(target->cfgWrite(again->unknown(), 5, otherExporter->arg()), 0);
+    EXPECT_EQ(zxCountOf(again->records(), "*VQX"), 1);
+    EXPECT_EQ(zxCountOf(again->records(), "*VQX_OBJ"), 2);
 }
 
 // Reading a full file back and writing it again gives the same file; what the job writes afresh (the
