@@ -175,9 +175,10 @@ public:
     //   tool "*TOOL_DIAMETER" (the "Tool/Diameter" number, 0 without a tool); frame "*FRAME" ("1"
     //   when the job refers to a frame, else "0"); boundary set "*BOUNDARY_COUNT" (the contours of
     //   "Boundary") and in mode 5 its exchange under "*BOUNDARY_EXPORT", "*BOUNDARY_OBJ" and
-    //   "*BOUNDARY_VAL"; contour set under the key the job gives its writer and reader, "*CONTOURSET"
-    //   when it gives none (its property name, a blank, its count), and in mode 5 its exchange under
-    //   that key's "_EXPORT", "_OBJ" and "_VAL" (for "*VQX": "*VQX_EXPORT" and so on);
+    //   "*BOUNDARY_VAL"; contour set under the key the job gives its writer, "*CONTOURSET" when it
+    //   gives none (its property name, a blank, its count), and in mode 5 its exchange under that
+    //   key's "_EXPORT", "_OBJ" and "_VAL" (for "*VQX": "*VQX_EXPORT" and so on); its reader, which is
+    //   given no key, knows the block by that entry and takes the exchange entries after it;
     //   user tool reference "*USERTOOL_REF"; tool system "*TOOLSYS_TCS" (the job's "UseTcs", 0 without it);
     //   extensions one "*EXTENSION" per extension, by name.
     // The mapped writer writes the map's rows of the mode (vqCfgRowInMode) in map order, each as its
@@ -211,9 +212,9 @@ public:
                                             vqLongArg arg);
     nQarn::ifErrorStatus cfgReadBoundarySet(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode,
                                             vqLongArg arg);
-    // key is the one the block went under (the writer's key, or else its name); null: "*CONTOURSET".
+    // The contour set's block is found by its entry, whatever key its job gave the writer.
     nQarn::ifErrorStatus cfgReadContourSet(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode,
-                                           vqLongArg arg, const char* key = nullptr);
+                                           vqLongArg arg);
     nQarn::ifErrorStatus cfgReadMappedParams(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode,
                                              vqLongArg arg, const _tcfgMapEntry* map);
     nQarn::ifErrorStatus cfgReadToolSysParams(vqICfgIStream1* stream, vqCPrPropertySet* set, int mode,

@@ -295,13 +295,32 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadBoundarySet(vqICfgIStream1* strea
                             [](const std::string&) { return std::string(kBoundary); });
 }
 
-// The contour set's entry is its property name, a blank and its count.
+// The contour set's entry is its property name, a blank and its count, under the key its job gave
+// the writer, which the reader is not told: the block is known by that entry ("*CONTOURSET", or the
+// name of one of the job's contour sets and a count), and its exchange entries, which the writer puts
+// after it, by that entry's key.
 nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadContourSet(vqICfgIStream1* stream, vqCPrPropertySet* set,
-                                                          int mode, vqLongArg arg, const char* key) {
+                                                          int mode, vqLongArg arg) {
     if (vqCfgBlockFails("cfgReadContourSet") || !stream || !set) return nQarn::ifError;
-    const char* owner = contourSetKey(key);
-    return readContourBlock(*stream, getPropertySet(), *set, mode, arg, owner, vqCCfgExchangeKeys(owner),
-                            [](const std::string& text) { return text.substr(0, text.rfind(' ')); });
+    const vqCPrPropertySet* own = getPropertySet();
+    std::string text;
+    std::optional<vqCCfgExchangeKeys> keys;
+    vqCCfgExchange exchange;
+    const int result = keyPass(*stream, [&](const vqCCfgEntry& entry) {
+        if (!keys) {
+            if (!entry.hasKey(kContourSetKey) && !(own && namesContourSet(*own, entry.value()))) return 0;
+            text = entry.value();
+            keys.emplace(entry.key());
+            return 1;
+        }
+        if (!keys->has(entry)) return 0;
+        if (entry.hasKey(keys->msExport.c_str())) exchange.mbExported = true;
+        exchange.take(entry);
+        return 1;
+    });
+    if (result != nQarn::ifOk || mode != kExchangeMode || !own || !keys) return result;
+    const std::string property = text.substr(0, text.rfind(' '));
+    return vqCfgImportContours(exchange, *keys, arg, *own, *set, property.c_str());
 }
 
 nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadToolSysParams(vqICfgIStream1* stream, vqCPrPropertySet* set,

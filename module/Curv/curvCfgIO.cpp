@@ -186,7 +186,7 @@ nQarn::ifErrorStatus vqCCurvDefImp::writeBoundaryFile(zxCfgWriter& w) {
 nQarn::ifErrorStatus vqCCurvDefImp::readContourSetForMode5(zxCfgReader& r) {
     if (r.mode() != kExchangeMode) return nQarn::ifOk;
     r.rewind();
-    return cfgReadContourSet(&r.in(), r.temporary(), r.mode(), r.arg(), kContourExchangeKey);
+    return cfgReadContourSet(&r.in(), r.temporary(), r.mode(), r.arg());
 }
 
 nQarn::ifErrorStatus vqCCurvDefImp::cfgWrite(vqIUnknown* stream, int mode, vqLongArg arg) {

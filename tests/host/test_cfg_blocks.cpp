@@ -140,9 +140,9 @@ const Block kBlocks[] = {
          return j.cfgWriteContourSet(o, 5, 0, true, true, false, false, false, nullptr, "Boundary", "*VQX");
      },
      [](vqCCastDefImp& j, vqICfgIStream1* i, vqCPrPropertySet* s) {
-         return j.cfgReadContourSet(i, s, 5, 0, "*VQX");
+         return j.cfgReadContourSet(i, s, 5, 0);
      }},
-    // Without a key or a name the set goes under the stand-in's own key, which the reader takes by default.
+    // Without a key or a name the set goes under the stand-in's own key; the reader finds either by its entry.
     {"cfgWriteContourSet",
      [](vqCCastDefImp& j, vqICfgOStream1* o) {
          return j.cfgWriteContourSet(o, 5, 0, true, true, false, false, false, nullptr, "Boundary", nullptr);
