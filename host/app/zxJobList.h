@@ -24,10 +24,11 @@ class vqIZxCycleJobDef1;
 // Removing a job takes its set out of the list's set, which first asks every set that refers to it
 // (kind 5 on "<reference>/.", a dependent job's "Refjob/."): a refusal vetoes the removal and both jobs
 // stay. A dependent job that accepts may take its own set out of the list's set while it is asked; the
-// list then drops that job too. A job whose set leaves the list's set, by the list or by anyone, is no
-// longer listed; the list gives its reference back only once the outermost remove() has ended (a set
-// taken out some other way, at the next remove() or clear()), so that no job is destroyed while one of
-// its own handlers runs (a job's set lives as long as its job).
+// set carries that out once the job asked about is out, and the list then drops that job too, so a
+// chain of dependent jobs leaves one after another. A job whose set leaves the list's set, by the list
+// or by anyone, is no longer listed; the list gives its reference back only once the outermost
+// remove() has ended (a set taken out some other way, at the next remove() or clear()), so that no job
+// is destroyed while one of its own handlers runs (a job's set lives as long as its job).
 class zxJobList : public vqIZxJoblist1, public vqIZxJoblist2, public vqIUnknownImp {
 public:
     static zxRef<zxJobList> create();

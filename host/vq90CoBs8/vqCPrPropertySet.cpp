@@ -125,6 +125,20 @@ int vqCPrPropertySet::vqCPrTmpNotifOverwrite::enableNotifications(int mode) {
     return mpSet ? mpSet->enableNotifications(mode) : 0;
 }
 
+struct vqCPrPropertySet::ChildRemovals {
+    const vqPrProperty* running = nullptr;
+    // The removals asked for meanwhile, in order; those before next are done.
+    std::vector<PropPtr> waiting;
+    std::size_t next = 0;
+
+    bool holds(const vqPrProperty* p) const {
+        if (p == running) return true;
+        for (std::size_t i = next; i < waiting.size(); ++i)
+            if (waiting[i].get() == p) return true;
+        return false;
+    }
+};
+
 vqCPrPropertySet::vqCPrPropertySet(const char* name) : mName(name) {
     ++liveSetNames()[mName.str()];
 }
@@ -585,7 +599,39 @@ bool vqCPrPropertySet::removeLocal(const std::string& name) {
     const PropPtr* indexed = findLocal(name);
     if (!indexed) return false;
     const PropPtr p = *indexed;
-    if (p->meKind == vqPrProperty::eChild && p->mpTarget && !p->mpTarget->announceErase()) return false;
+    if (p->meKind != vqPrProperty::eChild || !p->mpTarget) return removeProperty(name, p);
+    if (mpChildRemovals) {
+        if (mpChildRemovals->holds(p.get())) return false;
+        mpChildRemovals->waiting.push_back(p);
+        return true;
+    }
+    mpChildRemovals = std::make_unique<ChildRemovals>();
+    bool removed = false;
+    try {
+        removed = removeChild(p);
+        while (mpChildRemovals->next < mpChildRemovals->waiting.size()) {
+            // Held here: the list may grow while the child goes.
+            const PropPtr next = mpChildRemovals->waiting[mpChildRemovals->next++];
+            const PropPtr* now = findLocal(next->mName.str());
+            if (now && *now == next && next->mpTarget) removeChild(next);
+        }
+    } catch (...) {
+        mpChildRemovals.reset();
+        throw;
+    }
+    mpChildRemovals.reset();
+    return removed;
+}
+
+// The child's removal once the sets referring to it have agreed.
+bool vqCPrPropertySet::removeChild(const PropPtr& p) {
+    mpChildRemovals->running = p.get();
+    const bool removed = p->mpTarget->announceErase() && removeProperty(p->mName.str(), p);
+    mpChildRemovals->running = nullptr;
+    return removed;
+}
+
+bool vqCPrPropertySet::removeProperty(const std::string& name, const PropPtr& p) {
     if (!deliver(eWillRemove, name.c_str())) return false;
     const long index = indexOf(p.get());
     // A handler may already have removed it.

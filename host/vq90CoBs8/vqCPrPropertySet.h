@@ -157,7 +157,14 @@ public:
     // The set a link refers to (null for a reference to no set): false when name reaches no link.
     bool getSet(const char* name, vqCPrPropertySet*& out) const;
 
-    // Removes a property. Removing a child first asks the sets referring to the child (kind 5).
+    // Removes a property. Removing a child first asks the sets referring to the child (kind 5). One
+    // that accepts may ask for its own removal from this set in turn (a dependent job following its
+    // reference job out of the list), which may ask the next one, down a chain of any length: a
+    // child's removal asked for while another child of this set is being removed waits, answering
+    // true, and is carried out once that one has ended, each in the order asked, so that no chain
+    // nests one removal inside another. A removal of the child already being removed, or already
+    // waiting, does nothing and answers false. A waiting child that left meanwhile is not removed,
+    // and one that is refused then stays, as it would have stayed had it been removed at once.
     bool remove(const char* name);
     bool exists(const char* name) const;
 
@@ -236,6 +243,8 @@ private:
     eOutcome replaceContent(const PropPtr& property, vqPrProperty& replacement);
     bool replaceRestriction(const PropPtr& property, std::unique_ptr<vqCValResBase>& holder);
     bool removeLocal(const std::string& name);
+    bool removeChild(const PropPtr& property);
+    bool removeProperty(const std::string& name, const PropPtr& property);
     bool canAdopt(const vqCPrPropertySet* child, const vqPrProperty* replaced) const;
 
     void attach(vqPrProperty& property);
@@ -277,6 +286,9 @@ private:
     std::vector<vqPrPropSetReactor*> mViews;
     // The reference properties of other sets that refer to this set.
     std::vector<vqPrProperty*> mReferrers;
+    // While a child is being removed: that child's link and the removals asked for meanwhile.
+    struct ChildRemovals;
+    std::unique_ptr<ChildRemovals> mpChildRemovals;
     std::vector<vqCPrUndoRecord> mUndo;
     // The room an emptied record keeps, for the few records of an edit.
     static constexpr std::size_t kKeptUndoRoom = 16;

@@ -636,6 +636,61 @@ TEST_F(PropertySet, AHandlerOfTheEraseMayRemoveItsOwnSetFromTheSameParent) {
     EXPECT_EQ(set.parent(), nullptr);
 }
 
+// A set that refers to itself is asked about its own removal, and its handler removes it again: that
+// nested removal does nothing, and the set leaves once.
+TEST_F(PropertySet, ASetThatRefersToItselfLeavesItsParentOnce) {
+    vqCPrPropertySet list("Joblist");
+    list.setChild("Job", &set);
+    set.set(vqPrPropRef("Refjob", &set, &set));
+    int asked = 0;
+    job.actions["onErase"] = [&](const char*) {
+        ++asked;
+        EXPECT_FALSE(set.parent()->remove(set.getName())) << "already going";
+    };
+    EXPECT_TRUE(list.remove("Job"));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(list.count(), 0u);
+    EXPECT_EQ(set.parent(), nullptr);
+}
+
+// Each dependent set of a chain removes itself when it is asked about the set it refers to: the
+// removal it asks for waits until the one running has ended, so the chain leaves one set after the
+// other, each asked once, and a refusal keeps the refusing set and the one it refers to.
+TEST_F(PropertySet, AChainOfDependentSetsLeavesOneAfterTheOther) {
+    for (const bool lastRefuses : {false, true}) {
+        log.clear();
+        vqCPrPropertySet list("Joblist"), first("First");
+        Job secondJob(log, "second "), thirdJob(log, "third ");
+        vqCPrPropertySet second("Second"), third("Third");
+        second.setController(&secondJob);
+        third.setController(&thirdJob);
+        for (vqCPrPropertySet* s : {&first, &second, &third})
+            list.setChild(s->getName(), s);
+        second.set(vqPrPropRef("Refjob", &second, &first));
+        third.set(vqPrPropRef("Refjob", &third, &second));
+        std::vector<std::string> left;
+        secondJob.actions["onErase"] = [&](const char*) {
+            EXPECT_TRUE(list.remove("Second")) << "waits";
+            EXPECT_EQ(second.parent(), &list) << "still there while First goes";
+        };
+        thirdJob.actions["onErase"] = [&](const char*) {
+            if (lastRefuses) throw false;
+            list.remove("Third");
+        };
+        EXPECT_TRUE(list.remove("First"));
+        for (unsigned i = 0; i < list.count(); ++i)
+            left.push_back(list.property(i)->getName());
+        EXPECT_EQ(left,
+                  lastRefuses ? (std::vector<std::string>{"Second", "Third"}) : std::vector<std::string>{});
+        std::vector<std::string> asked;
+        for (const std::string& line : log)
+            if (line.find("onErase") != std::string::npos) asked.push_back(line);
+        EXPECT_EQ(asked, (std::vector<std::string>{"second onErase Refjob/.", "third onErase Refjob/."}));
+        for (vqCPrPropertySet* s : {&second, &third})
+            s->setController(nullptr);
+    }
+}
+
 TEST_F(PropertySet, ADestroyedSetLeavesReferencesToNoSetAndTellsItsViews) {
     Logging view(log, "view ");
     auto tool = std::make_unique<vqCPrPropertySet>("Tool1");
