@@ -94,8 +94,10 @@ void zxJobList::releaseDropped() {
 void zxJobList::clear() {
     std::vector<vqIZxCycleJobDef1*> jobs;
     jobs.swap(mJobs);
-    for (vqIZxCycleJobDef1* def : jobs)
-        def->relRef();
+    // The last placed first: each job's set then leaves the end of the list's set, which moves
+    // nothing, and a dependent job goes before the reference job it follows.
+    for (auto it = jobs.rbegin(); it != jobs.rend(); ++it)
+        (*it)->relRef();
     releaseDropped();
 }
 

@@ -28,7 +28,8 @@ class vqIZxCycleJobDef1;
 // chain of dependent jobs leaves one after another. A job whose set leaves the list's set, by the list
 // or by anyone, is no longer listed; the list gives its reference back only once the outermost
 // remove() has ended (a set taken out some other way, at the next remove() or clear()), so that no job
-// is destroyed while one of its own handlers runs (a job's set lives as long as its job).
+// is destroyed while one of its own handlers runs (a job's set lives as long as its job). clear()
+// gives the jobs back the last placed first.
 class zxJobList : public vqIZxJoblist1, public vqIZxJoblist2, public vqIUnknownImp {
 public:
     static zxRef<zxJobList> create();

@@ -154,9 +154,16 @@ vqCPrPropertySet::~vqCPrPropertySet() {
     }
     if (mpParent) {
         vqCPrPropertySet* parent = mpParent;
-        auto it = std::find_if(parent->mProps.begin(), parent->mProps.end(), [this](const PropPtr& p) {
+        const auto isLink = [this](const PropPtr& p) {
             return p->meKind == vqPrProperty::eChild && p->mpTarget == this;
-        });
+        };
+        // A child mostly hangs under its own name (a job list's jobs do), which the index finds at
+        // once; a list that lets go of thousands of jobs then searches none of them.
+        auto it = parent->mProps.end();
+        if (const PropPtr* named = parent->findLocal(mName.str()); named && isLink(*named))
+            it = parent->mProps.begin() + (named - parent->mProps.data());
+        else
+            it = std::find_if(parent->mProps.begin(), parent->mProps.end(), isLink);
         if (it != parent->mProps.end()) {
             PropPtr link = *it;
             parent->erasePropertyAt(static_cast<std::size_t>(it - parent->mProps.begin()));
@@ -279,14 +286,17 @@ void vqCPrPropertySet::erasePropertyAt(std::size_t index) {
     ++mnChanges;
     ++mnLayout;
     const PropPtr p = mProps[index];
+    // With every name carried once, no other property takes the name over.
+    const bool namesUnique = mnIndexed == mProps.size();
     std::size_t slot = 0;
     const bool indexed =
         mnIndexed != 0 && mIndex[slot = slotOf(p->mName.str(), hashName(p->mName.str()))].place == index + 1;
     mProps.erase(mProps.begin() + static_cast<long>(index));
-    shiftPlaces(index + 1, -1);
+    // The last property leaves no places after it to move.
+    if (index < mProps.size()) shiftPlaces(index + 1, -1);
     if (!indexed) return;
     // Another property of the same name, if any, is found from now on.
-    for (std::size_t i = 0; i < mProps.size(); ++i) {
+    for (std::size_t i = 0; !namesUnique && i < mProps.size(); ++i) {
         if (mProps[i]->mName == p->mName) {
             mIndex[slot].place = static_cast<std::uint32_t>(i + 1);
             return;
@@ -633,7 +643,9 @@ bool vqCPrPropertySet::removeChild(const PropPtr& p) {
 
 bool vqCPrPropertySet::removeProperty(const std::string& name, const PropPtr& p) {
     if (!deliver(eWillRemove, name.c_str())) return false;
-    const long index = indexOf(p.get());
+    // The index finds its place unless a handler moved it behind another of the same name.
+    const PropPtr* at = findLocal(name);
+    const long index = at && *at == p ? static_cast<long>(at - mProps.data()) : indexOf(p.get());
     // A handler may already have removed it.
     if (index < 0) return true;
     erasePropertyAt(static_cast<std::size_t>(index));
