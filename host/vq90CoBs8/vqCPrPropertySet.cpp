@@ -661,6 +661,13 @@ bool vqCPrPropertySet::removeProperty(const std::string& name, const PropPtr& p)
     return true;
 }
 
+std::vector<vqCPrPropertySet*> vqCPrPropertySet::referringSets() const {
+    std::vector<vqCPrPropertySet*> sets;
+    for (const vqPrProperty* link : mReferrers)
+        if (link->mpOwner && !contains(sets, link->mpOwner)) sets.push_back(link->mpOwner);
+    return sets;
+}
+
 // Asks every set that refers to this one whether it may go (kind 5 under "<reference>/.").
 bool vqCPrPropertySet::announceErase() {
     const std::vector<vqPrProperty*> referrers = mReferrers;

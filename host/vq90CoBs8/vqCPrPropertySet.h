@@ -168,6 +168,9 @@ public:
     bool remove(const char* name);
     bool exists(const char* name) const;
 
+    // The sets holding a reference to this set, each once, in the order of their first reference.
+    std::vector<vqCPrPropertySet*> referringSets() const;
+
     // The properties in their order (lent).
     unsigned count() const { return static_cast<unsigned>(mProps.size()); }
     const vqPrProperty* property(unsigned index) const;

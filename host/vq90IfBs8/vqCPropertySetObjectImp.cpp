@@ -2,9 +2,48 @@
 #include "vqCPropertySetObjectImp.h"
 
 #include "vqCPrPropertySet.h"
+#include "vqIObjectEnum.h"
+#include "vqIUnknownImp.h"
 #include "vqPrPropSetReactor.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 namespace {
+
+// An enumeration over objects it holds one reference on each.
+class ObjectList : public vqIObjectEnum, public vqIUnknownImp {
+public:
+    explicit ObjectList(std::vector<vqIUnknown*> counted) : mObjects(std::move(counted)) {}
+
+    bool addRef() override { return _addRef(); }
+    bool relRef() override { return _relRef(); }
+    void* queryInterface(const char* name) override {
+        if (!name || (std::strcmp(name, kName) != 0 && std::strcmp(name, "vqIUnknown") != 0)) return nullptr;
+        _addRef();
+        return static_cast<vqIObjectEnum*>(this);
+    }
+    nQarn::ifErrorStatus next(vqIUnknown** object) override {
+        if (!object) return nQarn::ifError;
+        *object = nullptr;
+        if (mnNext >= mObjects.size()) return nQarn::ifError;
+        *object = mObjects[mnNext++];
+        (*object)->addRef();
+        return nQarn::ifOk;
+    }
+    void reset() override { mnNext = 0; }
+
+private:
+    ~ObjectList() override {
+        for (vqIUnknown* object : mObjects)
+            object->relRef();
+    }
+
+    std::vector<vqIUnknown*> mObjects;
+    std::size_t mnNext = 0;
+};
+
 nQarn::ifErrorStatus noObject(vqIUnknown** out) {
     if (out) *out = nullptr;
     return nQarn::ifError;
@@ -96,8 +135,26 @@ nQarn::ifErrorStatus vqCPropertySetObjectImp::getReference(const char* name, vqI
 nQarn::ifErrorStatus vqCPropertySetObjectImp::getReferenceEnum(vqIObjectEnum** objects, Bag*) {
     return noEnum(objects);
 }
-nQarn::ifErrorStatus vqCPropertySetObjectImp::getReferencingEnum(vqIObjectEnum** objects, Bag*) {
-    return noEnum(objects);
+nQarn::ifErrorStatus vqCPropertySetObjectImp::getReferencingEnum(vqIObjectEnum** objects, Bag* bag) {
+    if (!objects) return nQarn::ifError;
+    *objects = nullptr;
+    vqCPrPropertySet* set = bag ? nullptr : getPropertySet();
+    if (!set) return nQarn::ifError;
+    std::vector<vqIUnknown*> referring;
+    for (vqCPrPropertySet* from : set->referringSets()) {
+        void* answer = nullptr;
+        if (!from->controller() || !from->controller()->queryInterface("vqIUnknown", &answer) || !answer)
+            continue;
+        auto* object = static_cast<vqIUnknown*>(answer);
+        if (std::find(referring.begin(), referring.end(), object) != referring.end())
+            object->relRef();
+        else
+            referring.push_back(object);
+    }
+    auto* list = new ObjectList(std::move(referring));
+    list->addRef();
+    *objects = list;
+    return nQarn::ifOk;
 }
 
 nQarn::ifErrorStatus vqCPropertySetObjectImp::addReactor(vqIUnknown*) {

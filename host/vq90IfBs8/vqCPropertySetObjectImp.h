@@ -9,10 +9,13 @@
 // Every operation acts on the set that getPropertySet answers (the derived object's), so an object
 // without a set answers each with its failure value. The stand-in keeps properties in the set only:
 // a call with a property bag, and the object-level links (parent, children, setReference, the
-// enumerations) and reactors, answer failure (false or 2) with null out pointers. getReference
-// answers the object a link of the set refers to: the controller of the linked set, asked for
-// "vqIUnknown" (counted for the caller); 2 and null without such a link, set or answering controller. addRef,
-// relRef, queryInterface and getPropertySet are the derived object's.
+// enumerations of children and references) and reactors, answer failure (false or 2) with null out
+// pointers. getReference answers the object a link of the set refers to: the controller of the linked
+// set, asked for "vqIUnknown" (counted for the caller); 2 and null without such a link, set or
+// answering controller. getReferencingEnum answers 0 and an enumeration (counted for the caller) of
+// the objects whose sets hold a reference to this object's set: each such set's controller, asked for
+// "vqIUnknown", each object once; an empty one when none refers to it; 2 and null with a bag or without
+// a set. addRef, relRef, queryInterface and getPropertySet are the derived object's.
 class VQ_SDK vqCPropertySetObjectImp : public vqIGenericObject,
                                        public vqIPropertySetObject,
                                        public vqIEventSource1 {

@@ -1,9 +1,13 @@
 // The in-memory host's job list with its own set, removal with the dependent jobs' veto, and the job
 // exporter and importer of job exchange.
 #include "vqCPrPropValueAs.h"
+#include "vqCProperty.h"
+#include "vqIGenericObject.h"
+#include "vqIObjectEnum.h"
 #include "vqIZxCycleJobDef1.h"
 #include "vqIZxJoblist2.h"
 #include "vqPrPropSetReactor.h"
+#include "vqTPropertyBag.h"
 #include "zxDocument.h"
 #include "zxExports.h"
 #include "zxJobExporter.h"
@@ -14,6 +18,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,6 +98,53 @@ TEST(JobList, RemovalAsksTheDependentJobsWhichMayVetoOrLeaveToo) {
     EXPECT_EQ(list.count(), 0u) << "the dependent job left with it";
     EXPECT_EQ(liveJobs(), live) << "both jobs released once the removal ended";
     EXPECT_FALSE(list.remove(ref)) << "not listed";
+}
+
+vqIUnknown* identityOf(vqIZxCycleJobDef1* job) {
+    auto* identity = static_cast<vqIUnknown*>(job->queryInterface("vqIUnknown"));
+    identity->relRef();
+    return identity;
+}
+
+// The objects whose sets refer to a job's set, as the job's generic-object face lists them.
+std::vector<vqIUnknown*> referring(vqIZxCycleJobDef1* job) {
+    auto* object = static_cast<vqIGenericObject*>(job->queryInterface(vqIGenericObject::kName));
+    vqIObjectEnum* objects = nullptr;
+    std::vector<vqIUnknown*> found;
+    EXPECT_EQ(object->getReferencingEnum(&objects), nQarn::ifOk);
+    for (vqIUnknown* next = nullptr; objects && objects->next(&next) == nQarn::ifOk; next->relRef())
+        found.push_back(next);
+    vqIUnknown* past = identityOf(job);
+    EXPECT_NE(objects->next(&past), nQarn::ifOk);
+    EXPECT_EQ(past, nullptr) << "past the last: null";
+    objects->relRef();
+    object->relRef();
+    return found;
+}
+
+TEST(JobList, AJobListsTheJobsThatReferToItEachOnce) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    vqIZxCycleJobDef1* ref = placeCast(*document, 7);
+    vqIZxCycleJobDef1* a = placeCast(*document, 8);
+    vqIZxCycleJobDef1* b = placeCast(*document, 9);
+    EXPECT_TRUE(referring(ref).empty()) << "none yet";
+    vqCPrPropertySet* refSet = ref->getPropertySet();
+    vqCPrPropertySet* aSet = a->getPropertySet();
+    vqCPrPropertySet* bSet = b->getPropertySet();
+    ASSERT_TRUE(bSet->set(vqPrPropRef("Refjob", bSet, refSet)));
+    ASSERT_TRUE(aSet->set(vqPrPropRef("Refjob", aSet, refSet)));
+    ASSERT_TRUE(bSet->set(vqPrPropRef("Second", bSet, refSet)));
+    vqCPrPropertySet loose("loose");
+    loose.set(vqPrPropRef("Refjob", &loose, refSet));
+    EXPECT_EQ(referring(ref), (std::vector<vqIUnknown*>{identityOf(b), identityOf(a)}))
+        << "in the order of their first reference, each once; a set that no object controls is none";
+    EXPECT_TRUE(referring(a).empty());
+    auto* object = static_cast<vqIGenericObject*>(ref->queryInterface(vqIGenericObject::kName));
+    vqIGenericObject::Bag bag;
+    vqIObjectEnum* objects = nullptr;
+    EXPECT_EQ(object->getReferencingEnum(&objects, &bag), nQarn::ifError) << "a bag is not kept";
+    EXPECT_EQ(objects, nullptr);
+    object->relRef();
 }
 
 // The exporter fills the buffer as a field: the caller, not the exporter, ends a text that fills it.
