@@ -120,10 +120,12 @@ void vqCRwrkDefImp::onRefjobErased(const char*) {
     refJob().erased();
 }
 
-// While the job restores or reads a parameter file only the note runs. Otherwise the reference job's
-// holder-check modes become the own ones before the question, so a declined copy still has them.
+// A reference job that is the job itself or leads back to it is refused. While the job restores or
+// reads a parameter file only the note runs. Otherwise the reference job's holder-check modes become
+// the own ones before the question, so a declined copy still has them.
 void vqCRwrkDefImp::onRefjobChanged(const char*) {
     const zxRefJobLink link = refJob();
+    link.refuseLeadingBack();
     if (!link.note()) return;
     if (mnLoadingMode != 0) return;
     copyRefHolderModeRestrictions(zxRwrk::refHoldercheckModeAddress().text());

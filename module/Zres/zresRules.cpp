@@ -174,10 +174,12 @@ void vqCZresDefImp::onRefjobErased(const char*) {
     refJob().erased();
 }
 
-// The frame check also runs while the job restores or reads a parameter file; the question and the
-// copy only while the user sets the reference job.
+// A reference job that is the job itself or leads back to it is refused. The frame check also runs
+// while the job restores or reads a parameter file; the question and the copy only while the user
+// sets the reference job.
 void vqCZresDefImp::onRefjobChanged(const char* name) {
     const zxRefJobLink link = refJob();
+    link.refuseLeadingBack();
     if (!link.note()) return;
     checkRefFrame(name);
     if (mnLoadingMode != 0) return;

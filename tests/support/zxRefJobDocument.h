@@ -69,6 +69,14 @@ protected:
         return own->set(vqPrPropRef("Refjob", own, reference ? reference->cfg.mpProp : nullptr));
     }
     static vqCPrPropertySet* referenceOf(zxCycleJobDef* job) { return zxRefJobSet(job->cfg.mpProp); }
+    // The link made past the job's rules, with the set's notifications off, as no host makes it: a
+    // circle of reference jobs, which the rules refuse, for the walks that must still end in one.
+    static void linkPastTheRules(zxCycleJobDef* job, zxCycleJobDef* reference) {
+        vqCPrPropertySet* own = job->cfg.mpProp;
+        const int mode = own->enableNotifications(0);
+        EXPECT_TRUE(own->set(vqPrPropRef("Refjob", own, reference->cfg.mpProp)));
+        own->enableNotifications(mode);
+    }
 
     template <class T> static T value(zxCycleJobDef* job, const char* name) {
         T v{};

@@ -6,6 +6,8 @@
 #include "vqIDbIStream1.h"
 #include "vqIDbOStream1.h"
 #include "vqIFormulaObjectExtension1.h"
+#include "vqIGenericObject.h"
+#include "vqIObjectEnum.h"
 #include "vqIPofStatusCheck1.h"
 #include "vqIZentroxApp1.h"
 #include "vqIZxCycleJobDef1.h"
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -67,6 +70,19 @@ private:
     const vqCPrPropertySet* mpSet;
 };
 
+// Whether anything refers to the job, as the host lists the objects whose sets refer to the job's set.
+// A host that gives no list rules nothing out.
+bool isReferred(zxCycleJobDef& job) {
+    vqIGenericObject& object = job;
+    vqIObjectEnum* referring = nullptr;
+    if (object.getReferencingEnum(&referring) != nQarn::ifOk || !referring) return true;
+    vqIUnknown* first = nullptr;
+    const bool any = referring->next(&first) == nQarn::ifOk || first;
+    if (first) first->relRef();
+    referring->relRef();
+    return any;
+}
+
 template <class T> void copyValue(vqCPrPropertySet* own, const char* path, const char* name) {
     T value{};
     if (propGet(own, path, value)) propSet(own, name, value);
@@ -103,6 +119,22 @@ vqCPrPropertySet* zxRefJobSet(const vqCPrPropertySet* own) {
     vqCPrPropertySet* target = nullptr;
     propGet<vqCPrPropertySet*>(own, kpRefjob, target);
     return target;
+}
+
+bool zxLeadsBackTo(zxCycleJobDef& job, const vqCPrPropertySet* target) {
+    const vqCPrPropertySet* own = job.cfg.mpProp;
+    if (!own || !target) return false;
+    if (target == own) return true;
+    // A chain comes back to the job only through a job that refers to it: the usual link, of a job
+    // that no job follows yet, walks nothing, and a chain built job by job costs each link the same.
+    if (!isReferred(job)) return false;
+    std::unordered_set<const vqCPrPropertySet*> walked;
+    for (const vqCPrPropertySet* member = target; member; member = zxRefJobSet(member)) {
+        if (member == own) return true;
+        // A circle of other jobs that does not pass this one.
+        if (!walked.insert(member).second) return false;
+    }
+    return false;
 }
 
 vqCPrPropertySet* zxRefJobLink::referenceSet() const {
@@ -178,6 +210,10 @@ void zxRefJobLink::erased() const {
     if (parent) parent->remove(own->getName());
 }
 
+void zxRefJobLink::refuseLeadingBack() const {
+    if (zxLeadsBackTo(mJob, referenceSet())) throw false;
+}
+
 void zxRefJobLink::statusRule(vqCPofStatusHelp& help, _pofStatCfg* settings) const {
     vqCPrPropertySet* reference = referenceSet();
     const zxCheckingScope checking(mJob.cfg.mpProp);
@@ -227,7 +263,8 @@ void zxRefJobLink::readExchange(zxCfgReader& reader, int assertLine) const {
 
 bool zxRefJobLink::refer(vqCPrPropertySet* target) const {
     vqCPrPropertySet* own = mJob.cfg.mpProp;
-    return own && own->set(vqPrPropRef(kpRefjob, own, target), nullptr, false);
+    return own && !zxLeadsBackTo(mJob, target) &&
+           own->set(vqPrPropRef(kpRefjob, own, target), nullptr, false);
 }
 
 nQarn::ifErrorStatus zxSaveRefJobBlock(zxCycleJobDef& job, vqIDbOStream1* stream) {
@@ -246,11 +283,13 @@ nQarn::ifErrorStatus zxRestoreRefJobBlock(zxCycleJobDef& job, vqIDbIStream1* str
     vqIfPtrBase object;
     // A reference that does not read is a stream cut short or damaged there: the job is not
     // restored from it. A reference job the document no longer holds reads as no object, so the job
-    // opens without a reference and shows that it has none.
+    // opens without a reference and shows that it has none; so does one that is the job itself or
+    // whose chain of reference jobs comes back to it.
     if (stream->readObjectRef(object.outPtr()) != 0) return nQarn::ifError;
     const vqIfPtr<vqIZxCycleJobDef1> reference(object.get());
     vqCPrPropertySet* target = reference.isNull() ? nullptr : reference->getPropertySet();
     vqCPrPropertySet* own = job.cfg.mpProp;
-    if (target && own) own->set(vqPrPropRef(kpRefjob, own, target), nullptr, false);
+    if (target && own && !zxLeadsBackTo(job, target))
+        own->set(vqPrPropRef(kpRefjob, own, target), nullptr, false);
     return nQarn::ifOk;
 }

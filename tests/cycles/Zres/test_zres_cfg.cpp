@@ -130,14 +130,16 @@ TEST_F(ZresCfg, TheChainFollowsTheReferenceJobsAndEndsWhereItComesBack) {
         EXPECT_EQ(entries, c.entries);
         EXPECT_EQ(files, c.files);
     }
-    // Cycles of two and of three jobs: each member once, then the walk ends.
+    // Cycles of two and of three jobs, which the rules refuse, made past them: each member once,
+    // then the walk ends.
     vqCMessageUser::setStandingAnswer(nullptr, 2);
-    ASSERT_TRUE(refer(second, job));
-    ASSERT_TRUE(refer(job, second));
+    EXPECT_FALSE(refer(second, job));
+    linkPastTheRules(second, job);
+    linkPastTheRules(job, second);
     std::vector<zxCfgRecord> two = ownEntries(job, 3);
     EXPECT_NE(std::find(two.begin(), two.end(), zxCfgRecord{"*REF_COUNT", "2", ""}), two.end());
-    ASSERT_TRUE(refer(second, first));
-    ASSERT_TRUE(refer(first, job));
+    linkPastTheRules(second, first);
+    linkPastTheRules(first, job);
     std::vector<zxCfgRecord> three = ownEntries(job, 3);
     EXPECT_NE(std::find(three.begin(), three.end(), zxCfgRecord{"*REF_COUNT", "3", ""}), three.end());
 }
@@ -237,7 +239,8 @@ TEST_F(ZresCfg, TheStatusTakesTheReferenceJobsStatusAndEndsInACycle) {
     vqCZresDefImp* other = placeZres(9);
     vqCMessageUser::setStandingAnswer(nullptr, 2);
     ASSERT_TRUE(refer(other, job));
-    ASSERT_TRUE(refer(job, other));
+    EXPECT_FALSE(refer(job, other)) << "the rules refuse the cycle";
+    linkPastTheRules(job, other);
     _pofStatCfg again = zxCalculatedFrom(file);
     ASSERT_EQ(job->pofStatusCheck(&status, &again), 0) << "a cycle of two ends";
 }
