@@ -12,10 +12,10 @@
 #include "zxParamNames.h"
 #include "zxPropAccess.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -158,11 +158,10 @@ void writeReferenceKeys(vqCZresDefImp& job, zxCfgWriter& w) {
     const bool tagged = w.mode() == kTaggedMode;
     const char* pofTag = tagged ? kPofTag : nullptr;
     std::vector<zxChainMember> chain;
-    std::vector<const vqCPrPropertySet*> walked;
+    std::unordered_set<const vqCPrPropertySet*> walked;
     vqIfPtr<vqIZxJoblist1> jobList;
     for (const vqCPrPropertySet* member = reference; member; member = zxRefJobSet(member)) {
-        if (std::find(walked.begin(), walked.end(), member) != walked.end()) break;
-        walked.push_back(member);
+        if (!walked.insert(member).second) break;
         chain.push_back(memberOf(member));
         if (chain.size() == 1) {
             const std::string info = chain.front().entry() + "|" + kcRefPofInfoKey;

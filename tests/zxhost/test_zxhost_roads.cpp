@@ -493,6 +493,31 @@ TEST(ZxhostLegacyClearance, ANonNumberIsReadAsTheFallbackAndNamed) {
 }
 
 // The help names every option on a line of its own and points at the README.
+// A chain of Zres jobs on a stack of 256 KiB, a thirty-second of a Linux program's: a walk that took a
+// stack level per job (the status checks one inside the next) would overflow it long before the
+// chain's end. The status check of a new chain and of the loaded one, and the calculation's file with
+// the whole chain, all end.
+TEST(ZxhostChain, ALongChainIsCheckedWrittenSavedAndLoadedOnASmallStack) {
+    constexpr int kReferences = 800;
+    const zxScratchDir dir;
+    writeFile(dir.path() + "/empty.cfg", kCfgHead + "#end\n");
+    HostLimits limits;
+    limits.mnStack = 256 * 1024;
+    std::vector<std::string> args = {"new", "Zres"};
+    for (int k = 0; k < kReferences; ++k)
+        args.insert(args.end(), {"--refjob", "Zres"});
+    args.insert(args.end(), {"--write", ".", "--mode", "4", "--save", "chain.zxdb", "--status", "empty.cfg"});
+    const std::string notUpToDate = "status against empty.cfg: not up to date (status 3)";
+    const HostRun made = runHost(dir.path(), args, limits);
+    EXPECT_EQ(made.mnExit, 1) << made.msErr;
+    EXPECT_NE(made.msOut.find(notUpToDate), std::string::npos);
+    EXPECT_NE(fileText(dir.path() + "/zxZres.cfg").find("*REF_COUNT\t" + std::to_string(kReferences) + "\n"),
+              std::string::npos);
+    const HostRun loaded = runHost(dir.path(), {"load", "chain.zxdb", "--status", "empty.cfg"}, limits);
+    EXPECT_EQ(loaded.mnExit, 1) << loaded.msErr;
+    EXPECT_NE(loaded.msOut.find(notUpToDate), std::string::npos);
+}
+
 TEST(ZxhostHelp, ExplainsEveryOptionOnALineAndPointsAtTheReadme) {
     const zxScratchDir dir;
     const HostRun run = runHost(dir.path(), {"--help"});

@@ -37,11 +37,12 @@ struct HostRun {
     std::string msErr;
 };
 
-// What a run of zxhost may take: bytes of the files it writes and of its address space (none when
-// negative or 0), and seconds before it is ended.
+// What a run of zxhost may take: bytes of the files it writes, of its address space and of its stack
+// (none when negative or 0), and seconds before it is ended.
 struct HostLimits {
     long mnFileSize = -1;
     rlim_t mnAddressSpace = 0;
+    rlim_t mnStack = 0;
     unsigned mnSeconds = 20;
 };
 
@@ -65,6 +66,10 @@ inline HostRun runHost(const std::string& dir, const std::vector<std::string>& a
         if (limits.mnAddressSpace > 0) {
             const struct rlimit limit = {limits.mnAddressSpace, limits.mnAddressSpace};
             if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(122);
+        }
+        if (limits.mnStack > 0) {
+            const struct rlimit limit = {limits.mnStack, limits.mnStack};
+            if (::setrlimit(RLIMIT_STACK, &limit) != 0) ::_exit(122);
         }
         ::alarm(limits.mnSeconds);
         zxExecHost(args);

@@ -23,8 +23,8 @@
 #include "zxPropAccess.h"
 #include "zxSetScopes.h"
 
-#include <algorithm>
 #include <cstring>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -43,32 +43,73 @@ constexpr int kPofInfoLevel = 3;
 constexpr int kReferenceTextSize = 64;
 constexpr char kFormulaExtension[] = "FormulaExtension";
 
-// The sets whose status rule is running, innermost last: a reference chain that comes back to one of
-// them ends there instead of recursing without end. The module runs on the host's one thread.
-std::vector<const vqCPrPropertySet*>& checkingSets() {
-    static std::vector<const vqCPrPropertySet*> sets;
-    return sets;
+// The status checks of a reference chain, run one after another from the chain's far end instead of
+// each inside the one of the job that follows it, so that a chain of any length takes no stack per
+// job: the outermost status rule walks the chain, and the rule of each job checked meanwhile finds
+// the status of its own reference job among those checked already. A chain that comes back to a job
+// whose check is running or still to come ends there. Kept while the outermost rule runs; the
+// module runs on the host's one thread.
+struct zxChainStatus {
+    static constexpr int kNoCheck = -1;
+    int nRules = 0;
+    std::unordered_map<const vqCPrPropertySet*, int> checked; // a job's status, or kNoCheck
+    std::unordered_set<const vqCPrPropertySet*> pending;      // running or still to come
+};
+
+zxChainStatus& chainStatus() {
+    static zxChainStatus walk;
+    return walk;
 }
 
-class zxCheckingScope {
+class zxStatusRuleScope {
 public:
-    explicit zxCheckingScope(const vqCPrPropertySet* set) : mpSet(set) { checkingSets().push_back(set); }
-    ~zxCheckingScope() {
-        auto& sets = checkingSets();
-        auto it = std::find(sets.rbegin(), sets.rend(), mpSet);
-        if (it != sets.rend()) sets.erase(std::next(it).base());
+    explicit zxStatusRuleScope(const vqCPrPropertySet* own) : mpOwn(own) {
+        zxChainStatus& walk = chainStatus();
+        ++walk.nRules;
+        mbMarked = own && walk.pending.insert(own).second;
     }
-    zxCheckingScope(const zxCheckingScope&) = delete;
-    zxCheckingScope& operator=(const zxCheckingScope&) = delete;
-
-    static bool isChecking(const vqCPrPropertySet* set) {
-        const auto& sets = checkingSets();
-        return std::find(sets.begin(), sets.end(), set) != sets.end();
+    ~zxStatusRuleScope() {
+        zxChainStatus& walk = chainStatus();
+        if (mbMarked) walk.pending.erase(mpOwn);
+        if (--walk.nRules == 0) {
+            walk.checked.clear();
+            walk.pending.clear();
+        }
     }
+    zxStatusRuleScope(const zxStatusRuleScope&) = delete;
+    zxStatusRuleScope& operator=(const zxStatusRuleScope&) = delete;
 
 private:
-    const vqCPrPropertySet* mpSet;
+    const vqCPrPropertySet* mpOwn;
+    bool mbMarked = false;
 };
+
+// The status the reference job's own check gives (with a local status that starts at 0 and the
+// settings), checking the chain from it on that is not checked yet; kNoCheck when it has no status
+// check or its check is running already.
+int referenceStatus(vqCPrPropertySet* reference, _pofStatCfg* settings) {
+    zxChainStatus& walk = chainStatus();
+    const auto known = walk.checked.find(reference);
+    if (known != walk.checked.end()) return known->second;
+    if (walk.pending.count(reference) != 0) return zxChainStatus::kNoCheck;
+    std::vector<vqCPrPropertySet*> chain;
+    for (vqCPrPropertySet* member = reference;
+         member && walk.checked.count(member) == 0 && walk.pending.insert(member).second;
+         member = zxRefJobSet(member))
+        chain.push_back(member);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        int status = zxChainStatus::kNoCheck;
+        const vqIfPtr<vqIPofStatusCheck1> check = zxControllerFace<vqIPofStatusCheck1>(*it);
+        if (!check.isNull()) {
+            short own = 0;
+            check->pofStatusCheck(&own, settings);
+            status = own;
+        }
+        walk.pending.erase(*it);
+        walk.checked[*it] = status;
+    }
+    return walk.checked[reference];
+}
 
 // Whether anything refers to the job, as the host lists the objects whose sets refer to the job's set.
 // A host that gives no list rules nothing out.
@@ -216,15 +257,8 @@ void zxRefJobLink::refuseLeadingBack() const {
 
 void zxRefJobLink::statusRule(vqCPofStatusHelp& help, _pofStatCfg* settings) const {
     vqCPrPropertySet* reference = referenceSet();
-    const zxCheckingScope checking(mJob.cfg.mpProp);
-    if (reference && !zxCheckingScope::isChecking(reference)) {
-        const vqIfPtr<vqIPofStatusCheck1> check = zxControllerFace<vqIPofStatusCheck1>(reference);
-        if (!check.isNull()) {
-            short status = 0;
-            check->pofStatusCheck(&status, settings);
-            if (status == kChangedStatus) help.setStatus(kChangedStatus);
-        }
-    }
+    const zxStatusRuleScope rule(mJob.cfg.mpProp);
+    if (reference && referenceStatus(reference, settings) == kChangedStatus) help.setStatus(kChangedStatus);
     const vqIfPtr<vqIZxCycleJobDef1> job = zxControllerFace<vqIZxCycleJobDef1>(reference);
     help.checkPofInfo(kcRefPofInfoKey, job.typed(), kPofInfoLevel);
 }

@@ -126,8 +126,9 @@ public:
 
     // The status rule: the reference job's own status check with a local status and the same
     // settings (its answer untested), whose status 3 sets this status to 3; then checkPofInfo with
-    // "*REFPOFINFO", the reference job (or null) and 3. A reference chain that leads back to a job
-    // whose status check is running already runs no second check of it.
+    // "*REFPOFINFO", the reference job (or null) and 3. The checks of a chain of reference jobs run
+    // one after another from its far end, each once, and none inside another; a chain that leads back
+    // to a job whose status check is running already runs no second check of it.
     void statusRule(vqCPofStatusHelp& help, _pofStatCfg* settings) const;
 
     // Mode 5, writing: the further argument must be a job exporter (the assertion "pJobExport" at the
