@@ -39,13 +39,17 @@ nQarn::ifErrorStatus zxJobImporter::geometryImport(vqIZxGeometryImport** importe
 vqIUnknown* zxJobImporter::resolveReference(const char* text) {
     if (!text) return nullptr;
     mResolved.emplace_back(text);
-    if (!mJobs) return nullptr;
+    vqIZxCycleJobDef1* job = jobOf(text);
+    return job ? static_cast<vqIUnknown*>(job->queryInterface("vqIUnknown")) : nullptr;
+}
+
+vqIZxCycleJobDef1* zxJobImporter::jobOf(const char* text) const {
+    if (!text || !mJobs) return nullptr;
     char* end = nullptr;
     errno = 0;
     const long id = std::strtol(text, &end, 10);
     if (end == text || errno != 0 || (*end != '|' && *end != '\0')) return nullptr;
-    vqIZxCycleJobDef1* job = mJobs->findById(id);
-    return job ? static_cast<vqIUnknown*>(job->queryInterface("vqIUnknown")) : nullptr;
+    return mJobs->findById(id);
 }
 
 nQarn::ifErrorStatus zxJobImporter::importObject(const char* name, vqIUnknown** object) {

@@ -39,6 +39,8 @@ public:
 
     // The texts resolveReference was asked, in order.
     const std::vector<std::string>& resolved() const { return mResolved; }
+    // The listed job a reference text names, not counted; null for none.
+    vqIZxCycleJobDef1* jobOf(const char* text) const;
 
     void addGeometry(const std::string& name, vqIUnknown* object);
     void setGeometryImport(bool answers) { mbGeometry = answers; }

@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -88,6 +89,20 @@ void printPassThrough(vqIUnknown* job, std::FILE* out) {
         std::fprintf(out, "  %s\t%s\n", zxEscaped(param.first).c_str(), zxEscaped(param.second).c_str());
 }
 
+// The set the link "Refjob" of the set refers to; null without one.
+const vqCPrPropertySet* linkTarget(const vqCPrPropertySet& set) {
+    const vqPrProperty* link = set.find("Refjob");
+    return link && link->isLink() ? link->target() : nullptr;
+}
+
+// Whether the chain of reference jobs from the set on (its "Refjob", that set's, ...) comes to the job's.
+bool chainReaches(const vqCPrPropertySet& from, const vqCPrPropertySet& job) {
+    std::set<const vqCPrPropertySet*> walked;
+    for (const vqCPrPropertySet* m = linkTarget(from); m && walked.insert(m).second; m = linkTarget(*m))
+        if (m == &job) return true;
+    return false;
+}
+
 const std::vector<vqCCycleJobDefImp::vqCMappedRead>* mappedReads(vqIUnknown* job) {
     vqIfPtr<vqIZxCycleJobDef1> face(job);
     auto* base = dynamic_cast<vqCCycleJobDefImp*>(face.typed());
@@ -112,6 +127,26 @@ std::size_t printSkipped(vqIUnknown* job, const vqCPrPropertySet& set, std::FILE
             std::fprintf(out, "  skipped the value for %s: %s\n", zxEscaped(name).c_str(), why.c_str());
     }
     return set.skippedInput().size();
+}
+
+// The line that tells of the "*REFJOB" entry of a mode-5 read that named a job of the document the job
+// did not take as its reference job, as a skipped entry with why: the job refuses a reference job that
+// is the job itself or whose chain of reference jobs comes back to it, and keeps its old link. Empty
+// when the read linked the job it names, or the entry named none.
+std::string refusedReference(const vqCPrPropertySet& set, const zxJobImporter& importer) {
+    if (importer.resolved().empty()) return std::string();
+    const std::string& text = importer.resolved().back();
+    vqIZxCycleJobDef1* named = importer.jobOf(text.c_str());
+    const vqCPrPropertySet* target = named ? named->getPropertySet() : nullptr;
+    const vqCPrPropertySet* linked = linkTarget(set);
+    if (!target || linked == target) return std::string();
+    std::string why = "the job refused it as its reference job";
+    if (target == &set)
+        why = "a job cannot be its own reference job";
+    else if (chainReaches(*target, set))
+        why = "the chain of reference jobs from " + zxLinkTargetName(target) + " leads back to the job";
+    return "  skipped *REFJOB " + zxEscaped(text) + " (Refjob): " + why + "; Refjob stays " +
+           (set.find("Refjob") ? zxLinkTargetName(linked) : std::string("unset")) + "\n";
 }
 
 // For a refused read: the mapped entries whose text does not convert into their parameter's type,
@@ -319,7 +354,9 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
     const vqCCfgEntryLog log;
     const int status = io->cfgRead(in->unknown(), mode, mode == kExportMode ? importer->arg() : 0);
     const std::vector<std::string> assertions = zxReportAssertions(err);
-    const std::size_t skipped = status == 0 ? set->skippedInput().size() : 0;
+    const std::string refusedLink =
+        status == 0 && mode == kExportMode ? refusedReference(*set, *importer) : std::string();
+    const std::size_t skipped = status == 0 ? set->skippedInput().size() + (refusedLink.empty() ? 0 : 1) : 0;
     std::fprintf(out, "read %s%s: %s\n", file.c_str(), modeText(mode).c_str(),
                  status != 0    ? "refused"
                  : skipped != 0 ? "taken in part"
@@ -343,6 +380,7 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
         return 1;
     }
     printSkipped(job, *set, out);
+    std::fputs(refusedLink.c_str(), out);
     printPassThrough(job, out);
     if (skipped != 0) {
         std::fprintf(err, "zxhost: %zu entr%s of %s skipped (see above)\n", skipped,
