@@ -5,7 +5,9 @@
 // flat as N grows shows that nothing on these roads grows with the number of jobs alive. The jobs'
 // teardown is timed in no step, and the restore is given the saved bytes as a host gives it a file's.
 // BM_DocumentObjects does the same for a document's objects: N named contours described, saved with
-// the document's head and loaded back, for N = 1,000, 10,000 and 100,000.
+// the document's head and loaded back, for N = 1,000, 10,000 and 100,000. BM_DocumentChain builds,
+// saves and loads a chain of N Zres jobs, each the reference job of the next, for N = 2,500 and 25,000.
+#include "vqCJobMessageList.h"
 #include "zxBenchKit.h"
 #include "zxDocDescription.h"
 #include "zxDocStore.h"
@@ -88,6 +90,57 @@ void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
     // document takes from its earlier iterations.
     state.counters["save_faults"] = saveFaults / jobsDone;
     state.counters["restore_faults"] = restoreFaults / jobsDone;
+}
+
+// ---- A chain of N Zres jobs, each the reference job of the next. ----
+
+// Each iteration builds the chain in a fresh document (each job placed in its list and linked to the
+// one before it), saves it and loads it into another document's list, each job under its id, so that
+// each restored job finds the one before it. The question whether to take the reference job's
+// parameters over is declined, as a host without a scripted user declines it. Per-job counters as in
+// BM_Document; a cost per job that stays flat from N = 2,500 to 25,000 shows that neither linking a
+// job to the end of an ever longer chain nor restoring one walks the chain.
+void BM_DocumentChain(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const zxBenchCycle cycle{"Zres", vqZxNewZresDef};
+    const vqCMessageUserScope user;
+    vqCMessageUser::setStandingAnswer(nullptr, vqCMessageUser::eAnswerDeclined);
+    double create = 0.0, save = 0.0, restore = 0.0;
+    for (auto _ : state) {
+        zxRef<zxDocument> document = zxDocument::metric();
+        zxBenchJobs jobs;
+        jobs.reserve(n);
+        const double start = cpuMicroseconds();
+        if (!zxBenchCreateChain(cycle, *document, n, jobs)) return state.SkipWithError("create failed");
+        const double created = cpuMicroseconds();
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
+        if (!zxBenchSaveChain(jobs, *out)) return state.SkipWithError("save failed");
+        const double saved = cpuMicroseconds();
+        std::string stored = out->bytes();
+        out = {};
+        jobs.clear();
+        document->jobList().clear();
+
+        zxRef<zxDocument> loaded = zxDocument::metric();
+        zxBenchJobs restored;
+        restored.reserve(n);
+        const double restoreStart = cpuMicroseconds();
+        zxRef<zxDbIStream> in =
+            zxDbIStream::fromBytes(std::move(stored), std::make_shared<zxObjectRegistry>());
+        if (!zxBenchRestoreChain(cycle, *loaded, *in, n, restored))
+            return state.SkipWithError("restore failed");
+        const double end = cpuMicroseconds();
+        restored.clear();
+        loaded->jobList().clear();
+        create += created - start;
+        save += saved - created;
+        restore += end - restoreStart;
+    }
+    const double jobsDone = static_cast<double>(n) * static_cast<double>(state.iterations());
+    state.counters["create_us"] = create / jobsDone;
+    state.counters["save_us"] = save / jobsDone;
+    state.counters["restore_us"] = restore / jobsDone;
+    state.counters["job_us"] = (create + save + restore) / jobsDone;
 }
 
 // ---- A document of many objects: N named contours described, saved and loaded. ----
@@ -183,6 +236,8 @@ int main(int argc, char** argv) {
         repeated(benchmark::RegisterBenchmark(name.c_str(), BM_Document, cycle)->Arg(100)->Arg(1000));
         repeated(benchmark::RegisterBenchmark(name.c_str(), BM_Document, cycle)->Arg(10000)->Iterations(1));
     }
+    repeated(benchmark::RegisterBenchmark("BM_DocumentChain", BM_DocumentChain)->Arg(2500));
+    repeated(benchmark::RegisterBenchmark("BM_DocumentChain", BM_DocumentChain)->Arg(25000)->Iterations(1));
     repeated(benchmark::RegisterBenchmark("BM_DocumentObjects", BM_DocumentObjects)
                  ->Arg(1000)
                  ->Arg(10000)

@@ -10,6 +10,7 @@
 #include "vqIUnknown.h"
 #include "zxCfgStreams.h"
 #include "zxDbStreams.h"
+#include "zxDocument.h"
 #include "zxExports.h"
 #include "zxHostHeap.h"
 
@@ -65,6 +66,15 @@ inline void zxBenchEndUndoStep(vqIUnknown* job) {
     if (!object) return;
     if (vqCPrPropertySet* set = object->getPropertySet()) set->clearUndoRecords();
     object->relRef();
+}
+
+// The job's property set, not counted; null without one.
+inline vqCPrPropertySet* zxBenchSetOf(vqIUnknown* job) {
+    auto* object =
+        job ? static_cast<vqIPropertySetObject*>(job->queryInterface(vqIPropertySetObject::kName)) : nullptr;
+    vqCPrPropertySet* set = object ? object->getPropertySet() : nullptr;
+    if (object) object->relRef();
+    return set;
 }
 
 class zxBenchJob {
@@ -125,6 +135,52 @@ using zxBenchJobs = std::vector<std::unique_ptr<zxBenchJob>>;
         jobs.push_back(std::make_unique<zxBenchJob>(cycle, model));
         if (in.readObject(id, tag) != 0 || jobs.back()->persistent()->restore(in.stream()) != 0) return false;
         zxBenchEndUndoStep(jobs.back()->unknown());
+    }
+    return true;
+}
+
+// ---- A chain of reference jobs ----
+
+// Each new job placed in the document's list and linked to the job made before it, as the command-line
+// host builds a chain: the host sets the job's "Refjob" to the previous job's set.
+[[gnu::noinline]] inline bool zxBenchCreateChain(const zxBenchCycle& cycle, zxDocument& document,
+                                                 std::size_t n, zxBenchJobs& jobs) {
+    vqCPrPropertySet* previous = nullptr;
+    for (std::size_t i = 0; i < n; ++i) {
+        jobs.push_back(std::make_unique<zxBenchJob>(cycle, document.model()));
+        vqIUnknown* job = jobs.back()->unknown();
+        vqCPrPropertySet* set = zxBenchSetOf(job);
+        if (!set || document.jobList().place(job) != 0) return false;
+        if (previous && !set->set(vqPrPropRef("Refjob", set, previous))) return false;
+        zxBenchEndUndoStep(job);
+        previous = set;
+    }
+    return true;
+}
+
+// The chain saved as a document file holds it: the jobs take the first ids, in order, so that each
+// job's reference to the one before it is stored by its id.
+[[gnu::noinline]] inline bool zxBenchSaveChain(const zxBenchJobs& jobs, zxDbOStream& out) {
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        std::uint32_t id = 0;
+        if (!out.registry()->idFor(jobs[i]->unknown(), id) || id != i + 1) return false;
+    }
+    return zxBenchSaveJobs(jobs, out);
+}
+
+// n jobs made anew, each put under its id, restored and placed in the document's list, as a host opens
+// the document: each finds the job before it as its reference job.
+[[gnu::noinline]] inline bool zxBenchRestoreChain(const zxBenchCycle& cycle, zxDocument& document,
+                                                  zxDbIStream& in, std::size_t n, zxBenchJobs& jobs) {
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint32_t id = 0;
+        vqCString tag;
+        jobs.push_back(std::make_unique<zxBenchJob>(cycle, document.model()));
+        vqIUnknown* job = jobs.back()->unknown();
+        if (in.readObject(id, tag) != 0 || !in.registry()->bind(id, job) ||
+            jobs.back()->persistent()->restore(in.stream()) != 0 || document.jobList().place(job) != 0)
+            return false;
+        zxBenchEndUndoStep(job);
     }
     return true;
 }
