@@ -39,6 +39,16 @@ double pageFaults() {
     return static_cast<double>(usage.ru_minflt);
 }
 
+// The steps' processor times per job over every iteration, as counters; the number of jobs timed.
+double setPerJobTimes(benchmark::State& state, std::size_t n, double create, double save, double restore) {
+    const double jobsDone = static_cast<double>(n) * static_cast<double>(state.iterations());
+    state.counters["create_us"] = create / jobsDone;
+    state.counters["save_us"] = save / jobsDone;
+    state.counters["restore_us"] = restore / jobsDone;
+    state.counters["job_us"] = (create + save + restore) / jobsDone;
+    return jobsDone;
+}
+
 void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
     const auto n = static_cast<std::size_t>(state.range(0));
     double create = 0.0, save = 0.0, restore = 0.0, saveFaults = 0.0, restoreFaults = 0.0;
@@ -80,11 +90,7 @@ void BM_Document(benchmark::State& state, zxBenchCycle cycle) {
         save += saved - created;
         restore += end - restoreStart;
     }
-    const double jobsDone = static_cast<double>(n) * static_cast<double>(state.iterations());
-    state.counters["create_us"] = create / jobsDone;
-    state.counters["save_us"] = save / jobsDone;
-    state.counters["restore_us"] = restore / jobsDone;
-    state.counters["job_us"] = (create + save + restore) / jobsDone;
+    const double jobsDone = setPerJobTimes(state, n, create, save, restore);
     state.counters["bytes_per_job"] = static_cast<double>(bytes) / static_cast<double>(n);
     // Page faults per job while saving and while restoring: the heap's fresh memory, which a small
     // document takes from its earlier iterations.
@@ -136,11 +142,7 @@ void BM_DocumentChain(benchmark::State& state) {
         save += saved - created;
         restore += end - restoreStart;
     }
-    const double jobsDone = static_cast<double>(n) * static_cast<double>(state.iterations());
-    state.counters["create_us"] = create / jobsDone;
-    state.counters["save_us"] = save / jobsDone;
-    state.counters["restore_us"] = restore / jobsDone;
-    state.counters["job_us"] = (create + save + restore) / jobsDone;
+    setPerJobTimes(state, n, create, save, restore);
 }
 
 // ---- A document of many objects: N named contours described, saved and loaded. ----

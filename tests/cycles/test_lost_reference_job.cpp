@@ -14,20 +14,8 @@
 
 namespace {
 
-struct Follower {
-    const char* pszType;
-    zxCycleFactoryFn pfnFactory;
-};
-
-void PrintTo(const Follower& follower, std::ostream* out) {
-    *out << follower.pszType;
-}
-
-const Follower kFollowers[] = {{kcZresId, &vqZxNewZresDef}, {kcRwrkId, &vqZxNewRwrkDef}};
-
-class LostReferenceJob : public zxRefJobDocument, public ::testing::WithParamInterface<Follower> {
+class LostReferenceJob : public zxFollowerDocument {
 protected:
-    zxCycleJobDef* placeFollower(long id) { return place(GetParam().pfnFactory, GetParam().pszType, id); }
 
     // The follower of a Rupp job saved into a document whose registry knows the Rupp job.
     std::string savedFollower() {
@@ -76,9 +64,6 @@ TEST_P(LostReferenceJob, AStoredJobCutInsideTheReferenceStillFails) {
     vqAssertLogClear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Followers, LostReferenceJob, ::testing::ValuesIn(kFollowers),
-                         [](const ::testing::TestParamInfo<Follower>& info) {
-                             return std::string(info.param.pszType);
-                         });
+INSTANTIATE_TEST_SUITE_P(Followers, LostReferenceJob, ::testing::ValuesIn(kFollowers), zxFollowerName);
 
 } // namespace

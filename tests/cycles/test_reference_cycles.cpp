@@ -23,24 +23,12 @@
 
 namespace {
 
-struct Follower {
-    const char* pszType;
-    zxCycleFactoryFn pfnFactory;
-};
-
-void PrintTo(const Follower& follower, std::ostream* out) {
-    *out << follower.pszType;
-}
-
-const Follower kFollowers[] = {{kcZresId, &vqZxNewZresDef}, {kcRwrkId, &vqZxNewRwrkDef}};
-
 vqIUnknown* identity(zxCycleJobDef* job) {
     return static_cast<vqIPofStatusCheck1*>(job);
 }
 
-class FollowerDocument : public zxRefJobDocument, public ::testing::WithParamInterface<Follower> {
+class FollowerDocument : public zxFollowerDocument {
 protected:
-    zxCycleJobDef* placeFollower(long id) { return place(GetParam().pfnFactory, GetParam().pszType, id); }
 
     // A mode-5 file that names the job of the id as the reference job, read by the job; the read's answer.
     int import(zxCycleJobDef* job, long id) {
@@ -144,10 +132,7 @@ TEST_P(ReferenceCycles, AJobLinkedToItselfLeavesItsListOnce) {
     EXPECT_EQ(mDocument->jobList().job(0), static_cast<vqIZxCycleJobDef1*>(other));
 }
 
-INSTANTIATE_TEST_SUITE_P(Followers, ReferenceCycles, ::testing::ValuesIn(kFollowers),
-                         [](const ::testing::TestParamInfo<Follower>& info) {
-                             return std::string(info.param.pszType);
-                         });
+INSTANTIATE_TEST_SUITE_P(Followers, ReferenceCycles, ::testing::ValuesIn(kFollowers), zxFollowerName);
 
 } // namespace
 
@@ -254,9 +239,6 @@ TEST_P(LongChain, IsCheckedWrittenSavedRestoredAndRemovedWithoutAStackPerJob) {
     onSmallStack([&] { EXPECT_EQ(statusRules(last), static_cast<std::size_t>(kJobs)); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Followers, LongChain, ::testing::ValuesIn(kFollowers),
-                         [](const ::testing::TestParamInfo<Follower>& info) {
-                             return std::string(info.param.pszType);
-                         });
+INSTANTIATE_TEST_SUITE_P(Followers, LongChain, ::testing::ValuesIn(kFollowers), zxFollowerName);
 
 } // namespace

@@ -5,16 +5,19 @@
 
 #include "RuppCfg.h"
 #include "ruppDef.h"
+#include "rwrkDef.h"
 #include "vqCPrPropValueAs.h"
 #include "vqIZxCycleJobDef1.h"
 #include "vqJobProbe.h"
 #include "zxCycleTestKit.h"
 #include "zxDocument.h"
 #include "zxExports.h"
+#include "zresDef.h"
 #include "zxRefJobLink.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -120,4 +123,23 @@ private:
             ++static_cast<ConsistencyChecks*>(self)->mnCount;
     }
     int mnCount = 0;
+};
+
+// A cycle that follows a reference job, as the parameter of a suite that runs for each of them.
+struct zxFollower {
+    const char* pszType;
+    zxCycleFactoryFn pfnFactory;
+};
+inline void PrintTo(const zxFollower& follower, std::ostream* out) {
+    *out << follower.pszType;
+}
+inline const zxFollower kFollowers[] = {{kcZresId, &vqZxNewZresDef}, {kcRwrkId, &vqZxNewRwrkDef}};
+inline std::string zxFollowerName(const ::testing::TestParamInfo<zxFollower>& info) {
+    return info.param.pszType;
+}
+
+// The document, with the jobs of the suite's follower cycle placed by id.
+class zxFollowerDocument : public zxRefJobDocument, public ::testing::WithParamInterface<zxFollower> {
+protected:
+    zxCycleJobDef* placeFollower(long id) { return place(GetParam().pfnFactory, GetParam().pszType, id); }
 };
