@@ -270,16 +270,23 @@ void run(zxFuzzInput& input) {
     // A refused edit puts the value back, but what the rules removed or cleared for the refused value
     // (a finding, the marks that go with it) stays removed, and reopening the job runs the rules again
     // over the value put back. After a refusal the reopened job is therefore held to its own bytes: a
-    // second reopening gives them again.
-    const auto reopened = [&cycle, &document, &registry](const std::string& stored) {
+    // second reopening gives them again. So it is when the reopening itself had a question refused: the
+    // rules run as the stored values come in, and one that asks (Zfin's tool-type rule for a Woodruff or
+    // lollipop cutter) ends at the refusal, leaving undone what it did for the agreeing user.
+    bool reopeningRefused = false;
+    const auto reopened = [&cycle, &document, &registry, &reopeningRefused](const std::string& stored) {
         zxFuzzJob again(cycle, document, false);
         zxRef<zxDbIStream> in = zxDbIStream::fromBytes(stored, registry);
         zxFuzzRequire(again->restore(in->stream()) == 0, "a fresh job does not restore the edited job");
+        reopeningRefused = reopeningRefused || zxFuzzRefusedQuestion(again);
         return saved(again, registry);
     };
     const std::string once = reopened(bytes);
     if (refused)
         zxFuzzRequireSame(once, reopened(once), "the job reopened after a refused edit saves other bytes");
+    else if (reopeningRefused)
+        zxFuzzRequireSame(once, reopened(once),
+                          "the job reopened with a question refused saves other bytes when reopened again");
     else
         zxFuzzRequireSame(bytes, once, "the restored job saves other bytes");
     const zxFuzzAgreeingUser readingBack;
