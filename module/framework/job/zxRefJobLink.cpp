@@ -124,6 +124,24 @@ bool isReferred(zxCycleJobDef& job) {
     return any;
 }
 
+// Whether the target as the job's reference job leads back to the job: it is the job's own set, or its
+// chain of reference jobs comes to the job's set.
+bool leadsBackTo(zxCycleJobDef& job, const vqCPrPropertySet* target) {
+    const vqCPrPropertySet* own = job.cfg.mpProp;
+    if (!own || !target) return false;
+    if (target == own) return true;
+    // A chain comes back to the job only through a job that refers to it: the usual link, of a job
+    // that no job follows yet, walks nothing, and a chain built job by job costs each link the same.
+    if (!isReferred(job)) return false;
+    std::unordered_set<const vqCPrPropertySet*> walked;
+    for (const vqCPrPropertySet* member = target; member; member = zxRefJobSet(member)) {
+        if (member == own) return true;
+        // A circle of other jobs that does not pass this one.
+        if (!walked.insert(member).second) return false;
+    }
+    return false;
+}
+
 template <class T> void copyValue(vqCPrPropertySet* own, const char* path, const char* name) {
     T value{};
     if (propGet(own, path, value)) propSet(own, name, value);
@@ -160,22 +178,6 @@ vqCPrPropertySet* zxRefJobSet(const vqCPrPropertySet* own) {
     vqCPrPropertySet* target = nullptr;
     propGet<vqCPrPropertySet*>(own, kpRefjob, target);
     return target;
-}
-
-bool zxLeadsBackTo(zxCycleJobDef& job, const vqCPrPropertySet* target) {
-    const vqCPrPropertySet* own = job.cfg.mpProp;
-    if (!own || !target) return false;
-    if (target == own) return true;
-    // A chain comes back to the job only through a job that refers to it: the usual link, of a job
-    // that no job follows yet, walks nothing, and a chain built job by job costs each link the same.
-    if (!isReferred(job)) return false;
-    std::unordered_set<const vqCPrPropertySet*> walked;
-    for (const vqCPrPropertySet* member = target; member; member = zxRefJobSet(member)) {
-        if (member == own) return true;
-        // A circle of other jobs that does not pass this one.
-        if (!walked.insert(member).second) return false;
-    }
-    return false;
 }
 
 vqCPrPropertySet* zxRefJobLink::referenceSet() const {
@@ -252,7 +254,7 @@ void zxRefJobLink::erased() const {
 }
 
 void zxRefJobLink::refuseLeadingBack() const {
-    if (zxLeadsBackTo(mJob, referenceSet())) throw false;
+    if (leadsBackTo(mJob, referenceSet())) throw false;
 }
 
 void zxRefJobLink::statusRule(vqCPofStatusHelp& help, _pofStatCfg* settings) const {
@@ -297,8 +299,7 @@ void zxRefJobLink::readExchange(zxCfgReader& reader, int assertLine) const {
 
 bool zxRefJobLink::refer(vqCPrPropertySet* target) const {
     vqCPrPropertySet* own = mJob.cfg.mpProp;
-    return own && !zxLeadsBackTo(mJob, target) &&
-           own->set(vqPrPropRef(kpRefjob, own, target), nullptr, false);
+    return own && own->set(vqPrPropRef(kpRefjob, own, target), nullptr, false);
 }
 
 nQarn::ifErrorStatus zxSaveRefJobBlock(zxCycleJobDef& job, vqIDbOStream1* stream) {
@@ -318,12 +319,11 @@ nQarn::ifErrorStatus zxRestoreRefJobBlock(zxCycleJobDef& job, vqIDbIStream1* str
     // A reference that does not read is a stream cut short or damaged there: the job is not
     // restored from it. A reference job the document no longer holds reads as no object, so the job
     // opens without a reference and shows that it has none; so does one that is the job itself or
-    // whose chain of reference jobs comes back to it.
+    // whose chain of reference jobs comes back to it, which the change rule refuses.
     if (stream->readObjectRef(object.outPtr()) != 0) return nQarn::ifError;
     const vqIfPtr<vqIZxCycleJobDef1> reference(object.get());
     vqCPrPropertySet* target = reference.isNull() ? nullptr : reference->getPropertySet();
     vqCPrPropertySet* own = job.cfg.mpProp;
-    if (target && own && !zxLeadsBackTo(job, target))
-        own->set(vqPrPropRef(kpRefjob, own, target), nullptr, false);
+    if (target && own) own->set(vqPrPropRef(kpRefjob, own, target), nullptr, false);
     return nQarn::ifOk;
 }

@@ -65,12 +65,6 @@ struct zxRefCopyRow {
 // The set the job's "Refjob" refers to; null when the property is missing or refers to no set.
 vqCPrPropertySet* zxRefJobSet(const vqCPrPropertySet* own);
 
-// Whether the target as the job's reference job would lead back to the job: it is the job's own set,
-// or its chain of reference jobs (each set's "Refjob") comes to the job's set. The chain is walked
-// only when the host lists an object that refers to the job (getReferencingEnum), or gives no list;
-// a job that nothing refers to yet, as each new link of a chain built job by job, costs no walk.
-bool zxLeadsBackTo(zxCycleJobDef& job, const vqCPrPropertySet* target);
-
 // An interface of the object that controls the set (a job's reactor answers the job's faces), with
 // one reference; null without a set, a controller or an answer.
 template <class I> vqIfPtr<I> zxControllerFace(const vqCPrPropertySet* set) {
@@ -121,7 +115,11 @@ public:
     void erased() const;
 
     // The change rule's refusal (throws false) of a reference job that is the job itself or whose
-    // chain of reference jobs comes back to the job.
+    // chain of reference jobs (each set's "Refjob") comes back to the job. Every road that links the
+    // job (the host's edit, a mode-5 import, a restore) passes the rule, so a refused link is never
+    // made. The chain is walked only when the host lists an object that refers to the job
+    // (getReferencingEnum), or gives no list: a job that nothing refers to yet, as each new link of a
+    // chain built job by job, costs no walk.
     void refuseLeadingBack() const;
 
     // The status rule: the reference job's own status check with a local status and the same
@@ -138,12 +136,12 @@ public:
     // Mode 5, reading: the first "*REFJOB" entry with a text and every empty one before it are
     // consumed, the others stay; with a text the further argument must be a job importer (the
     // assertion "pJobImport" otherwise), which resolves it; a job with a set becomes the reference
-    // job, set on the job's own set, unless it would lead back to the job (refer): then the entry is
-    // consumed and the old link stays.
+    // job, set on the job's own set, unless the change rule refuses it as leading back to the job:
+    // then the entry is consumed and the old link stays.
     void readExchange(zxCfgReader& reader, int assertLine) const;
 
-    // Makes the set the job's reference job ("Refjob" from the own set to it); the set's answer, and
-    // false for a set that would lead back to the job (zxLeadsBackTo), which is not linked.
+    // Makes the set the job's reference job ("Refjob" from the own set to it); the set's answer, false
+    // also when the change rule refuses a set that leads back to the job, which is then not linked.
     bool refer(vqCPrPropertySet* target) const;
 
 private:
@@ -157,8 +155,9 @@ private:
 // The stored block: the tag "*REFJOB" and the object reference of the reference job's
 // vqIZxCycleJobDef1 (null without one); a write that fails fails the block. Restore requires the tag
 // (else the assertion "strBuffer==_TEXT(\"*REFJOB\")" at the job's source fails the restore) and a
-// readable object reference; an object that answers vqIZxCycleJobDef1 and has a set that does not
-// lead back to the job becomes the reference job, anything else leaves "Refjob" as it was.
+// readable object reference; an object that answers vqIZxCycleJobDef1 and has a set becomes the
+// reference job unless the change rule refuses it as leading back to the job; anything else leaves
+// "Refjob" as it was.
 nQarn::ifErrorStatus zxSaveRefJobBlock(zxCycleJobDef& job, vqIDbOStream1* stream);
 nQarn::ifErrorStatus zxRestoreRefJobBlock(zxCycleJobDef& job, vqIDbIStream1* stream);
 
