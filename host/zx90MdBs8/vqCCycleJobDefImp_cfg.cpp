@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -165,10 +166,7 @@ int readContourBlock(vqICfgIStream1& stream, const vqCPrPropertySet* own, vqCPrP
             text = entry.value();
             return 1;
         }
-        if (!keys.has(entry)) return 0;
-        if (entry.hasKey(keys.msExport.c_str())) exchange.mbExported = true;
-        exchange.take(entry);
-        return 1;
+        return exchange.take(keys, entry) ? 1 : 0;
     });
     if (result != nQarn::ifOk || mode != kExchangeMode || !own) return result;
     const std::string property = propertyOf(text);
@@ -313,10 +311,7 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadContourSet(vqICfgIStream1* stream
             keys.emplace(entry.key());
             return 1;
         }
-        if (!keys->has(entry)) return 0;
-        if (entry.hasKey(keys->msExport.c_str())) exchange.mbExported = true;
-        exchange.take(entry);
-        return 1;
+        return exchange.take(*keys, entry) ? 1 : 0;
     });
     if (result != nQarn::ifOk || mode != kExchangeMode || !own || !keys) return result;
     const std::string property = text.substr(0, text.rfind(' '));
@@ -402,23 +397,15 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadUnknownParams(vqICfgIStream1* str
     // by its entry, the name of one of the job's contour sets and a count. Outside mode 5 its job does
     // not read the block, and kept here it would go out again ahead of the block the next write writes.
     const vqCPrPropertySet* own = getPropertySet();
-    std::vector<vqCCfgExchangeKeys> blocks;
-    std::vector<std::string> blockKeys;
+    std::set<std::string> blockKeys;
     for (const auto& [key, text] : kept)
         if (own && namesContourSet(*own, text)) {
-            blockKeys.push_back(key);
-            blocks.emplace_back(key);
+            const vqCCfgExchangeKeys exchange(key);
+            blockKeys.insert({key, exchange.msExport, exchange.msObject, exchange.msValue});
         }
-    const auto inBlock = [&](const std::string& key) {
-        for (std::size_t i = 0; i < blocks.size(); ++i)
-            if (key == blockKeys[i] || key == blocks[i].msExport || key == blocks[i].msObject ||
-                key == blocks[i].msValue)
-                return true;
-        return false;
-    };
-    kept.erase(
-        std::remove_if(kept.begin(), kept.end(), [&](const auto& entry) { return inBlock(entry.first); }),
-        kept.end());
+    kept.erase(std::remove_if(kept.begin(), kept.end(),
+                              [&](const auto& entry) { return blockKeys.count(entry.first) != 0; }),
+               kept.end());
     mUnknownParams = std::move(kept);
     return nQarn::ifOk;
 }

@@ -80,9 +80,12 @@ int vqCfgExportContours(vqICfgOStream1& stream, vqLongArg arg, const vqCContourS
     return nQarn::ifOk;
 }
 
-void vqCCfgExchange::take(const vqCCfgEntry& entry) {
+bool vqCCfgExchange::take(const vqCCfgExchangeKeys& keys, const vqCCfgEntry& entry) {
+    if (!keys.has(entry)) return false;
+    if (entry.hasKey(keys.msExport.c_str())) mbExported = true;
     vqCCfgEntryLog::noteGathered(entry);
     mEntries.emplace_back(entry.key(), entry.value());
+    return true;
 }
 
 int vqCfgImportContours(const vqCCfgExchange& exchange, const vqCCfgExchangeKeys& keys, vqLongArg arg,

@@ -33,7 +33,9 @@ int vqCfgExportContours(vqICfgOStream1& stream, vqLongArg arg, const vqCContourS
 struct vqCCfgExchange {
     bool mbExported = false;
     std::vector<std::pair<std::string, std::string>> mEntries; // key, value text
-    void take(const vqCCfgEntry& entry);
+    // Takes the entry when it is one of the keys' (the export count marks the block exported); false,
+    // taking nothing, for any other entry.
+    bool take(const vqCCfgExchangeKeys& keys, const vqCCfgEntry& entry);
 };
 
 // Puts the exchanged contours into set under name when the file carries an exchange, arg is a job
