@@ -57,17 +57,6 @@ inline const std::vector<zxBenchCycle>& zxBenchAllCycles() {
 // first thing.
 inline const bool kzxBenchHeapPolicy = (zxSetHostHeapPolicy(), true);
 
-// A job created, edited, read or restored keeps a record of every change for the host's undo; a host
-// clears it as its undo step ends (a job's creation, a document's load, one edit), so the benchmarks do
-// too, lest the records' growth be timed or counted as the job's own.
-inline void zxBenchEndUndoStep(vqIUnknown* job) {
-    if (!job) return;
-    auto* object = static_cast<vqIPropertySetObject*>(job->queryInterface(vqIPropertySetObject::kName));
-    if (!object) return;
-    if (vqCPrPropertySet* set = object->getPropertySet()) set->clearUndoRecords();
-    object->relRef();
-}
-
 // The job's property set, not counted; null without one.
 inline vqCPrPropertySet* zxBenchSetOf(vqIUnknown* job) {
     auto* object =
@@ -75,6 +64,13 @@ inline vqCPrPropertySet* zxBenchSetOf(vqIUnknown* job) {
     vqCPrPropertySet* set = object ? object->getPropertySet() : nullptr;
     if (object) object->relRef();
     return set;
+}
+
+// A job created, edited, read or restored keeps a record of every change for the host's undo; a host
+// clears it as its undo step ends (a job's creation, a document's load, one edit), so the benchmarks do
+// too, lest the records' growth be timed or counted as the job's own.
+inline void zxBenchEndUndoStep(vqIUnknown* job) {
+    if (vqCPrPropertySet* set = zxBenchSetOf(job)) set->clearUndoRecords();
 }
 
 class zxBenchJob {
