@@ -28,6 +28,7 @@
 
 #include "vqCPofStatusHelp.h"
 #include "vqCPrPropValueAs.h"
+#include "vqICfgIO1.h"
 #include "vqIVectorAssociate.h"
 #include "vqIfPtr.h"
 #include "zxCfgStreams.h"
@@ -188,31 +189,28 @@ void run(zxFuzzInput& input) {
     settings.mbCalculated = true;
     for (const zxCfgRecord& r : full.out->records())
         settings.mCalculated.emplace_back(r.msKey, r.msValue);
-    // The calculation of a job that follows a reference job records that it found the reference job's
-    // toolpath.
-    if (document.reference()) settings.mCalculated.emplace_back(kcRefPofInfoKey, "1");
-    const _pofStatCfg calculated = settings;
+    // The jobs of the job's reference chain were calculated first, each from its own mode-3 file, as a
+    // host calculates a chain.
+    for (const vqCPrPropertySet* member : chain) {
+        const vqIfPtr<vqICfgIO1> io = zxControllerFace<vqICfgIO1>(member);
+        const vqIfPtr<vqIZxCycleJobDef1> def = zxControllerFace<vqIZxCycleJobDef1>(member);
+        zxRef<zxCfgOStream> file = zxCfgOStream::overMemory();
+        if (io.isNull() || def.isNull() || io->cfgWrite(file->unknown(), 3, document.writeArg(3)) != 0) continue;
+        vqCPofCalculation& calculation = settings.mOthers[def.typed()];
+        for (const zxCfgRecord& r : file->records())
+            calculation.mEntries.emplace_back(r.msKey, r.msValue);
+    }
     short check = -1;
     zxFuzzRequire(job->pofStatusCheck(&check, &settings) == 0, "the status check failed");
-    // A job that follows a reference job takes in the reference job's status over the same record, which
-    // holds only this job's file: what the reference job finds changed there is no change of this job.
-    std::vector<std::string> referenceChanged;
-    short referenceCheck = vqCPofStatusHelp::eUpToDate;
-    if (zxCycleJobDef* reference = document.reference()) {
-        _pofStatCfg own = calculated;
-        zxFuzzRequire(reference->pofStatusCheck(&referenceCheck, &own) == 0,
-                      "the reference job's status check failed");
-        referenceChanged = own.mChanged;
-    }
     std::string changed;
     for (const std::string& key : settings.mChanged)
-        if (std::find(referenceChanged.begin(), referenceChanged.end(), key) == referenceChanged.end())
-            changed += key + "\n";
-    if (check != vqCPofStatusHelp::eUpToDate && (check != referenceCheck || !changed.empty()))
-        zxFuzzFail(
-            "the status check against the job's own file found a change: " + std::to_string(check) +
-                (document.reference() ? ", the reference job's " + std::to_string(referenceCheck) : ""),
-            changed);
+        changed += key + "\n";
+    for (const auto& [member, calculation] : settings.mOthers)
+        for (const std::string& key : calculation.mChanged)
+            changed += "the reference job's " + key + "\n";
+    if (check != vqCPofStatusHelp::eUpToDate)
+        zxFuzzFail("the status check against the job's own file found a change: " + std::to_string(check),
+                   changed);
 
     // A fresh job that reads a mode-3 file, with the user who agrees.
     const auto reading = [&](const std::string& file) {

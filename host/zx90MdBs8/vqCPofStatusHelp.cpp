@@ -17,6 +17,50 @@ namespace {
 // The mode whose file a calculation reads.
 constexpr int kCalculationMode = 3;
 constexpr const char kJobId[] = "*JOBID";
+// The entry of a calculation's file that holds the reference job's toolpath information, and the texts
+// of the reference job that make it up.
+constexpr const char kPofInfoEntry[] = "*ZXRCALCPOFINFO";
+constexpr const char kPof[] = "JLPof";
+constexpr const char kSinglePofMode[] = "JLSinglePofMode";
+
+std::string textOf(const vqCPrPropertySet* set, const char* name) {
+    vqCString text;
+    if (set) set->getPropValueAs(name, text);
+    return text.str();
+}
+
+// A job's toolpath information as it is now: its "JLPof", "JLSinglePofMode" (as its text and as its
+// flag, "0" or "1") and "*JOBID".
+struct vqCPofInfo {
+    std::string msPof;
+    std::string msMode;
+    std::string msModeFlag;
+    std::string msJobId;
+
+    explicit vqCPofInfo(const vqCPrPropertySet* set)
+        : msPof(textOf(set, kPof)), msMode(textOf(set, kSinglePofMode)), msJobId(textOf(set, kJobId)) {
+        short mode = 0;
+        if (set && !set->getPropValueAs(kSinglePofMode, mode)) mode = 0;
+        msModeFlag = mode == 0 ? "0" : "1";
+    }
+    std::string text() const { return msPof + "|" + msMode + "|" + msJobId; }
+
+    // Whether the information "JLPof|mode|*JOBID" that a calculation read is this one. The toolpath
+    // file's name may hold a "|", the mode and the id do not: the last two fields are taken from the end.
+    bool matches(const std::string& read) const {
+        const std::size_t idAt = read.rfind('|');
+        if (idAt == std::string::npos || idAt == 0) return false;
+        const std::size_t modeAt = read.rfind('|', idAt - 1);
+        if (modeAt == std::string::npos) return false;
+        const std::string mode = read.substr(modeAt + 1, idAt - modeAt - 1);
+        return read.compare(0, modeAt, msPof) == 0 && read.compare(idAt + 1, std::string::npos, msJobId) == 0 &&
+               (mode == msMode || mode == msModeFlag);
+    }
+};
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
 } // namespace
 
 vqCPofStatusHelp::vqCPofStatusHelp(vqIZxCycleJobDef1* job, _pofStatCfg* settings)
@@ -25,11 +69,25 @@ vqCPofStatusHelp::vqCPofStatusHelp(vqIZxCycleJobDef1* job, _pofStatCfg* settings
         mpOwnSettings = std::make_unique<_pofStatCfg>();
         mpSettings = mpOwnSettings.get();
     }
-    mUsed.assign(mpSettings->mCalculated.size(), false);
+    if (job && !mpSettings->mpJob) mpSettings->mpJob = job;
+    mpChanged = &mpSettings->mChanged;
+    if (!job || job == mpSettings->mpJob) {
+        if (mpSettings->mbCalculated) mpCalculated = &mpSettings->mCalculated;
+    } else {
+        const auto other = mpSettings->mOthers.find(job);
+        mpOther = other == mpSettings->mOthers.end() ? nullptr : &other->second;
+        mpCalculated = mpOther ? &mpOther->mEntries : nullptr;
+        mpChanged = mpOther ? &mpOther->mChanged : &mUncalculatedChanged;
+    }
+    mUsed.assign(mpCalculated ? mpCalculated->size() : 0, false);
     record("construct", nullptr, job);
 }
 
-vqCPofStatusHelp::~vqCPofStatusHelp() = default;
+vqCPofStatusHelp::~vqCPofStatusHelp() {
+    if (!mpOther) return;
+    mpOther->mbChecked = true;
+    mpOther->mnStatus = mnStatus;
+}
 
 vqCPofCheckCall& vqCPofStatusHelp::record(const char* operation, const char* key, const void* object) {
     vqCPofCheckCall call;
@@ -40,20 +98,25 @@ vqCPofCheckCall& vqCPofStatusHelp::record(const char* operation, const char* key
     return mpSettings->mCalls.back();
 }
 
-void vqCPofStatusHelp::compare(const vqCCfgItem& item) {
-    const auto& calculated = mpSettings->mCalculated;
-    for (std::size_t i = 0; i < calculated.size(); ++i) {
-        if (mUsed[i] || calculated[i].first != item.msKey) continue;
-        mUsed[i] = true;
-        if (item.matches(calculated[i].second)) return;
-        break;
-    }
-    mpSettings->mChanged.push_back(item.msKey);
+void vqCPofStatusHelp::changed(const std::string& key) {
+    mpChanged->push_back(key);
     mnStatus = std::max<short>(mnStatus, eChanged);
 }
 
+void vqCPofStatusHelp::compare(const vqCCfgItem& item) {
+    for (std::size_t i = 0; mpCalculated && i < mpCalculated->size(); ++i) {
+        const auto& entry = (*mpCalculated)[i];
+        if (mUsed[i] || entry.first != item.msKey) continue;
+        mUsed[i] = true;
+        if (item.matches(entry.second)) return;
+        break;
+    }
+    changed(item.msKey);
+}
+
 void vqCPofStatusHelp::compareIfCalculated(const vqCCfgItem& item) {
-    for (const auto& entry : mpSettings->mCalculated) {
+    if (!mpCalculated) return;
+    for (const auto& entry : *mpCalculated) {
         if (entry.first != item.msKey) continue;
         compare(item);
         return;
@@ -67,7 +130,7 @@ void vqCPofStatusHelp::compareAll(const std::vector<vqCCfgItem>& items) {
 
 short vqCPofStatusHelp::doGeneralChecks() {
     record("doGeneralChecks");
-    if (!mpSettings->mbCalculated)
+    if (!mpCalculated)
         mnStatus = eNotCalculated;
     else if (mpSettings->mnGeneralStatus != 0)
         mnStatus = mpSettings->mnGeneralStatus;
@@ -197,9 +260,19 @@ short vqCPofStatusHelp::checkSurfaceSetAsTrimNurbs(const char* key, const vqCSur
 
 short vqCPofStatusHelp::checkPofInfo(const char* key, vqIZxCycleJobDef1* job, int level) {
     vqCPofCheckCall& call = record("checkPofInfo", key, job);
-    call.msText = job ? "1" : "0";
+    const std::unique_ptr<vqCPofInfo> now = job ? std::make_unique<vqCPofInfo>(job->getPropertySet()) : nullptr;
+    call.msText = now ? now->text() : "0";
     call.mnLevel = level;
-    compare(vqCCfgItem::text(key, call.msText));
+    if (!key) return mnStatus;
+    const std::string end = std::string("|") + key;
+    for (std::size_t i = 0; mpCalculated && i < mpCalculated->size(); ++i) {
+        const auto& entry = (*mpCalculated)[i];
+        if (mUsed[i] || entry.first != kPofInfoEntry || !endsWith(entry.second, end)) continue;
+        mUsed[i] = true;
+        if (!now || !now->matches(entry.second.substr(0, entry.second.size() - end.size()))) changed(key);
+        return mnStatus;
+    }
+    if (now) changed(key);
     return mnStatus;
 }
 

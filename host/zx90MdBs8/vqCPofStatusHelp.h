@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,32 +28,52 @@ struct VQ_SDK vqCPofCheckCall {
     const void* mpObject = nullptr;
 };
 
+// A job's last calculation as the host keeps it: the parameter file the calculation read, entry by
+// entry (key, value text) in file order; and what the latest check of the job over a record found
+// (mbChecked and the status the latest helper of the job gathered, set when it ends) with the keys the
+// checks found changed.
+struct vqCPofCalculation {
+    std::vector<std::pair<std::string, std::string>> mEntries;
+    bool mbChecked = false;
+    short mnStatus = 0;
+    std::vector<std::string> mChanged;
+};
+
 // The settings record of a check, which the host hands to a job's pofStatusCheck and the job hands
-// on unchanged. It says what the last calculation read and what the general checks find, and it
-// keeps what the helpers over it were asked.
+// on unchanged, also to the checks of its reference jobs. It says what the last calculations read and
+// what the general checks find, and it keeps what the helpers over it were asked.
 struct _pofStatCfg {
-    // The parameter file the last calculation read, entry by entry (key, value text) in file order;
-    // mbCalculated false: the job was never calculated.
+    // The job the record is for; null: the job of the first helper built over the record with a job.
+    const vqIZxCycleJobDef1* mpJob = nullptr;
+    // The parameter file that job's last calculation read, entry by entry (key, value text) in file
+    // order; mbCalculated false: the job was never calculated.
     std::vector<std::pair<std::string, std::string>> mCalculated;
     bool mbCalculated = false;
+    // The last calculations of the other jobs a check reaches (the jobs of a reference chain), by job.
+    // A job that is neither the record's own nor in here was never calculated.
+    std::unordered_map<const vqIZxCycleJobDef1*, vqCPofCalculation> mOthers;
     // A status the general checks find (non-zero ends the check with it).
     short mnGeneralStatus = 0;
     // What continueChecking answers.
     bool mbContinue = true;
-    // Every call of every helper over this record, in order, and the keys found changed.
+    // Every call of every helper over this record, in order, and the keys found changed in the record's
+    // own job (those of the other jobs are in their calculations).
     std::vector<vqCPofCheckCall> mCalls;
     std::vector<std::string> mChanged;
 };
 
-// The stand-in compares each value it is asked to check with the entry of the same key in the last
-// calculation's file (duplicate keys in file order): a value that differs, or a key the calculation
-// did not read, raises the status to eChanged. The job's own blocks (frame, tool, boundary set,
-// pass-through parameters), the mapped parameters of mode 3, the controls' blocks and the contour
+// Each job is checked against its own last calculation: the helper takes its job's from the record
+// when it is built, the record's own for the record's job and an entry of mOthers for any other, so
+// that the check of a reference job that a job runs over the same record finds that job's file and
+// not the job's. The stand-in compares each value it is asked to check with the entry of the same key
+// in that calculation's file (duplicate keys in file order): a value that differs, or a key the
+// calculation did not read, raises the status to eChanged. The job's own blocks (frame, tool, boundary
+// set, pass-through parameters), the mapped parameters of mode 3, the controls' blocks and the contour
 // and surface information are checked as their writers would write them now, so a job whose file is
 // unchanged since its calculation keeps eUpToDate. doGeneralChecks finds eNotCalculated for a job
-// never calculated (or checked without settings) and the record's general status otherwise; either
-// non-zero ends the check. Every check answers the status gathered so far; the level is recorded
-// only. A helper is a stack object of one check; its record outlives it.
+// without a calculation (or checked without settings) and the record's general status otherwise;
+// either non-zero ends the check. Every check answers the status gathered so far; the level is
+// recorded only. A helper is a stack object of one check; its record outlives it.
 class VQ_SDK vqCPofStatusHelp {
 public:
     enum : short { eUpToDate = 0, eNotCalculated = 1, eChanged = 3 };
@@ -76,7 +97,12 @@ public:
     short checkContours(const char* key, const vqCContourSet& contours, double resolution, int flags);
     short checkSyncPoints(const char* prefix, const vqCContourSet& lines);
     short checkSurfaceSetAsTrimNurbs(const char* key, const vqCSurfaceSet& surfaces, double resolution);
-    // "1" when a job is given, "0" for null.
+    // The reference job's toolpath information that the calculation read: the entry
+    // "*ZXRCALCPOFINFO" whose text ends in "|" and the key, JLPof|JLSinglePofMode|*JOBID before it.
+    // It is unchanged while the job given has the same "JLPof" and "*JOBID" texts and a
+    // "JLSinglePofMode" that the entry holds as its text or as its flag (0 when it is missing, does not
+    // read as a number or is 0; 1 otherwise). A key with no such entry is unchanged only without a job.
+    // The call records the job's texts as they are now ("0" for no job).
     short checkPofInfo(const char* key, vqIZxCycleJobDef1* job, int level);
     short checkBoundaries();
     short checkUnknownParams();
@@ -87,6 +113,7 @@ public:
 
 private:
     vqCPofCheckCall& record(const char* operation, const char* key = nullptr, const void* object = nullptr);
+    void changed(const std::string& key);
     void compare(const vqCCfgItem& item);
     // compare, for an entry that the calculation's file may lack without the job having changed.
     void compareIfCalculated(const vqCCfgItem& item);
@@ -96,6 +123,11 @@ private:
     vqIZxCycleJobDef1* mpJob;
     _pofStatCfg* mpSettings;
     std::unique_ptr<_pofStatCfg> mpOwnSettings;
+    // The job's last calculation (null: never calculated) and where its changed keys go.
+    const std::vector<std::pair<std::string, std::string>>* mpCalculated = nullptr;
+    vqCPofCalculation* mpOther = nullptr; // the job's calculation when it is not the record's job
+    std::vector<std::string>* mpChanged = nullptr;
+    std::vector<std::string> mUncalculatedChanged; // of a job the record has no calculation of
     std::vector<bool> mUsed; // the calculated entries already compared
     short mnStatus = eUpToDate;
 };

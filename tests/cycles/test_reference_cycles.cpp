@@ -176,10 +176,13 @@ protected:
         }
         return chain;
     }
-    // The status check of the job; the number of status rules it ran, one per job of its chain.
+    // The status check of the job, each job of its chain calculated; the number of status rules it ran,
+    // one per job of its chain.
     std::size_t statusRules(zxCycleJobDef* job) {
         _pofStatCfg settings;
         settings.mbCalculated = true;
+        for (const vqCPrPropertySet* s = referenceOf(job); s; s = zxRefJobSet(s))
+            settings.mOthers[zxControllerFace<vqIZxCycleJobDef1>(s).typed()];
         short status = -1;
         EXPECT_EQ(static_cast<vqIPofStatusCheck1*>(job)->pofStatusCheck(&status, &settings), 0);
         std::size_t rules = 0;

@@ -207,8 +207,9 @@ TEST_F(RefJobLink, TheStatusRuleTakesTheReferenceJobsChangedStatus) {
     // A reference job never calculated reports 1 (no change to this one), one whose file changed 3.
     for (const Case c : {Case{false, 0}, Case{true, 3}}) {
         _pofStatCfg settings;
-        settings.mbCalculated = c.calculated;
-        settings.mCalculated = {{"*REFPOFINFO", "1"}};
+        settings.mbCalculated = true;
+        settings.mCalculated = {{"*ZXRCALCPOFINFO", "||7|*REFPOFINFO"}};
+        if (c.calculated) zxCalculatedFor(settings, mpRef, {{"*STEP_FACTOR", "0.25", ""}});
         vqCPofStatusHelp help(mpOwn, &settings);
         link().statusRule(help, &settings);
         EXPECT_EQ(help.currentPofStatus(), c.expected);

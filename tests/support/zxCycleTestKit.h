@@ -177,6 +177,17 @@ inline _pofStatCfg zxCalculatedFrom(const std::vector<zxCfgRecord>& file) {
     return settings;
 }
 
+// Gives the settings another job's last calculation, which read the file: the job's own when its check
+// runs over the settings of a job that follows it.
+inline vqCPofCalculation& zxCalculatedFor(_pofStatCfg& settings, vqIZxCycleJobDef1* job,
+                                          const std::vector<zxCfgRecord>& file) {
+    vqCPofCalculation& calculation = settings.mOthers[job];
+    calculation.mEntries.clear();
+    for (const zxCfgRecord& r : file)
+        calculation.mEntries.emplace_back(r.msKey, r.msValue);
+    return calculation;
+}
+
 // The status helper's calls in order, each with its key when it has one.
 inline std::vector<std::string> zxStatusOperations(const _pofStatCfg& settings) {
     std::vector<std::string> names;

@@ -336,10 +336,16 @@ TEST_F(RwrkCfg, TheStatusTakesTheReferenceJobsStatusInItsOrder) {
     vqCRwrkDefImp* job = placeRwrk(8);
     ASSERT_TRUE(refer(job, ref));
     const Rows file = write(job, 3);
+    // The Rupp job's last calculation read its file with another stepover than it has now.
+    Rows refFile = write(ref, 3);
+    for (zxCfgRecord& r : refFile)
+        if (r.msKey == "*STEP_FACTOR") r.msValue = "0.25";
     _pofStatCfg settings = zxCalculatedFrom(file);
+    zxCalculatedFor(settings, ref, refFile);
     short status = -1;
     ASSERT_EQ(job->pofStatusCheck(&status, &settings), 0);
-    EXPECT_EQ(status, 3) << "the Rupp job never saw this file: its status is 3, and so this one's";
+    EXPECT_EQ(status, 3) << "the Rupp job's status is 3, and so this one's";
+    EXPECT_EQ(settings.mChanged, std::vector<std::string>{}) << "this job's own file is unchanged";
     std::vector<std::string> ops = zxStatusOperations(settings);
     // This job's own calls: before the reference job's check was built and after its last call.
     const auto refStart = std::find(ops.begin() + 1, ops.end(), "construct");

@@ -222,8 +222,12 @@ TEST_F(ZresCfg, TheStatusTakesTheReferenceJobsStatusAndEndsInACycle) {
     vqCZresDefImp* job = placeZres(8);
     ASSERT_TRUE(refer(job, ref));
     const std::vector<zxCfgRecord> file = write(job, 3);
+    // The Rupp job's last calculation read its file with another stepover than it has now.
+    std::vector<zxCfgRecord> refFile = write(ref, 3);
+    for (zxCfgRecord& r : refFile)
+        if (r.msKey == "*STEP_FACTOR") r.msValue = "0.25";
     _pofStatCfg settings = zxCalculatedFrom(file);
-    settings.mCalculated.emplace_back("*REFPOFINFO", "1");
+    const vqCPofCalculation& refCalculation = zxCalculatedFor(settings, ref, refFile);
     short status = -1;
     ASSERT_EQ(job->pofStatusCheck(&status, &settings), 0);
     const std::vector<std::string> ops = zxStatusOperations(settings);
@@ -234,7 +238,13 @@ TEST_F(ZresCfg, TheStatusTakesTheReferenceJobsStatusAndEndsInACycle) {
     // The reference job's own check runs over the same record; this job's approximation check is the last.
     const auto last = std::find(ops.rbegin(), ops.rend(), "checkApprox *APPROX");
     EXPECT_LT(at("checkPofInfo *REFPOFINFO"), ops.rend() - last - 1);
-    EXPECT_EQ(status, 3) << "the Rupp job never saw this file: its status is 3, and so this one's";
+    EXPECT_EQ(status, 3) << "the Rupp job's status is 3, and so this one's";
+    EXPECT_EQ(refCalculation.mChanged, std::vector<std::string>{"*STEP_FACTOR"});
+    EXPECT_EQ(settings.mChanged, std::vector<std::string>{}) << "this job's own file is unchanged";
+    _pofStatCfg same = zxCalculatedFrom(file);
+    zxCalculatedFor(same, ref, write(ref, 3));
+    ASSERT_EQ(job->pofStatusCheck(&status, &same), 0);
+    EXPECT_EQ(status, 0) << "each job checked against its own calculation";
 
     vqCZresDefImp* other = placeZres(9);
     vqCMessageUser::setStandingAnswer(nullptr, 2);
