@@ -195,7 +195,8 @@ void run(zxFuzzInput& input) {
         const vqIfPtr<vqICfgIO1> io = zxControllerFace<vqICfgIO1>(member);
         const vqIfPtr<vqIZxCycleJobDef1> def = zxControllerFace<vqIZxCycleJobDef1>(member);
         zxRef<zxCfgOStream> file = zxCfgOStream::overMemory();
-        if (io.isNull() || def.isNull() || io->cfgWrite(file->unknown(), 3, document.writeArg(3)) != 0) continue;
+        if (io.isNull() || def.isNull() || io->cfgWrite(file->unknown(), 3, document.writeArg(3)) != 0)
+            continue;
         vqCPofCalculation& calculation = settings.mOthers[def.typed()];
         for (const zxCfgRecord& r : file->records())
             calculation.mEntries.emplace_back(r.msKey, r.msValue);

@@ -53,7 +53,8 @@ struct vqCPofInfo {
         const std::size_t modeAt = read.rfind('|', idAt - 1);
         if (modeAt == std::string::npos) return false;
         const std::string mode = read.substr(modeAt + 1, idAt - modeAt - 1);
-        return read.compare(0, modeAt, msPof) == 0 && read.compare(idAt + 1, std::string::npos, msJobId) == 0 &&
+        return read.compare(0, modeAt, msPof) == 0 &&
+               read.compare(idAt + 1, std::string::npos, msJobId) == 0 &&
                (mode == msMode || mode == msModeFlag);
     }
 };
@@ -260,7 +261,8 @@ short vqCPofStatusHelp::checkSurfaceSetAsTrimNurbs(const char* key, const vqCSur
 
 short vqCPofStatusHelp::checkPofInfo(const char* key, vqIZxCycleJobDef1* job, int level) {
     vqCPofCheckCall& call = record("checkPofInfo", key, job);
-    const std::unique_ptr<vqCPofInfo> now = job ? std::make_unique<vqCPofInfo>(job->getPropertySet()) : nullptr;
+    const std::unique_ptr<vqCPofInfo> now =
+        job ? std::make_unique<vqCPofInfo>(job->getPropertySet()) : nullptr;
     call.msText = now ? now->text() : "0";
     call.mnLevel = level;
     if (!key) return mnStatus;

@@ -336,6 +336,126 @@ TEST(StatusHelp, ScriptsContinueAndStatus) {
     EXPECT_EQ(unset.doGeneralChecks(), vqCPofStatusHelp::eNotCalculated);
 }
 
+// Two Cast jobs stand for a job and its reference job: the helper sees only their faces and sets.
+class StatusJobs : public ::testing::Test {
+protected:
+    StatusJobs() {
+        for (vqCCastDefImp*& job : mpJobs) {
+            vqIUnknown* unknown = nullptr;
+            EXPECT_TRUE(vqZxNewCastDef("Cast", nullptr, &unknown));
+            job = static_cast<vqCCastDefImp*>(static_cast<vqIPofStatusCheck1*>(unknown));
+        }
+    }
+    ~StatusJobs() override {
+        for (vqCCastDefImp* job : mpJobs)
+            static_cast<vqIPofStatusCheck1*>(job)->relRef();
+    }
+    vqIZxCycleJobDef1* job() const { return mpJobs[0]; }
+    vqIZxCycleJobDef1* reference() const { return mpJobs[1]; }
+    vqCPrPropertySet& referenceSet() const { return *mpJobs[1]->cfg.mpProp; }
+
+    vqCCastDefImp* mpJobs[2] = {nullptr, nullptr};
+};
+
+// The record's own calculation belongs to the job of the first helper built over it (or the job it
+// names); any other job finds its own in mOthers, or none and is not calculated. What a check of
+// another job finds stays with that job's calculation.
+TEST_F(StatusJobs, EachJobIsCheckedAgainstItsOwnCalculation) {
+    _pofStatCfg settings;
+    settings.mbCalculated = true;
+    settings.mCalculated = {{"*K", "1"}};
+    settings.mOthers[reference()].mEntries = {{"*K", "2"}};
+    {
+        vqCPofStatusHelp own(job(), &settings);
+        EXPECT_EQ(own.doGeneralChecks(), vqCPofStatusHelp::eUpToDate);
+        EXPECT_EQ(own.checkCfgParam("*K", "1", 3), vqCPofStatusHelp::eUpToDate);
+        {
+            vqCPofStatusHelp other(reference(), &settings);
+            EXPECT_EQ(other.doGeneralChecks(), vqCPofStatusHelp::eUpToDate);
+            EXPECT_EQ(other.checkCfgParam("*K", "2", 3), vqCPofStatusHelp::eUpToDate);
+            EXPECT_EQ(other.checkCfgParam("*L", "0", 3), vqCPofStatusHelp::eChanged);
+        }
+        EXPECT_EQ(own.currentPofStatus(), vqCPofStatusHelp::eUpToDate) << "each helper gathers its own";
+    }
+    const vqCPofCalculation& found = settings.mOthers[reference()];
+    EXPECT_TRUE(found.mbChecked);
+    EXPECT_EQ(found.mnStatus, vqCPofStatusHelp::eChanged);
+    EXPECT_EQ(found.mChanged, std::vector<std::string>{"*L"});
+    EXPECT_TRUE(settings.mChanged.empty()) << "the record's job found nothing changed";
+
+    // A record made for the reference job: the other job has no calculation in it.
+    _pofStatCfg forReference;
+    forReference.mpJob = reference();
+    forReference.mbCalculated = true;
+    vqCPofStatusHelp uncalculated(job(), &forReference);
+    EXPECT_EQ(uncalculated.doGeneralChecks(), vqCPofStatusHelp::eNotCalculated);
+    vqCPofStatusHelp own(reference(), &forReference);
+    EXPECT_EQ(own.doGeneralChecks(), vqCPofStatusHelp::eUpToDate);
+}
+
+// What the calculation read of the reference job's toolpath: "*ZXRCALCPOFINFO" with JLPof, the
+// single-file mode and the job id before "|*REFPOFINFO". A cycle writes the mode as the reference job
+// holds it or as its flag (0 for none or 0, else 1); both stand for the mode the job has now.
+TEST_F(StatusJobs, ThePofInfoIsTheReferenceJobsAsTheCalculationReadIt) {
+    struct Case {
+        const char* entry; // the calculation's "*ZXRCALCPOFINFO" (null: none)
+        const char* pof;   // the reference job's "JLPof" now
+        const char* mode;  // its "JLSinglePofMode" as a text (null: none)
+        long id;           // its "*JOBID"
+        bool withJob;      // whether the check is given the reference job
+        short expected;
+    };
+    const short same = vqCPofStatusHelp::eUpToDate;
+    const short changed = vqCPofStatusHelp::eChanged;
+    const Case cases[] = {
+        {"C:\\nc\\plan.pof|1|7|*REFPOFINFO", "C:\\nc\\plan.pof", "1", 7, true, same},
+        {"C:\\nc\\plan.pof|2|7|*REFPOFINFO", "C:\\nc\\plan.pof", "2", 7, true, same}, // as held
+        {"C:\\nc\\plan.pof|1|7|*REFPOFINFO", "C:\\nc\\plan.pof", "2", 7, true, same}, // as its flag
+        {"C:\\nc\\plan.pof|0|7|*REFPOFINFO", "C:\\nc\\plan.pof", nullptr, 7, true, same},
+        {"C:\\nc\\plan.pof||7|*REFPOFINFO", "C:\\nc\\plan.pof", nullptr, 7, true, same},
+        {"a|b.pof|0|7|*REFPOFINFO", "a|b.pof", "0", 7, true, same},
+        {"C:\\nc\\plan.pof|0|7|*REFPOFINFO", "C:\\nc\\plan.pof", "1", 7, true, changed},
+        {"C:\\nc\\plan.pof|1|7|*REFPOFINFO", "C:\\nc\\plan.pof", "0", 7, true, changed},
+        {"C:\\nc\\plan.pof|2|7|*REFPOFINFO", "C:\\nc\\plan.pof", "3", 7, true, changed},
+        {"C:\\nc\\plan.pof|1|7|*REFPOFINFO", "C:\\nc\\plan.pof", "1", 8, true, changed},
+        {"C:\\nc\\plan.pof|1|7|*REFPOFINFO", "C:\\nc\\other.pof", "1", 7, true, changed},
+        {"C:\\nc\\plan.pof|1|7|*OTHERINFO", "C:\\nc\\plan.pof", "1", 7, true, changed},
+        {"7|*REFPOFINFO", "", nullptr, 7, true, changed}, // no fields to compare
+        {nullptr, "C:\\nc\\plan.pof", "1", 7, true, changed},
+        {"C:\\nc\\plan.pof|1|7|*REFPOFINFO", "C:\\nc\\plan.pof", "1", 7, false, changed},
+        {nullptr, "", nullptr, 7, false, same},
+    };
+    for (const Case& c : cases) {
+        referenceSet().setPropValueAs("JLPof", vqCString(c.pof));
+        referenceSet().remove("JLSinglePofMode");
+        if (c.mode) referenceSet().setPropValueAs("JLSinglePofMode", vqCString(c.mode));
+        referenceSet().setPropValueAs("*JOBID", c.id);
+        _pofStatCfg settings;
+        settings.mbCalculated = true;
+        if (c.entry) settings.mCalculated = {{"*ZXRCALCPOFINFO", c.entry}};
+        vqCPofStatusHelp help(job(), &settings);
+        EXPECT_EQ(help.checkPofInfo("*REFPOFINFO", c.withJob ? reference() : nullptr, 3), c.expected)
+            << (c.entry ? c.entry : "no entry") << " against " << c.pof << " " << (c.mode ? c.mode : "-")
+            << " " << c.id << (c.withJob ? "" : " without the job");
+        if (c.expected == changed) {
+            EXPECT_EQ(settings.mChanged, std::vector<std::string>{"*REFPOFINFO"});
+        }
+    }
+    // The mode as the host's own number: the flag of 2 is 1.
+    referenceSet().setPropValueAs("JLPof", vqCString("p.pof"));
+    referenceSet().remove("JLSinglePofMode");
+    referenceSet().setPropValueAs("JLSinglePofMode", short(2));
+    _pofStatCfg settings;
+    settings.mbCalculated = true;
+    settings.mCalculated = {{"*ZXRCALCPOFINFO", "p.pof|1|7|*REFPOFINFO"},
+                            {"*ZXRCALCPOFINFO", "p.pof|2|7|*REFPOFINFO"}};
+    vqCPofStatusHelp help(job(), &settings);
+    EXPECT_EQ(help.checkPofInfo("*REFPOFINFO", reference(), 3), same);
+    EXPECT_EQ(help.checkPofInfo("*REFPOFINFO", reference(), 3), same) << "the entries in file order";
+    EXPECT_EQ(help.checkPofInfo("*REFPOFINFO", reference(), 3), changed) << "none left";
+    EXPECT_EQ(settings.mCalls.back().msText, "p.pof|2|7");
+}
+
 TEST(WriteHelp, WritesTheInformationTheStatusHelperChecks) {
     vqCContourSet contours;
     vqCSurfaceSet surfaces;
