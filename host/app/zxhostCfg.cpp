@@ -301,6 +301,55 @@ zxRef<zxJobExporter> exporterFor(zxDocument* document) {
     return exporter;
 }
 
+// A job of the reference chain of the job a request is for: the job (null when its set has no
+// controller that answers for one), its name and its calculation's file name.
+struct zxChainJob {
+    vqIUnknownPtr mJob;
+    std::string msName; // as the tables name a link to it ("Rupp job 1")
+    std::string msFile; // its calculation's file name (chainFileName)
+};
+
+vqIUnknownPtr jobOfSet(const vqCPrPropertySet* set) {
+    vqIUnknownPtr job;
+    vqPrPropSetReactor* controller = set ? set->controller() : nullptr;
+    if (controller) controller->queryInterface("vqIUnknown", reinterpret_cast<void**>(job.outPtr()));
+    return job;
+}
+
+// The name of the calculation's file of a job of a reference chain: the job's own name with its
+// "*JOBID" ("zxRupp.cfg" of job 1: "zxRupp_1.cfg"), so that the files of the jobs of one chain, several
+// Zres jobs among them, stay apart and apart from the file of the job that follows them, which keeps its
+// own name.
+std::string chainFileName(vqICfgIO1& io, const vqCPrPropertySet& set) {
+    const std::filesystem::path own(io.cfgFileName());
+    long id = 0;
+    if (!set.getPropValueAs("*JOBID", id)) id = 0;
+    return own.stem().string() + "_" + std::to_string(id) + own.extension().string();
+}
+
+// The jobs of the job's reference chain, its reference job first, each with what its calculation's file
+// is named; a chain that comes back to a job already walked ends there.
+std::vector<zxChainJob> referenceChain(vqIUnknown* job) {
+    std::vector<zxChainJob> chain;
+    const vqCPrPropertySet* own = setOf(job);
+    std::set<const vqCPrPropertySet*> walked = {own};
+    for (const vqCPrPropertySet* m = own ? linkTarget(*own) : nullptr; m && walked.insert(m).second;
+         m = linkTarget(*m)) {
+        zxChainJob member;
+        member.mJob = jobOfSet(m);
+        member.msName = zxLinkTargetName(m);
+        vqIfPtr<vqICfgIO1> io(member.mJob.get());
+        if (!io.isNull()) member.msFile = chainFileName(*io.typed(), *m);
+        chain.push_back(std::move(member));
+    }
+    return chain;
+}
+
+// Whether a write in the mode is the calculation's, which reads the files of the reference chain too.
+bool calculates(int mode) {
+    return mode == zxHostCfgPlan::kCalculationMode || mode == zxHostCfgPlan::kCalculationMode + 1;
+}
+
 // " in mode N" for any mode but the calculation's.
 std::string modeText(int mode) {
     return mode == zxHostCfgPlan::kCalculationMode ? std::string() : " in mode " + std::to_string(mode);
@@ -390,15 +439,15 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
     return 0;
 }
 
-int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out, std::FILE* err, int mode,
-                  zxDocument* document) {
-    vqIfPtr<vqICfgIO1> io(job);
-    if (io.isNull()) {
-        std::fprintf(err, "zxhost: the job cannot write a parameter file\n");
-        return 1;
-    }
-    // Joined with the platform's separator, so that the path printed is the one the user's system shows.
-    const std::string path = (std::filesystem::path(directory) / io->cfgFileName()).string();
+namespace {
+
+// Writes one job's file in the mode at the path (the further argument as zxWriteJobCfg gives it) and
+// prints its path and size and the messages posted; "reference" names a job of the reference chain in
+// what is printed ("Rupp job 1"), empty for the job the request is for. 0, or 1 with the reason on err.
+int writeJobFile(vqIUnknown* job, vqICfgIO1& io, const std::string& path, const std::string& directory,
+                 int mode, zxJobExporter& exporter, const std::string& reference, std::FILE* out,
+                 std::FILE* err) {
+    const std::string whose = reference.empty() ? "the job" : "the reference job " + reference;
     const std::string kept = zxKeptText(path);
     std::string error;
     zxRef<zxCfgOStream> stream = zxCfgOStream::overFile(path, &error);
@@ -406,18 +455,17 @@ int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out,
         std::fprintf(err, "zxhost: %s\n", error.c_str());
         return 1;
     }
-    zxRef<zxJobExporter> exporter = exporterFor(document);
     const std::size_t mark = zxMessageMark(job);
     vqGeometryFileFailuresClear();
     const vqLongArg further =
-        mode == kExportMode ? exporter->arg() : reinterpret_cast<vqLongArg>(directory.c_str());
-    const int status = io->cfgWrite(stream->unknown(), mode, further);
+        mode == kExportMode ? exporter.arg() : reinterpret_cast<vqLongArg>(directory.c_str());
+    const int status = io.cfgWrite(stream->unknown(), mode, further);
     const std::vector<std::string> assertions = zxReportAssertions(err);
     const std::vector<std::string> posted = zxPrintMessagesSince(job, mark, out);
     // A refused write is discarded, so that the file of the last good write stays.
     if (status != 0) {
         stream->discard();
-        std::fprintf(err, "zxhost: the job refused to write its parameter file%s%s%s\n",
+        std::fprintf(err, "zxhost: %s refused to write its parameter file%s%s%s\n", whose.c_str(),
                      modeText(mode).c_str(), explanation(job, assertions, posted).c_str(), kept.c_str());
         return 1;
     }
@@ -428,10 +476,129 @@ int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out,
                      kept.c_str());
         return 1;
     }
-    std::fprintf(out, "wrote %s%s: %zu entries, %zu bytes\n", path.c_str(), modeText(mode).c_str(),
-                 stream->records().size(), stream->text().size());
+    std::fprintf(out, "wrote %s%s: %zu entries, %zu bytes%s\n", path.c_str(), modeText(mode).c_str(),
+                 stream->records().size(), stream->text().size(),
+                 reference.empty() ? "" : (", for " + whose).c_str());
     return 0;
 }
+
+// Writes the calculation's files of the job's reference chain into the directory, the chain's far end
+// first, as a host calculates the jobs a job depends on before the job. 0, or 1 when a job of the chain
+// cannot write its file, or two of them would write one file, with the reason on err; the job's own
+// file at the path is then not written.
+int writeReferenceChain(vqIUnknown* job, const std::string& path, const std::string& directory, int mode,
+                        zxJobExporter& exporter, std::FILE* out, std::FILE* err) {
+    const std::vector<zxChainJob> chain = referenceChain(job);
+    std::map<std::string, const zxChainJob*> names;
+    for (const zxChainJob& member : chain) {
+        if (member.msFile.empty()) continue;
+        const auto [at, added] = names.emplace(member.msFile, &member);
+        if (added) continue;
+        std::fprintf(err, "zxhost: the reference jobs %s and %s would both write %s; no file is written\n",
+                     at->second->msName.c_str(), member.msName.c_str(), member.msFile.c_str());
+        return 1;
+    }
+    for (auto member = chain.rbegin(); member != chain.rend(); ++member) {
+        vqIfPtr<vqICfgIO1> io(member->mJob.get());
+        if (io.isNull()) continue;
+        const std::string file = (std::filesystem::path(directory) / member->msFile).string();
+        if (writeJobFile(member->mJob.get(), *io.typed(), file, directory, mode, exporter, member->msName,
+                         out, err) == 0)
+            continue;
+        std::fprintf(err,
+                     "zxhost: the job's own file is not written, since its reference jobs are calculated "
+                     "before it%s\n",
+                     zxKeptText(path).c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out, std::FILE* err, int mode,
+                  zxDocument* document) {
+    vqIfPtr<vqICfgIO1> io(job);
+    if (io.isNull()) {
+        std::fprintf(err, "zxhost: the job cannot write a parameter file\n");
+        return 1;
+    }
+    // Joined with the platform's separator, so that the path printed is the one the user's system shows.
+    const std::string path = (std::filesystem::path(directory) / io->cfgFileName()).string();
+    zxRef<zxJobExporter> exporter = exporterFor(document);
+    if (calculates(mode) && writeReferenceChain(job, path, directory, mode, *exporter, out, err) != 0)
+        return 1;
+    return writeJobFile(job, *io.typed(), path, directory, mode, *exporter, std::string(), out, err);
+}
+
+namespace {
+
+// The keys, joined for the report (", changed: *A, *B"); empty for none.
+std::string changedText(const std::vector<std::string>& changed) {
+    std::string keys;
+    for (const std::string& key : changed)
+        keys += (keys.empty() ? ", changed: " : ", ") + zxEscaped(key);
+    return keys;
+}
+
+// A calculation's file as the settings of a status check keep it; false, with the reason on err, when
+// it cannot be read.
+bool readCalculation(const std::string& file, std::vector<std::pair<std::string, std::string>>& entries,
+                     std::FILE* err) {
+    zxRef<zxCfgIStream> in = openCfgFile(file, err);
+    if (!in) return false;
+    for (const zxCfgRecord& record : in->remaining())
+        entries.emplace_back(record.msKey, record.msValue);
+    return true;
+}
+
+// A job of the reference chain as the status check found it: its calculation, or none.
+struct zxChainCalculation {
+    const zxChainJob* mpJob;
+    std::string msPath;
+    const vqIZxCycleJobDef1* mpDef;
+};
+
+// Gives the settings the last calculations of the job's reference chain, each read from its file beside
+// the job's (as --write names them). A job of the chain whose file is not there was never calculated.
+// False, with the reason on err, when a file that is there cannot be read.
+bool readChainCalculations(const std::vector<zxChainJob>& chain, const std::string& file,
+                           _pofStatCfg& settings, std::vector<zxChainCalculation>& found, std::FILE* err) {
+    const std::filesystem::path beside = std::filesystem::path(file).parent_path();
+    for (const zxChainJob& member : chain) {
+        const vqIfPtr<vqIZxCycleJobDef1> def(member.mJob.get());
+        if (def.isNull() || member.msFile.empty()) continue;
+        const std::string path = (beside / member.msFile).string();
+        found.push_back({&member, path, def.typed()});
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) continue;
+        if (!readCalculation(path, settings.mOthers[def.typed()].mEntries, err)) return false;
+    }
+    return true;
+}
+
+// One line for each job of the chain the check reached: whether it is up to date against its file, the
+// keys that differ, or that it was never calculated.
+void printChainStatus(const std::vector<zxChainCalculation>& found, const _pofStatCfg& settings,
+                      std::FILE* out) {
+    for (const zxChainCalculation& member : found) {
+        const auto calculation = settings.mOthers.find(member.mpDef);
+        const char* name = member.mpJob->msName.c_str();
+        if (calculation == settings.mOthers.end()) {
+            std::fprintf(out, "  reference job %s: not calculated, no %s\n", name, member.msPath.c_str());
+            continue;
+        }
+        const vqCPofCalculation& c = calculation->second;
+        if (!c.mbChecked) continue;
+        if (c.mnStatus == vqCPofStatusHelp::eUpToDate)
+            std::fprintf(out, "  reference job %s against %s: up to date\n", name, member.msPath.c_str());
+        else
+            std::fprintf(out, "  reference job %s against %s: not up to date (status %d)%s\n", name,
+                         member.msPath.c_str(), c.mnStatus, changedText(c.mChanged).c_str());
+    }
+}
+
+} // namespace
 
 int zxCheckJobStatus(vqIUnknown* job, const std::string& file, std::FILE* out, std::FILE* err) {
     vqIfPtr<vqIPofStatusCheck1> check(job);
@@ -439,12 +606,14 @@ int zxCheckJobStatus(vqIUnknown* job, const std::string& file, std::FILE* out, s
         std::fprintf(err, "zxhost: the job has no status check\n");
         return 1;
     }
-    zxRef<zxCfgIStream> in = openCfgFile(file, err);
-    if (!in) return 1;
     _pofStatCfg settings;
     settings.mbCalculated = true;
-    for (const zxCfgRecord& record : in->remaining())
-        settings.mCalculated.emplace_back(record.msKey, record.msValue);
+    const vqIfPtr<vqIZxCycleJobDef1> def(job);
+    settings.mpJob = def.typed();
+    if (!readCalculation(file, settings.mCalculated, err)) return 1;
+    const std::vector<zxChainJob> chain = referenceChain(job);
+    std::vector<zxChainCalculation> found;
+    if (!readChainCalculations(chain, file, settings, found, err)) return 1;
     short status = -1;
     const std::size_t mark = zxMessageMark(job);
     const int result = check->pofStatusCheck(&status, &settings);
@@ -455,16 +624,13 @@ int zxCheckJobStatus(vqIUnknown* job, const std::string& file, std::FILE* out, s
                      explanation(job, assertions, posted).c_str());
         return 1;
     }
-    if (status == vqCPofStatusHelp::eUpToDate) {
+    if (status == vqCPofStatusHelp::eUpToDate)
         std::fprintf(out, "status against %s: up to date\n", file.c_str());
-        return 0;
-    }
-    std::string keys;
-    for (const std::string& key : settings.mChanged)
-        keys += (keys.empty() ? "" : ", ") + zxEscaped(key);
-    std::fprintf(out, "status against %s: not up to date (status %d)%s%s\n", file.c_str(), status,
-                 keys.empty() ? "" : ", changed: ", keys.c_str());
-    return 1;
+    else
+        std::fprintf(out, "status against %s: not up to date (status %d)%s\n", file.c_str(), status,
+                     changedText(settings.mChanged).c_str());
+    printChainStatus(found, settings, out);
+    return status == vqCPofStatusHelp::eUpToDate ? 0 : 1;
 }
 
 int zxRunCfgPlan(vqIUnknown* job, const zxHostCfgPlan& plan, std::FILE* out, std::FILE* err) {

@@ -12,11 +12,13 @@ class zxDocument;
 // What the command line asks of a job's parameter file:
 //   --read FILE    reads FILE into the job, before any write;
 //   --write DIR    writes the job's file into the directory DIR, under the name the job gives
-//                  ("zxCast.cfg"), after the job's edits and a read;
+//                  ("zxCast.cfg"), after the job's edits and a read; in modes 3 and 4 the jobs of its
+//                  chain of reference jobs first, each under its own name and job id ("zxRupp_1.cfg");
 //   --mode N       the mode of both, 0 to 6 (3, the calculation's file, when not given): 3 and 4 the
 //                  calculation's (4 with the calculation's tags), 0, 1, 2 and 6 the partial files,
 //                  5 the job export and import, through the document's job exporter and importer;
-//   --status FILE  the job's status check against FILE as the file its last calculation read.
+//   --status FILE  the job's status check against FILE as the file its last calculation read, and the
+//                  files beside FILE under those names as the last calculations of its reference jobs.
 struct zxHostCfgPlan {
     static constexpr int kCalculationMode = 3;
     std::string msReadFile;
@@ -46,12 +48,20 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
 // Writes the job's file in the mode into the directory (in mode 5 through a job exporter that names
 // the document's objects, otherwise with the directory for the geometry files) and prints its path
 // and size and the messages posted; 0, or 1 when the file cannot be created or the job refuses to
-// write it, naming the messages and assertions that say why.
+// write it, naming the messages and assertions that say why. In the calculation's modes (3 and 4) the
+// jobs of the job's chain of reference jobs are calculated first, as a host calculates what a job
+// depends on: each writes its file into the directory, the chain's far end first, named as the job's
+// own with "_" and its "*JOBID" before the extension ("zxRupp_1.cfg"), so that no two files of one
+// chain meet and the job keeps its own name. When a job of the chain refuses, or two of them would
+// write one file, the job's own file is not written and the answer is 1.
 int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out, std::FILE* err,
                   int mode = zxHostCfgPlan::kCalculationMode, zxDocument* document = nullptr);
 // Runs the job's status check with FILE as the parameter file its last calculation read and prints
-// whether the toolpath is up to date, or the keys whose values differ. 0 when it is up to date, 1
-// when not, when the file cannot be read or the check fails.
+// whether the toolpath is up to date, or the keys whose values differ. The jobs of its chain of
+// reference jobs, whose checks the job's own runs, are checked against their files beside FILE, named
+// as the write names them; one whose file is not there was never calculated. A line for each job of the
+// chain tells which: up to date, not up to date with its own keys that differ, or not calculated. 0 when
+// the job is up to date, 1 when not, when a file cannot be read or the check fails.
 int zxCheckJobStatus(vqIUnknown* job, const std::string& file, std::FILE* out, std::FILE* err);
 // The plan's read, then its write: 0 when both went well.
 int zxRunCfgPlan(vqIUnknown* job, const zxHostCfgPlan& plan, std::FILE* out, std::FILE* err);

@@ -114,13 +114,18 @@ const Option kOptions[] = {
     {"--remove-refjob", nullptr, false,
      "removes the job's reference job from the job list, as a user erases it", takeRemoveRefjob},
     {"--read", "FILE", false, "has the job read the parameter file FILE", takeCfg},
-    {"--write", "DIR", false, "has the job write its parameter file and geometry files into DIR", takeCfg},
+    {"--write", "DIR", false,
+     "has the job write its parameter file and geometry files into DIR, in modes 3 and 4 its reference jobs' "
+     "first",
+     takeCfg},
     {"--mode", "N", false, "the mode of --read and --write, 0 to 6 (3, the calculation's, by default)",
      takeCfg},
     {"--save", "FILE", false, "saves the document's jobs into the document file FILE", takeStore},
     {"--feedback", "FILE.svg", false,
      "writes what the job's feedback draws as an SVG, seen from its frame's Z", takeFeedback},
-    {"--status", "FILE", false, "runs the status check against FILE as the last calculation's file", takeCfg},
+    {"--status", "FILE", false,
+     "runs the status check against FILE as the last calculation's file, its reference jobs' beside it",
+     takeCfg},
 };
 
 std::string helpText() {

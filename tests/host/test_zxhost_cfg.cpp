@@ -1,5 +1,6 @@
 // The command-line host's parameter-file requests: a Cast job's file written into a directory, read
-// back into a new job with what changed, and the files and options it refuses.
+// back into a new job with what changed, and the files and options it refuses; a job that follows a
+// reference job written with its reference job's file and checked against both.
 #include "castDef.h"
 #include "vqCPrPropValueAs.h"
 #include "zxCfgStreams.h"
@@ -7,9 +8,11 @@
 #include "zxhostCfg.h"
 
 #include "zxHostFiles.h"
+#include "zxRefJobDocument.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -109,5 +112,94 @@ TEST_F(HostCfg, OptionsNeedTheirArgument) {
     EXPECT_EQ(plan.msWriteDir, "/tmp/x");
     EXPECT_EQ(plan.msReadFile, "f.cfg");
 }
+
+// A job that follows a Rupp job in one document, as the command line's --refjob makes them, and a
+// directory of the test's own for their files.
+class HostFollowerStatus : public zxFollowerDocument {
+protected:
+    // One directory per test: ctest runs the tests side by side.
+    HostFollowerStatus() {
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        mDir = std::filesystem::path(testing::TempDir()) / ("zxhost_follower_" + name);
+        std::filesystem::create_directories(mDir);
+    }
+    ~HostFollowerStatus() override { std::filesystem::remove_all(mDir); }
+
+    // The job's status check against its file in the directory: the answer and what it printed.
+    int check(zxCycleJobDef* job, std::string& printed) {
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        const int answer = zxCheckJobStatus(static_cast<vqIPofStatusCheck1*>(job), file(job), out, err);
+        printed = zxReadAll(out) + zxReadAll(err);
+        std::fclose(out);
+        std::fclose(err);
+        return answer;
+    }
+    std::string file(zxCycleJobDef* job) const { return (mDir / job->cfgFileName()).string(); }
+    std::string inDir(const char* name) const { return (mDir / name).string(); }
+
+    std::filesystem::path mDir;
+};
+
+// The write gives the reference job its own file; a change of the reference job after it shows in the
+// reference job's own check, which makes the job out of date, and so does a change of the toolpath
+// output the job's calculation read from it.
+TEST_P(HostFollowerStatus, AReferenceJobChangedAfterTheWriteMakesTheJobOutOfDate) {
+    zxCycleJobDef* ref = placeRupp(1);
+    zxCycleJobDef* job = placeFollower(2);
+    ASSERT_TRUE(refer(job, ref));
+    std::FILE* out = std::tmpfile();
+    ASSERT_EQ(zxWriteJobCfg(static_cast<vqIPofStatusCheck1*>(job), mDir.string(), out, out), 0)
+        << zxReadAll(out);
+    EXPECT_NE(zxReadAll(out).find("wrote " + inDir("zxRupp_1.cfg") + ": "), std::string::npos);
+    std::fclose(out);
+    const std::string refLine = "  reference job Rupp job 1 against " + inDir("zxRupp_1.cfg") + ": ";
+    std::string printed;
+    EXPECT_EQ(check(job, printed), 0) << printed;
+    EXPECT_EQ(printed, "status against " + file(job) + ": up to date\n" + refLine + "up to date\n");
+
+    const double distance = value<double>(ref, "*SICHDIST");
+    ASSERT_TRUE(ref->cfg.mpProp->setPropValueAs("*SICHDIST", distance + 2.5));
+    EXPECT_EQ(check(job, printed), 1);
+    EXPECT_EQ(printed, "status against " + file(job) + ": not up to date (status 3)\n" + refLine +
+                           "not up to date (status 3), changed: *SICHDIST\n");
+    ASSERT_TRUE(ref->cfg.mpProp->setPropValueAs("*SICHDIST", distance));
+    EXPECT_EQ(check(job, printed), 0) << printed;
+
+    ref->cfg.mpProp->setPropValueAs("JLPof", vqCString("/nc/other.pof"));
+    EXPECT_EQ(check(job, printed), 1);
+    EXPECT_EQ(printed, "status against " + file(job) + ": not up to date (status 3), changed: *REFPOFINFO\n" +
+                           refLine + "up to date\n");
+
+    // Numbered anew, the reference job has no calculation under its new id.
+    ref->cfg.mpProp->remove("JLPof");
+    ref->cfg.mpProp->setPropValueAs("*JOBID", 5L);
+    EXPECT_EQ(check(job, printed), 1);
+    EXPECT_EQ(printed, "status against " + file(job) + ": not up to date (status 3), changed: *REFPOFINFO\n" +
+                           "  reference job Rupp job 5: not calculated, no " + inDir("zxRupp_5.cfg") + "\n");
+}
+
+// Two jobs of a chain that would write one file (the same type and id) are refused before any file
+// is written: neither would hold its own calculation.
+TEST_P(HostFollowerStatus, TwoJobsOfTheChainWithOneFileNameWriteNothing) {
+    zxCycleJobDef* ref = placeRupp(9);
+    zxCycleJobDef* first = placeFollower(1);
+    zxCycleJobDef* second = placeFollower(1);
+    zxCycleJobDef* job = placeFollower(3);
+    ASSERT_TRUE(refer(first, ref));
+    ASSERT_TRUE(refer(second, first));
+    ASSERT_TRUE(refer(job, second));
+    std::FILE* out = std::tmpfile();
+    EXPECT_EQ(zxWriteJobCfg(static_cast<vqIPofStatusCheck1*>(job), mDir.string(), out, out), 1);
+    const std::string name = std::string("zx") + GetParam().pszType + "_1.cfg";
+    EXPECT_EQ(zxReadAll(out), std::string("zxhost: the reference jobs ") + GetParam().pszType +
+                                  " job 1 and " + GetParam().pszType + " job 1 would both write " + name +
+                                  "; no file is written\n");
+    std::fclose(out);
+    EXPECT_TRUE(std::filesystem::is_empty(mDir));
+}
+
+INSTANTIATE_TEST_SUITE_P(Followers, HostFollowerStatus, ::testing::ValuesIn(kFollowers), zxFollowerName);
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
@@ -248,6 +249,42 @@ const RoadCase kRoads[] = {
      kNone,
      kNone,
      {{"zxZres.cfg", "*REF_COUNT\t2\n*REF0\t||2\n*REF1\t||1\n"}}},
+    // The calculation's write writes the reference chain's files first and stops at one that cannot be
+    // written, leaving the job's own unwritten; the other modes write the job's file alone.
+    {"AReferenceJobThatCannotWriteLeavesTheJobsFileUnwritten",
+     {},
+     nullptr,
+     {"new", "Zres", "--refjob", "Zres", "--answer", "yes", "--write", "."},
+     1,
+     {},
+     {"zxhost: the reference job Zres job 1 refused to write its parameter file (the module reported pRefjob",
+      "zxhost: the job's own file is not written, since its reference jobs are calculated before it; no file "
+      "is written\n"},
+     {"wrote "},
+     kNone,
+     {}},
+    {"APartialModeWritesTheJobsFileAlone",
+     {},
+     nullptr,
+     {"new", "Zres", "--refjob", "Rupp", "--answer", "yes", "--write", ".", "--mode", "2"},
+     0,
+     {"wrote ./zxZres.cfg in mode 2: "},
+     {},
+     {"zxRupp_1.cfg"},
+     kNone,
+     {}},
+    // A reference job whose file is not beside the job's was never calculated; its status, 1, leaves
+    // the job's own.
+    {"AReferenceJobWithoutItsFileIsNotCalculated",
+     {{"new", "Zres", "--refjob", "Rupp", "--answer", "yes", "--write", ".", "--save", "job.zxdb"}},
+     [](const std::string& dir) { std::remove((dir + "/zxRupp_1.cfg").c_str()); },
+     {"load", "job.zxdb", "--status", "zxZres.cfg"},
+     0,
+     {"status against zxZres.cfg: up to date\n  reference job Rupp job 1: not calculated, no zxRupp_1.cfg\n"},
+     {},
+     kNone,
+     kNone,
+     {}},
     {"RemovingTheReferenceJob",
      {{"new", "Zres", "--refjob", "Rupp", "--answer", "yes", "--save", "pair.zxdb"}},
      nullptr,
@@ -517,19 +554,108 @@ TEST(ZxhostLegacyClearance, ANonNumberIsReadAsTheFallbackAndNamed) {
     }
 }
 
+// A job that follows a reference job, or a chain of them, as --refjob builds it: the job's type, the
+// chain's types from its far end, and the files --write leaves for the chain's jobs, the nearest first.
+struct Following {
+    const char* type;
+    std::vector<std::string> chain;
+    std::vector<std::string> files;
+};
+
+void PrintTo(const Following& c, std::ostream* os) {
+    *os << c.type;
+    for (auto type = c.chain.rbegin(); type != c.chain.rend(); ++type)
+        *os << " on " << *type;
+}
+
+const Following kFollowing[] = {
+    {"Zres", {"Rupp"}, {"zxRupp_1.cfg"}},
+    {"Zres", {"Zfin"}, {"zxZfin_1.cfg"}},
+    {"Zres", {"Cast"}, {"zxCast_1.cfg"}},
+    {"Rwrk", {"Rupp"}, {"zxRupp_1.cfg"}},
+    {"Zres", {"Rupp", "Zres"}, {"zxZres_2.cfg", "zxRupp_1.cfg"}},
+};
+
+class ZxhostFollowing : public testing::TestWithParam<Following> {};
+
+// Right after the write, which writes the files of the chain's jobs first, the job is up to date, and
+// so is every job of its chain, against its own file. A change of the job makes it out of date, with
+// its own keys named; so does a change of the chain's far end after the write, which reaches the job
+// through the status of each job of the chain.
+TEST_P(ZxhostFollowing, IsUpToDateAfterItsWriteAndOutOfDateAfterAChange) {
+    const Following& c = GetParam();
+    const zxScratchDir dir;
+    const std::string own = std::string("zx") + c.type + ".cfg";
+    std::vector<std::string> make = {"new", c.type};
+    for (const std::string& type : c.chain)
+        make.insert(make.end(), {"--refjob", type});
+    make.insert(make.end(), {"--answer", "yes", "--write", ".", "--save", "job.zxdb", "--status", own});
+    std::vector<std::string> upToDate = {"status against " + own + ": up to date\n"};
+    for (std::size_t k = 0; k < c.files.size(); ++k) {
+        const std::string& f = c.files[k];
+        const std::string name = f.substr(2, f.find('_') - 2) + " job " + f.substr(f.find('_') + 1, 1);
+        upToDate.push_back("  reference job " + name + " against " + f + ": up to date\n");
+    }
+    const HostRun made = runHost(dir.path(), make);
+    EXPECT_EQ(made.mnExit, 0) << made.msOut << made.msErr;
+    for (const std::string& line : upToDate)
+        EXPECT_NE(made.msOut.find(line), std::string::npos) << line << made.msOut;
+    for (const std::string& f : c.files)
+        EXPECT_NE(made.msOut.find("wrote ./" + f + ": "), std::string::npos) << f;
+    EXPECT_LT(made.msOut.find("wrote ./" + c.files.back()), made.msOut.find("wrote ./" + own))
+        << "the chain's far end first";
+
+    const HostRun loaded = runHost(dir.path(), {"load", "job.zxdb", "--status", own});
+    EXPECT_EQ(loaded.mnExit, 0) << loaded.msOut << loaded.msErr;
+
+    const HostRun edited = runHost(dir.path(), {"load", "job.zxdb", "--set", "*SICHDIST=7", "--status", own});
+    EXPECT_EQ(edited.mnExit, 1);
+    EXPECT_NE(
+        edited.msOut.find("status against " + own + ": not up to date (status 3), changed: *SICHDIST\n"),
+        std::string::npos)
+        << edited.msOut;
+    EXPECT_NE(edited.msOut.find(upToDate.back()), std::string::npos) << "the chain is as it was";
+
+    // The far end's parameter changed since its file was written, as by an edit after the write.
+    const std::string farEnd = dir.path() + "/" + c.files.back();
+    std::string text = fileText(farEnd);
+    const std::size_t at = text.find("\n*SICHDIST\t");
+    ASSERT_NE(at, std::string::npos);
+    text.insert(text.find('\n', at + 1), "5");
+    writeFile(farEnd, text);
+    const HostRun changed = runHost(dir.path(), {"load", "job.zxdb", "--status", own});
+    EXPECT_EQ(changed.mnExit, 1);
+    EXPECT_NE(changed.msOut.find("status against " + own + ": not up to date (status 3)\n"),
+              std::string::npos)
+        << changed.msOut;
+    EXPECT_NE(
+        changed.msOut.find("against " + c.files.back() + ": not up to date (status 3), changed: *SICHDIST\n"),
+        std::string::npos)
+        << changed.msOut;
+}
+
+INSTANTIATE_TEST_SUITE_P(ReferenceJobs, ZxhostFollowing, testing::ValuesIn(kFollowing),
+                         [](const testing::TestParamInfo<Following>& info) {
+                             std::string name = info.param.type;
+                             for (auto type = info.param.chain.rbegin(); type != info.param.chain.rend();
+                                  ++type)
+                                 name += "On" + *type;
+                             return name;
+                         });
+
 // The help names every option on a line of its own and points at the README.
-// A chain of Zres jobs on a stack of 256 KiB, a thirty-second of a Linux program's: a walk that took a
-// stack level per job (the status checks one inside the next) would overflow it long before the
-// chain's end. The status check of a new chain and of the loaded one, and the calculation's file with
-// the whole chain, all end.
+// A chain of Zres jobs on a Rupp job on a stack of 256 KiB, a thirty-second of a Linux program's: a walk
+// that took a stack level per job (the status checks one inside the next) would overflow it long before
+// the chain's end. The status check of a new chain and of the loaded one, and the calculation's files of
+// the job and of every job of its chain, all end.
 TEST(ZxhostChain, ALongChainIsCheckedWrittenSavedAndLoadedOnASmallStack) {
     constexpr int kReferences = 800;
     const zxScratchDir dir;
     writeFile(dir.path() + "/empty.cfg", kCfgHead + "#end\n");
     HostLimits limits;
     limits.mnStack = 256 * 1024;
-    std::vector<std::string> args = {"new", "Zres"};
-    for (int k = 0; k < kReferences; ++k)
+    std::vector<std::string> args = {"new", "Zres", "--refjob", "Rupp"};
+    for (int k = 1; k < kReferences; ++k)
         args.insert(args.end(), {"--refjob", "Zres"});
     args.insert(args.end(), {"--write", ".", "--mode", "4", "--save", "chain.zxdb", "--status", "empty.cfg"});
     const std::string notUpToDate = "status against empty.cfg: not up to date (status 3)";
