@@ -654,6 +654,9 @@ TEST(ZxhostChain, ALongChainIsCheckedWrittenSavedAndLoadedOnASmallStack) {
     writeFile(dir.path() + "/empty.cfg", kCfgHead + "#end\n");
     HostLimits limits;
     limits.mnStack = 256 * 1024;
+    // The write writes the file of every job of the chain, each with the chain behind it: in mode 4 some
+    // 640,000 chain entries in all, which take a sanitizer build some seconds.
+    limits.mnSeconds = 60;
     std::vector<std::string> args = {"new", "Zres", "--refjob", "Rupp"};
     for (int k = 1; k < kReferences; ++k)
         args.insert(args.end(), {"--refjob", "Zres"});
