@@ -271,7 +271,7 @@ int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::
     std::string tags;
     const std::string failed = writeDocument(*stream, jobs, inch, document, &tags);
     if (!failed.empty()) {
-        const std::string why = stream->isOverBound()            ? overBoundText(jobs, inch, document)
+        const std::string why = stream->isOverBound()             ? overBoundText(jobs, inch, document)
                                 : failed.rfind("the job", 0) == 0 ? failed
                                                                   : "cannot write " + path + ": " + failed;
         return saveFailed(*stream, why, kept, err);

@@ -132,7 +132,8 @@ std::string helpText() {
         text += "  " + head + std::string(head.size() < 22 ? 23 - head.size() : 1, ' ') + o.pszHelp + "\n";
     }
     text += kExitCodes;
-    text += "README.md explains every option, the output and the formats, with an example for each cycle.\n";
+    text += "docs/zxhost.md explains every option, the output and the exit codes, with an example for each "
+            "cycle.\n";
     return text;
 }
 
@@ -233,7 +234,8 @@ std::vector<Request> requestsOf(Session& session, const HostPlan& plan) {
                                                      document);
                             }});
     if (!plan.mStore.msSavePath.empty())
-        requests.push_back({"--save " + plan.mStore.msSavePath, "the save failed", [=, &session, &plan] {
+        requests.push_back({"--save " + plan.mStore.msSavePath, "the save failed",
+                            [=, &session, &plan] {
                                 const std::size_t mark = zxMessageMark(job);
                                 // A job that left the list is not the document's any more: the list is
                                 // saved as it stands.

@@ -115,7 +115,8 @@ TEST_F(HostDocuments, ADocumentOverTheBoundSaysByHowMuch) {
     // comment.
     const std::size_t size = std::stoull(said.substr(std::strlen("zxhost: the document would be ")));
     EXPECT_EQ(size, before.size() + zxDbOStream::kMaxBytes + over);
-    EXPECT_NE(said.find(", " + std::to_string(size - zxDbOStream::kMaxBytes) + " more than"), std::string::npos)
+    EXPECT_NE(said.find(", " + std::to_string(size - zxDbOStream::kMaxBytes) + " more than"),
+              std::string::npos)
         << said;
     EXPECT_EQ(fileBytes(), before);
 }

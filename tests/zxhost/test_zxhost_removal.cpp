@@ -18,7 +18,8 @@ std::vector<std::string> storedJobs(const std::string& dir, const std::string& f
     for (std::size_t at = loaded.msOut.find("Jobdef@"); at != std::string::npos;
          at = loaded.msOut.find("Jobdef@", at + 1)) {
         const std::size_t end = loaded.msOut.find(' ', at);
-        if (loaded.msOut.compare(end, 10, " restored ") == 0) tags.push_back(loaded.msOut.substr(at, end - at));
+        if (loaded.msOut.compare(end, 10, " restored ") == 0)
+            tags.push_back(loaded.msOut.substr(at, end - at));
     }
     return tags;
 }
@@ -27,12 +28,12 @@ const std::vector<std::string> kThree = {"Jobdef@Cast", "Jobdef@Rupp", "Jobdef@Z
 
 struct RemovalCase {
     const char* name;
-    std::vector<std::string> make;  // the document the case starts from, saved as doc.zxdb
-    std::vector<std::string> args;  // after "load doc.zxdb", or a whole command line when make is empty
+    std::vector<std::string> make; // the document the case starts from, saved as doc.zxdb
+    std::vector<std::string> args; // after "load doc.zxdb", or a whole command line when make is empty
     int exit;
-    std::vector<std::string> out;   // texts standard output holds
-    std::vector<std::string> err;   // texts standard error holds
-    std::vector<std::string> after; // the jobs doc.zxdb holds afterwards
+    std::vector<std::string> out;    // texts standard output holds
+    std::vector<std::string> err;    // texts standard error holds
+    std::vector<std::string> after;  // the jobs doc.zxdb holds afterwards
     std::vector<std::string> absent; // files the run must not have written
 };
 
@@ -40,9 +41,10 @@ void PrintTo(const RemovalCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-const std::vector<std::string> kMakeThree = {"new",    "Zres", "--refjob", "Cast",   "--refjob",
-                                             "Rupp",   "--answer", "yes",  "--save", "doc.zxdb"};
-const std::vector<std::string> kMakeTwo = {"new", "Zres", "--refjob", "Rupp", "--answer", "yes", "--save", "doc.zxdb"};
+const std::vector<std::string> kMakeThree = {"new",  "Zres",     "--refjob", "Cast",   "--refjob",
+                                             "Rupp", "--answer", "yes",      "--save", "doc.zxdb"};
+const std::vector<std::string> kMakeTwo = {"new",      "Zres", "--refjob", "Rupp",
+                                           "--answer", "yes",  "--save",   "doc.zxdb"};
 
 const RemovalCase kRemovals[] = {
     // The Zres job goes with its Rupp job; the unrelated Cast job is the document that is saved.
