@@ -419,7 +419,39 @@ void PrintTo(const CycleCase& c, std::ostream* os) {
     *os << c.type;
 }
 
-class EveryLink : public testing::TestWithParam<CycleCase> {};
+// A job of the cycle saved with its document's objects into a file of the test's own, and the file
+// opened again.
+class SavedJobTest : public testing::TestWithParam<CycleCase> {
+protected:
+    explicit SavedJobTest(const char* prefix)
+        : mPath(testing::TempDir() + prefix + GetParam().type + ".zxdb") {}
+    ~SavedJobTest() override {
+        std::fclose(mOut);
+        std::fclose(mErr);
+        std::remove(mPath.c_str());
+    }
+    int save(const Job& job, zxDocument& document) {
+        return zxSaveJobDocument(job.get(), false, mPath, mOut, mErr, &document);
+    }
+    // The saved file past its head, which makes loaded and gives the stored job's id and class tag;
+    // null when it does not read.
+    zxRef<zxDbIStream> reopen(zxRef<zxDocument>& loaded, std::uint32_t& id, std::string& tag) {
+        zxRef<zxDbIStream> in = zxDbIStream::fromFile(mPath, std::make_shared<zxObjectRegistry>());
+        std::string error;
+        if (in && zxReadDocumentHead(*in, loaded, id, tag, error)) return in;
+        ADD_FAILURE() << mPath << " does not read: " << error;
+        return zxRef<zxDbIStream>();
+    }
+
+    std::string mPath;
+    std::FILE* mOut = std::tmpfile();
+    std::FILE* mErr = std::tmpfile();
+};
+
+class EveryLink : public SavedJobTest {
+protected:
+    EveryLink() : SavedJobTest("zx_links_") {}
+};
 
 // Every link the description lets a job of the cycle have is one the job keeps: each, to an object of
 // its own, is taken, saved and restored to the same object. A reference job comes from no description.
@@ -445,9 +477,6 @@ TEST_P(EveryLink, TheJobHoldsItThroughSaveAndLoad) {
         "millingAreas": [{"name": "M"}, {"name": "MStock"}, {"name": "MClip"}],
         "directions": [{"name": "D", "vector": [0, 0, -1]}], "job": {)" +
                              links + "}}";
-    const std::string path = testing::TempDir() + "zx_links_" + c.type + ".zxdb";
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
     zxRef<zxDocument> document = zxDocument::metric();
     zxDocDescription description;
     std::string error;
@@ -455,21 +484,17 @@ TEST_P(EveryLink, TheJobHoldsItThroughSaveAndLoad) {
     {
         Job job(c.factory, c.type, *document);
         ASSERT_TRUE(zxAttachDocRefs(description, *document, job.set(), error)) << error;
-        ASSERT_EQ(zxSaveJobDocument(job.get(), false, path, out, err, document.get()), 0);
+        ASSERT_EQ(save(job, *document), 0);
     }
-    std::fclose(out);
-    std::fclose(err);
 
-    zxRef<zxDbIStream> in = zxDbIStream::fromFile(path, std::make_shared<zxObjectRegistry>());
-    ASSERT_TRUE(in);
     zxRef<zxDocument> loaded;
     std::uint32_t id = 0;
     std::string tag;
-    ASSERT_TRUE(zxReadDocumentHead(*in, loaded, id, tag, error)) << error;
+    zxRef<zxDbIStream> in = reopen(loaded, id, tag);
+    ASSERT_TRUE(in);
     zxInstallDirectionFactory(*loaded);
     Job job(c.factory, c.type, *loaded);
     ASSERT_EQ(job.face<vqIPersistent1>()->restore(in->stream()), 0);
-    std::remove(path.c_str());
     for (const auto& [link, name] : expected) {
         if (link == "BoundProjection") {
             const vqPrProperty* projection = job.set().find(link.c_str());
@@ -498,17 +523,9 @@ INSTANTIATE_TEST_SUITE_P(Cycles, EveryLink, testing::ValuesIn(kEveryCycle),
 
 // ---- The surface cycles with a described tool, through save and load ----
 
-class DescribedTool : public testing::TestWithParam<CycleCase> {
+class DescribedTool : public SavedJobTest {
 protected:
-    DescribedTool() : mPath(testing::TempDir() + "zx_doc_" + GetParam().type + ".zxdb") {}
-    ~DescribedTool() override {
-        std::fclose(mOut);
-        std::fclose(mErr);
-        std::remove(mPath.c_str());
-    }
-    std::string mPath;
-    std::FILE* mOut = std::tmpfile();
-    std::FILE* mErr = std::tmpfile();
+    DescribedTool() : SavedJobTest("zx_doc_") {}
 };
 
 TEST_P(DescribedTool, WritesTheHorizontalStepFromItsDiameterAndKeepsTheToolThroughSaveAndLoad) {
@@ -523,15 +540,14 @@ TEST_P(DescribedTool, WritesTheHorizontalStepFromItsDiameterAndKeepsTheToolThrou
         ASSERT_TRUE(zxAttachDocRefs(description, *document, job.set(), error)) << error;
         ASSERT_TRUE(job.set().setPropValueAs("Stepfactor", 0.3));
         EXPECT_EQ(job.written("*HORIZUSTEL"), "3");
-        ASSERT_EQ(zxSaveJobDocument(job.get(), false, mPath, mOut, mErr, document.get()), 0);
+        ASSERT_EQ(save(job, *document), 0);
     }
 
-    zxRef<zxDbIStream> in = zxDbIStream::fromFile(mPath, std::make_shared<zxObjectRegistry>());
-    ASSERT_TRUE(in);
     zxRef<zxDocument> loaded;
     std::uint32_t id = 0;
     std::string tag;
-    ASSERT_TRUE(zxReadDocumentHead(*in, loaded, id, tag, error)) << error;
+    zxRef<zxDbIStream> in = reopen(loaded, id, tag);
+    ASSERT_TRUE(in);
     EXPECT_EQ(id, 1u);
     EXPECT_EQ(tag, std::string("Jobdef@") + c.type);
     ASSERT_EQ(loaded->objects().size(), 3u);
