@@ -385,7 +385,9 @@ int newJob(const zxModuleLoader& module, const std::string& type, HostPlan plan)
     zxDocDescription description;
     std::string docError;
     zxRef<zxDocument> document = plan.mbInch ? zxDocument::inch() : zxDocument::metric();
-    if (!plan.msDocPath.empty() && !zxLoadDocDescription(plan.msDocPath, *document, description, docError)) {
+    // Read for the job's type, so that a link the job cannot hold is refused before any job is made.
+    if (!plan.msDocPath.empty() &&
+        !zxLoadDocDescription(plan.msDocPath, *document, description, docError, id)) {
         std::fprintf(stderr, "zxhost: %s\n", docError.c_str());
         return 1;
     }
