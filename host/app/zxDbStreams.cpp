@@ -88,6 +88,12 @@ zxRef<zxDbOStream> zxDbOStream::overMemory(std::shared_ptr<zxObjectRegistry> reg
     return zxRef<zxDbOStream>(new zxDbOStream(std::move(registry)));
 }
 
+zxRef<zxDbOStream> zxDbOStream::measuring(std::shared_ptr<zxObjectRegistry> registry) {
+    zxRef<zxDbOStream> stream(new zxDbOStream(std::move(registry)));
+    stream->mbMeasuring = true;
+    return stream;
+}
+
 zxRef<zxDbOStream> zxDbOStream::overFile(const std::string& path, std::shared_ptr<zxObjectRegistry> registry,
                                          std::string* error) {
     zxRef<zxDbOStream> stream(new zxDbOStream(std::move(registry)));
@@ -118,8 +124,13 @@ int zxDbOStream::put(const char* head, std::size_t headSize, const char* body, s
         return 2;
     }
     const std::size_t size = headSize + bodySize;
+    if (mbMeasuring) {
+        mnFlushed += size;
+        return 0;
+    }
     if (this->size() + size > kMaxBytes) {
         mbBroken = true;
+        mbOverBound = true;
         return 2;
     }
     const std::size_t at = msBytes.size();

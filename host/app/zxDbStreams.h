@@ -64,6 +64,9 @@ public:
     // Null, with error telling why, when the file cannot be created.
     static zxRef<zxDbOStream> overFile(const std::string& path, std::shared_ptr<zxObjectRegistry> registry,
                                        std::string* error = nullptr);
+    // A stream that keeps no bytes and has no bound: it only counts what would be written, so that a
+    // save that passed kMaxBytes can tell how large the document would have been.
+    static zxRef<zxDbOStream> measuring(std::shared_ptr<zxObjectRegistry> registry);
 
     bool addRef() override { return _addRef(); }
     bool relRef() override { return _relRef(); }
@@ -84,6 +87,8 @@ public:
     std::size_t size() const { return mnFlushed + msBytes.size(); }
     const std::shared_ptr<zxObjectRegistry>& registry() const { return mRegistry; }
     bool isBroken() const { return mbBroken; }
+    // Whether the stream broke because a write would have passed kMaxBytes.
+    bool isOverBound() const { return mbOverBound; }
     // Replaces the file by the bytes; answers 0, or non-zero when the stream is broken or the file
     // could not be completed (error() tells why), leaving the old file.
     int close();
@@ -123,6 +128,8 @@ private:
     vqCCalcCrc32 mCheck;
     bool mbClosed = false;
     bool mbBroken = false;
+    bool mbOverBound = false;
+    bool mbMeasuring = false;
     bool mbCountdown = false;
     std::size_t mnWritesLeft = 0;
 };

@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -241,18 +242,71 @@ std::string kindOf(zxDocObject* object) {
     return "object";
 }
 
-// The kind of object a job's link of this name refers to; empty for a link the description does not
-// know.
-std::string linkKind(const std::string& param) {
-    if (param == "Tool") return "tool";
-    if (param == "FrameRef") return "frame";
-    if (param.rfind("MillAreaRef", 0) == 0) return "milling area";
-    if (param == "BoundProjection") return "direction";
-    return std::string();
+// A link a job can hold: the parameter, the kind of object it refers to, and the cycles whose jobs
+// hold it (none given: every cycle's). Every job keeps a tool, a frame and the milling area of its
+// model's approximation; Stoc's stock and Curv's and Rwrk's clip-stock approximation keep a milling
+// area of their own, Zfin's boundary projection a direction, and the cycles that follow a reference
+// job link that job's set. The host links nothing else into a job: a name that is not here would only
+// add a property that no cycle reads, writes or keeps. (Zfin's stock approximation works on
+// "MillAreaRefClipStock" too, but a Zfin job neither stores nor writes it, so such a link would be
+// gone after the next save.)
+struct JobLink {
+    const char* pszParam;
+    const char* pszKind;
+    std::array<const char*, 3> mCycles;
+};
+
+const JobLink kJobLinks[] = {
+    {"Tool", "tool", {}},
+    {"FrameRef", "frame", {}},
+    {"MillAreaRef", "milling area", {}},
+    {"MillAreaRefStock", "milling area", {"Stoc"}},
+    {"MillAreaRefClipStock", "milling area", {"Curv", "Rwrk"}},
+    {"BoundProjection", "direction", {"Zfin"}},
+    {"Refjob", "job", {"Rwrk", "Zres"}},
+};
+
+const JobLink* jobLink(const std::string& param) {
+    for (const JobLink& link : kJobLinks)
+        if (param == link.pszParam) return &link;
+    return nullptr;
+}
+
+// Whether a job of the type holds the link; a job of no known type holds only what every job holds.
+bool holdsLink(const JobLink& link, const std::string& type) {
+    if (!link.mCycles[0]) return true;
+    return std::any_of(link.mCycles.begin(), link.mCycles.end(),
+                       [&](const char* cycle) { return cycle && type == cycle; });
 }
 
 std::string notA(const std::string& name, zxDocObject* object, const std::string& kind) {
     return name + " is a " + kindOf(object) + ", not a " + kind;
+}
+
+// Why the job cannot hold the reference as the description gives it; empty when it can. type is the
+// job's type id, or null while the job's form is not known: a single name for a parameter that is no
+// link of any job is then left to the job's own form (it may hold the parameter as a value). A
+// description holds no jobs, so a link to a reference job is always refused.
+std::string linkFault(const zxDocDescription::Ref& ref, zxDocument& document, const std::string* type) {
+    const JobLink* link = jobLink(ref.msParam);
+    if (type && (link ? !holdsLink(*link, *type) : !ref.mbList)) {
+        std::string links;
+        for (const std::string& name : zxDocJobLinks(*type))
+            links += (links.empty() ? "" : ", ") + name;
+        return "the " + (type->empty() ? std::string() : *type + " ") +
+               "job has no such link (its links: " + links + ")";
+    }
+    if (!link) return std::string();
+    if (std::string(link->pszKind) == "job") {
+        zxDocObject* named = ref.mbList ? nullptr : document.findObject(ref.mNames[0]);
+        return (named ? notA(ref.mNames[0], named, "job") + "; " : std::string()) +
+               "a description holds no jobs: the reference job is given with --refjob";
+    }
+    if (ref.mbList) return "a link names one object: a text is needed";
+    zxDocObject* named = document.findObject(ref.mNames[0]);
+    if (!named) return "\"" + ref.mNames[0] + "\" names no object";
+    if (kindOf(named) != link->pszKind) return notA(ref.mNames[0], named, link->pszKind);
+    return std::string();
 }
 
 // How far a frame's axes may be from length 1 and from right angles (as the cosine of the angle).
@@ -284,7 +338,8 @@ std::string shortestText(double value) {
 
 class Reader {
 public:
-    Reader(zxDocument& document, zxDocDescription& out) : mDocument(document), mOut(out) {}
+    Reader(zxDocument& document, zxDocDescription& out, const std::string* type)
+        : mDocument(document), mOut(out), mpType(type) {}
 
     void read(const json& root) {
         static const char* const kMembers[] = {"units",        "resolutions", "tools",  "frames",
@@ -561,19 +616,13 @@ private:
                 entries(*it, at, ref);
             else
                 ref.mNames.push_back(textAt(*it, at));
+            const std::string fault = linkFault(ref, mDocument, mpType);
+            if (!fault.empty()) refuse(at, fault);
             for (std::size_t i = 0; i < ref.mNames.size(); ++i)
                 if (!mDocument.findObject(ref.mNames[i]))
                     refuse(ref.mbList ? element(at, i) : at, "\"" + ref.mNames[i] + "\" names no object");
-            if (!ref.mbList) checkLinkKind(ref, at);
             mOut.mRefs.push_back(std::move(ref));
         }
-    }
-
-    // A link the description knows names an object of the link's kind.
-    void checkLinkKind(const zxDocDescription::Ref& ref, const std::string& at) {
-        const std::string kind = linkKind(ref.msParam);
-        zxDocObject* linked = mDocument.findObject(ref.mNames[0]);
-        if (!kind.empty() && kindOf(linked) != kind) refuse(at, notA(ref.mNames[0], linked, kind));
     }
 
     // A list of the job's references: each entry a name, or an object with the name and the values
@@ -598,19 +647,27 @@ private:
 
     zxDocument& mDocument;
     zxDocDescription& mOut;
+    const std::string* mpType; // the new job's type id; null when it is not known
 };
 
 } // namespace
 
+std::vector<std::string> zxDocJobLinks(const std::string& type) {
+    std::vector<std::string> links;
+    for (const JobLink& link : kJobLinks)
+        if (holdsLink(link, type)) links.push_back(link.pszParam);
+    return links;
+}
+
 bool zxReadDocDescription(const std::string& text, zxDocument& document, zxDocDescription& out,
-                          std::string& error) {
+                          std::string& error, const std::string& jobType) {
     out = zxDocDescription();
     try {
         if (text.size() > kzxDocDescriptionMaxBytes)
             throw Refusal{"the description is larger than " + std::to_string(kzxDocDescriptionMaxBytes) +
                           " bytes"};
         const json root = parse(text);
-        Reader(document, out).read(root);
+        Reader(document, out, jobType.empty() ? nullptr : &jobType).read(root);
         zxInstallDirectionFactory(document);
         return true;
     } catch (const Refusal& refusal) {
@@ -622,12 +679,12 @@ bool zxReadDocDescription(const std::string& text, zxDocument& document, zxDocDe
 }
 
 bool zxLoadDocDescription(const std::string& path, zxDocument& document, zxDocDescription& out,
-                          std::string& error) {
+                          std::string& error, const std::string& jobType) {
     // Read in blocks and refused once past the bound, with the system's reason for a file that does not
     // read.
     std::string text;
     if (!zxReadFileBounded(path, kzxDocDescriptionMaxBytes, text, error)) return false;
-    if (!zxReadDocDescription(text, document, out, error)) {
+    if (!zxReadDocDescription(text, document, out, error, jobType)) {
         error = path + ": " + error;
         return false;
     }
@@ -666,15 +723,24 @@ bool attachDirection(const zxDocDescription::Ref& ref, zxDirection& direction, v
     return true;
 }
 
-// A link from the job's parameter to the named object's set.
+// The job's type id, as its set names it; empty when it does not.
+std::string jobTypeOf(vqCPrPropertySet& job) {
+    vqCString type;
+    return job.getPropValueAs("JobType", type) ? std::string(type.c_str()) : std::string();
+}
+
+// A link from the job's parameter to the named object's set, when the job holds such a link.
 bool attachLink(const zxDocDescription::Ref& ref, zxDocument& document, vqCPrPropertySet& job,
                 std::string& error) {
-    zxDocObject* named = document.findObject(ref.mNames[0]);
-    auto* object = dynamic_cast<zxSetObject*>(named);
-    if (!object) return fail(error, refPath(ref), notA(ref.mNames[0], named, "tool, frame or milling area"));
     const vqPrProperty* own = job.find(ref.msParam.c_str());
     if (own && own->kind() != vqPrProperty::eReference)
         return fail(error, refPath(ref), "the job holds " + ref.msParam + " as a value, not a reference");
+    const std::string type = jobTypeOf(job);
+    const std::string fault = linkFault(ref, document, &type);
+    if (!fault.empty()) return fail(error, refPath(ref), fault);
+    zxDocObject* named = document.findObject(ref.mNames[0]);
+    auto* object = dynamic_cast<zxSetObject*>(named);
+    if (!object) return fail(error, refPath(ref), notA(ref.mNames[0], named, "tool, frame or milling area"));
     if (!job.set(vqPrPropRef(ref.msParam.c_str(), &job, &object->set())))
         return fail(error, refPath(ref), "the job refused the reference to \"" + ref.mNames[0] + "\"");
     return true;

@@ -52,9 +52,15 @@ class zxDocument;
 // with: a tool whose "Type" is not 1, 2 or 3, whose "Diameter" is not above 0 or whose "CornerRadius"
 // is not from 0 to half the diameter; a frame whose axes are not orthonormal (within 1e-6 in length
 // and in the cosine of their angles) or whose matrix's last row is not 0, 0, 0, 1; a link of the job
-// ("Tool", "FrameRef", "MillAreaRef...", "BoundProjection") to an object of another kind. The message
-// names the line (for malformed JSON and numbers) or the path of the field as a JSON pointer
-// ("/tools/0/Diameter: a number is needed", "/job/FrameRef: T is a tool, not a frame").
+// to an object of another kind or given a list. The links and the kind of object each refers to:
+// "Tool" a tool, "FrameRef" a frame, "MillAreaRef", "MillAreaRefStock" and "MillAreaRefClipStock" a
+// milling area, "BoundProjection" a direction, "Refjob" a job. A description holds no jobs, so a
+// "Refjob" is always refused (the command-line host makes the reference job itself). When the new
+// job's type is given, a single name for a parameter that is no link of that job is refused too
+// ("/job/NoSuchParam: the Cast job has no such link (its links: Tool, FrameRef, MillAreaRef)");
+// without it such a name is left to zxAttachDocRefs, which knows the job. The message names the line
+// (for malformed JSON and numbers) or the path of the field as a JSON pointer ("/tools/0/Diameter: a
+// number is needed", "/job/FrameRef: T is a tool, not a frame").
 struct zxDocDescription {
     // Whether "units" was given, and whether it said "inch".
     bool mbUnitsGiven = false;
@@ -75,21 +81,26 @@ struct zxDocDescription {
 // The largest description read.
 inline constexpr std::size_t kzxDocDescriptionMaxBytes = std::size_t(16) << 20;
 
+// The links a job of the type ("Cast") can hold, in the order above: those of every job for a type
+// no cycle has.
+std::vector<std::string> zxDocJobLinks(const std::string& type);
+
 // Reads the description text, making its objects in the document (in the order above) and setting
-// the document's unit when it is given. False, with error saying
-// why, for a malformed description; the document may then hold some of the objects and is to be
-// dropped.
+// the document's unit when it is given; jobType is the type id of the job the description is for,
+// empty when it is not known yet. False, with error saying why, for a malformed description; the
+// document may then hold some of the objects and is to be dropped.
 bool zxReadDocDescription(const std::string& text, zxDocument& document, zxDocDescription& out,
-                          std::string& error);
+                          std::string& error, const std::string& jobType = std::string());
 // The same from a file; the error begins with the path.
 bool zxLoadDocDescription(const std::string& path, zxDocument& document, zxDocDescription& out,
-                          std::string& error);
+                          std::string& error, const std::string& jobType = std::string());
 
 // Puts the description's references into the job's set: a link to the named object's set, or a
 // contour or surface set of the named objects with the values of their entries. False, with error
 // naming the parameter, when the job holds the parameter in another form (a value where a link is
-// given, a set of the other kind, no set for a list), a name stands for an object of the wrong kind,
-// or a surface set's entry is given values; the parameter is named by its path as in reading
-// ("/job/Boundary/1: S is a surface, not a contour, point or circle").
+// given, a set of the other kind, no set for a list), the job (by its "JobType") has no such link, a
+// name stands for an object of the wrong kind, or a surface set's entry is given values; the
+// parameter is named by its path as in reading ("/job/Boundary/1: S is a surface, not a contour,
+// point or circle"). The references before the refused one are in the job's set by then.
 bool zxAttachDocRefs(const zxDocDescription& description, zxDocument& document, vqCPrPropertySet& job,
                      std::string& error);

@@ -9,10 +9,10 @@
 #include "vqPrPropSetReactor.h"
 #include "zxDocument.h"
 #include "zxFileIO.h"
+#include "zxhostEdit.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 
 namespace {
@@ -269,10 +269,10 @@ int zxWriteJobFeedbackSvg(vqIUnknown* job, zxDocument& document, const std::stri
         for (const Primitive& p : document.tmpGraphics()[k]->primitives())
             drawn.push_back(p);
     showFeedback(job, *set, false);
-    const bool existed = std::ifstream(path).good();
+    const std::string kept = zxKeptText(path);
     std::string error;
     if (!zxWriteFileAtomically(path, zxFeedbackSvg(drawn, frameOf(*set)), error)) {
-        std::fprintf(err, "zxhost: %s%s\n", error.c_str(), existed ? "; the file is left as it was" : "");
+        std::fprintf(err, "zxhost: %s%s\n", error.c_str(), kept.c_str());
         return 1;
     }
     std::fprintf(out, "wrote %s (%s drawn)\n", path.c_str(), std::to_string(drawn.size()).c_str());

@@ -18,6 +18,7 @@
 #include "zxJobPrinter.h"
 #include "zxhostEdit.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -165,6 +166,55 @@ std::string unconvertible(vqIUnknown* job, const vqCPrPropertySet& set) {
     return found;
 }
 
+// Why a block reader did not put the entry into the job, as the user is told.
+std::string rejectionWhy(const vqCCfgEntryLog::Rejection& rejection) {
+    using Rejection = vqCCfgEntryLog::Rejection;
+    const std::string& text = rejection.msText;
+    switch (rejection.meWhy) {
+    case Rejection::eNoName:
+        return "the entry names no object";
+    case Rejection::eNoObject:
+        return "the document has no contour, point or circle of that name";
+    case Rejection::eNotGeometry:
+        return "the object of that name is no contour, point or circle";
+    case Rejection::eUnknownValue:
+        return "a contour's entry keeps no value named " + zxEscaped(text.substr(0, text.find(' '))) +
+               ", only Offset, TrimStart and TrimEnd";
+    case Rejection::eNoContour:
+        return "no contour of the block comes before it";
+    case Rejection::eContourSkipped:
+        return "the contour it belongs to was skipped";
+    case Rejection::eValueForm:
+        return "it is not a value name, a blank and a number";
+    case Rejection::eValueNumber: {
+        // A nan, an infinity or a number past the range reads as a number, but no finite one.
+        const std::string number = text.substr(text.find(' ') + 1);
+        char* end = nullptr;
+        std::strtod(number.c_str(), &end);
+        return zxEscaped(number) + (*end == '\0' ? " is not a finite number" : " is not a number");
+    }
+    }
+    return "the reader did not take it";
+}
+
+// The entries a block reader noted in the log as left out of the job (refusing false) or as refusing
+// the read (true), each as '*KEY "text" on line N (Parameter): why'; then how many more the log kept
+// no record of.
+std::vector<std::string> rejectedEntries(const vqCCfgEntryLog& log, bool refusing) {
+    std::vector<std::string> entries;
+    for (const vqCCfgEntryLog::Rejection& rejection : log.rejections()) {
+        if (rejection.refuses() != refusing) continue;
+        std::string entry = zxEscaped(rejection.msKey) + " \"" + zxEscaped(rejection.msText) + "\"";
+        if (rejection.mnLine != 0) entry += " on line " + std::to_string(rejection.mnLine);
+        if (!rejection.msParameter.empty()) entry += " (" + zxEscaped(rejection.msParameter) + ")";
+        entries.push_back((refusing ? "" : "skipped ") + entry + ": " + rejectionWhy(rejection));
+    }
+    const std::size_t unrecorded = log.rejectionCount() - log.rejections().size();
+    if (unrecorded != 0)
+        entries.push_back("and " + std::to_string(unrecorded) + " more entries the readers did not take");
+    return entries;
+}
+
 // What the job did with a key the file holds more than once, from what the readers noted in the log.
 // The mapped reader takes the first entry of a key per row; a block reader that collects every entry of
 // its keys (a contour set's exchange, one contour an entry) gathers them all; a key pass reads every
@@ -185,7 +235,14 @@ std::string takenOfDuplicate(vqIUnknown* job, const std::string& key, const std:
         kept += param.first == key ? 1 : 0;
     const vqCCfgEntryLog::Use use = log.use(key);
     if (kept == lines.size()) return "the job took none: all are kept for the next write";
-    if (kept == 0 && use.mnGathered == lines.size()) return "the job gathered every one, in file order";
+    if (kept == 0 && use.mnGathered == lines.size()) {
+        std::string skipped;
+        for (const vqCCfgEntryLog::Rejection& rejection : log.rejections())
+            if (rejection.msKey == key && !rejection.refuses())
+                skipped +=
+                    (skipped.empty() ? ", and skipped line " : ", ") + std::to_string(rejection.mnLine);
+        return "the job gathered every one, in file order" + skipped;
+    }
     if (kept == 0 && use.mnRead == lines.size()) {
         // With failures past what the log keeps, which entry stands cannot be told.
         if (log.failureCount() > log.failures().size()) return "the job read each in turn";
@@ -284,14 +341,12 @@ zxRef<zxCfgIStream> openCfgFile(const std::string& file, std::FILE* err) {
     return in;
 }
 
-// The job importer of a mode-5 read: it finds the document's jobs by their ids and its objects by
-// their names, as the exporter of a mode-5 write names them.
+// The job importer of a mode-5 read: it finds the document's jobs by their ids and its geometry (its
+// curves and points, never a tool or a frame) by their names, as the exporter of a mode-5 write names
+// them.
 zxRef<zxJobImporter> importerFor(zxDocument* document) {
-    zxRef<zxJobImporter> importer =
-        zxJobImporter::create(vqIZxJobImport::eImportGeometry, document ? &document->jobList() : nullptr);
-    for (zxDocObject* object : document ? document->objects() : std::vector<zxDocObject*>())
-        importer->addGeometry(object->docName(), object->identity());
-    return importer;
+    return zxJobImporter::create(vqIZxJobImport::eImportGeometry, document ? &document->jobList() : nullptr,
+                                 document);
 }
 
 zxRef<zxJobExporter> exporterFor(zxDocument* document) {
@@ -405,7 +460,9 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
     const std::vector<std::string> assertions = zxReportAssertions(err);
     const std::string refusedLink =
         status == 0 && mode == kExportMode ? refusedReference(*set, *importer) : std::string();
-    const std::size_t skipped = status == 0 ? set->skippedInput().size() + (refusedLink.empty() ? 0 : 1) : 0;
+    const std::vector<std::string> notTaken = rejectedEntries(log, false);
+    const std::size_t skipped =
+        status == 0 ? set->skippedInput().size() + (refusedLink.empty() ? 0 : 1) + log.rejectionCount() : 0;
     std::fprintf(out, "read %s%s: %s\n", file.c_str(), modeText(mode).c_str(),
                  status != 0    ? "refused"
                  : skipped != 0 ? "taken in part"
@@ -417,7 +474,12 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
     const std::vector<std::string> posted = zxPrintMessagesSince(job, mark, out);
     const std::vector<std::string> changed = printChanges(*set, before, out);
     if (status != 0) {
-        std::string why = unconvertible(job, *set);
+        // An entry that refuses the whole read is its reason, before anything a later reader met.
+        std::string why;
+        for (const std::string& entry : rejectedEntries(log, true))
+            why += (why.empty() ? " (" : "; ") + entry;
+        if (!why.empty()) why += ")";
+        if (why.empty()) why = unconvertible(job, *set);
         if (why.empty() && !notes.empty()) {
             for (const std::string& note : notes)
                 why += (why.empty() ? " (" : "; ") + note;
@@ -429,6 +491,8 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
         return 1;
     }
     printSkipped(job, *set, out);
+    for (const std::string& entry : notTaken)
+        std::fprintf(out, "  %s\n", entry.c_str());
     std::fputs(refusedLink.c_str(), out);
     printPassThrough(job, out);
     if (skipped != 0) {

@@ -482,6 +482,10 @@ bool zxCheckConsistency(vqIUnknown* job, std::FILE* err) {
 }
 
 std::string zxKeptText(const std::string& path) {
+    // A directory at the path is no file the write would have replaced.
     std::error_code ec;
-    return std::filesystem::exists(path, ec) ? "; " + path + " is left as it was" : "; no file is written";
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    return std::filesystem::exists(status) && !std::filesystem::is_directory(status)
+               ? "; " + path + " is left as it was"
+               : "; no file is written";
 }

@@ -97,7 +97,7 @@ void zxPrintMessageList(vqIUnknown* job, std::FILE* out);
 std::vector<std::string> zxReportAssertions(std::FILE* err);
 
 // What a failed write leaves at path, to end its report: "; PATH is left as it was" where a file
-// stood there before the write, "; no file is written" where none did.
+// stood there before the write, "; no file is written" where none did or a directory does.
 std::string zxKeptText(const std::string& path);
 
 // Brings a job in line with the document it was made in or opened from, as a host does before it shows

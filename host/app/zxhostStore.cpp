@@ -193,52 +193,88 @@ int zxTakeStoreOption(const std::vector<std::string>& args, std::size_t i, zxHos
     return 2;
 }
 
+namespace {
+
+// The document's head and objects, then each job under the ids 1, 2, ... into the stream; empty, or
+// the reason the stream or a job refused. The jobs take the first ids, so the objects their stored
+// forms refer to take the ones after them; the unit follows the document's own header, so that a
+// check value covers it too.
+std::string writeDocument(zxDbOStream& stream, const std::vector<vqIUnknown*>& jobs, bool inch,
+                          zxDocument* document, std::string* tags = nullptr) {
+    bool numbered = true;
+    for (std::size_t k = 0; k < jobs.size() && numbered; ++k) {
+        std::uint32_t jobId = 0;
+        numbered = stream.registry()->idFor(jobs[k], jobId) && jobId == kJobId + k;
+    }
+    const std::size_t objects = (document ? document->objects().size() : 0) + jobs.size();
+    if (!numbered || zxWriteDocumentHead(stream, inch, objects) != 0 ||
+        (document && zxSaveDocSettings(*document, stream) != 0) ||
+        (document && zxSaveDocObjects(*document, stream) != 0))
+        return "the document's objects could not be stored";
+    for (std::size_t k = 0; k < jobs.size(); ++k) {
+        Face<vqIPersistent1> stored(jobs[k]);
+        const char* tag = stored ? stored->persistentClassName() : "";
+        if (!stored || stream.writeObject(static_cast<std::uint32_t>(kJobId + k), tag) != 0 ||
+            stored->save(stream.stream()) != 0)
+            return "the job could not save itself";
+        if (tags) *tags += (tags->empty() ? "" : ", ") + std::string(tag);
+    }
+    return std::string();
+}
+
+// Why a save that passed the stream's bound failed: the size the whole document would have, counted
+// by writing it once more into a stream that keeps no bytes.
+std::string overBoundText(const std::vector<vqIUnknown*>& jobs, bool inch, zxDocument* document) {
+    zxRef<zxDbOStream> measure = zxDbOStream::measuring(std::make_shared<zxObjectRegistry>());
+    const std::string failed = writeDocument(*measure, jobs, inch, document);
+    const std::size_t bound = zxDbOStream::kMaxBytes;
+    const std::string size = std::to_string(measure->size());
+    if (!failed.empty() || measure->size() <= bound)
+        return "the document would be larger than the " + std::to_string(bound) +
+               " bytes (256 MiB) a document file may hold";
+    return "the document would be " + size + " bytes, " + std::to_string(measure->size() - bound) +
+           " more than the " + std::to_string(bound) + " bytes (256 MiB) a document file may hold";
+}
+
+} // namespace
+
 int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::FILE* out, std::FILE* err,
                       zxDocument* document) {
-    Face<vqIPersistent1> persistent(job);
-    if (!persistent) {
+    // A job in its document's list is saved with every job of the list, in the list's order, so that
+    // the references between them are kept; a job outside a list is saved alone; without a job, the
+    // document's list is saved as it stands.
+    std::vector<vqIUnknown*> jobs;
+    Face<vqIZxCycleJobDef1> def(job);
+    if (job && !Face<vqIPersistent1>(job)) {
         std::fprintf(err, "zxhost: the job has no stored form\n");
         return 1;
     }
-    // A job in its document's list is saved with every job of the list, in the list's order, so that
-    // the references between them are kept; a job outside a list is saved alone.
-    std::vector<vqIUnknown*> jobs;
-    Face<vqIZxCycleJobDef1> def(job);
-    if (document && def && document->jobList().indexOf(def.get()) < document->jobList().count()) {
+    if (document && (!job || (def && document->jobList().indexOf(def.get()) < document->jobList().count()))) {
         for (std::size_t k = 0; k < document->jobList().count(); ++k)
             jobs.push_back(document->jobList().job(k));
-    } else {
+    } else if (job) {
         jobs.push_back(job);
     }
-    std::string error;
     const std::string kept = zxKeptText(path);
+    if (jobs.empty()) {
+        std::fprintf(err, "zxhost: the document's job list is empty, so there is nothing to save%s\n",
+                     kept.c_str());
+        return 1;
+    }
+    std::string error;
     zxRef<zxDbOStream> stream = zxDbOStream::overFile(path, std::make_shared<zxObjectRegistry>(), &error);
     if (!stream) {
         std::fprintf(err, "zxhost: %s\n", error.c_str());
         return 1;
     }
-    // The jobs take the first ids, so the objects their stored forms refer to take the ones after them.
-    // The unit follows the document's own header, so that a check value covers it too. Whatever fails,
-    // the stream is discarded and the file at the path stays as it was.
-    bool numbered = true;
-    for (std::size_t k = 0; k < jobs.size() && numbered; ++k) {
-        std::uint32_t jobId = 0;
-        numbered = stream->registry()->idFor(jobs[k], jobId) && jobId == kJobId + k;
-    }
-    const std::size_t objects = (document ? document->objects().size() : 0) + jobs.size();
-    if (!numbered || zxWriteDocumentHead(*stream, inch, objects) != 0 ||
-        (document && zxSaveDocSettings(*document, *stream) != 0) ||
-        (document && zxSaveDocObjects(*document, *stream) != 0))
-        return saveFailed(*stream, "cannot write " + path + ": the document's objects could not be stored",
-                          kept, err);
+    // Whatever fails, the stream is discarded and the file at the path stays as it was.
     std::string tags;
-    for (std::size_t k = 0; k < jobs.size(); ++k) {
-        Face<vqIPersistent1> stored(jobs[k]);
-        const char* tag = stored ? stored->persistentClassName() : "";
-        if (!stored || stream->writeObject(static_cast<std::uint32_t>(kJobId + k), tag) != 0 ||
-            stored->save(stream->stream()) != 0)
-            return saveFailed(*stream, "the job could not save itself", kept, err);
-        tags += (tags.empty() ? "" : ", ") + std::string(tag);
+    const std::string failed = writeDocument(*stream, jobs, inch, document, &tags);
+    if (!failed.empty()) {
+        const std::string why = stream->isOverBound()             ? overBoundText(jobs, inch, document)
+                                : failed.rfind("the job", 0) == 0 ? failed
+                                                                  : "cannot write " + path + ": " + failed;
+        return saveFailed(*stream, why, kept, err);
     }
     if (stream->close() != 0) {
         std::fprintf(err, "zxhost: %s%s\n", stream->error().c_str(), kept.c_str());

@@ -43,8 +43,12 @@ int zxTakeStoreOption(const std::vector<std::string>& args, std::size_t i, zxHos
                       std::string& error);
 
 // Saves the job, and the objects of its document when one is given, into the file and says so on out: 0;
-// 1 with the reason on err when the job has no stored form, its save fails or the file cannot be
-// written. The file is replaced only by a whole document: on any failure it stays as it was.
+// 1 with the reason on err when the job has no stored form, its save fails, the document would pass
+// the document streams' bound (the reason says by how much) or the file cannot be written. A job in the
+// document's job list is saved with every job of the list, in the list's order; a job outside a list
+// alone; with a document and no job, the document's list as it stands (a job that left it is not
+// written), which must hold a job. The file is replaced only by a whole document: on any failure it
+// stays as it was.
 int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::FILE* out, std::FILE* err,
                       zxDocument* document = nullptr);
 

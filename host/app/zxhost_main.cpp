@@ -137,7 +137,8 @@ std::string helpText() {
         text += "  " + head + std::string(head.size() < 22 ? 23 - head.size() : 1, ' ') + o.pszHelp + "\n";
     }
     text += kExitCodes;
-    text += "README.md explains every option, the output and the formats, with an example for each cycle.\n";
+    text += "docs/zxhost.md explains every option, the output and the exit codes, with an example for each "
+            "cycle.\n";
     return text;
 }
 
@@ -173,12 +174,28 @@ struct Session {
     bool mbInch;
     vqIUnknown* mpJob;                    // the job the requests are for
     std::vector<vqIUnknown*> mReferences; // a new job's chain of reference jobs, the first made first
+    bool mbListed = false;                // the job was in the document's job list when the requests began
 };
+
+// Whether the job has left the document's job list since the requests began: a dependent job removes
+// itself with its reference job when the user agrees. The session still holds it, but the document
+// does not.
+bool jobRemoved(const Session& session) {
+    if (!session.mbListed) return false;
+    auto* def = static_cast<vqIZxCycleJobDef1*>(session.mpJob->queryInterface("vqIZxCycleJobDef1"));
+    const zxJobList& list = session.mDocument.jobList();
+    const bool listed = def && list.indexOf(def) < list.count();
+    if (def) def->relRef();
+    return !listed;
+}
+
+constexpr char kRemoved[] = "the job was removed with its reference job";
 
 struct Request {
     std::string msName; // as the command line gave it
     std::string msFailure;
     std::function<int()> run;
+    bool mbNeedsJob = true; // refused once the job has left the document's job list
 };
 
 // The requests after the printout, in their order: the links to the reference jobs, the edits, the
@@ -203,8 +220,13 @@ std::vector<Request> requestsOf(Session& session, const HostPlan& plan) {
                             [=, &session, &plan] { return zxApplyEdits(job, plan.mEdits, stdout); }});
     if (plan.mbRemoveRefjob)
         requests.push_back({"--remove-refjob", "the reference job was not removed", [=, &session, &plan] {
-                                return zxRemoveReferenceJob(job, document->jobList(), plan.mEdits, stdout,
-                                                            stderr);
+                                const int result = zxRemoveReferenceJob(job, document->jobList(), plan.mEdits,
+                                                                        stdout, stderr);
+                                if (result == 0 && jobRemoved(session))
+                                    std::printf("%s: it has left the job list, which holds %zu job%s\n",
+                                                kRemoved, document->jobList().count(),
+                                                document->jobList().count() == 1 ? "" : "s");
+                                return result;
                             }});
     if (!cfg->msReadFile.empty())
         requests.push_back({"--read " + cfg->msReadFile, "the read did not go through", [=, &session, &plan] {
@@ -217,14 +239,19 @@ std::vector<Request> requestsOf(Session& session, const HostPlan& plan) {
                                                      document);
                             }});
     if (!plan.mStore.msSavePath.empty())
-        requests.push_back({"--save " + plan.mStore.msSavePath, "the save failed", [=, &session, &plan] {
+        requests.push_back({"--save " + plan.mStore.msSavePath, "the save failed",
+                            [=, &session, &plan] {
                                 const std::size_t mark = zxMessageMark(job);
-                                const int result = zxSaveJobDocument(
-                                    job, session.mbInch, plan.mStore.msSavePath, stdout, stderr, document);
+                                // A job that left the list is not the document's any more: the list is
+                                // saved as it stands.
+                                const int result =
+                                    zxSaveJobDocument(jobRemoved(session) ? nullptr : job, session.mbInch,
+                                                      plan.mStore.msSavePath, stdout, stderr, document);
                                 zxReportAssertions(stderr);
                                 zxPrintMessagesSince(job, mark, stdout);
                                 return result;
-                            }});
+                            },
+                            false});
     if (!plan.mStore.msFeedbackPath.empty())
         requests.push_back(
             {"--feedback " + plan.mStore.msFeedbackPath, "the feedback was not drawn", [=, &plan] {
@@ -243,7 +270,13 @@ int runRequests(Session& session, const HostPlan& plan) {
     const std::vector<Request> requests = requestsOf(session, plan);
     for (std::size_t i = 0; i < requests.size(); ++i) {
         int result = 0;
-        {
+        std::string failure = requests[i].msFailure;
+        if (requests[i].mbNeedsJob && jobRemoved(session)) {
+            std::fprintf(stderr, "zxhost: %s: refused, since %s; nothing is written for it\n",
+                         requests[i].msName.c_str(), kRemoved);
+            result = 1;
+            failure = kRemoved;
+        } else {
             // The user's answers hold for every request, the read's and the write's questions too.
             const vqCMessageUserScope user;
             zxScriptAnswers(plan.mEdits);
@@ -255,8 +288,7 @@ int runRequests(Session& session, const HostPlan& plan) {
         for (std::size_t k = i + 1; k < requests.size(); ++k)
             left += (left.empty() ? "" : ", ") + requests[k].msName;
         if (!left.empty())
-            std::fprintf(stderr, "zxhost: not run, since %s: %s\n", requests[i].msFailure.c_str(),
-                         left.c_str());
+            std::fprintf(stderr, "zxhost: not run, since %s: %s\n", failure.c_str(), left.c_str());
         return 1;
     }
     return 0;
@@ -272,6 +304,10 @@ bool changesTheJob(const Session& session, const HostPlan& plan) {
 int runSession(Session& session, const HostPlan& plan) {
     const int result = runRequests(session, plan);
     if (!changesTheJob(session, plan)) return result;
+    if (jobRemoved(session)) {
+        std::printf("the job after the requests: %s, so it is in the document no more\n", kRemoved);
+        return result;
+    }
     auto* object = static_cast<vqIPropertySetObject*>(session.mpJob->queryInterface("vqIPropertySetObject"));
     if (vqCPrPropertySet* set = object ? object->getPropertySet() : nullptr) {
         std::printf("the job after the requests: %u properties\n", set->count());
@@ -354,7 +390,9 @@ int newJob(const zxModuleLoader& module, const std::string& type, HostPlan plan)
     zxDocDescription description;
     std::string docError;
     zxRef<zxDocument> document = plan.mbInch ? zxDocument::inch() : zxDocument::metric();
-    if (!plan.msDocPath.empty() && !zxLoadDocDescription(plan.msDocPath, *document, description, docError)) {
+    // Read for the job's type, so that a link the job cannot hold is refused before any job is made.
+    if (!plan.msDocPath.empty() &&
+        !zxLoadDocDescription(plan.msDocPath, *document, description, docError, id)) {
         std::fprintf(stderr, "zxhost: %s\n", docError.c_str());
         return 1;
     }
@@ -377,7 +415,7 @@ int newJob(const zxModuleLoader& module, const std::string& type, HostPlan plan)
         } else if (!set) {
             zxReportAssertions(stderr);
             std::fprintf(stderr, "zxhost: the %s job has no property set\n", id);
-        } else if (!session.mReferences.empty() && !placeJob(job, id, *document)) {
+        } else if (!session.mReferences.empty() && !(session.mbListed = placeJob(job, id, *document))) {
         } else if (!zxAttachDocRefs(description, *document, *set, docError)) {
             std::fprintf(stderr, "zxhost: %s: %s\n", plan.msDocPath.c_str(), docError.c_str());
         } else if (zxCheckConsistency(job, stderr)) {
@@ -403,7 +441,7 @@ int loadJob(const zxModuleLoader& module, const std::string& path, const HostPla
     if (vqIZxCycleJobDef1* last = jobs.job(jobs.count() - 1)) {
         // Held here too, so that it outlives a removal that takes it out of the list with its reference job.
         auto* job = static_cast<vqIUnknown*>(last->queryInterface("vqIUnknown"));
-        Session session{*loaded.mDocument, loaded.mbInch, job, {}};
+        Session session{*loaded.mDocument, loaded.mbInch, job, {}, true};
         result = job ? runSession(session, plan) : 1;
         if (job) job->relRef();
     }

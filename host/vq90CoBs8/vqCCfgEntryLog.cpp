@@ -1,6 +1,8 @@
 // The host's log of what the readers of parameter-file entries met.
 #include "vqCCfgEntryLog.h"
 
+#include <utility>
+
 namespace {
 // The log the readers record into; the host runs on one thread.
 vqCCfgEntryLog* gOpen = nullptr;
@@ -21,6 +23,18 @@ vqCCfgEntryLog::Use vqCCfgEntryLog::use(const std::string& key) const {
 
 void vqCCfgEntryLog::noteGathered(const vqCCfgEntry& entry) {
     if (gOpen) ++gOpen->mUses[entry.key()].mnGathered;
+}
+
+void vqCCfgEntryLog::noteRejected(const vqCCfgEntry& entry, const char* parameter, Rejection::eWhy why) {
+    vqCCfgEntryLog* log = gOpen;
+    if (!log || log->mnRejections++ >= kMaxRejections) return;
+    Rejection rejection;
+    rejection.msKey = entry.key();
+    rejection.mnLine = entry.mnLine;
+    rejection.msText = entry.value();
+    rejection.msParameter = parameter ? parameter : "";
+    rejection.meWhy = why;
+    log->mRejections.push_back(std::move(rejection));
 }
 
 void vqCCfgEntryLog::noteRead(const vqCCfgEntry& entry, bool converted, Failure::eKind kind,

@@ -4,6 +4,7 @@
 #include "vqCCfgEntry.h"
 #include "vqCCfgEntryLog.h"
 #include "vqCContourData.h"
+#include "vqCGenValue.h"
 #include "vqCIUnknownSet.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
@@ -14,10 +15,7 @@
 #include "vqIfPtr.h"
 #include "vqPrProperty.h"
 
-#include <cerrno>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -29,16 +27,44 @@ std::string numberText(double value) {
     return text;
 }
 
-// "<name> <number>" into its parts; false for anything else.
-bool splitValue(const std::string& text, std::string& name, double& value) {
+using Rejection = vqCCfgEntryLog::Rejection;
+
+// What a contour set holds: a curve or a point, as the exporter exports.
+bool isGeometry(vqIUnknown* object) {
+    for (const char* face : {"vqIGeCurve", "vqIGePoint"})
+        if (auto* answer = static_cast<vqIUnknown*>(object->queryInterface(face))) {
+            answer->relRef();
+            return true;
+        }
+    return false;
+}
+
+// "<name> <number>" into its parts; false, with why, for a text that is not a value a contour's entry
+// can hold. The number reads as every number of the file does, so that none that is not finite
+// reaches a set.
+bool readValue(const std::string& text, std::string& name, double& value, Rejection::eWhy& why) {
     const std::size_t blank = text.find(' ');
-    if (blank == 0 || blank == std::string::npos) return false;
+    why = Rejection::eValueForm;
+    if (blank == 0 || blank == std::string::npos || text.find_first_not_of(' ', blank) == std::string::npos)
+        return false;
     name = text.substr(0, blank);
-    const char* begin = text.c_str() + blank + 1;
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtod(begin, &end);
-    return end != begin && *end == '\0' && errno == 0 && std::isfinite(value);
+    why = Rejection::eValueNumber;
+    return convert(value, vqCString(text.substr(blank + 1)));
+}
+
+// The object the importer gives for the entry's name into object; false, with why, for none that a
+// contour set holds.
+bool importContour(vqIZxGeometryImport& importer, const vqCCfgEntry& entry, vqIfPtrBase& object,
+                   Rejection::eWhy& why) {
+    why = Rejection::eNoName;
+    if (*entry.value() == '\0') return false;
+    importer.importObject(entry.value(), object.outPtr());
+    why = object.isNull() ? Rejection::eNoObject : Rejection::eNotGeometry;
+    return !object.isNull() && isGeometry(object.get());
+}
+
+bool isValueName(const std::string& name) {
+    return name == kcContourOffset || name == kcContourTrimStart || name == kcContourTrimEnd;
 }
 
 int writeContour(vqICfgOStream1& stream, vqIZxGeometryExport& exporter, const vqCContourSet& contours, int i,
@@ -84,7 +110,7 @@ bool vqCCfgExchange::take(const vqCCfgExchangeKeys& keys, const vqCCfgEntry& ent
     if (!keys.has(entry)) return false;
     if (entry.hasKey(keys.msExport.c_str())) mbExported = true;
     vqCCfgEntryLog::noteGathered(entry);
-    mEntries.emplace_back(entry.key(), entry.value());
+    mEntries.push_back(entry);
     return true;
 }
 
@@ -99,19 +125,39 @@ int vqCfgImportContours(const vqCCfgExchange& exchange, const vqCCfgExchangeKeys
     vqIfPtr<vqIZxGeometryImport> importer;
     job->geometryImport(importer.out());
     if (importer.isNull()) return nQarn::ifOk;
+    const auto reject = [name](const vqCCfgEntry& entry, Rejection::eWhy why) {
+        vqCCfgEntryLog::noteRejected(entry, name, why);
+    };
     vqCContourSet contours;
-    bool taken = false; // whether the last named contour was found
-    for (const auto& [key, text] : exchange.mEntries) {
-        if (key == keys.msObject) {
+    bool named = false; // whether an object entry came before
+    bool taken = false; // whether the last object entry's contour was taken
+    // A value that cannot be read refuses the read, after every entry was looked at, so that the log
+    // names all of them; an entry the set cannot take is left out, and the rest is taken.
+    bool malformed = false;
+    for (const vqCCfgEntry& entry : exchange.mEntries) {
+        Rejection::eWhy why = Rejection::eNoObject;
+        if (entry.hasKey(keys.msObject.c_str())) {
+            named = true;
             vqIfPtrBase object;
-            importer->importObject(text.c_str(), object.outPtr());
-            taken = !object.isNull() && contours.add(object.get());
-        } else if (key == keys.msValue) {
+            taken = importContour(*importer.typed(), entry, object, why) && contours.add(object.get());
+            if (!taken) reject(entry, why);
+        } else if (entry.hasKey(keys.msValue.c_str())) {
             std::string valueName;
             double value = 0;
-            if (!splitValue(text, valueName, value)) return nQarn::ifError;
-            if (taken) contours.data(contours.count() - 1)->setValue(valueName.c_str(), value);
+            const bool read = readValue(entry.value(), valueName, value, why);
+            malformed = malformed || !read;
+            if (!read)
+                reject(entry, why);
+            else if (!named)
+                reject(entry, Rejection::eNoContour);
+            else if (!taken)
+                reject(entry, Rejection::eContourSkipped);
+            else if (!isValueName(valueName))
+                reject(entry, Rejection::eUnknownValue);
+            else
+                contours.data(contours.count() - 1)->setValue(valueName.c_str(), value);
         }
     }
+    if (malformed) return nQarn::ifError;
     return set.setPropValueAs(name, contours) ? nQarn::ifOk : nQarn::ifError;
 }

@@ -2,12 +2,12 @@
 // contours, so that a job read into another document takes that document's contours of those names.
 #pragma once
 
+#include "vqCCfgEntry.h"
 #include "vqPlatform.h"
 
 #include <string>
 #include <vector>
 
-class vqCCfgEntry;
 class vqCContourSet;
 class vqCPrPropertySet;
 class vqICfgOStream1;
@@ -29,10 +29,10 @@ struct vqCCfgExchangeKeys {
 int vqCfgExportContours(vqICfgOStream1& stream, vqLongArg arg, const vqCContourSet* contours,
                         const vqCCfgExchangeKeys& keys);
 
-// The block's exchange entries as a pass took them, in file order.
+// The block's exchange entries as a pass took them, in file order, each with its line.
 struct vqCCfgExchange {
     bool mbExported = false;
-    std::vector<std::pair<std::string, std::string>> mEntries; // key, value text
+    std::vector<vqCCfgEntry> mEntries;
     // Takes the entry when it is one of the keys' (the export count marks the block exported); false,
     // taking nothing, for any other entry.
     bool take(const vqCCfgExchangeKeys& keys, const vqCCfgEntry& entry);
@@ -40,8 +40,11 @@ struct vqCCfgExchange {
 
 // Puts the exchanged contours into set under name when the file carries an exchange, arg is a job
 // importer whose flags ask for geometry and that has a geometry importer, and own (the job's set)
-// holds name as a contour set: each name the geometry importer knows, with its values; a name it does
-// not know is left out. Nothing otherwise. 0; 2 when a value entry is malformed or the set refuses
-// the contours.
+// holds name as a contour set: each object the geometry importer gives for a name, when it is a curve
+// or a point, with its values ("Offset", "TrimStart", "TrimEnd"). Nothing otherwise. An object entry
+// without such an object, and a value entry of a contour left out or of another name, are left out
+// and the rest taken; a value that is not a name and a finite number refuses the read. Each entry left
+// out or refusing is noted in the host's log (vqCCfgEntryLog) for the parameter name. 0; 2 when a
+// value refuses or the set refuses the contours.
 int vqCfgImportContours(const vqCCfgExchange& exchange, const vqCCfgExchangeKeys& keys, vqLongArg arg,
                         const vqCPrPropertySet& own, vqCPrPropertySet& set, const char* name);

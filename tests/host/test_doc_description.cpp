@@ -7,8 +7,12 @@
 #include "vqICfgIO1.h"
 #include "vqIPersistent1.h"
 #include "vqIPropertySetObject.h"
+#include "vqIVectorAssociate.h"
+#include "vqIfGenValue.h"
+#include "vqPrProperty.h"
 #include "zxCfgStreams.h"
 #include "zxDbStreams.h"
+#include "zxDirection.h"
 #include "zxDocDescription.h"
 #include "zxDocStore.h"
 #include "zxDocument.h"
@@ -17,10 +21,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -287,24 +294,238 @@ TEST(DocDescription, AMissingFileIsRefusedWithItsPath) {
     EXPECT_EQ(error, "cannot read " + kDataDir + "missing.json: No such file or directory");
 }
 
-// ---- The surface cycles with a described tool, through save and load ----
+// ---- The links a job can hold ----
+
+// One of each kind of object a link can refer to, and a point, which no link refers to; "job" follows.
+const char kLinkTargets[] = R"({"tools": [{"name": "T10"}], "frames": [{"name": "F"}],
+    "points": [{"name": "P", "at": [0, 0, 0]}], "millingAreas": [{"name": "M"}],
+    "directions": [{"name": "D", "vector": [0, 0, -1]}], "job": )";
+
+struct LinkRefusal {
+    const char* type; // the job the description is read for; empty: not known yet
+    const char* job;
+    std::string error;
+};
+
+void PrintTo(const LinkRefusal& c, std::ostream* os) {
+    *os << (*c.type ? c.type : "no type") << " " << c.job;
+}
+
+const std::string kNoJobs = "a description holds no jobs: the reference job is given with --refjob";
+
+class DocLinkRefused : public testing::TestWithParam<LinkRefusal> {};
+
+// Refused while the description is read, before any job is made, with the link's JSON pointer.
+TEST_P(DocLinkRefused, WhileTheDescriptionIsRead) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    zxDocDescription description;
+    std::string error;
+    EXPECT_FALSE(zxReadDocDescription(kLinkTargets + std::string(GetParam().job) + "}", *document,
+                                      description, error, GetParam().type));
+    EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DocLinkRefused,
+    testing::Values(
+        // A reference job is a job's set, and a description has none, whatever it names.
+        LinkRefusal{"Zres", R"({"Refjob": "T10"})", "/job/Refjob: T10 is a tool, not a job; " + kNoJobs},
+        LinkRefusal{"Rwrk", R"({"Refjob": "F"})", "/job/Refjob: F is a frame, not a job; " + kNoJobs},
+        LinkRefusal{"Rwrk", R"({"Refjob": "M"})", "/job/Refjob: M is a milling area, not a job; " + kNoJobs},
+        LinkRefusal{"Zres", R"({"Refjob": "Rupp"})", "/job/Refjob: " + kNoJobs},
+        LinkRefusal{"Zres", R"({"Refjob": ["T10"]})", "/job/Refjob: " + kNoJobs},
+        LinkRefusal{"", R"({"Refjob": "P"})", "/job/Refjob: P is a point, not a job; " + kNoJobs},
+        // A link the job does not have, also one another cycle's job has, or a parameter it holds as a value.
+        LinkRefusal{
+            "Cast", R"({"NoSuchParam": "T10"})",
+            "/job/NoSuchParam: the Cast job has no such link (its links: Tool, FrameRef, MillAreaRef)"},
+        LinkRefusal{"Cast", R"({"Refjob": "T10"})",
+                    "/job/Refjob: the Cast job has no such link (its links: Tool, FrameRef, MillAreaRef)"},
+        LinkRefusal{
+            "Cast", R"({"Stepfactor": "T10"})",
+            "/job/Stepfactor: the Cast job has no such link (its links: Tool, FrameRef, MillAreaRef)"},
+        LinkRefusal{"Cast", R"({"MillAreaRefPocket": "M"})",
+                    "/job/MillAreaRefPocket: the Cast job has no such link (its links: Tool, FrameRef, "
+                    "MillAreaRef)"},
+        LinkRefusal{
+            "Iso", R"({"MillAreaRefStock": "M"})",
+            "/job/MillAreaRefStock: the Iso job has no such link (its links: Tool, FrameRef, MillAreaRef)"},
+        LinkRefusal{"Zres", R"({"MillAreaRefClipStock": "M"})",
+                    "/job/MillAreaRefClipStock: the Zres job has no such link (its links: Tool, FrameRef, "
+                    "MillAreaRef, Refjob)"},
+        LinkRefusal{
+            "Rmat", R"({"BoundProjection": "D"})",
+            "/job/BoundProjection: the Rmat job has no such link (its links: Tool, FrameRef, MillAreaRef)"},
+        // A link the job has, to an object of another kind, or given a list.
+        LinkRefusal{"Stoc", R"({"MillAreaRefStock": "T10"})",
+                    "/job/MillAreaRefStock: T10 is a tool, not a milling area"},
+        LinkRefusal{"Curv", R"({"MillAreaRefClipStock": "F"})",
+                    "/job/MillAreaRefClipStock: F is a frame, not a milling area"},
+        // Zfin's stock approximation has the parameter, but the job would lose the link on its next save.
+        LinkRefusal{"Zfin", R"({"MillAreaRefClipStock": "M"})",
+                    "/job/MillAreaRefClipStock: the Zfin job has no such link (its links: Tool, FrameRef, "
+                    "MillAreaRef, BoundProjection)"},
+        LinkRefusal{"Zfin", R"({"BoundProjection": "M"})",
+                    "/job/BoundProjection: M is a milling area, not a direction"},
+        LinkRefusal{"Rwrk", R"({"Tool": "D"})", "/job/Tool: D is a direction, not a tool"},
+        LinkRefusal{"Cast", R"({"Tool": ["T10"]})", "/job/Tool: a link names one object: a text is needed"},
+        LinkRefusal{"Zres", R"({"FrameRef": "Top"})", "/job/FrameRef: \"Top\" names no object"}));
+
+// Read before the job's type is known, a name that is no link of the job is refused when the job takes
+// the references, and the job is left without it; so is a reference job given to the job by hand.
+TEST(DocDescription, ALinkTheJobDoesNotHaveIsRefusedWhenAttachedAndLeavesNoProperty) {
+    struct Case {
+        zxFactoryFn factory;
+        const char* type;
+        zxDocDescription::Ref ref;
+        const char* error;
+    };
+    const Case cases[] = {
+        {vqZxNewCastDef,
+         "Cast",
+         {"NoSuchParam", {"T10"}, false, {}},
+         "/job/NoSuchParam: the Cast job has no such link (its links: Tool, FrameRef, MillAreaRef)"},
+        {vqZxNewZfinDef,
+         "Zfin",
+         {"MillAreaRefStock", {"M"}, false, {}},
+         "/job/MillAreaRefStock: the Zfin job has no such link (its links: Tool, FrameRef, MillAreaRef, "
+         "BoundProjection)"},
+        {vqZxNewZresDef,
+         "Zres",
+         {"Refjob", {"T10"}, false, {}},
+         "/job/Refjob: T10 is a tool, not a job; a description holds no jobs: the reference job is given "
+         "with --refjob"},
+    };
+    for (const Case& c : cases) {
+        zxRef<zxDocument> document = zxDocument::metric();
+        zxDocDescription description;
+        std::string error;
+        ASSERT_TRUE(zxReadDocDescription(kLinkTargets + std::string("{}}"), *document, description, error))
+            << error;
+        description.mRefs.push_back(c.ref);
+        Job job(c.factory, c.type, *document);
+        EXPECT_FALSE(zxAttachDocRefs(description, *document, job.set(), error)) << c.type;
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(job.set().find(c.ref.msParam.c_str()), nullptr) << c.type << " " << c.ref.msParam;
+    }
+}
 
 struct CycleCase {
     const char* type;
     zxFactoryFn factory;
 };
 
-class DescribedTool : public testing::TestWithParam<CycleCase> {
+void PrintTo(const CycleCase& c, std::ostream* os) {
+    *os << c.type;
+}
+
+// A job of the cycle saved with its document's objects into a file of the test's own, and the file
+// opened again.
+class SavedJobTest : public testing::TestWithParam<CycleCase> {
 protected:
-    DescribedTool() : mPath(testing::TempDir() + "zx_doc_" + GetParam().type + ".zxdb") {}
-    ~DescribedTool() override {
+    explicit SavedJobTest(const char* prefix)
+        : mPath(testing::TempDir() + prefix + GetParam().type + ".zxdb") {}
+    ~SavedJobTest() override {
         std::fclose(mOut);
         std::fclose(mErr);
         std::remove(mPath.c_str());
     }
+    int save(const Job& job, zxDocument& document) {
+        return zxSaveJobDocument(job.get(), false, mPath, mOut, mErr, &document);
+    }
+    // The saved file past its head, which makes loaded and gives the stored job's id and class tag;
+    // null when it does not read.
+    zxRef<zxDbIStream> reopen(zxRef<zxDocument>& loaded, std::uint32_t& id, std::string& tag) {
+        zxRef<zxDbIStream> in = zxDbIStream::fromFile(mPath, std::make_shared<zxObjectRegistry>());
+        std::string error;
+        if (in && zxReadDocumentHead(*in, loaded, id, tag, error)) return in;
+        ADD_FAILURE() << mPath << " does not read: " << error;
+        return zxRef<zxDbIStream>();
+    }
+
     std::string mPath;
     std::FILE* mOut = std::tmpfile();
     std::FILE* mErr = std::tmpfile();
+};
+
+class EveryLink : public SavedJobTest {
+protected:
+    EveryLink() : SavedJobTest("zx_links_") {}
+};
+
+// Every link the description lets a job of the cycle have is one the job keeps: each, to an object of
+// its own, is taken, saved and restored to the same object. A reference job comes from no description.
+TEST_P(EveryLink, TheJobHoldsItThroughSaveAndLoad) {
+    const CycleCase& c = GetParam();
+    const std::pair<const char*, const char*> kTargets[] = {{"Tool", "T10"},
+                                                            {"FrameRef", "F"},
+                                                            {"MillAreaRef", "M"},
+                                                            {"MillAreaRefStock", "MStock"},
+                                                            {"MillAreaRefClipStock", "MClip"},
+                                                            {"BoundProjection", "D"}};
+    std::string links;
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (const std::string& link : zxDocJobLinks(c.type)) {
+        if (link == "Refjob") continue;
+        const auto* target = std::find_if(std::begin(kTargets), std::end(kTargets),
+                                          [&](const auto& t) { return link == t.first; });
+        ASSERT_NE(target, std::end(kTargets)) << link;
+        links += (links.empty() ? "" : ", ") + ("\"" + link + "\": \"" + target->second + "\"");
+        expected.emplace_back(link, target->second);
+    }
+    const std::string text = R"({"tools": [{"name": "T10"}], "frames": [{"name": "F", "origin": [0, 0, 5]}],
+        "millingAreas": [{"name": "M"}, {"name": "MStock"}, {"name": "MClip"}],
+        "directions": [{"name": "D", "vector": [0, 0, -1]}], "job": {)" +
+                             links + "}}";
+    zxRef<zxDocument> document = zxDocument::metric();
+    zxDocDescription description;
+    std::string error;
+    ASSERT_TRUE(zxReadDocDescription(text, *document, description, error, c.type)) << error;
+    {
+        Job job(c.factory, c.type, *document);
+        ASSERT_TRUE(zxAttachDocRefs(description, *document, job.set(), error)) << error;
+        ASSERT_EQ(save(job, *document), 0);
+    }
+
+    zxRef<zxDocument> loaded;
+    std::uint32_t id = 0;
+    std::string tag;
+    zxRef<zxDbIStream> in = reopen(loaded, id, tag);
+    ASSERT_TRUE(in);
+    zxInstallDirectionFactory(*loaded);
+    Job job(c.factory, c.type, *loaded);
+    ASSERT_EQ(job.face<vqIPersistent1>()->restore(in->stream()), 0);
+    for (const auto& [link, name] : expected) {
+        if (link == "BoundProjection") {
+            const vqPrProperty* projection = job.set().find(link.c_str());
+            ASSERT_TRUE(projection && projection->value());
+            const auto* held = exactGenValue<vqIfPtr<vqIVectorAssociate>>(*projection->value());
+            EXPECT_TRUE(held && held->get()) << link;
+            continue;
+        }
+        auto* object = dynamic_cast<zxSetObject*>(loaded->findObject(name));
+        ASSERT_NE(object, nullptr) << name;
+        vqCPrPropertySet* linked = nullptr;
+        EXPECT_TRUE(job.set().getSet(link.c_str(), linked)) << link;
+        EXPECT_EQ(linked, &object->set()) << link;
+    }
+}
+
+const CycleCase kEveryCycle[] = {
+    {"Cast", vqZxNewCastDef}, {"Curv", vqZxNewCurvDef}, {"Iso", vqZxNewIsoDef},   {"Pecl", vqZxNewPeclDef},
+    {"Plun", vqZxNewPlunDef}, {"Rmat", vqZxNewRmatDef}, {"Rupp", vqZxNewRuppDef}, {"Rwrk", vqZxNewRwrkDef},
+    {"Scal", vqZxNewScalDef}, {"Stoc", vqZxNewStocDef}, {"Zfin", vqZxNewZfinDef}, {"Zres", vqZxNewZresDef}};
+
+INSTANTIATE_TEST_SUITE_P(Cycles, EveryLink, testing::ValuesIn(kEveryCycle),
+                         [](const testing::TestParamInfo<CycleCase>& info) {
+                             return std::string(info.param.type);
+                         });
+
+// ---- The surface cycles with a described tool, through save and load ----
+
+class DescribedTool : public SavedJobTest {
+protected:
+    DescribedTool() : SavedJobTest("zx_doc_") {}
 };
 
 TEST_P(DescribedTool, WritesTheHorizontalStepFromItsDiameterAndKeepsTheToolThroughSaveAndLoad) {
@@ -319,15 +540,14 @@ TEST_P(DescribedTool, WritesTheHorizontalStepFromItsDiameterAndKeepsTheToolThrou
         ASSERT_TRUE(zxAttachDocRefs(description, *document, job.set(), error)) << error;
         ASSERT_TRUE(job.set().setPropValueAs("Stepfactor", 0.3));
         EXPECT_EQ(job.written("*HORIZUSTEL"), "3");
-        ASSERT_EQ(zxSaveJobDocument(job.get(), false, mPath, mOut, mErr, document.get()), 0);
+        ASSERT_EQ(save(job, *document), 0);
     }
 
-    zxRef<zxDbIStream> in = zxDbIStream::fromFile(mPath, std::make_shared<zxObjectRegistry>());
-    ASSERT_TRUE(in);
     zxRef<zxDocument> loaded;
     std::uint32_t id = 0;
     std::string tag;
-    ASSERT_TRUE(zxReadDocumentHead(*in, loaded, id, tag, error)) << error;
+    zxRef<zxDbIStream> in = reopen(loaded, id, tag);
+    ASSERT_TRUE(in);
     EXPECT_EQ(id, 1u);
     EXPECT_EQ(tag, std::string("Jobdef@") + c.type);
     ASSERT_EQ(loaded->objects().size(), 3u);

@@ -309,8 +309,10 @@ TEST(DescribedGeometryRefused, ASetOfTheWrongKindIsRefusedWhenAttached) {
         {R"({"Boundary": ["P", "S"]})", "/job/Boundary/1: S is a surface, not a contour, point or circle"},
         {R"({"AddSurfs": ["P"]})", "/job/AddSurfs/0: P is a point, not a surface"},
         {R"({"Stepfactor": ["P"]})", "/job/Stepfactor: the job holds no contour or surface set of that name"},
-        // A link the description does not know the kind of is refused when it is made.
-        {R"({"Refjob": "P"})", "/job/Refjob: P is a point, not a tool, frame or milling area"},
+        // A name that is no link of the job, read before the job's type was known, is refused when it is
+        // made. (A reference job is refused while reading: a description holds no jobs.)
+        {R"({"Holder": "P"})",
+         "/job/Holder: the Cast job has no such link (its links: Tool, FrameRef, MillAreaRef)"},
     };
     for (const Case& c : cases) {
         zxRef<zxDocument> document = zxDocument::metric();

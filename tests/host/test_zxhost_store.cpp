@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -85,6 +86,38 @@ TEST_F(HostDocuments, AFailedSaveIsReportedAndLeavesTheOldFile) {
     vqClearStoredBlockFaults();
     EXPECT_EQ(result, 1);
     EXPECT_EQ(zxReadAll(mErr), "zxhost: the job could not save itself; " + mPath + " is left as it was\n");
+    EXPECT_EQ(fileBytes(), before);
+}
+
+// A document larger than a document file may hold is refused with its size and by how much it passes
+// the bound; the old file stays.
+TEST_F(HostDocuments, ADocumentOverTheBoundSaysByHowMuch) {
+    ASSERT_EQ(saveCast(false, 0.3), 0);
+    const std::string before = fileBytes();
+    zxRef<zxDocument> document = zxDocument::metric();
+    vqIUnknown* job = nullptr;
+    ASSERT_TRUE(vqZxNewCastDef("Cast", document->model(), &job));
+    auto* cast = static_cast<vqCCastDefImp*>(static_cast<vqIPofStatusCheck1*>(job));
+    const std::size_t over = 4096;
+    const vqCString comment(std::string(zxDbOStream::kMaxBytes + over, 'c'));
+    ASSERT_TRUE(cast->cfg.mpProp->setPropValueAs("*COMMENT", comment));
+    const int result = zxSaveJobDocument(job, false, mPath, mOut, mErr);
+    job->relRef();
+    EXPECT_EQ(result, 1);
+    const std::string said = zxReadAll(mErr);
+    const std::string bound = std::to_string(zxDbOStream::kMaxBytes);
+    EXPECT_EQ(said.rfind("zxhost: the document would be ", 0), 0u) << said;
+    EXPECT_NE(said.find(" more than the " + bound + " bytes (256 MiB) a document file may hold; " + mPath +
+                        " is left as it was\n"),
+              std::string::npos)
+        << said;
+    // The size named is the whole document's: the file of the same job without its comment, and the
+    // comment.
+    const std::size_t size = std::stoull(said.substr(std::strlen("zxhost: the document would be ")));
+    EXPECT_EQ(size, before.size() + zxDbOStream::kMaxBytes + over);
+    EXPECT_NE(said.find(", " + std::to_string(size - zxDbOStream::kMaxBytes) + " more than"),
+              std::string::npos)
+        << said;
     EXPECT_EQ(fileBytes(), before);
 }
 

@@ -332,9 +332,14 @@ TEST_F(HostFeedback, AJobWithNothingToShowDrawsItsFrameAndAnUnwritableFileFails)
     EXPECT_EQ(missing.mnExit, 64);
     EXPECT_EQ(missing.msErr.rfind("zxhost: --feedback needs a file\n", 0), 0u) << missing.msErr;
 
+    // What the failure says is left: no file where none was, nor where a directory stands.
     const HostRun unwritable = host("new Plun --feedback nodir/job.svg");
     EXPECT_EQ(unwritable.mnExit, 1);
-    EXPECT_EQ(unwritable.msErr, "zxhost: cannot write nodir/job.svg: No such file or directory\n");
+    EXPECT_EQ(unwritable.msErr,
+              "zxhost: cannot write nodir/job.svg: No such file or directory; no file is written\n");
+    const HostRun directory = host("new Plun --feedback .");
+    EXPECT_EQ(directory.mnExit, 1);
+    EXPECT_EQ(directory.msErr, "zxhost: cannot write .: is a directory; no file is written\n");
 }
 
 } // namespace

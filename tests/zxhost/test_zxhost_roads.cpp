@@ -643,7 +643,6 @@ INSTANTIATE_TEST_SUITE_P(ReferenceJobs, ZxhostFollowing, testing::ValuesIn(kFoll
                              return name;
                          });
 
-// The help names every option on a line of its own and points at the README.
 // A chain of Zres jobs on a Rupp job on a stack of 256 KiB, a thirty-second of a Linux program's: a walk
 // that took a stack level per job (the status checks one inside the next) would overflow it long before
 // the chain's end. The status check of a new chain and of the loaded one, and the calculation's files of
@@ -672,7 +671,8 @@ TEST(ZxhostChain, ALongChainIsCheckedWrittenSavedAndLoadedOnASmallStack) {
     EXPECT_NE(loaded.msOut.find(notUpToDate), std::string::npos);
 }
 
-TEST(ZxhostHelp, ExplainsEveryOptionOnALineAndPointsAtTheReadme) {
+// The help names every option on a line of its own and points at its docs.
+TEST(ZxhostHelp, ExplainsEveryOptionOnALineAndPointsAtItsDocs) {
     const zxScratchDir dir;
     const HostRun run = runHost(dir.path(), {"--help"});
     ASSERT_EQ(run.mnExit, 0);
@@ -681,7 +681,7 @@ TEST(ZxhostHelp, ExplainsEveryOptionOnALineAndPointsAtTheReadme) {
           "--answer [KEY=]WORD ", "--remove-refjob ", "--read FILE ", "--write DIR ", "--mode N ",
           "--save FILE ", "--feedback FILE.svg ", "--status FILE "})
         EXPECT_NE(run.msOut.find(std::string("\n  ") + option), std::string::npos) << option;
-    EXPECT_NE(run.msOut.find("README.md"), std::string::npos);
+    EXPECT_NE(run.msOut.find("docs/zxhost.md"), std::string::npos);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // What the readers of parameter-file entries met while the host application keeps a log: the core
 // library's own bookkeeping for the host, on no module's include path. A host tells its user from it
-// of an entry whose text did not convert and of what the reader held for it, and of what the readers
-// did with a key the file gives more than once.
+// of an entry whose text did not convert and of what the reader held for it, of what the readers
+// did with a key the file gives more than once, and of the entries of a block that a reader took
+// out of the file but did not put into the job.
 #pragma once
 
 #include "vqCCfgEntry.h"
@@ -32,7 +33,31 @@ public:
         std::size_t mnRead = 0;
         std::size_t mnGathered = 0;
     };
+    // An entry of a block (a contour set's exchange) that its reader took out of the file and did not
+    // put into the job: skipped, while the reader took the rest of the block, or the reason the reader
+    // refused the whole read. The entry's key, line and text, the parameter the block is for, and why.
+    struct Rejection {
+        enum eWhy {
+            // Skipped:
+            eNoName,         // an object entry that names no object
+            eNoObject,       // an object entry whose name the host's geometry importer does not know
+            eNotGeometry,    // an object entry whose object is no curve or point
+            eUnknownValue,   // a value entry of a name a contour's entry has no value of
+            eNoContour,      // a value entry with no object entry before it
+            eContourSkipped, // a value entry of an object entry that was skipped
+            // Refusing the read:
+            eValueForm,  // a value entry that is not a name, a blank and a number
+            eValueNumber // a value entry whose number does not read as a finite number
+        };
+        std::string msKey;
+        std::size_t mnLine = 0;
+        std::string msText;
+        std::string msParameter;
+        eWhy meWhy = eNoObject;
+        bool refuses() const { return meWhy >= eValueForm; }
+    };
     static constexpr std::size_t kMaxFailures = 100;
+    static constexpr std::size_t kMaxRejections = 100;
 
     // Opens the log: the readers record into it from now until it goes; one opened meanwhile takes over
     // until it goes in turn. Without an open log nothing is recorded.
@@ -47,12 +72,18 @@ public:
     std::size_t failureCount() const { return mnFailures; }
     // The use of the key's entries (none for a key no reader took).
     Use use(const std::string& key) const;
+    // The rejected entries in the order they were met, the first kMaxRejections of them;
+    // rejectionCount counts every one.
+    const std::vector<Rejection>& rejections() const { return mRejections; }
+    std::size_t rejectionCount() const { return mnRejections; }
 
     // For a stream: the line of its text the entry it hands out stands on (the header is line 1).
     static void setLine(vqCCfgEntry& entry, std::size_t line) { entry.mnLine = line; }
     static std::size_t lineOf(const vqCCfgEntry& entry) { return entry.mnLine; }
     // For a block reader that collects every entry of its keys.
     static void noteGathered(const vqCCfgEntry& entry);
+    // For a block reader: the entry it did not put into the job, for the parameter, and why.
+    static void noteRejected(const vqCCfgEntry& entry, const char* parameter, Rejection::eWhy why);
 
 private:
     friend class vqCCfgEntry;
@@ -64,5 +95,7 @@ private:
     vqCCfgEntryLog* mpPrevious;
     std::vector<Failure> mFailures;
     std::size_t mnFailures = 0;
+    std::vector<Rejection> mRejections;
+    std::size_t mnRejections = 0;
     std::map<std::string, Use> mUses;
 };
