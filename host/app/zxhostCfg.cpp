@@ -285,19 +285,26 @@ zxRef<zxCfgIStream> openCfgFile(const std::string& file, std::FILE* err) {
 }
 
 // The job importer of a mode-5 read: it finds the document's jobs by their ids and its objects by
-// their names, as the exporter of a mode-5 write names them.
-zxRef<zxJobImporter> importerFor(zxDocument* document) {
+// their names, as the exporter of a mode-5 write names them. The other modes have none, so that
+// reading a file costs nothing per object of the document.
+zxRef<zxJobImporter> importerFor(zxDocument* document, int mode) {
+    if (mode != kExportMode) return {};
     zxRef<zxJobImporter> importer =
         zxJobImporter::create(vqIZxJobImport::eImportGeometry, document ? &document->jobList() : nullptr);
-    for (zxDocObject* object : document ? document->objects() : std::vector<zxDocObject*>())
-        importer->addGeometry(object->docName(), object->identity());
+    if (document)
+        for (zxDocObject* object : document->objects())
+            importer->addGeometry(object->docName(), object->identity());
     return importer;
 }
 
-zxRef<zxJobExporter> exporterFor(zxDocument* document) {
+// The job exporter of a mode-5 write: it names each of the document's objects by its name there.
+// The other modes have none, as the importer.
+zxRef<zxJobExporter> exporterFor(zxDocument* document, int mode) {
+    if (mode != kExportMode) return {};
     zxRef<zxJobExporter> exporter = zxJobExporter::create(vqIZxJobExport::eExportGeometry);
-    for (zxDocObject* object : document ? document->objects() : std::vector<zxDocObject*>())
-        exporter->setName(object->identity(), object->docName());
+    if (document)
+        for (zxDocObject* object : document->objects())
+            exporter->setName(object->identity(), object->docName());
     return exporter;
 }
 
@@ -345,7 +352,7 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
     }
     zxRef<zxCfgIStream> in = openCfgFile(file, err);
     if (!in) return 1;
-    zxRef<zxJobImporter> importer = importerFor(document);
+    zxRef<zxJobImporter> importer = importerFor(document, mode);
     const std::vector<zxCfgRecord> records = in->remaining();
     const std::map<std::string, std::string> before = valuesOf(*set);
     const std::size_t mark = zxMessageMark(job);
@@ -406,7 +413,7 @@ int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out,
         std::fprintf(err, "zxhost: %s\n", error.c_str());
         return 1;
     }
-    zxRef<zxJobExporter> exporter = exporterFor(document);
+    zxRef<zxJobExporter> exporter = exporterFor(document, mode);
     const std::size_t mark = zxMessageMark(job);
     vqGeometryFileFailuresClear();
     const vqLongArg further =

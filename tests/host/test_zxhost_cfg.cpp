@@ -1,8 +1,10 @@
 // The command-line host's parameter-file requests: a Cast job's file written into a directory, read
-// back into a new job with what changed, and the files and options it refuses.
+// back into a new job with what changed, the files and options it refuses, and a write's cost in a
+// document of many objects.
 #include "castDef.h"
 #include "vqCPrPropValueAs.h"
 #include "zxCfgStreams.h"
+#include "zxDocument.h"
 #include "zxExports.h"
 #include "zxhostCfg.h"
 
@@ -10,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +99,46 @@ TEST_F(HostCfg, ARefusedFileLeavesTheJobAndAnswersOne) {
 
     EXPECT_EQ(zxReadJobCfg(job, (mDir / "missing.cfg").string(), mOut, mErr), 1);
     EXPECT_EQ(zxWriteJobCfg(job, (mDir / "no" / "such").string(), mOut, mErr), 1);
+}
+
+// A Cast job and its document, which holds n tools the job does not use.
+struct UnusedTools {
+    explicit UnusedTools(std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i)
+            EXPECT_TRUE(
+                mDocument->addObject(*zxSetObject::create(zxSetObject::eTool, "U" + std::to_string(i))));
+        EXPECT_TRUE(vqZxNewCastDef("Cast", mDocument->model(), &mpJob));
+    }
+    ~UnusedTools() {
+        if (mpJob) mpJob->relRef();
+    }
+    zxRef<zxDocument> mDocument = zxDocument::metric();
+    vqIUnknown* mpJob = nullptr;
+};
+
+// The job's mode-3 file and its mode-5 export, where the exporter names every object of the document,
+// take about as long beside ten times as many tools the job does not use: a write that searched the
+// objects named before for each one it names takes a hundred times as long. The best of three,
+// against a shared machine's noise.
+TEST_F(HostCfg, AWriteCostsLittlePerObjectTheJobDoesNotUse) {
+    auto writes = [&](const UnusedTools& tools) {
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int mode : {3, 5})
+                EXPECT_EQ(zxWriteJobCfg(tools.mpJob, mDir.string(), mOut, mErr, mode, tools.mDocument.get()),
+                          0)
+                    << zxReadAll(mErr);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            best = std::min(best, took.count());
+        }
+        return best;
+    };
+    constexpr std::size_t kSmall = 2000;
+    const UnusedTools small(kSmall), large(10 * kSmall);
+    const double smallWrites = writes(small), largeWrites = writes(large);
+    EXPECT_LT(largeWrites / smallWrites, 30.0) << smallWrites << " s beside " << kSmall << " tools, "
+                                               << largeWrites << " s beside ten times as many";
 }
 
 TEST_F(HostCfg, OptionsNeedTheirArgument) {
