@@ -3,11 +3,10 @@
 #include "zxDocument.h"
 #include "zxGeomObjects.h"
 #include "zxJobExporter.h"
+#include "zxScaleKit.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -66,7 +65,7 @@ TEST(JobExporterNames, FollowTheirRulesInTheOrderObjectsAreNamed) {
 
 // Names every object of a document of n points, through setName as the command-line host does before
 // a write and through the document for an exporter that was given it, and exports each; the seconds
-// it took.
+// the naming and the exports took.
 double nameAndExport(std::size_t n) {
     zxRef<zxDocument> document = zxDocument::metric();
     std::vector<zxRef<zxCurveObject>> points;
@@ -74,30 +73,24 @@ double nameAndExport(std::size_t n) {
         points.push_back(pointAt("P" + std::to_string(i), static_cast<double>(i)));
         EXPECT_TRUE(document->addObject(*points.back()));
     }
-    const auto start = std::chrono::steady_clock::now();
-    zxRef<zxJobExporter> named = zxJobExporter::create(0x8);
-    for (const zxRef<zxCurveObject>& point : points)
-        named->setName(point->identity(), "N" + point->docName());
-    zxRef<zxJobExporter> ofTheDocument = zxJobExporter::create(0x8, document.get());
-    for (std::size_t i = 0; i < n; ++i) {
-        // The last first, as a job's contour set need not list them in the document's order.
-        EXPECT_EQ(exported(*named, points[i]->identity()), "NP" + std::to_string(i));
-        EXPECT_EQ(exported(*ofTheDocument, points[n - 1 - i]->identity()), "P" + std::to_string(n - 1 - i));
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return zxSecondsOf([&] {
+        zxRef<zxJobExporter> named = zxJobExporter::create(0x8);
+        for (const zxRef<zxCurveObject>& point : points)
+            named->setName(point->identity(), "N" + point->docName());
+        zxRef<zxJobExporter> ofTheDocument = zxJobExporter::create(0x8, document.get());
+        for (std::size_t i = 0; i < n; ++i) {
+            // The last first, as a job's contour set need not list them in the document's order.
+            EXPECT_EQ(exported(*named, points[i]->identity()), "NP" + std::to_string(i));
+            EXPECT_EQ(exported(*ofTheDocument, points[n - 1 - i]->identity()),
+                      "P" + std::to_string(n - 1 - i));
+        }
+    });
 }
 
-// Ten times the objects take about ten times as long; a name found by a search through the objects
-// named before makes it a hundred. The best of three runs each, against a shared machine's noise.
+// A name found by a search through the objects named before, or through the document's objects,
+// makes ten times the objects take a hundred times as long.
 TEST(JobExporterNames, TenTimesTheObjectsTakeAboutTenTimesAsLong) {
-    constexpr std::size_t kSmall = 2000;
-    double small = 1e9, large = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        small = std::min(small, nameAndExport(kSmall));
-        large = std::min(large, nameAndExport(10 * kSmall));
-    }
-    EXPECT_LT(large / small, 30.0) << small << " s for " << kSmall << ", " << large
-                                   << " s for ten times as many";
+    zxExpectTenTimesTakeAboutTenTimesAsLong(nameAndExport, 2000, "objects");
 }
 
 } // namespace

@@ -9,11 +9,10 @@
 #include "zxhostCfg.h"
 
 #include "zxHostFiles.h"
+#include "zxScaleKit.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -118,27 +117,20 @@ struct UnusedTools {
 
 // The job's mode-3 file and its mode-5 export, where the exporter names every object of the document,
 // take about as long beside ten times as many tools the job does not use: a write that searched the
-// objects named before for each one it names takes a hundred times as long. The best of three,
-// against a shared machine's noise.
+// objects named before for each one it names takes a hundred times as long.
 TEST_F(HostCfg, AWriteCostsLittlePerObjectTheJobDoesNotUse) {
-    auto writes = [&](const UnusedTools& tools) {
-        double best = 1e9;
-        for (int run = 0; run < 3; ++run) {
-            const auto start = std::chrono::steady_clock::now();
+    constexpr std::size_t kSmall = 2000;
+    const UnusedTools small(kSmall), large(10 * kSmall);
+    auto writes = [&](std::size_t n) {
+        const UnusedTools& tools = n == kSmall ? small : large;
+        return zxSecondsOf([&] {
             for (int mode : {3, 5})
                 EXPECT_EQ(zxWriteJobCfg(tools.mpJob, mDir.string(), mOut, mErr, mode, tools.mDocument.get()),
                           0)
                     << zxReadAll(mErr);
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            best = std::min(best, took.count());
-        }
-        return best;
+        });
     };
-    constexpr std::size_t kSmall = 2000;
-    const UnusedTools small(kSmall), large(10 * kSmall);
-    const double smallWrites = writes(small), largeWrites = writes(large);
-    EXPECT_LT(largeWrites / smallWrites, 30.0) << smallWrites << " s beside " << kSmall << " tools, "
-                                               << largeWrites << " s beside ten times as many";
+    zxExpectTenTimesTakeAboutTenTimesAsLong(writes, kSmall, "unused tools");
 }
 
 TEST_F(HostCfg, OptionsNeedTheirArgument) {
