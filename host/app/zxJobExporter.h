@@ -22,10 +22,11 @@
 // answer "vqIGeCurve" or "vqIGePoint") and names each by the name given to setName, else by its name
 // in the document it was made for (when it was given one and the document holds the object), or else
 // "Geometry<n>" in the order first exported; every exported object is kept, with its name, in order.
-// n counts every object named so far, by setName or by an export, each once however often named;
-// names are not told apart, so two objects may go by one name, and an empty name stays empty.
+// n is one more than the objects named before it, by setName or by an export, each counted once
+// however often named; names are not told apart, so two objects may go by one name, and an empty name
+// stays empty.
 // Naming an object, or finding its name, costs the same in a document of a hundred thousand objects
-// as in one of a few: a host names every object of its document before each write.
+// as in one of a few: zxhost names every object of its document before each mode-5 write.
 class zxDocument;
 
 class zxJobExporter : public vqIZxJobExport, public vqIZxGeometryExport, public vqIUnknownImp {

@@ -25,8 +25,8 @@ std::string exported(zxJobExporter& exporter, vqIUnknown* object) {
 
 // One sequence, since each rule shows in the names given after it: a name given by setName wins and
 // a second one replaces it; an object the exporter has not named takes its name in the document, else
-// "Geometry<n>", where n counts every object named before it once, by either road; two objects may
-// share a name, an empty name stays empty, and any face of an object finds the object's name.
+// "Geometry<n>", n one more than the objects named before it by either road, each counted once; two
+// objects may share a name, an empty name stays empty, and any face of an object finds its name.
 TEST(JobExporterNames, FollowTheirRulesInTheOrderObjectsAreNamed) {
     zxRef<zxDocument> document = zxDocument::metric();
     zxRef<zxCurveObject> outline = pointAt("Outline", 1), rim = pointAt("Rim", 2);
