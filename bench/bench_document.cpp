@@ -7,19 +7,25 @@
 // BM_DocumentObjects does the same for a document's objects: N named contours described, saved with
 // the document's head and loaded back, for N = 1,000, 10,000 and 100,000. BM_DocumentChain builds,
 // saves and loads a chain of N Zres jobs, each the reference job of the next, for N = 2,500 and 25,000.
+// BM_DocumentTools takes zxhost's road of `new Cast --doc D --write W` in a document of N tools the
+// job does not use, for N = 10,000 and 80,000.
 #include "vqCJobMessageList.h"
 #include "zxBenchKit.h"
 #include "zxDocDescription.h"
 #include "zxDocStore.h"
 #include "zxDocument.h"
+#include "zxhostCfg.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -219,6 +225,80 @@ void BM_DocumentObjects(benchmark::State& state) {
     state.counters["load_faults"] = faults / objectsDone;
 }
 
+// ---- A document of N tools a Cast job does not use: described, the job attached, its files written. ----
+
+// The description of a Cast job's tool, frame and milling area, and n tools more that no job uses.
+std::string unusedToolsDescription(std::size_t n) {
+    std::string text = R"({"tools": [{"name": "T10", "Type": 2, "Diameter": 10, "CornerRadius": 0})";
+    for (std::size_t i = 0; i < n; ++i)
+        text += ",\n{\"name\": \"Unused " + std::to_string(i) +
+                "\", \"Diameter\": " + std::to_string(i % 20 + 1) + "}";
+    return text + R"(],
+"frames": [{"name": "Top", "origin": [0, 0, 25]}],
+"millingAreas": [{"name": "Pocket", "MAMode": 0, "MinMaAllowance": 0.2}],
+"job": {"Tool": "T10", "FrameRef": "Top", "MillAreaRef": "Pocket"}})";
+}
+
+// The job's mode-3 file, the calculation's, and its mode-5 export written into the directory as
+// zxhost's --write writes them, what they print going to out.
+[[gnu::noinline]] bool writeJobFiles(vqIUnknown* job, zxDocument& document, const std::string& directory,
+                                     std::FILE* out) {
+    return zxWriteJobCfg(job, directory, out, out, zxHostCfgPlan::kCalculationMode, &document) == 0 &&
+           zxWriteJobCfg(job, directory, out, out, 5, &document) == 0;
+}
+
+// The directory the files go into and the file zxhost's messages go to, both gone at the end.
+struct Scratch {
+    std::filesystem::path mDir =
+        std::filesystem::temp_directory_path() / ("zx_bench_document_tools_" + std::to_string(getpid()));
+    std::FILE* mpOut = std::tmpfile();
+
+    Scratch() { std::filesystem::create_directories(mDir); }
+    ~Scratch() {
+        if (mpOut) std::fclose(mpOut);
+        std::filesystem::remove_all(mDir);
+    }
+};
+
+// Each iteration describes a fresh document, makes a Cast job for it, attaches the job's links and
+// writes its files; the counters give the processor time per unused tool of the description (with
+// the job made and attached, a constant) and of the writes (the document's and the job's teardown is
+// not timed). A write that searched the objects named before for each one it names made the writes
+// at 80,000 tools cost ten times per tool what they cost at 10,000.
+void BM_DocumentTools(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const std::string text = unusedToolsDescription(n);
+    const Scratch scratch;
+    if (!scratch.mpOut) return state.SkipWithError("no file for the messages");
+    const zxBenchCycle cycle{"Cast", vqZxNewCastDef};
+    double describe = 0.0, write = 0.0;
+    for (auto _ : state) {
+        const double start = cpuMicroseconds();
+        zxRef<zxDocument> document = zxDocument::metric();
+        zxDocDescription description;
+        std::string error;
+        if (!zxReadDocDescription(text, *document, description, error))
+            return state.SkipWithError(("describe failed: " + error).c_str());
+        auto job = std::make_unique<zxBenchJob>(cycle, document->model());
+        vqCPrPropertySet* set = zxBenchSetOf(job->unknown());
+        if (!set || !zxAttachDocRefs(description, *document, *set, error))
+            return state.SkipWithError(("attach failed: " + error).c_str());
+        zxBenchEndUndoStep(job->unknown());
+        const double described = cpuMicroseconds();
+        std::rewind(scratch.mpOut);
+        if (!writeJobFiles(job->unknown(), *document, scratch.mDir.string(), scratch.mpOut))
+            return state.SkipWithError("write failed");
+        const double written = cpuMicroseconds();
+        job.reset();
+        describe += described - start;
+        write += written - described;
+    }
+    const double objectsDone = static_cast<double>(n) * static_cast<double>(state.iterations());
+    state.counters["describe_us"] = describe / objectsDone;
+    state.counters["write_us"] = write / objectsDone;
+    state.counters["object_us"] = (describe + write) / objectsDone;
+}
+
 } // namespace
 
 // The cycles are found once every library's statics are built, so registration waits for main.
@@ -244,5 +324,7 @@ int main(int argc, char** argv) {
                  ->Arg(1000)
                  ->Arg(10000)
                  ->Arg(100000));
+    repeated(benchmark::RegisterBenchmark("BM_DocumentTools", BM_DocumentTools)->Arg(10000));
+    repeated(benchmark::RegisterBenchmark("BM_DocumentTools", BM_DocumentTools)->Arg(80000)->Iterations(1));
     return zxBenchRunRegistered(argc, argv);
 }

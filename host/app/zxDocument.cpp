@@ -144,6 +144,8 @@ bool zxDocument::addObject(zxDocObject& object) {
         zxFlatIndex::npos)
         return false;
     mObjectsByName.insert(h, mObjectList.size());
+    if (!objectOf(object.identity()))
+        mObjectsByIdentity.insert(zxFlatIndex::mixPointer(object.identity()), mObjectList.size());
     mObjectNames.push_back(name);
     mObjectRefs.emplace_back(object.identity());
     mObjectList.push_back(&object);
@@ -155,10 +157,17 @@ void zxDocument::reserveObjects(std::size_t n) {
     mObjectNames.reserve(n);
     mObjectRefs.reserve(n);
     mObjectsByName.reserve(n);
+    mObjectsByIdentity.reserve(n);
 }
 
 zxDocObject* zxDocument::findObject(const std::string& name) const {
     const std::size_t place =
         mObjectsByName.find(nameHash(name), [&](std::size_t at) { return mObjectNames[at] == name; });
+    return place == zxFlatIndex::npos ? nullptr : mObjectList[place];
+}
+
+zxDocObject* zxDocument::objectOf(const vqIUnknown* identity) const {
+    const std::size_t place = mObjectsByIdentity.find(
+        zxFlatIndex::mixPointer(identity), [&](std::size_t at) { return mObjectRefs[at].get() == identity; });
     return place == zxFlatIndex::npos ? nullptr : mObjectList[place];
 }

@@ -118,6 +118,9 @@ public:
     // The object of that name, not counted; null for none. A document of a hundred thousand objects
     // finds them as fast as one of a few.
     zxDocObject* findObject(const std::string& name) const;
+    // The object whose identity (the answer to "vqIUnknown") is identity, the first added when one
+    // object was added twice; not counted, null for none. As fast as findObject.
+    zxDocObject* objectOf(const vqIUnknown* identity) const;
     const std::vector<zxDocObject*>& objects() const { return mObjectList; }
     // Room for n objects in all, for a document whose count is known before its objects are added.
     void reserveObjects(std::size_t n);
@@ -140,7 +143,9 @@ private:
     // The name each object had when it was added, at its place in the list, and the index of them.
     std::vector<std::string> mObjectNames;
     zxFlatIndex mObjectsByName;
+    // Each object's identity at its place, and the index of them.
     std::vector<zxRef<vqIUnknown>> mObjectRefs;
+    zxFlatIndex mObjectsByIdentity;
     std::vector<zxRef<zxTmpGraphics>> mGraphics;
     std::array<double, 4> mResolutions = kDefaultResolutions;
     bool mbBaseDocument = true;

@@ -25,6 +25,8 @@ public:
         h ^= h >> 33;
         return h;
     }
+    // The mixed hash of an object known by its address (an identity).
+    static std::uint64_t mixPointer(const void* p) { return mix(reinterpret_cast<std::uintptr_t>(p)); }
 
     std::size_t size() const { return mnSize; }
     // Room for n keys in all, so that an owner that knows its count ahead adds them without regrowing.

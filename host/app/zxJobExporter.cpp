@@ -78,27 +78,31 @@ bool zxJobExporter::canExport(vqIUnknown* object) {
     return object && (answers(object, "vqIGeCurve") || answers(object, "vqIGePoint"));
 }
 
-void zxJobExporter::setName(vqIUnknown* object, const std::string& name) {
-    vqIUnknown* identity = identityOf(object);
-    for (auto& entry : mNames)
-        if (entry.first == identity) {
-            entry.second = name;
-            return;
-        }
+std::size_t zxJobExporter::placeOf(const vqIUnknown* identity) const {
+    return mNamesByIdentity.find(zxFlatIndex::mixPointer(identity),
+                                 [&](std::size_t place) { return mNames[place].first == identity; });
+}
+
+void zxJobExporter::addName(vqIUnknown* identity, const std::string& name) {
+    mNamesByIdentity.insert(zxFlatIndex::mixPointer(identity), mNames.size());
     mNames.emplace_back(identity, name);
 }
 
+void zxJobExporter::setName(vqIUnknown* object, const std::string& name) {
+    vqIUnknown* identity = identityOf(object);
+    const std::size_t place = placeOf(identity);
+    if (place != zxFlatIndex::npos)
+        mNames[place].second = name;
+    else
+        addName(identity, name);
+}
+
 std::string zxJobExporter::nameOf(vqIUnknown* identity) {
-    for (const auto& entry : mNames)
-        if (entry.first == identity) return entry.second;
-    if (mDocument)
-        for (zxDocObject* object : mDocument->objects())
-            if (object->identity() == identity) {
-                mNames.emplace_back(identity, object->docName());
-                return object->docName();
-            }
-    const std::string name = "Geometry" + std::to_string(mNames.size() + 1);
-    mNames.emplace_back(identity, name);
+    const std::size_t place = placeOf(identity);
+    if (place != zxFlatIndex::npos) return mNames[place].second;
+    zxDocObject* object = mDocument ? mDocument->objectOf(identity) : nullptr;
+    const std::string name = object ? object->docName() : "Geometry" + std::to_string(mNames.size() + 1);
+    addName(identity, name);
     return name;
 }
 

@@ -4,6 +4,7 @@
 
 #include "vqIUnknownImp.h"
 #include "vqIZxJobExport.h"
+#include "zxFlatIndex.h"
 #include "zxRef.h"
 
 #include <string>
@@ -21,6 +22,11 @@
 // answer "vqIGeCurve" or "vqIGePoint") and names each by the name given to setName, else by its name
 // in the document it was made for (when it was given one and the document holds the object), or else
 // "Geometry<n>" in the order first exported; every exported object is kept, with its name, in order.
+// n is one more than the objects named before it, by setName or by an export, each counted once
+// however often named; names are not told apart, so two objects may go by one name, and an empty name
+// stays empty.
+// Naming an object, or finding its name, costs the same in a document of a hundred thousand objects
+// as in one of a few: zxhost names every object of its document before each mode-5 write.
 class zxDocument;
 
 class zxJobExporter : public vqIZxJobExport, public vqIZxGeometryExport, public vqIUnknownImp {
@@ -56,6 +62,9 @@ private:
     ~zxJobExporter() override;
 
     std::string nameOf(vqIUnknown* identity);
+    // The entry of the identity in mNames; npos for none.
+    std::size_t placeOf(const vqIUnknown* identity) const;
+    void addName(vqIUnknown* identity, const std::string& name);
 
     unsigned mnFlags;
     zxRef<zxDocument> mDocument;
@@ -63,6 +72,8 @@ private:
     unsigned mnCalls = 0;
     int mnLastSize = 0;
     bool mbGeometry = true;
+    // The objects named so far, in the order first named, and the index of them by identity.
     std::vector<std::pair<vqIUnknown*, std::string>> mNames;
+    zxFlatIndex mNamesByIdentity;
     std::vector<std::pair<std::string, zxRef<vqIUnknown>>> mExported;
 };

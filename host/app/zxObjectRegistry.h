@@ -41,9 +41,7 @@ private:
         std::uint32_t mnId;
     };
     static vqIUnknown* identityOf(vqIUnknown* object);
-    static std::uint64_t hashOf(const vqIUnknown* object) {
-        return zxFlatIndex::mix(reinterpret_cast<std::uintptr_t>(object));
-    }
+    static std::uint64_t hashOf(const vqIUnknown* object) { return zxFlatIndex::mixPointer(object); }
     // The entry of an id or of an object; npos for none.
     std::size_t placeOf(std::uint32_t id) const;
     std::size_t placeOf(const vqIUnknown* object) const;

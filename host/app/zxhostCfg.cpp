@@ -343,16 +343,21 @@ zxRef<zxCfgIStream> openCfgFile(const std::string& file, std::FILE* err) {
 
 // The job importer of a mode-5 read: it finds the document's jobs by their ids and its geometry (its
 // curves and points, never a tool or a frame) by their names, as the exporter of a mode-5 write names
-// them.
-zxRef<zxJobImporter> importerFor(zxDocument* document) {
+// them. The other modes have none, so that reading a file costs nothing per object of the document.
+zxRef<zxJobImporter> importerFor(zxDocument* document, int mode) {
+    if (mode != kExportMode) return {};
     return zxJobImporter::create(vqIZxJobImport::eImportGeometry, document ? &document->jobList() : nullptr,
                                  document);
 }
 
-zxRef<zxJobExporter> exporterFor(zxDocument* document) {
+// The job exporter of a mode-5 write: it names each of the document's objects by its name there.
+// The other modes have none, as the importer.
+zxRef<zxJobExporter> exporterFor(zxDocument* document, int mode) {
+    if (mode != kExportMode) return {};
     zxRef<zxJobExporter> exporter = zxJobExporter::create(vqIZxJobExport::eExportGeometry);
-    for (zxDocObject* object : document ? document->objects() : std::vector<zxDocObject*>())
-        exporter->setName(object->identity(), object->docName());
+    if (document)
+        for (zxDocObject* object : document->objects())
+            exporter->setName(object->identity(), object->docName());
     return exporter;
 }
 
@@ -449,7 +454,7 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
     }
     zxRef<zxCfgIStream> in = openCfgFile(file, err);
     if (!in) return 1;
-    zxRef<zxJobImporter> importer = importerFor(document);
+    zxRef<zxJobImporter> importer = importerFor(document, mode);
     const std::vector<zxCfgRecord> records = in->remaining();
     const std::map<std::string, std::string> before = valuesOf(*set);
     const std::size_t mark = zxMessageMark(job);
@@ -509,7 +514,7 @@ namespace {
 // prints its path and size and the messages posted; "reference" names a job of the reference chain in
 // what is printed ("Rupp job 1"), empty for the job the request is for. 0, or 1 with the reason on err.
 int writeJobFile(vqIUnknown* job, vqICfgIO1& io, const std::string& path, const std::string& directory,
-                 int mode, zxJobExporter& exporter, const std::string& reference, std::FILE* out,
+                 int mode, zxJobExporter* exporter, const std::string& reference, std::FILE* out,
                  std::FILE* err) {
     const std::string whose = reference.empty() ? "the job" : "the reference job " + reference;
     const std::string kept = zxKeptText(path);
@@ -522,7 +527,7 @@ int writeJobFile(vqIUnknown* job, vqICfgIO1& io, const std::string& path, const 
     const std::size_t mark = zxMessageMark(job);
     vqGeometryFileFailuresClear();
     const vqLongArg further =
-        mode == kExportMode ? exporter.arg() : reinterpret_cast<vqLongArg>(directory.c_str());
+        mode == kExportMode ? exporter->arg() : reinterpret_cast<vqLongArg>(directory.c_str());
     const int status = io.cfgWrite(stream->unknown(), mode, further);
     const std::vector<std::string> assertions = zxReportAssertions(err);
     const std::vector<std::string> posted = zxPrintMessagesSince(job, mark, out);
@@ -551,7 +556,7 @@ int writeJobFile(vqIUnknown* job, vqICfgIO1& io, const std::string& path, const 
 // cannot write its file, or two of them would write one file, with the reason on err; the job's own
 // file at the path is then not written.
 int writeReferenceChain(vqIUnknown* job, const std::string& path, const std::string& directory, int mode,
-                        zxJobExporter& exporter, std::FILE* out, std::FILE* err) {
+                        zxJobExporter* exporter, std::FILE* out, std::FILE* err) {
     const std::vector<zxChainJob> chain = referenceChain(job);
     std::map<std::string, const zxChainJob*> names;
     for (const zxChainJob& member : chain) {
@@ -589,10 +594,10 @@ int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out,
     }
     // Joined with the platform's separator, so that the path printed is the one the user's system shows.
     const std::string path = (std::filesystem::path(directory) / io->cfgFileName()).string();
-    zxRef<zxJobExporter> exporter = exporterFor(document);
-    if (calculates(mode) && writeReferenceChain(job, path, directory, mode, *exporter, out, err) != 0)
+    zxRef<zxJobExporter> exporter = exporterFor(document, mode);
+    if (calculates(mode) && writeReferenceChain(job, path, directory, mode, exporter.get(), out, err) != 0)
         return 1;
-    return writeJobFile(job, *io.typed(), path, directory, mode, *exporter, std::string(), out, err);
+    return writeJobFile(job, *io.typed(), path, directory, mode, exporter.get(), std::string(), out, err);
 }
 
 namespace {

@@ -4,10 +4,10 @@
 #include "zxDocDescription.h"
 #include "zxDocStore.h"
 #include "zxDocument.h"
+#include "zxScaleKit.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -46,16 +46,9 @@ double describeSaveLoad(std::size_t n) {
 }
 
 // Ten times the objects take about ten times as long; an object found by a search through the others
-// makes it a hundred. The best of three runs each, against a shared machine's noise.
+// makes it a hundred.
 TEST(DocScale, TenTimesTheObjectsTakeAboutTenTimesAsLong) {
-    constexpr std::size_t kSmall = 2000;
-    double small = 1e9, large = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        small = std::min(small, describeSaveLoad(kSmall));
-        large = std::min(large, describeSaveLoad(10 * kSmall));
-    }
-    EXPECT_LT(large / small, 30.0) << small << " s for " << kSmall << ", " << large
-                                   << " s for ten times as many";
+    zxExpectTenTimesTakeAboutTenTimesAsLong(describeSaveLoad, 2000, "objects");
 }
 
 struct Refused {

@@ -1,14 +1,17 @@
 // The command-line host's parameter-file requests: a Cast job's file written into a directory, read
-// back into a new job with what changed, and the files and options it refuses; a job that follows a
-// reference job written with its reference job's file and checked against both.
+// back into a new job with what changed, the files and options it refuses, a write's cost in a document
+// of many objects, and a job that follows a reference job written with its reference job's file and
+// checked against both.
 #include "castDef.h"
 #include "vqCPrPropValueAs.h"
 #include "zxCfgStreams.h"
+#include "zxDocument.h"
 #include "zxExports.h"
 #include "zxhostCfg.h"
 
 #include "zxHostFiles.h"
 #include "zxRefJobDocument.h"
+#include "zxScaleKit.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +101,39 @@ TEST_F(HostCfg, ARefusedFileLeavesTheJobAndAnswersOne) {
 
     EXPECT_EQ(zxReadJobCfg(job, (mDir / "missing.cfg").string(), mOut, mErr), 1);
     EXPECT_EQ(zxWriteJobCfg(job, (mDir / "no" / "such").string(), mOut, mErr), 1);
+}
+
+// A Cast job and its document, which holds n tools the job does not use.
+struct UnusedTools {
+    explicit UnusedTools(std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i)
+            EXPECT_TRUE(
+                mDocument->addObject(*zxSetObject::create(zxSetObject::eTool, "U" + std::to_string(i))));
+        EXPECT_TRUE(vqZxNewCastDef("Cast", mDocument->model(), &mpJob));
+    }
+    ~UnusedTools() {
+        if (mpJob) mpJob->relRef();
+    }
+    zxRef<zxDocument> mDocument = zxDocument::metric();
+    vqIUnknown* mpJob = nullptr;
+};
+
+// The job's mode-3 file and its mode-5 export, where the exporter names every object of the document,
+// take about as long beside ten times as many tools the job does not use: a write that searched the
+// objects named before for each one it names takes a hundred times as long.
+TEST_F(HostCfg, AWriteCostsLittlePerObjectTheJobDoesNotUse) {
+    constexpr std::size_t kSmall = 2000;
+    const UnusedTools small(kSmall), large(10 * kSmall);
+    auto writes = [&](std::size_t n) {
+        const UnusedTools& tools = n == kSmall ? small : large;
+        return zxSecondsOf([&] {
+            for (int mode : {3, 5})
+                EXPECT_EQ(zxWriteJobCfg(tools.mpJob, mDir.string(), mOut, mErr, mode, tools.mDocument.get()),
+                          0)
+                    << zxReadAll(mErr);
+        });
+    };
+    zxExpectTenTimesTakeAboutTenTimesAsLong(writes, kSmall, "unused tools");
 }
 
 TEST_F(HostCfg, OptionsNeedTheirArgument) {
