@@ -18,10 +18,11 @@
 #include "zxJobPrinter.h"
 #include "zxhostEdit.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <set>
+#include <unordered_set>
 
 namespace {
 
@@ -96,12 +97,20 @@ const vqCPrPropertySet* linkTarget(const vqCPrPropertySet& set) {
     return link && link->isLink() ? link->target() : nullptr;
 }
 
-// Whether the chain of reference jobs from the set on (its "Refjob", that set's, ...) comes to the job's.
-bool chainReaches(const vqCPrPropertySet& from, const vqCPrPropertySet& job) {
-    std::set<const vqCPrPropertySet*> walked;
+// The sets of the chain of reference jobs from the set on: its "Refjob"'s, that set's, and so on; a
+// chain that comes back to a set already walked ends there.
+std::vector<const vqCPrPropertySet*> chainFrom(const vqCPrPropertySet& from) {
+    std::vector<const vqCPrPropertySet*> chain;
+    std::unordered_set<const vqCPrPropertySet*> walked = {&from};
     for (const vqCPrPropertySet* m = linkTarget(from); m && walked.insert(m).second; m = linkTarget(*m))
-        if (m == &job) return true;
-    return false;
+        chain.push_back(m);
+    return chain;
+}
+
+// Whether the chain of reference jobs from the set on comes to the job's.
+bool chainReaches(const vqCPrPropertySet& from, const vqCPrPropertySet& job) {
+    const std::vector<const vqCPrPropertySet*> chain = chainFrom(from);
+    return std::find(chain.begin(), chain.end(), &job) != chain.end();
 }
 
 const std::vector<vqCCycleJobDefImp::vqCMappedRead>* mappedReads(vqIUnknown* job) {
@@ -392,9 +401,8 @@ std::string chainFileName(vqICfgIO1& io, const vqCPrPropertySet& set) {
 std::vector<zxChainJob> referenceChain(vqIUnknown* job) {
     std::vector<zxChainJob> chain;
     const vqCPrPropertySet* own = setOf(job);
-    std::set<const vqCPrPropertySet*> walked = {own};
-    for (const vqCPrPropertySet* m = own ? linkTarget(*own) : nullptr; m && walked.insert(m).second;
-         m = linkTarget(*m)) {
+    if (!own) return chain;
+    for (const vqCPrPropertySet* m : chainFrom(*own)) {
         zxChainJob member;
         member.mJob = jobOfSet(m);
         member.msName = zxLinkTargetName(m);

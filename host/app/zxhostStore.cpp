@@ -195,12 +195,12 @@ int zxTakeStoreOption(const std::vector<std::string>& args, std::size_t i, zxHos
 
 namespace {
 
-// The document's head and objects, then each job under the ids 1, 2, ... into the stream; empty, or
-// the reason the stream or a job refused. The jobs take the first ids, so the objects their stored
-// forms refer to take the ones after them; the unit follows the document's own header, so that a
-// check value covers it too.
-std::string writeDocument(zxDbOStream& stream, const std::vector<vqIUnknown*>& jobs, bool inch,
-                          zxDocument* document, std::string* tags = nullptr) {
+// The document's head and objects, then each job under the ids 1, 2, ... into the stream for the file
+// at the path; empty, or the reason the stream or a job refused. The jobs take the first ids, so the
+// objects their stored forms refer to take the ones after them; the unit follows the document's own
+// header, so that a check value covers it too.
+std::string writeDocument(zxDbOStream& stream, const std::string& path, const std::vector<vqIUnknown*>& jobs,
+                          bool inch, zxDocument* document, std::string* tags = nullptr) {
     bool numbered = true;
     for (std::size_t k = 0; k < jobs.size() && numbered; ++k) {
         std::uint32_t jobId = 0;
@@ -210,7 +210,7 @@ std::string writeDocument(zxDbOStream& stream, const std::vector<vqIUnknown*>& j
     if (!numbered || zxWriteDocumentHead(stream, inch, objects) != 0 ||
         (document && zxSaveDocSettings(*document, stream) != 0) ||
         (document && zxSaveDocObjects(*document, stream) != 0))
-        return "the document's objects could not be stored";
+        return "cannot write " + path + ": the document's objects could not be stored";
     for (std::size_t k = 0; k < jobs.size(); ++k) {
         Face<vqIPersistent1> stored(jobs[k]);
         const char* tag = stored ? stored->persistentClassName() : "";
@@ -224,16 +224,16 @@ std::string writeDocument(zxDbOStream& stream, const std::vector<vqIUnknown*>& j
 
 // Why a save that passed the stream's bound failed: the size the whole document would have, counted
 // by writing it once more into a stream that keeps no bytes.
-std::string overBoundText(const std::vector<vqIUnknown*>& jobs, bool inch, zxDocument* document) {
+std::string overBoundText(const std::string& path, const std::vector<vqIUnknown*>& jobs, bool inch,
+                          zxDocument* document) {
     zxRef<zxDbOStream> measure = zxDbOStream::measuring(std::make_shared<zxObjectRegistry>());
-    const std::string failed = writeDocument(*measure, jobs, inch, document);
+    const std::string failed = writeDocument(*measure, path, jobs, inch, document);
     const std::size_t bound = zxDbOStream::kMaxBytes;
-    const std::string size = std::to_string(measure->size());
+    const std::string limit = " bytes (256 MiB) a document file may hold";
     if (!failed.empty() || measure->size() <= bound)
-        return "the document would be larger than the " + std::to_string(bound) +
-               " bytes (256 MiB) a document file may hold";
-    return "the document would be " + size + " bytes, " + std::to_string(measure->size() - bound) +
-           " more than the " + std::to_string(bound) + " bytes (256 MiB) a document file may hold";
+        return "the document would be larger than the " + std::to_string(bound) + limit;
+    return "the document would be " + std::to_string(measure->size()) + " bytes, " +
+           std::to_string(measure->size() - bound) + " more than the " + std::to_string(bound) + limit;
 }
 
 } // namespace
@@ -269,11 +269,9 @@ int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::
     }
     // Whatever fails, the stream is discarded and the file at the path stays as it was.
     std::string tags;
-    const std::string failed = writeDocument(*stream, jobs, inch, document, &tags);
+    const std::string failed = writeDocument(*stream, path, jobs, inch, document, &tags);
     if (!failed.empty()) {
-        const std::string why = stream->isOverBound()             ? overBoundText(jobs, inch, document)
-                                : failed.rfind("the job", 0) == 0 ? failed
-                                                                  : "cannot write " + path + ": " + failed;
+        const std::string why = stream->isOverBound() ? overBoundText(path, jobs, inch, document) : failed;
         return saveFailed(*stream, why, kept, err);
     }
     if (stream->close() != 0) {
