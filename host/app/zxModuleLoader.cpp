@@ -46,6 +46,20 @@ bool zxModuleLoader::open(const std::string& path) {
     return mpHandle != nullptr;
 }
 
+bool zxModuleLoader::openSelf() {
+    close();
+#if defined(_WIN32)
+    msError = "the running program cannot serve as the module here";
+#else
+    mpHandle = dlopen(nullptr, RTLD_NOW);
+    if (!mpHandle) {
+        const char* why = dlerror();
+        msError = why ? why : "cannot open the running program";
+    }
+#endif
+    return mpHandle != nullptr;
+}
+
 void zxModuleLoader::close() {
     if (!mpHandle) return;
 #if defined(_WIN32)

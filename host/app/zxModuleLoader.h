@@ -13,6 +13,9 @@ public:
 
     // False, with error() telling why, when the library cannot be opened.
     bool open(const std::string& path);
+    // Finds the exports in the running program instead, for a program that links the module's objects
+    // and exports their symbols; false, with error() telling why, where the platform cannot.
+    bool openSelf();
     void close();
     bool isOpen() const { return mpHandle != nullptr; }
     // The address of an exported function, or null when the module does not export the name.
