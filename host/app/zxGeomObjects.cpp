@@ -189,6 +189,7 @@ bool zxCurveObject::getGeContour(double tol, vqCGeContour** out) {
         }
     }
     *out = new vqCGeContour(std::move(points), meKind != ePoint && isClosed());
+    (*out)->setObjectName(msName);
     return true;
 }
 

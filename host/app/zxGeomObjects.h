@@ -58,6 +58,7 @@ public:
     void* queryInterface(const char* name) override;
 
     bool isErased() override { return !mbAccessible; }
+    // The contour carries the object's name (vqCGeContour::objectName).
     bool getGeContour(double tol, vqCGeContour** out) override;
     bool isClosed() override { return meKind == eCircle || mbClosed; }
     void getCoordinates(vqCGePoint& point) override { point = mPoint; }

@@ -4,6 +4,7 @@
 #include "vqFileWriteProbe.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -47,18 +48,30 @@ bool vqCBndFileWrite::put(const std::string& line) {
 bool vqCBndFileWrite::open(int mode) {
     mbInSection = false;
     msSection.clear();
+    mnSections = 0;
     return openFile(mode, faults().mbFailOpen);
 }
 
-bool vqCBndFileWrite::startSection(bool closed) {
+bool vqCBndFileWrite::startSection(bool closed, const std::string& name) {
     if (mbInSection || !append("")) return false;
     mbInSection = true;
+    msSectionName = name;
+    ++mnSections;
+    mnSectionPoints = 0;
     return put(std::string("SECTION ") + (closed ? "1" : "0"));
 }
 
 bool vqCBndFileWrite::point(const vqCGePoint& p) {
     if (!mbInSection) return false;
-    return put("P " + numberText(p.x()) + " " + numberText(p.y()) + " " + numberText(p.z()));
+    ++mnSectionPoints;
+    const std::string numbers = numberText(p.x()) + " " + numberText(p.y()) + " " + numberText(p.z());
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(p.z())) {
+        const std::string section =
+            msSectionName.empty() ? "section " + std::to_string(mnSections) : msSectionName;
+        return refuse("point " + std::to_string(mnSectionPoints) + " of " + section +
+                      " is not finite: " + numbers);
+    }
+    return put("P " + numbers);
 }
 
 bool vqCBndFileWrite::endSection() {
@@ -88,7 +101,8 @@ bool writeToBndFile(vqCBndFileWrite& writer, const vqCGeContour* contour, double
     }
     if (f.mnContoursBeforeFailure > 0) --f.mnContoursBeforeFailure;
     points = contour->points();
-    if (!writer.startSection(contour->isClosed())) return false;
+    const std::string& name = contour->objectName();
+    if (!writer.startSection(contour->isClosed(), name.empty() ? name : "the contour " + name)) return false;
     for (const vqCGePoint& p : points)
         if (!writer.point(p)) return false;
     return writer.endSection();

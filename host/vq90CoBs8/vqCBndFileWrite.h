@@ -18,6 +18,9 @@
 //   END                            the end of the section
 //
 // The kind is the number the writer was built with (8 for a boundary, 5 for a profile or points).
+// A point with a coordinate that is not finite (nan, an infinity) is refused: it fails the file, named
+// with the point's place ("point 2 of the contour Arc", "point 3 of section 1") and its numbers, and
+// close writes none of the sections.
 // open writes the head, and close writes exactly the sections completed before it, so a writer that
 // fails midway leaves the sections before the failing one whole. A writer destroyed without close
 // leaves the head only: closing is the caller's step. A closed contour's first point is not repeated
@@ -33,8 +36,10 @@ public:
     // False when the file cannot be created or written, or for another mode.
     bool open(int mode);
     // Each false when the writer is not open, a section is not begun (point, endSection) or already
-    // begun (startSection), or the file refuses the bytes.
-    bool startSection(bool closed);
+    // begun (startSection), the file refuses the bytes, or (point) a coordinate is not finite. The
+    // section's name says whose points it holds when one is refused ("the contour Arc"); without one
+    // they are named by the section's number, counted from 1 in the file.
+    bool startSection(bool closed, const std::string& name = std::string());
     bool point(const vqCGePoint& p);
     bool endSection();
     // Writes the completed sections, flushes and closes; false when that fails or the writer was not
@@ -45,12 +50,17 @@ private:
     bool put(const std::string& line);
 
     std::string msSection; // the section begun
+    std::string msSectionName;
+    int mnSections = 0;      // begun since open
+    int mnSectionPoints = 0; // of the section begun
     bool mbInSection = false;
 };
 
-// Writes the contour as one section: its vertices, in order. The point list is the caller's, shared
-// by all the contours of one file, and holds the points of the last contour written afterwards. The
+// Writes the contour as one section: its vertices, in order, the section named after the object the
+// contour was taken from (vqCGeContour::objectName). The point list is the caller's, shared by all
+// the contours of one file, and holds the points of the last contour written afterwards. The
 // resolution is the one the contour was taken at and the last flag the host's; the stand-in passes
-// both. False for a null contour, a contour without vertices, or a write that fails.
+// both. False for a null contour, a contour without vertices, or a write that fails (a vertex that is
+// not finite among them).
 VQ_SDK bool writeToBndFile(vqCBndFileWrite& writer, const vqCGeContour* contour, double resolution,
                            std::vector<vqCGePoint>& points, bool flag);

@@ -271,6 +271,10 @@ bool vqCGeContour::getOffset(double d, const vqCGeVector& axis, double tol, vqCG
     out = nullptr;
     Plane plane;
     if (segmentCount() == 0 || !Plane::of(axis, plane)) return false;
+    // The offset of a vertex without a place is none; Boost.Geometry would leave such a vertex out
+    // and give the offset of another contour.
+    for (const vqCGePoint& p : mPoints)
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(p.z())) return false;
     std::vector<Point2> line;
     for (const vqCGePoint& p : mPoints)
         if (line.empty() || !bg::equals(line.back(), plane.project(p))) line.push_back(plane.project(p));
@@ -292,6 +296,7 @@ bool vqCGeContour::getOffset(double d, const vqCGeVector& axis, double tol, vqCG
     for (const Point2& p : moved)
         points.push_back(plane.place(p.x(), p.y(), h));
     auto* contour = new vqCGeContour(std::move(points), mbClosed);
+    contour->setObjectName(msObjectName);
     contour->prepare();
     if (mbClosed) {
         vqCGePoint near;

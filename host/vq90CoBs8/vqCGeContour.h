@@ -7,6 +7,7 @@
 #include "vqCGeVector.h"
 #include "vqPlatform.h"
 
+#include <string>
 #include <vector>
 
 class vqCGeContour2d;
@@ -54,8 +55,9 @@ public:
     // axis of the start point; corners are rounded within the tolerance tol outside, sharp inside.
     // A closed contour is offset as the region it bounds (Boost.Geometry's buffer): a region that
     // shrinks into pieces gives its largest piece, one that vanishes gives none. An open contour has
-    // each segment moved aside and joined at the meeting points of neighbouring segments. The new
-    // contour is the caller's (delete it); false with out null when there is none.
+    // each segment moved aside and joined at the meeting points of neighbouring segments. A contour
+    // with a vertex that is not finite has no offset. The new contour is the caller's (delete it),
+    // taken from the same object; false with out null when there is none.
     bool getOffset(double d, const vqCGeVector& axis, double tol, vqCGeContour*& out) const;
     // The contour in the plane of the frame: the x and y of the vertices in frame coordinates. The
     // caller deletes it; null for an empty contour or a matrix without inverse.
@@ -72,9 +74,15 @@ public:
         mbClosed = closed;
     }
 
+    // The name of the document object the contour was taken from, by which the host's messages name
+    // it (a geometry-file writer that refuses a vertex); empty when it has none.
+    const std::string& objectName() const { return msObjectName; }
+    void setObjectName(std::string name) { msObjectName = std::move(name); }
+
 private:
     std::vector<vqCGePoint> mPoints;
     bool mbClosed = false;
+    std::string msObjectName;
 };
 
 // The trimming settings of a contour entry: the lengths to cut off at its start and at its end.

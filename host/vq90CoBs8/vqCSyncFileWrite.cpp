@@ -5,6 +5,7 @@
 #include "vqFileWriteProbe.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -30,12 +31,21 @@ vqCSyncFileWrite::vqCSyncFileWrite(const char* path, int kind) : vqCTextFileWrit
 vqCSyncFileWrite::~vqCSyncFileWrite() = default;
 
 bool vqCSyncFileWrite::open(int mode) {
+    mnLines = 0;
     return openFile(mode, failOpen());
 }
 
 bool vqCSyncFileWrite::line(double x1, double y1, double z1, double x2, double y2, double z2) {
-    return append("L " + numberText(x1) + " " + numberText(y1) + " " + numberText(z1) + " " + numberText(x2) +
-                  " " + numberText(y2) + " " + numberText(z2) + "\n");
+    if (!isOpen()) return false;
+    ++mnLines;
+    std::string numbers;
+    bool finite = true;
+    for (const double value : {x1, y1, z1, x2, y2, z2}) {
+        numbers += (numbers.empty() ? "" : " ") + numberText(value);
+        finite = finite && std::isfinite(value);
+    }
+    if (!finite) return refuse("line " + std::to_string(mnLines) + " is not finite: " + numbers);
+    return append("L " + numbers + "\n");
 }
 
 // Only here do the lines reach the file.

@@ -157,9 +157,11 @@ void vqGeometryFileFailuresClear() {
 
 // The first failure of a file is noted, with the system's error when there is one to tell.
 bool vqCTextFileWriter::failFile(int error) {
-    if (!mbFailed)
-        geometryFailures().push_back(msPath + ": " +
-                                     (error != 0 ? std::strerror(error) : "cannot be written"));
+    return refuse(error != 0 ? std::strerror(error) : "cannot be written");
+}
+
+bool vqCTextFileWriter::refuse(const std::string& reason) {
+    if (!mbFailed) geometryFailures().push_back(msPath + ": " + reason);
     mbFailed = true;
     vqFileFailed(msPath);
     return false;

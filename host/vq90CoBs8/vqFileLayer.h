@@ -54,7 +54,8 @@ VQ_SDK bool vqFileExists(const std::string& path);
 VQ_SDK void vqFileFailed(const std::string& path);
 
 // The geometry files the stand-in's text writers could not create or write since the last clear,
-// oldest first, each as its path and the system's reason ("./1.bnd: Is a directory"), as a host
+// oldest first, each as its path and the reason: the system's ("./1.bnd: Is a directory"), or the
+// item the writer refused ("./1.bnd: point 2 of the contour Arc is not finite: nan nan 0"), as a host
 // tells its user; the command-line host names them when a write is refused.
 VQ_SDK const std::vector<std::string>& vqGeometryFileFailures();
 VQ_SDK void vqGeometryFileFailuresClear();
@@ -62,7 +63,9 @@ VQ_SDK void vqGeometryFileFailuresClear();
 // The part the stand-in's text writers (vqCBndFileWrite, vqCSyncFileWrite) share: open creates the
 // file through the file layer and writes the head "<format> 1 <kind>"; the writer's items are kept
 // until close writes them, so that a writer that goes without close leaves the head only (and, in a
-// staged write, no file at all). A failure of the file at any step is told to the file layer.
+// staged write, no file at all). A failure of the file at any step is told to the file layer. A
+// writer refuses an item that holds a number that is not finite (a nan or an infinity, which no
+// calculation reads as a coordinate): the file fails as a file that cannot be written does.
 class VQ_SDK vqCTextFileWriter {
 public:
     vqCTextFileWriter(const char* path, int kind, const char* format);
@@ -81,6 +84,9 @@ protected:
     // Appends to the items that close writes; false when not open or failed.
     bool append(const std::string& text);
     bool closeFile();
+    // Fails the file for an item it cannot hold, noted with the reason (a file's first failure only);
+    // always false.
+    bool refuse(const std::string& reason);
 
 private:
     bool failFile(int error);

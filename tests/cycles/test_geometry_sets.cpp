@@ -1,11 +1,13 @@
 // A job's files written as one set: the geometry files (Curv's boundary, Plun's profile and plunge
 // points, Scal's flow profiles and sync lines) and the parameter file that names them are replaced all
-// together or not at all, whichever of them fails; a geometry file's name taken by a directory is
-// refused, and a symbolic link stays a link.
+// together or not at all, whichever of them fails, also when the job's geometry gives a number that is
+// not finite for one of them; a geometry file's name taken by a directory is refused, and a symbolic
+// link stays a link.
 #include "Curv/curvJob.h"
 #include "Plun/plunJob.h"
 #include "Scal/scalJob.h"
 
+#include "vqFileLayer.h"
 #include "vqFileWriteProbe.h"
 #include "vqICfgIO1.h"
 #include "vqIfPtr.h"
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +29,18 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A bulge too large to square: the chords of its arc are not finite.
+constexpr double kHugeBulge = 1e160;
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+// A contour through the points whose first segment is an arc of a huge bulge.
+zxRef<zxCurveObject> hugeArc(std::initializer_list<vqCGePoint> points, bool closed) {
+    std::vector<zxCurveObject::Vertex> vertices;
+    for (const vqCGePoint& p : points)
+        vertices.push_back({p, vertices.empty() ? kHugeBulge : 0.0});
+    return zxCurveObject::contour("arc", vertices, closed);
+}
 
 std::string bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -46,6 +61,8 @@ struct GeometryJob {
     std::vector<zxRef<zxCurveObject>> mObjects; // kept alive while the job names them
     std::vector<std::string> mFiles;            // the geometry files of the first form, in write order
     std::function<void(GeometryJob&, int)> mShape;
+    // The geometry of the first form but for one file's, which gives a number that is not finite.
+    std::function<void(GeometryJob&, std::size_t file)> mHostile;
 
     vqIUnknown* unknown() const { return static_cast<vqIPofStatusCheck1*>(mpJob->get()); }
     void set(const char* name, double value) const { EXPECT_TRUE(mpJob->set()->setPropValueAs(name, value)); }
@@ -59,7 +76,11 @@ struct GeometryJob {
 };
 
 GeometryJob curvJob(vqIZentroxModel1* model) {
-    GeometryJob job{std::make_unique<CurvJob>(model), {}, {"1.bnd"}, {}};
+    GeometryJob job{std::make_unique<CurvJob>(model), {}, {"1.bnd"}, {}, {}};
+    job.mHostile = [](GeometryJob& j, std::size_t) {
+        j.setContours("Contour",
+                      zxCurvContoursOf({{j.keep(hugeArc({{0, 0, 0}, {10, 0, 10}}, false))->identity()}}));
+    };
     job.mShape = [](GeometryJob& j, int form) {
         zxCurveObject* ramp = j.keep(zxCurvRamp(0, 10));
         if (form == 0) return j.setContours("Contour", zxCurvContoursOf({{ramp->identity()}}));
@@ -70,7 +91,13 @@ GeometryJob curvJob(vqIZentroxModel1* model) {
 }
 
 GeometryJob plunJob(vqIZentroxModel1* model) {
-    GeometryJob job{std::make_unique<PlunJob>(model), {}, {"1.prf", "1.pnt"}, {}};
+    GeometryJob job{std::make_unique<PlunJob>(model), {}, {"1.prf", "1.pnt"}, {}, {}};
+    job.mHostile = [](GeometryJob& j, std::size_t file) {
+        j.mShape(j, 0);
+        if (file == 0)
+            j.setContours("Profile", zxPlunSetOf({j.keep(hugeArc({{0, 0, 0}, {10, 0, 0}}, false))}));
+        if (file == 1) j.setContours("Plungepoints", zxPlunSetOf({j.keep(zxPlunPoint({10, kNan, 3}))}));
+    };
     job.mShape = [](GeometryJob& j, int form) {
         j.set("PlunStrat", 2);
         j.set("*BEARBEITRICHT", 3);
@@ -86,7 +113,22 @@ GeometryJob plunJob(vqIZentroxModel1* model) {
 // The flow: the second form has larger profiles and one sync line more; the third has no sync lines,
 // so that its write removes the sync-line file.
 GeometryJob scalJob(vqIZentroxModel1* model) {
-    GeometryJob job{std::make_unique<ScalJob>(model), {}, {"1.prf", "1.pr2", "1.snc"}, {}};
+    GeometryJob job{std::make_unique<ScalJob>(model), {}, {"1.prf", "1.pr2", "1.snc"}, {}, {}};
+    job.mHostile = [](GeometryJob& j, std::size_t file) {
+        j.mShape(j, 0);
+        if (file < 2) {
+            const double x = file == 0 ? 0 : 20;
+            zxCurveObject* arc =
+                j.keep(hugeArc({{x, 0, 0}, {x + 10, 0, 0}, {x + 10, 10, 0}, {x, 10, 0}}, true));
+            zxCurveObject* square = j.keep(zxScalSquare(file == 0 ? 20 : 0, 0, 10));
+            j.setContours("ProfilesFlow", file == 0 ? zxScalSet({arc, square}) : zxScalSet({square, arc}));
+        } else {
+            vqCContourSet lines;
+            lines.add(j.keep(zxScalLine({10.4, 5, 0}, {19.3, 5, 0}))->identity());
+            lines.add(j.keep(zxScalLine({10, 8, 1}, {20, kNan, 2}))->identity());
+            j.setContours("Synclines", lines);
+        }
+    };
     job.mShape = [](GeometryJob& j, int form) {
         j.set("*BEARBEITRICHT", 9);
         const double side = form == 0 ? 10 : 12;
@@ -164,6 +206,25 @@ TEST_P(GeometrySet, AWriteThatFailsAnywhereLeavesEveryOldFileAndTheSetIsReplaced
     ASSERT_EQ(now.size(), old.size());
     for (const auto& [name, bytes] : old)
         EXPECT_NE(now.at(name), bytes) << name << " was not replaced";
+}
+
+TEST_P(GeometrySet, ANumberThatIsNotFiniteInAnyOfItsFilesFailsTheWriteNamedAndLeavesEveryOldFile) {
+    GeometryJob job = GetParam()(mDocument->model());
+    job.mShape(job, 0);
+    ASSERT_TRUE(write(job));
+    const std::map<std::string, std::string> old = folder(mDir);
+    for (std::size_t k = 0; k < job.mFiles.size(); ++k) {
+        SCOPED_TRACE(job.mFiles[k]);
+        job.mHostile(job, k);
+        vqGeometryFileFailuresClear();
+        EXPECT_FALSE(write(job));
+        ASSERT_EQ(vqGeometryFileFailures().size(), 1u);
+        const std::string& failure = vqGeometryFileFailures()[0];
+        EXPECT_EQ(failure.rfind((mDir / job.mFiles[k]).string() + ": ", 0), 0u) << failure;
+        EXPECT_NE(failure.find(" is not finite: "), std::string::npos) << failure;
+        EXPECT_EQ(folder(mDir), old);
+    }
+    vqGeometryFileFailuresClear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cycles, GeometrySet, testing::Values(&curvJob, &plunJob, &scalJob),

@@ -1,13 +1,22 @@
 // The geometry-file and sync-line writers leave closing to their caller: what a writer holds reaches
-// its file only through close, so a job that forgets to close writes a file with its head alone.
+// its file only through close, so a job that forgets to close writes a file with its head alone. A
+// point or line with a number that is not finite fails its file, named, and in the host's write of a
+// parameter file the old files stay.
 #include "vqCBndFileWrite.h"
+#include "vqCCurveIfUtil.h"
 #include "vqCSyncFileWrite.h"
+#include "vqFileLayer.h"
+#include "zxCfgStreams.h"
+#include "zxGeomObjects.h"
 #include "zxTempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -88,5 +97,136 @@ TEST_F(GeometryWriters, ASyncLineWriterWritesItsLinesOnlyWhenClosed) {
     EXPECT_EQ(linesOf(path("forgotten.snc")), std::vector<std::string>{"ZXSNC 1 5"})
         << "a writer nobody closed leaves its head only";
 }
+
+TEST_F(GeometryWriters, TheFiniteNumbersAtTheEndsOfTheRangeAreWrittenExactly) {
+    const double largest = std::numeric_limits<double>::max();
+    const double smallest = std::numeric_limits<double>::denorm_min();
+    {
+        vqCBndFileWrite writer(path("ends.bnd").c_str(), 8);
+        ASSERT_TRUE(writer.open(1));
+        ASSERT_TRUE(writer.startSection(false));
+        EXPECT_TRUE(writer.point(vqCGePoint(largest, -largest, smallest)));
+        ASSERT_TRUE(writer.endSection());
+        EXPECT_TRUE(writer.close());
+    }
+    EXPECT_EQ(linesOf(path("ends.bnd")), (std::vector<std::string>{"ZXBND 1 8", "SECTION 0",
+                                                                   "P 1.7976931348623157e+308 "
+                                                                   "-1.7976931348623157e+308 5e-324",
+                                                                   "END"}));
+}
+
+// One writer's road to a refused item: items it takes, then the one with the number that is not
+// finite, which it refuses; the failure names the item so.
+struct Refusal {
+    const char* name;
+    const char* file;
+    std::function<bool(const std::string& path, double bad)> write; // true while the writer takes all
+    std::function<std::string(const std::string& bad)> reason;
+};
+
+void PrintTo(const Refusal& c, std::ostream* os) {
+    *os << c.name;
+}
+
+bool writesPoints(const std::string& path, double bad) {
+    vqCBndFileWrite writer(path.c_str(), 5);
+    const bool first = writer.open(1) && writer.startSection(false) && writer.point(vqCGePoint(1, 2, 3)) &&
+                       writer.endSection() && writer.startSection(false) && writer.point(vqCGePoint(4, 5, 6));
+    const bool refused = !writer.point(vqCGePoint(7, bad, 9));
+    EXPECT_FALSE(writer.endSection());
+    EXPECT_FALSE(writer.close());
+    return first && !refused;
+}
+
+bool writesContour(const std::string& path, double bad) {
+    vqCBndFileWrite writer(path.c_str(), 8);
+    vqCGeContour contour({vqCGePoint(0, 0, 0), vqCGePoint(1, 1, bad), vqCGePoint(2, 0, 0)}, true);
+    contour.setObjectName("Arc");
+    std::vector<vqCGePoint> points;
+    const bool written = writer.open(1) && writeToBndFile(writer, &contour, 0.01, points, false);
+    EXPECT_FALSE(writer.close());
+    return written;
+}
+
+bool writesCurveObject(const std::string& path, double bad) {
+    vqCBndFileWrite writer(path.c_str(), 5);
+    const zxRef<zxCurveObject> object = zxCurveObject::contour(
+        "Path \"1\"", {{vqCGePoint(0, 0, 0), 0.0}, {vqCGePoint(bad, 0, 0), 0.0}}, false);
+    vqTArray<vqCGePoint> points(8);
+    const bool written = writer.open(1) && writeToBndFile(writer, object->identity(), 0.01, points);
+    EXPECT_FALSE(writer.close());
+    return written;
+}
+
+bool writesLines(const std::string& path, double bad) {
+    vqCSyncFileWrite writer(path.c_str(), 5);
+    const bool first = writer.open(1) && writer.line(0, 0, 0, 1, 1, 1);
+    const bool refused = !writer.line(0, 0, 0, 1, bad, 1);
+    EXPECT_FALSE(writer.line(2, 2, 2, 3, 3, 3)) << "a failed file takes nothing more";
+    EXPECT_FALSE(writer.close());
+    return first && !refused;
+}
+
+const Refusal kRefusals[] = {
+    {"PointsOfTheSecondSection", "1.pnt", &writesPoints,
+     [](const std::string& bad) { return "point 2 of section 2 is not finite: 7 " + bad + " 9"; }},
+    {"AContourOfAnObject", "1.bnd", &writesContour,
+     [](const std::string& bad) { return "point 2 of the contour Arc is not finite: 1 1 " + bad; }},
+    {"ACurveObject", "1.prf", &writesCurveObject,
+     [](const std::string& bad) {
+         return "point 2 of the contour Path \"1\" is not finite: " + bad + " 0 0";
+     }},
+    {"SyncLines", "1.snc", &writesLines,
+     [](const std::string& bad) { return "line 2 is not finite: 0 0 0 1 " + bad + " 1"; }},
+};
+
+class GeometryWriterRefusals : public GeometryWriters, public testing::WithParamInterface<Refusal> {
+protected:
+    void TearDown() override {
+        vqGeometryFileFailuresClear();
+        GeometryWriters::TearDown();
+    }
+    std::string bytesOf(const char* name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_P(GeometryWriterRefusals, ANumberThatIsNotFiniteFailsTheFileNamedAndTheOldFilesStay) {
+    const Refusal& c = GetParam();
+    const struct {
+        double value;
+        const char* text;
+    } kBad[] = {{std::numeric_limits<double>::quiet_NaN(), "nan"},
+                {std::numeric_limits<double>::infinity(), "inf"},
+                {-std::numeric_limits<double>::infinity(), "-inf"}};
+    for (const auto& bad : kBad) {
+        SCOPED_TRACE(bad.text);
+        std::ofstream(path(c.file)) << "old";
+        std::ofstream(path("zxJob.cfg")) << "old";
+        vqGeometryFileFailuresClear();
+        // As the host writes a job's files: the geometry file while the parameter file's stream is open.
+        std::string error;
+        zxRef<zxCfgOStream> cfg = zxCfgOStream::overFile(path("zxJob.cfg"), &error);
+        ASSERT_TRUE(cfg) << error;
+        EXPECT_FALSE(c.write(path(c.file), bad.value));
+        EXPECT_EQ(vqGeometryFileFailures(),
+                  std::vector<std::string>{path(c.file) + ": " + c.reason(bad.text)});
+        EXPECT_EQ(cfg->writeString("*KEY", "value", nullptr), 0);
+        EXPECT_NE(cfg->close(), 0) << "a set with a failed file is not put in place";
+        EXPECT_EQ(bytesOf(c.file), "old");
+        EXPECT_EQ(bytesOf("zxJob.cfg"), "old");
+
+        // Without a parameter file's write the file is made at once: the refused item and all after it
+        // never reach it.
+        EXPECT_FALSE(c.write(path(c.file), bad.value));
+        EXPECT_EQ(linesOf(path(c.file)).size(), 1u) << "the head alone";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWriter, GeometryWriterRefusals, testing::ValuesIn(kRefusals),
+                         [](const testing::TestParamInfo<Refusal>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
