@@ -91,10 +91,11 @@ void printPassThrough(vqIUnknown* job, std::FILE* out) {
         std::fprintf(out, "  %s\t%s\n", zxEscaped(param.first).c_str(), zxEscaped(param.second).c_str());
 }
 
-// The set the link "Refjob" of the set refers to; null without one.
+// The set the link "Refjob" of the set refers to; null without one, and for the set of a job that holds
+// no reference job: such a job neither stores nor writes the link, so it follows no job.
 const vqCPrPropertySet* linkTarget(const vqCPrPropertySet& set) {
     const vqPrProperty* link = set.find("Refjob");
-    return link && link->isLink() ? link->target() : nullptr;
+    return link && link->isLink() && zxSetHoldsReferenceJob(set) ? link->target() : nullptr;
 }
 
 // The sets of the chain of reference jobs from the set on: its "Refjob"'s, that set's, and so on; a

@@ -236,6 +236,30 @@ TEST_P(HostFollowerStatus, TwoJobsOfTheChainWithOneFileNameWriteNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(mDir));
 }
 
+// A "Refjob" on a job that holds no reference job (made past the host, which makes none) is no link of
+// the chain: the chain ends at that job, whose file is the last the write writes and the last the
+// status check reads.
+TEST_P(HostFollowerStatus, AJobThatHoldsNoReferenceJobEndsTheChain) {
+    zxCycleJobDef* cast = place(&vqZxNewCastDef, "Cast", 5);
+    zxCycleJobDef* ref = placeRupp(1);
+    zxCycleJobDef* job = placeFollower(2);
+    ASSERT_TRUE(refer(job, ref));
+    ASSERT_TRUE(ref->cfg.mpProp->set(vqPrPropRef("Refjob", ref->cfg.mpProp, cast->cfg.mpProp)));
+    std::FILE* out = std::tmpfile();
+    ASSERT_EQ(zxWriteJobCfg(static_cast<vqIPofStatusCheck1*>(job), mDir.string(), out, out), 0)
+        << zxReadAll(out);
+    std::fclose(out);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(mDir))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"zxRupp_1.cfg", job->cfgFileName()}));
+    std::string printed;
+    EXPECT_EQ(check(job, printed), 0) << printed;
+    EXPECT_EQ(printed, "status against " + file(job) + ": up to date\n  reference job Rupp job 1 against " +
+                           inDir("zxRupp_1.cfg") + ": up to date\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Followers, HostFollowerStatus, ::testing::ValuesIn(kFollowers), zxFollowerName);
 
 } // namespace

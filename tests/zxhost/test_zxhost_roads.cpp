@@ -88,6 +88,43 @@ INSTANTIATE_TEST_SUITE_P(EveryCycle, ZxhostRoundTrip, testing::ValuesIn(kRoundTr
                              return std::string(info.param.type);
                          });
 
+// --refjob links a job only where the job holds a reference job, as only Rwrk and Zres jobs do: the
+// chain is made from its first --refjob on, each --refjob but the first links the one before it and the
+// new job the last. A link for any other job would be written into the chain's files and gone after a
+// save and load, so the command line is refused before any job is made or file written.
+TEST(ZxhostRefjob, ALinkForAJobThatHoldsNoReferenceJobIsAWrongCommandLine) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string problem;
+    };
+    const std::string only = "holds no reference job, only Rwrk and Zres jobs do";
+    const std::string inAChain = " (in a chain every --refjob but the first is one of them)";
+    const Case cases[] = {
+        {{"new", "Rupp", "--refjob", "Cast", "--write", ".", "--save", "r.zxdb"},
+         "the new Rupp job cannot follow the Cast job of --refjob: a Rupp job " + only},
+        {{"new", "Cast", "--refjob", "Pecl"},
+         "the new Cast job cannot follow the Pecl job of --refjob: a Cast job " + only},
+        {{"new", "Zres", "--refjob", "Zres", "--refjob", "Rupp", "--refjob", "Zres", "--answer", "yes",
+          "--write", "."},
+         "the Rupp job of the 2nd --refjob cannot follow the Zres job of the 1st --refjob: a Rupp job " +
+             only + inAChain},
+        // Named in any case, told by their ids; the first link the making would meet is named.
+        {{"new", "zfin", "--refjob", "zres", "--refjob", "rupp", "--save", "r.zxdb"},
+         "the Rupp job of the 2nd --refjob cannot follow the Zres job of the 1st --refjob: a Rupp job " +
+             only + inAChain},
+        {{"new", "Stoc", "--refjob", "Rupp", "--refjob", "Zres"},
+         "the new Stoc job cannot follow the Zres job of the 2nd --refjob: a Stoc job " + only},
+    };
+    for (const Case& c : cases) {
+        const zxScratchDir dir;
+        const HostRun run = runHost(dir.path(), c.args);
+        EXPECT_EQ(run.mnExit, 64) << c.problem << "\n" << run.msOut << run.msErr;
+        EXPECT_EQ(run.msErr.substr(0, run.msErr.find('\n') + 1), "zxhost: " + c.problem + "\n");
+        EXPECT_EQ(run.msOut, "") << c.problem;
+        EXPECT_EQ(listing(dir.path()), std::vector<std::string>{}) << c.problem;
+    }
+}
+
 // One command line: the runs that prepare it, the files it starts from, and what must hold after.
 struct RoadCase {
     const char* name;
