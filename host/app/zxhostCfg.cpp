@@ -560,10 +560,28 @@ int writeJobFile(vqIUnknown* job, vqICfgIO1& io, const std::string& path, const 
     return 0;
 }
 
+// The texts as a list: "a", "a and b", "a, b and c".
+std::string joined(const std::vector<std::string>& texts) {
+    std::string list;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == texts.size() ? " and " : ", ") + texts[i];
+    return list;
+}
+
+// What stands at a path a failed write of the chain did not write: "PATH (left as it was)" where a file
+// of an earlier write stands, "PATH (no file there)" otherwise.
+std::string unwrittenText(const std::string& path) {
+    const std::string kept = zxKeptText(path);
+    return path +
+           (kept.find("left as it was") != std::string::npos ? " (left as it was)" : " (no file there)");
+}
+
 // Writes the calculation's files of the job's reference chain into the directory, the chain's far end
 // first, as a host calculates the jobs a job depends on before the job. 0, or 1 when a job of the chain
 // cannot write its file, or two of them would write one file, with the reason on err; the job's own
-// file at the path is then not written.
+// file at the path is then not written. The files of the chain written before a job that fails stay:
+// each is its job's calculation, which the job's own failure does not change, so the report names them
+// as written and the files after it as not written.
 int writeReferenceChain(vqIUnknown* job, const std::string& path, const std::string& directory, int mode,
                         zxJobExporter* exporter, std::FILE* out, std::FILE* err) {
     const std::vector<zxChainJob> chain = referenceChain(job);
@@ -576,17 +594,31 @@ int writeReferenceChain(vqIUnknown* job, const std::string& path, const std::str
                      at->second->msName.c_str(), member.msName.c_str(), member.msFile.c_str());
         return 1;
     }
+    std::vector<std::string> written;
     for (auto member = chain.rbegin(); member != chain.rend(); ++member) {
         vqIfPtr<vqICfgIO1> io(member->mJob.get());
         if (io.isNull()) continue;
         const std::string file = (std::filesystem::path(directory) / member->msFile).string();
         if (writeJobFile(member->mJob.get(), *io.typed(), file, directory, mode, exporter, member->msName,
-                         out, err) == 0)
+                         out, err) == 0) {
+            written.push_back(file);
             continue;
-        std::fprintf(err,
-                     "zxhost: the job's own file is not written, since its reference jobs are calculated "
-                     "before it%s\n",
-                     zxKeptText(path).c_str());
+        }
+        std::vector<std::string> unwritten;
+        for (auto after = member + 1; after != chain.rend(); ++after)
+            if (!after->msFile.empty() && !vqIfPtr<vqICfgIO1>(after->mJob.get()).isNull())
+                unwritten.push_back(
+                    unwrittenText((std::filesystem::path(directory) / after->msFile).string()));
+        unwritten.push_back("the job's own file " + unwrittenText(path));
+        std::fprintf(
+            err,
+            "zxhost: the chain's write stopped at the reference job %s, since a job is calculated "
+            "after its reference jobs: %s; not written: %s\n",
+            member->msName.c_str(),
+            written.empty()
+                ? "no file of the chain was written before it"
+                : (joined(written) + ", written before it, stand" + (written.size() == 1 ? "s" : "")).c_str(),
+            joined(unwritten).c_str());
         return 1;
     }
     return 0;

@@ -52,8 +52,10 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
 // jobs of the job's chain of reference jobs are calculated first, as a host calculates what a job
 // depends on: each writes its file into the directory, the chain's far end first, named as the job's
 // own with "_" and its "*JOBID" before the extension ("zxRupp_1.cfg"), so that no two files of one
-// chain meet and the job keeps its own name. When a job of the chain refuses, or two of them would
-// write one file, the job's own file is not written and the answer is 1.
+// chain meet and the job keeps its own name. When two of them would write one file, no file is written
+// and the answer is 1. When a job of the chain cannot write its file, the files after it and the job's
+// own are not written, the answer is 1, and the files of the chain written before it stand, each its
+// job's calculation: the report names both.
 int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out, std::FILE* err,
                   int mode = zxHostCfgPlan::kCalculationMode, zxDocument* document = nullptr);
 // Runs the job's status check with FILE as the parameter file its last calculation read and prints

@@ -295,9 +295,41 @@ const RoadCase kRoads[] = {
      1,
      {},
      {"zxhost: the reference job Zres job 1 refused to write its parameter file (the module reported pRefjob",
-      "zxhost: the job's own file is not written, since its reference jobs are calculated before it; no file "
-      "is written\n"},
+      "zxhost: the chain's write stopped at the reference job Zres job 1, since a job is calculated after its "
+      "reference jobs: no file of the chain was written before it; not written: the job's own file "
+      "./zxZres.cfg (no file there)\n"},
      {"wrote "},
+     kNone,
+     {}},
+    // A job of the chain that cannot write its file stops the write there: the files written before it
+    // are their jobs' calculations and stand, and the report names them and those not written.
+    {"AChainWriteThatFailsPartWaySaysWhatWasWritten",
+     {},
+     [](const std::string& dir) { ::mkdir((dir + "/zxZres_2.cfg").c_str(), 0755); },
+     {"new", "Zres", "--refjob", "Rupp", "--refjob", "Zres", "--answer", "yes", "--write", "."},
+     1,
+     {"wrote ./zxRupp_1.cfg: "},
+     {"zxhost: cannot write ./zxZres_2.cfg: is a directory\n",
+      "zxhost: the chain's write stopped at the reference job Zres job 2, since a job is calculated after its "
+      "reference jobs: ./zxRupp_1.cfg, written before it, stands; not written: the job's own file ./zxZres.cfg "
+      "(no file there)\n"},
+     kNone,
+     {"no file is written"},
+     {{"zxRupp_1.cfg", "\n#end\n"}}},
+    {"AChainWriteThatFailsPartWayLeavesTheFilesAfterIt",
+     {{"new", "Zres", "--refjob", "Rupp", "--refjob", "Zres", "--refjob", "Zres", "--answer", "yes", "--write",
+       "."}},
+     [](const std::string& dir) {
+         std::remove((dir + "/zxZres_2.cfg").c_str());
+         ::mkdir((dir + "/zxZres_2.cfg").c_str(), 0755);
+     },
+     {"new", "Zres", "--refjob", "Rupp", "--refjob", "Zres", "--refjob", "Zres", "--answer", "yes", "--write",
+      "."},
+     1,
+     {"wrote ./zxRupp_1.cfg: "},
+     {"written before it, stands; not written: ./zxZres_3.cfg (left as it was) and the job's own file "
+      "./zxZres.cfg (left as it was)\n"},
+     {"wrote ./zxZres_3.cfg", "wrote ./zxZres.cfg"},
      kNone,
      {}},
     {"APartialModeWritesTheJobsFileAlone",
