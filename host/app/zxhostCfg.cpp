@@ -424,6 +424,13 @@ std::string modeText(int mode) {
     return mode == zxHostCfgPlan::kCalculationMode ? std::string() : " in mode " + std::to_string(mode);
 }
 
+// Why the status check takes no file of the mode, which is not the calculation's: such a file leaves
+// out keys the calculation reads, which would show as changed though no one changed them.
+std::string statusModeProblem(int mode) {
+    return "the status check takes the file a calculation read, written in mode 3 or 4, not one of mode " +
+           std::to_string(mode);
+}
+
 bool parseMode(const std::string& text, int& mode) {
     if (text.size() != 1 || text[0] < '0' || text[0] > '0' + kHighestMode) return false;
     mode = text[0] - '0';
@@ -643,11 +650,20 @@ int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out,
 
 namespace {
 
-// The keys, joined for the report (", changed: *A, *B"); empty for none.
-std::string changedText(const std::vector<std::string>& changed) {
+// The keys a check found changed, joined for the report: those whose value differs from the file's
+// (", changed: *A, *B"), then those the file holds no entry of, which the calculation never read
+// (", not in the file: *C"); empty for none.
+std::string changedText(const std::vector<std::string>& changed, const std::vector<std::string>& missing) {
+    std::vector<std::string> differ = changed;
+    for (const std::string& key : missing) {
+        const auto at = std::find(differ.begin(), differ.end(), key);
+        if (at != differ.end()) differ.erase(at);
+    }
     std::string keys;
-    for (const std::string& key : changed)
+    for (const std::string& key : differ)
         keys += (keys.empty() ? ", changed: " : ", ") + zxEscaped(key);
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        keys += (i == 0 ? ", not in the file: " : ", ") + zxEscaped(missing[i]);
     return keys;
 }
 
@@ -670,9 +686,10 @@ struct zxChainCalculation {
 };
 
 // Gives the settings the last calculations of the job's reference chain, each read from its file beside
-// the job's (as --write names them). A job of the chain whose file is not there was never calculated.
-// False, with the reason on err, when a file that is there cannot be read.
-bool readChainCalculations(const std::vector<zxChainJob>& chain, const std::string& file,
+// the job's (as --write names them) and written in the mode of the job's, as the chain's write writes
+// them. A job of the chain whose file is not there was never calculated. False, with the reason on err,
+// when a file that is there cannot be read.
+bool readChainCalculations(const std::vector<zxChainJob>& chain, const std::string& file, int mode,
                            _pofStatCfg& settings, std::vector<zxChainCalculation>& found, std::FILE* err) {
     const std::filesystem::path beside = std::filesystem::path(file).parent_path();
     for (const zxChainJob& member : chain) {
@@ -682,7 +699,9 @@ bool readChainCalculations(const std::vector<zxChainJob>& chain, const std::stri
         found.push_back({&member, path, def.typed()});
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) continue;
-        if (!readCalculation(path, settings.mOthers[def.typed()].mEntries, err)) return false;
+        vqCPofCalculation& calculation = settings.mOthers[def.typed()];
+        calculation.mnMode = mode;
+        if (!readCalculation(path, calculation.mEntries, err)) return false;
     }
     return true;
 }
@@ -704,26 +723,31 @@ void printChainStatus(const std::vector<zxChainCalculation>& found, const _pofSt
             std::fprintf(out, "  reference job %s against %s: up to date\n", name, member.msPath.c_str());
         else
             std::fprintf(out, "  reference job %s against %s: not up to date (status %d)%s\n", name,
-                         member.msPath.c_str(), c.mnStatus, changedText(c.mChanged).c_str());
+                         member.msPath.c_str(), c.mnStatus, changedText(c.mChanged, c.mMissing).c_str());
     }
 }
 
 } // namespace
 
-int zxCheckJobStatus(vqIUnknown* job, const std::string& file, std::FILE* out, std::FILE* err) {
+int zxCheckJobStatus(vqIUnknown* job, const std::string& file, std::FILE* out, std::FILE* err, int mode) {
     vqIfPtr<vqIPofStatusCheck1> check(job);
     if (check.isNull()) {
         std::fprintf(err, "zxhost: the job has no status check\n");
         return 1;
     }
+    if (!calculates(mode)) {
+        std::fprintf(err, "zxhost: %s\n", statusModeProblem(mode).c_str());
+        return 1;
+    }
     _pofStatCfg settings;
     settings.mbCalculated = true;
+    settings.mnCalculatedMode = mode;
     const vqIfPtr<vqIZxCycleJobDef1> def(job);
     settings.mpJob = def.typed();
     if (!readCalculation(file, settings.mCalculated, err)) return 1;
     const std::vector<zxChainJob> chain = referenceChain(job);
     std::vector<zxChainCalculation> found;
-    if (!readChainCalculations(chain, file, settings, found, err)) return 1;
+    if (!readChainCalculations(chain, file, mode, settings, found, err)) return 1;
     short status = -1;
     const std::size_t mark = zxMessageMark(job);
     const int result = check->pofStatusCheck(&status, &settings);
@@ -735,10 +759,11 @@ int zxCheckJobStatus(vqIUnknown* job, const std::string& file, std::FILE* out, s
         return 1;
     }
     if (status == vqCPofStatusHelp::eUpToDate)
-        std::fprintf(out, "status against %s: up to date\n", file.c_str());
+        std::fprintf(out, "status against %s%s: up to date\n", file.c_str(), modeText(mode).c_str());
     else
-        std::fprintf(out, "status against %s: not up to date (status %d)%s\n", file.c_str(), status,
-                     changedText(settings.mChanged).c_str());
+        std::fprintf(out, "status against %s%s: not up to date (status %d)%s\n", file.c_str(),
+                     modeText(mode).c_str(), status,
+                     changedText(settings.mChanged, settings.mMissing).c_str());
     printChainStatus(found, settings, out);
     return status == vqCPofStatusHelp::eUpToDate ? 0 : 1;
 }
@@ -749,6 +774,12 @@ int zxRunCfgPlan(vqIUnknown* job, const zxHostCfgPlan& plan, std::FILE* out, std
     if (result == 0 && !plan.msWriteDir.empty())
         result = zxWriteJobCfg(job, plan.msWriteDir, out, err, plan.mnMode);
     if (result == 0 && !plan.msStatusFile.empty())
-        result = zxCheckJobStatus(job, plan.msStatusFile, out, err);
+        result = zxCheckJobStatus(job, plan.msStatusFile, out, err, plan.mnMode);
     return result;
+}
+
+bool zxCheckCfgPlan(const zxHostCfgPlan& plan, std::string& problem) {
+    if (plan.msStatusFile.empty() || calculates(plan.mnMode)) return true;
+    problem = "--status " + plan.msStatusFile + ": " + statusModeProblem(plan.mnMode);
+    return false;
 }

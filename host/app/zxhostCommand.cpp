@@ -120,13 +120,15 @@ const Option kOptions[] = {
      "has the job write its parameter file and geometry files into DIR, in modes 3 and 4 its reference jobs' "
      "first",
      takeCfg},
-    {"--mode", "N", false, "the mode of --read and --write, 0 to 6 (3, the calculation's, by default)",
+    {"--mode", "N", false,
+     "the mode of --read, --write and --status, 0 to 6 (3, the calculation's, by default; --status 3 or 4)",
      takeCfg},
     {"--save", "FILE", false, "saves the document's jobs into the document file FILE", takeStore},
     {"--feedback", "FILE.svg", false,
      "writes what the job's feedback draws as an SVG, seen from its frame's Z", takeFeedback},
     {"--status", "FILE", false,
-     "runs the status check against FILE as the last calculation's file, its reference jobs' beside it",
+     "runs the status check against FILE as the last calculation's file (of the --mode), its reference "
+     "jobs' beside it",
      takeCfg},
 };
 
@@ -261,8 +263,9 @@ std::vector<Request> requestsOf(Session& session, const HostPlan& plan) {
              }});
     if (!cfg->msStatusFile.empty())
         requests.push_back(
-            {"--status " + cfg->msStatusFile, "the toolpath is not up to date",
-             [=, &session, &plan] { return zxCheckJobStatus(job, cfg->msStatusFile, stdout, stderr); }});
+            {"--status " + cfg->msStatusFile, "the toolpath is not up to date", [=, &session, &plan] {
+                 return zxCheckJobStatus(job, cfg->msStatusFile, stdout, stderr, cfg->mnMode);
+             }});
     return requests;
 }
 
@@ -553,6 +556,7 @@ int zxRunHostCommand(const std::vector<std::string>& args, const std::string& de
                      plan, problem))
         return usage(problem);
     if (command == "new" && !checkReferenceLinks(args[i + 1], plan.mRefTypes, problem)) return usage(problem);
+    if (command != "exports" && !zxCheckCfgPlan(plan.mCfg, problem)) return usage(problem);
 
     zxModuleLoader module;
     if (!(modulePath.empty() ? module.openSelf() : module.open(modulePath))) {
