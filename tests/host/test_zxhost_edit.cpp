@@ -205,13 +205,16 @@ TEST_F(LinkReferenceJob, OnlyAJobThatHoldsAReferenceJobIsLinked) {
         {"Zres", &vqZxNewZresDef, "Zres", &vqZxNewZresDef, true},
         {"Rwrk", &vqZxNewRwrkDef, "Rupp", &vqZxNewRuppDef, true},
     };
+    // A follower asks whether to take the reference job's parameters over: --answer yes.
+    zxHostEditPlan yes;
+    yes.mAnswers.push_back({std::string(), 1});
     for (const Case& c : cases) {
         zxCycleJobDef* ref = place(c.refFactory, c.refType, 1);
         zxCycleJobDef* job = place(c.factory, c.type, 2);
         EXPECT_EQ(zxSetHoldsReferenceJob(*job->cfg.mpProp), c.linked) << c.type;
         std::FILE* out = std::tmpfile();
         EXPECT_EQ(zxLinkReferenceJob(static_cast<vqIPofStatusCheck1*>(job),
-                                     static_cast<vqIPofStatusCheck1*>(ref), zxHostEditPlan(), out),
+                                     static_cast<vqIPofStatusCheck1*>(ref), yes, out),
                   c.linked ? 0 : 1)
             << c.type << " on " << c.refType;
         std::fclose(out);
