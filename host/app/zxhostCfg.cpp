@@ -576,11 +576,12 @@ std::string joined(const std::vector<std::string>& texts) {
 }
 
 // What stands at a path a failed write of the chain did not write: "PATH (left as it was)" where a file
-// of an earlier write stands, "PATH (no file there)" otherwise.
+// of an earlier write stands, "PATH (no file there)" otherwise (a directory is no such file).
 std::string unwrittenText(const std::string& path) {
-    const std::string kept = zxKeptText(path);
-    return path +
-           (kept.find("left as it was") != std::string::npos ? " (left as it was)" : " (no file there)");
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    const bool stands = std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    return path + (stands ? " (left as it was)" : " (no file there)");
 }
 
 // Writes the calculation's files of the job's reference chain into the directory, the chain's far end
