@@ -18,6 +18,7 @@
 #include "zxDocument.h"
 #include "zxFileIO.h"
 #include "zxGeomObjects.h"
+#include "zxhostEdit.h"
 
 #include <nlohmann/json.hpp>
 
@@ -263,8 +264,9 @@ const JobLink kJobLinks[] = {
     {"MillAreaRefStock", "milling area", {"Stoc"}},
     {"MillAreaRefClipStock", "milling area", {"Curv", "Rwrk"}},
     {"BoundProjection", "direction", {"Zfin"}},
-    {"Refjob", "job", {"Rwrk", "Zres"}},
+    {"Refjob", "job", {kzxReferenceJobTypes[0], kzxReferenceJobTypes[1]}},
 };
+static_assert(std::size(kzxReferenceJobTypes) == 2, "the row of \"Refjob\" names every type that holds one");
 
 const JobLink* jobLink(const std::string& param) {
     for (const JobLink& link : kJobLinks)

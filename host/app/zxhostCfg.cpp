@@ -91,10 +91,11 @@ void printPassThrough(vqIUnknown* job, std::FILE* out) {
         std::fprintf(out, "  %s\t%s\n", zxEscaped(param.first).c_str(), zxEscaped(param.second).c_str());
 }
 
-// The set the link "Refjob" of the set refers to; null without one.
+// The set the link "Refjob" of the set refers to; null without one, and for the set of a job that holds
+// no reference job: such a job neither stores nor writes the link, so it follows no job.
 const vqCPrPropertySet* linkTarget(const vqCPrPropertySet& set) {
     const vqPrProperty* link = set.find("Refjob");
-    return link && link->isLink() ? link->target() : nullptr;
+    return link && link->isLink() && zxSetHoldsReferenceJob(set) ? link->target() : nullptr;
 }
 
 // The sets of the chain of reference jobs from the set on: its "Refjob"'s, that set's, and so on; a
@@ -423,6 +424,13 @@ std::string modeText(int mode) {
     return mode == zxHostCfgPlan::kCalculationMode ? std::string() : " in mode " + std::to_string(mode);
 }
 
+// Why the status check takes no file of the mode, which is not the calculation's: such a file leaves
+// out keys the calculation reads, which would show as changed though no one changed them.
+std::string statusModeProblem(int mode) {
+    return "the status check takes the file a calculation read, written in mode 3 or 4, not one of mode " +
+           std::to_string(mode);
+}
+
 bool parseMode(const std::string& text, int& mode) {
     if (text.size() != 1 || text[0] < '0' || text[0] > '0' + kHighestMode) return false;
     mode = text[0] - '0';
@@ -559,10 +567,29 @@ int writeJobFile(vqIUnknown* job, vqICfgIO1& io, const std::string& path, const 
     return 0;
 }
 
+// The texts as a list: "a", "a and b", "a, b and c".
+std::string joined(const std::vector<std::string>& texts) {
+    std::string list;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == texts.size() ? " and " : ", ") + texts[i];
+    return list;
+}
+
+// What stands at a path a failed write of the chain did not write: "PATH (left as it was)" where a file
+// of an earlier write stands, "PATH (no file there)" otherwise (a directory is no such file).
+std::string unwrittenText(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    const bool stands = std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    return path + (stands ? " (left as it was)" : " (no file there)");
+}
+
 // Writes the calculation's files of the job's reference chain into the directory, the chain's far end
 // first, as a host calculates the jobs a job depends on before the job. 0, or 1 when a job of the chain
 // cannot write its file, or two of them would write one file, with the reason on err; the job's own
-// file at the path is then not written.
+// file at the path is then not written. The files of the chain written before a job that fails stay:
+// each is its job's calculation, which the job's own failure does not change, so the report names them
+// as written and the files after it as not written.
 int writeReferenceChain(vqIUnknown* job, const std::string& path, const std::string& directory, int mode,
                         zxJobExporter* exporter, std::FILE* out, std::FILE* err) {
     const std::vector<zxChainJob> chain = referenceChain(job);
@@ -575,17 +602,31 @@ int writeReferenceChain(vqIUnknown* job, const std::string& path, const std::str
                      at->second->msName.c_str(), member.msName.c_str(), member.msFile.c_str());
         return 1;
     }
+    std::vector<std::string> written;
     for (auto member = chain.rbegin(); member != chain.rend(); ++member) {
         vqIfPtr<vqICfgIO1> io(member->mJob.get());
         if (io.isNull()) continue;
         const std::string file = (std::filesystem::path(directory) / member->msFile).string();
         if (writeJobFile(member->mJob.get(), *io.typed(), file, directory, mode, exporter, member->msName,
-                         out, err) == 0)
+                         out, err) == 0) {
+            written.push_back(file);
             continue;
-        std::fprintf(err,
-                     "zxhost: the job's own file is not written, since its reference jobs are calculated "
-                     "before it%s\n",
-                     zxKeptText(path).c_str());
+        }
+        std::vector<std::string> unwritten;
+        for (auto after = member + 1; after != chain.rend(); ++after)
+            if (!after->msFile.empty() && !vqIfPtr<vqICfgIO1>(after->mJob.get()).isNull())
+                unwritten.push_back(
+                    unwrittenText((std::filesystem::path(directory) / after->msFile).string()));
+        unwritten.push_back("the job's own file " + unwrittenText(path));
+        std::fprintf(
+            err,
+            "zxhost: the chain's write stopped at the reference job %s, since a job is calculated "
+            "after its reference jobs: %s; not written: %s\n",
+            member->msName.c_str(),
+            written.empty()
+                ? "no file of the chain was written before it"
+                : (joined(written) + ", written before it, stand" + (written.size() == 1 ? "s" : "")).c_str(),
+            joined(unwritten).c_str());
         return 1;
     }
     return 0;
@@ -610,11 +651,20 @@ int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out,
 
 namespace {
 
-// The keys, joined for the report (", changed: *A, *B"); empty for none.
-std::string changedText(const std::vector<std::string>& changed) {
+// The keys a check found changed, joined for the report: those whose value differs from the file's
+// (", changed: *A, *B"), then those the file holds no entry of, which the calculation never read
+// (", not in the file: *C"); empty for none.
+std::string changedText(const std::vector<std::string>& changed, const std::vector<std::string>& missing) {
+    std::vector<std::string> differ = changed;
+    for (const std::string& key : missing) {
+        const auto at = std::find(differ.begin(), differ.end(), key);
+        if (at != differ.end()) differ.erase(at);
+    }
     std::string keys;
-    for (const std::string& key : changed)
+    for (const std::string& key : differ)
         keys += (keys.empty() ? ", changed: " : ", ") + zxEscaped(key);
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        keys += (i == 0 ? ", not in the file: " : ", ") + zxEscaped(missing[i]);
     return keys;
 }
 
@@ -637,9 +687,10 @@ struct zxChainCalculation {
 };
 
 // Gives the settings the last calculations of the job's reference chain, each read from its file beside
-// the job's (as --write names them). A job of the chain whose file is not there was never calculated.
-// False, with the reason on err, when a file that is there cannot be read.
-bool readChainCalculations(const std::vector<zxChainJob>& chain, const std::string& file,
+// the job's (as --write names them) and written in the mode of the job's, as the chain's write writes
+// them. A job of the chain whose file is not there was never calculated. False, with the reason on err,
+// when a file that is there cannot be read.
+bool readChainCalculations(const std::vector<zxChainJob>& chain, const std::string& file, int mode,
                            _pofStatCfg& settings, std::vector<zxChainCalculation>& found, std::FILE* err) {
     const std::filesystem::path beside = std::filesystem::path(file).parent_path();
     for (const zxChainJob& member : chain) {
@@ -649,7 +700,9 @@ bool readChainCalculations(const std::vector<zxChainJob>& chain, const std::stri
         found.push_back({&member, path, def.typed()});
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) continue;
-        if (!readCalculation(path, settings.mOthers[def.typed()].mEntries, err)) return false;
+        vqCPofCalculation& calculation = settings.mOthers[def.typed()];
+        calculation.mnMode = mode;
+        if (!readCalculation(path, calculation.mEntries, err)) return false;
     }
     return true;
 }
@@ -671,26 +724,31 @@ void printChainStatus(const std::vector<zxChainCalculation>& found, const _pofSt
             std::fprintf(out, "  reference job %s against %s: up to date\n", name, member.msPath.c_str());
         else
             std::fprintf(out, "  reference job %s against %s: not up to date (status %d)%s\n", name,
-                         member.msPath.c_str(), c.mnStatus, changedText(c.mChanged).c_str());
+                         member.msPath.c_str(), c.mnStatus, changedText(c.mChanged, c.mMissing).c_str());
     }
 }
 
 } // namespace
 
-int zxCheckJobStatus(vqIUnknown* job, const std::string& file, std::FILE* out, std::FILE* err) {
+int zxCheckJobStatus(vqIUnknown* job, const std::string& file, std::FILE* out, std::FILE* err, int mode) {
     vqIfPtr<vqIPofStatusCheck1> check(job);
     if (check.isNull()) {
         std::fprintf(err, "zxhost: the job has no status check\n");
         return 1;
     }
+    if (!calculates(mode)) {
+        std::fprintf(err, "zxhost: %s\n", statusModeProblem(mode).c_str());
+        return 1;
+    }
     _pofStatCfg settings;
     settings.mbCalculated = true;
+    settings.mnCalculatedMode = mode;
     const vqIfPtr<vqIZxCycleJobDef1> def(job);
     settings.mpJob = def.typed();
     if (!readCalculation(file, settings.mCalculated, err)) return 1;
     const std::vector<zxChainJob> chain = referenceChain(job);
     std::vector<zxChainCalculation> found;
-    if (!readChainCalculations(chain, file, settings, found, err)) return 1;
+    if (!readChainCalculations(chain, file, mode, settings, found, err)) return 1;
     short status = -1;
     const std::size_t mark = zxMessageMark(job);
     const int result = check->pofStatusCheck(&status, &settings);
@@ -702,10 +760,11 @@ int zxCheckJobStatus(vqIUnknown* job, const std::string& file, std::FILE* out, s
         return 1;
     }
     if (status == vqCPofStatusHelp::eUpToDate)
-        std::fprintf(out, "status against %s: up to date\n", file.c_str());
+        std::fprintf(out, "status against %s%s: up to date\n", file.c_str(), modeText(mode).c_str());
     else
-        std::fprintf(out, "status against %s: not up to date (status %d)%s\n", file.c_str(), status,
-                     changedText(settings.mChanged).c_str());
+        std::fprintf(out, "status against %s%s: not up to date (status %d)%s\n", file.c_str(),
+                     modeText(mode).c_str(), status,
+                     changedText(settings.mChanged, settings.mMissing).c_str());
     printChainStatus(found, settings, out);
     return status == vqCPofStatusHelp::eUpToDate ? 0 : 1;
 }
@@ -716,6 +775,12 @@ int zxRunCfgPlan(vqIUnknown* job, const zxHostCfgPlan& plan, std::FILE* out, std
     if (result == 0 && !plan.msWriteDir.empty())
         result = zxWriteJobCfg(job, plan.msWriteDir, out, err, plan.mnMode);
     if (result == 0 && !plan.msStatusFile.empty())
-        result = zxCheckJobStatus(job, plan.msStatusFile, out, err);
+        result = zxCheckJobStatus(job, plan.msStatusFile, out, err, plan.mnMode);
     return result;
+}
+
+bool zxCheckCfgPlan(const zxHostCfgPlan& plan, std::string& problem) {
+    if (plan.msStatusFile.empty() || calculates(plan.mnMode)) return true;
+    problem = "--status " + plan.msStatusFile + ": " + statusModeProblem(plan.mnMode);
+    return false;
 }

@@ -14,11 +14,12 @@ class zxDocument;
 //   --write DIR    writes the job's file into the directory DIR, under the name the job gives
 //                  ("zxCast.cfg"), after the job's edits and a read; in modes 3 and 4 the jobs of its
 //                  chain of reference jobs first, each under its own name and job id ("zxRupp_1.cfg");
-//   --mode N       the mode of both, 0 to 6 (3, the calculation's file, when not given): 3 and 4 the
-//                  calculation's (4 with the calculation's tags), 0, 1, 2 and 6 the partial files,
+//   --mode N       the mode of all three, 0 to 6 (3, the calculation's file, when not given): 3 and 4
+//                  the calculation's (4 with the calculation's tags), 0, 1, 2 and 6 the partial files,
 //                  5 the job export and import, through the document's job exporter and importer;
-//   --status FILE  the job's status check against FILE as the file its last calculation read, and the
-//                  files beside FILE under those names as the last calculations of its reference jobs.
+//   --status FILE  the job's status check against FILE as the file its last calculation read, written
+//                  in the mode (3 or 4 only), and the files beside FILE under those names as the last
+//                  calculations of its reference jobs, in the same mode.
 struct zxHostCfgPlan {
     static constexpr int kCalculationMode = 3;
     std::string msReadFile;
@@ -34,6 +35,9 @@ struct zxHostCfgPlan {
 // malformed one.
 int zxTakeCfgOption(const std::vector<std::string>& args, std::size_t i, zxHostCfgPlan& plan,
                     std::string& error);
+// Whether the options taken hold together: a --status with a mode that is not the calculation's (3 or
+// 4) does not, since no calculation reads such a file. False with the problem named.
+bool zxCheckCfgPlan(const zxHostCfgPlan& plan, std::string& problem);
 
 // Reads the file into the job in the mode and prints its outcome ("accepted", "refused", or "taken in
 // part" when the job skipped entries), a key the file holds more than once with what the job did with
@@ -52,16 +56,21 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
 // jobs of the job's chain of reference jobs are calculated first, as a host calculates what a job
 // depends on: each writes its file into the directory, the chain's far end first, named as the job's
 // own with "_" and its "*JOBID" before the extension ("zxRupp_1.cfg"), so that no two files of one
-// chain meet and the job keeps its own name. When a job of the chain refuses, or two of them would
-// write one file, the job's own file is not written and the answer is 1.
+// chain meet and the job keeps its own name. When two of them would write one file, no file is written
+// and the answer is 1. When a job of the chain cannot write its file, the files after it and the job's
+// own are not written, the answer is 1, and the files of the chain written before it stand, each its
+// job's calculation: the report names both.
 int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out, std::FILE* err,
                   int mode = zxHostCfgPlan::kCalculationMode, zxDocument* document = nullptr);
-// Runs the job's status check with FILE as the parameter file its last calculation read and prints
-// whether the toolpath is up to date, or the keys whose values differ. The jobs of its chain of
-// reference jobs, whose checks the job's own runs, are checked against their files beside FILE, named
-// as the write names them; one whose file is not there was never calculated. A line for each job of the
-// chain tells which: up to date, not up to date with its own keys that differ, or not calculated. 0 when
-// the job is up to date, 1 when not, when a file cannot be read or the check fails.
-int zxCheckJobStatus(vqIUnknown* job, const std::string& file, std::FILE* out, std::FILE* err);
+// Runs the job's status check with FILE as the parameter file its last calculation read, written in
+// the mode (3 or 4: each checks the keys that mode writes), and prints whether the toolpath is up to
+// date, or the keys whose values differ ("changed: *A") and those the file holds no entry of ("not in
+// the file: *B"). The jobs of its chain of reference jobs, whose checks the job's own runs, are checked
+// against their files beside FILE, named as the write names them, in the same mode; one whose file is
+// not there was never calculated. A line for each job of the chain tells which: up to date, not up to
+// date with its own keys, or not calculated. 0 when the job is up to date, 1 when not, when a file
+// cannot be read, the mode is no calculation's or the check fails.
+int zxCheckJobStatus(vqIUnknown* job, const std::string& file, std::FILE* out, std::FILE* err,
+                     int mode = zxHostCfgPlan::kCalculationMode);
 // The plan's read, then its write: 0 when both went well.
 int zxRunCfgPlan(vqIUnknown* job, const zxHostCfgPlan& plan, std::FILE* out, std::FILE* err);

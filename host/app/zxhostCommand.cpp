@@ -106,7 +106,9 @@ const Option kOptions[] = {
     {"--doc", "FILE", true, "reads a document description (tools, frames, geometry, the job's links) first",
      takeDoc},
     {"--refjob", "TYPE", true,
-     "places a job of TYPE before the new one as its reference job; repeated, a chain", takeRefjob},
+     "places a job of TYPE before the new one as its reference job; repeated, a chain; a job that follows "
+     "one is Rwrk or Zres",
+     takeRefjob},
     {"--set", "NAME=VALUE", false,
      "types VALUE into the parameter NAME, as a user types; repeatable, in order", takeEdit},
     {"--answer", "[KEY=]WORD", false, "answers the job's questions (all, or KEY's): yes, no or a number",
@@ -118,13 +120,15 @@ const Option kOptions[] = {
      "has the job write its parameter file and geometry files into DIR, in modes 3 and 4 its reference jobs' "
      "first",
      takeCfg},
-    {"--mode", "N", false, "the mode of --read and --write, 0 to 6 (3, the calculation's, by default)",
+    {"--mode", "N", false,
+     "the mode of --read, --write and --status, 0 to 6 (3, the calculation's, by default; --status 3 or 4)",
      takeCfg},
     {"--save", "FILE", false, "saves the document's jobs into the document file FILE", takeStore},
     {"--feedback", "FILE.svg", false,
      "writes what the job's feedback draws as an SVG, seen from its frame's Z", takeFeedback},
     {"--status", "FILE", false,
-     "runs the status check against FILE as the last calculation's file, its reference jobs' beside it",
+     "runs the status check against FILE as the last calculation's file (of the --mode), its reference "
+     "jobs' beside it",
      takeCfg},
 };
 
@@ -259,8 +263,9 @@ std::vector<Request> requestsOf(Session& session, const HostPlan& plan) {
              }});
     if (!cfg->msStatusFile.empty())
         requests.push_back(
-            {"--status " + cfg->msStatusFile, "the toolpath is not up to date",
-             [=, &session, &plan] { return zxCheckJobStatus(job, cfg->msStatusFile, stdout, stderr); }});
+            {"--status " + cfg->msStatusFile, "the toolpath is not up to date", [=, &session, &plan] {
+                 return zxCheckJobStatus(job, cfg->msStatusFile, stdout, stderr, cfg->mnMode);
+             }});
     return requests;
 }
 
@@ -461,6 +466,39 @@ std::string typeList() {
     return list;
 }
 
+// "1st", "2nd", "3rd", "4th", ..., "11th", ..., "21st".
+std::string ordinal(std::size_t n) {
+    const std::size_t tens = n % 100, units = n % 10;
+    const char* suffix = tens >= 11 && tens <= 13 ? "th"
+                         : units == 1             ? "st"
+                         : units == 2             ? "nd"
+                         : units == 3             ? "rd"
+                                                  : "th";
+    return std::to_string(n) + suffix;
+}
+
+// Whether each link the chain of --refjob asks for can be made, in the order the chain is made: each
+// --refjob but the first links the one before it, and the new job the last, so each of those must be of
+// a type that holds a reference job. A link made for another job would be written into the chain's
+// files and lost at the next save, since that job does not store it. False with the problem named.
+bool checkReferenceLinks(const std::string& type, const std::vector<std::string>& chain,
+                         std::string& problem) {
+    for (std::size_t k = 1; k <= chain.size(); ++k) {
+        const bool own = k == chain.size();
+        const char* linking = canonicalTypeId(own ? type : chain[k]);
+        if (zxHoldsReferenceJob(linking)) continue;
+        const char* linked = canonicalTypeId(chain[k - 1]);
+        problem = (own ? "the new " + std::string(linking) + " job"
+                       : "the " + std::string(linking) + " job of the " + ordinal(k + 1) + " --refjob") +
+                  " cannot follow the " + linked + " job of " +
+                  (own && chain.size() == 1 ? "--refjob" : "the " + ordinal(k) + " --refjob") + ": a " +
+                  linking + " job holds no reference job, only " + zxReferenceJobTypesText() + " jobs do";
+        if (!own) problem += " (in a chain every --refjob but the first is one of them)";
+        return false;
+    }
+    return true;
+}
+
 // The command line of new (after its type) or load (after its file), taken into the plan; false
 // with the problem named.
 bool takeOptions(const std::string& command, const std::vector<std::string>& args, HostPlan& plan,
@@ -517,6 +555,8 @@ int zxRunHostCommand(const std::vector<std::string>& args, const std::string& de
                      std::vector<std::string>(args.begin() + static_cast<std::ptrdiff_t>(i + 2), args.end()),
                      plan, problem))
         return usage(problem);
+    if (command == "new" && !checkReferenceLinks(args[i + 1], plan.mRefTypes, problem)) return usage(problem);
+    if (command != "exports" && !zxCheckCfgPlan(plan.mCfg, problem)) return usage(problem);
 
     zxModuleLoader module;
     if (!(modulePath.empty() ? module.openSelf() : module.open(modulePath))) {

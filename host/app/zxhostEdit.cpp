@@ -12,14 +12,18 @@
 #include "vqIPropertySetObject.h"
 #include "vqIUnknown.h"
 #include "vqIZxCycleJobDef1.h"
+#include "vqIZxJobDef1.h"
 #include "vqIZxObjMessages1.h"
+#include "vqPrPropSetReactor.h"
 #include "vqPrProperty.h"
 #include "zxJobList.h"
 #include "zxJobPrinter.h"
 
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -366,10 +370,50 @@ vqCPrPropertySet* setOf(vqIUnknown* object) {
 
 } // namespace
 
+bool zxHoldsReferenceJob(const char* typeId) {
+    if (!typeId) return false;
+    for (const char* type : kzxReferenceJobTypes)
+        if (std::strcmp(type, typeId) == 0) return true;
+    return false;
+}
+
+std::string zxReferenceJobTypesText() {
+    std::string text;
+    const std::size_t count = std::size(kzxReferenceJobTypes);
+    for (std::size_t i = 0; i < count; ++i)
+        text += std::string(i == 0 ? "" : i + 1 == count ? " and " : ", ") + kzxReferenceJobTypes[i];
+    return text;
+}
+
+namespace {
+// The type id the set's job answers; empty for a set of no job.
+std::string jobTypeOf(const vqCPrPropertySet& set) {
+    void* answer = nullptr;
+    if (!set.controller() || !set.controller()->queryInterface(vqIZxJobDef1::kName, &answer) || !answer)
+        return std::string();
+    vqIfPtr<vqIZxJobDef1> job;
+    job.attach(static_cast<vqIZxJobDef1*>(answer));
+    return job->jobTypeId();
+}
+} // namespace
+
+bool zxSetHoldsReferenceJob(const vqCPrPropertySet& set) {
+    return zxHoldsReferenceJob(jobTypeOf(set).c_str());
+}
+
 int zxLinkReferenceJob(vqIUnknown* job, vqIUnknown* reference, const zxHostEditPlan& plan, std::FILE* out) {
     vqCPrPropertySet* targetSet = setOf(reference);
-    if (!job || !targetSet) {
+    vqCPrPropertySet* ownSet = setOf(job);
+    if (!ownSet || !targetSet) {
         std::fprintf(stderr, "zxhost: the job or its reference job has no property set\n");
+        return 1;
+    }
+    // A link the job does not keep would be written into the chain's files and lost at the next save.
+    if (!zxSetHoldsReferenceJob(*ownSet)) {
+        const std::string type = jobTypeOf(*ownSet);
+        std::fprintf(stderr, "zxhost: %s holds no reference job, only %s jobs do: it is not linked to %s\n",
+                     type.empty() ? "a set of no job" : ("a " + zxEscaped(type) + " job").c_str(),
+                     zxReferenceJobTypesText().c_str(), zxLinkTargetName(targetSet).c_str());
         return 1;
     }
     return changeReference(job, plan, out, [&](vqCPrPropertySet& set) {

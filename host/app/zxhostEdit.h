@@ -6,9 +6,22 @@
 #include <string>
 #include <vector>
 
+class vqCPrPropertySet;
 class vqIUnknown;
 class vqPrProperty;
 class zxJobList;
+
+// The cycles whose jobs hold a reference job: a link "Refjob" to the set of the job they follow, which
+// they keep in the document and in their files. A job of any other type stores, writes and reads no
+// such link, so the host neither makes one for it nor follows one it finds.
+inline constexpr const char* kzxReferenceJobTypes[] = {"Rwrk", "Zres"};
+// Whether a job of the type id ("Zres") holds a reference job; false for null.
+bool zxHoldsReferenceJob(const char* typeId);
+// The types of kzxReferenceJobTypes as a text tells them: "Rwrk and Zres".
+std::string zxReferenceJobTypesText();
+// Whether the job whose set it is holds a reference job, by the type id the job itself answers
+// (vqIZxJobDef1::jobTypeId, which no edit, read or restore changes); false for a set of no job.
+bool zxSetHoldsReferenceJob(const vqCPrPropertySet& set);
 
 // What the command line asks of a job after it is built:
 //   --set NAME=VALUE     one typed input of VALUE into the job's parameter NAME; the edits run in
@@ -70,7 +83,9 @@ int zxApplyEdits(vqIUnknown* job, const zxHostEditPlan& plan, std::FILE* out);
 // becomes a reference to the reference job's set, with the plan's answers scripted for the questions
 // this asks (the job may ask whether to take the reference job's parameters over: 2 declines, any
 // other answer takes them). Prints the link, the messages posted and removed, every parameter that
-// changed, and the job's message list. 0 when the job took the link, 1 otherwise.
+// changed, and the job's message list. 0 when the job took the link, 1 otherwise; a job that holds no
+// reference job (zxSetHoldsReferenceJob) is refused before anything changes, with the reason on
+// standard error.
 int zxLinkReferenceJob(vqIUnknown* job, vqIUnknown* reference, const zxHostEditPlan& plan, std::FILE* out);
 
 // Takes the job's reference job out of the job list as the host does when the user erases it, with

@@ -14,8 +14,6 @@
 #include <algorithm>
 
 namespace {
-// The mode whose file a calculation reads.
-constexpr int kCalculationMode = 3;
 constexpr const char kJobId[] = "*JOBID";
 // The entry of a calculation's file that holds the reference job's toolpath information, and the texts
 // of the reference job that make it up.
@@ -72,13 +70,17 @@ vqCPofStatusHelp::vqCPofStatusHelp(vqIZxCycleJobDef1* job, _pofStatCfg* settings
     }
     if (job && !mpSettings->mpJob) mpSettings->mpJob = job;
     mpChanged = &mpSettings->mChanged;
+    mpMissing = &mpSettings->mMissing;
     if (!job || job == mpSettings->mpJob) {
         if (mpSettings->mbCalculated) mpCalculated = &mpSettings->mCalculated;
+        mnMode = mpSettings->mnCalculatedMode;
     } else {
         const auto other = mpSettings->mOthers.find(job);
         mpOther = other == mpSettings->mOthers.end() ? nullptr : &other->second;
         mpCalculated = mpOther ? &mpOther->mEntries : nullptr;
+        if (mpOther) mnMode = mpOther->mnMode;
         mpChanged = mpOther ? &mpOther->mChanged : &mUncalculatedChanged;
+        mpMissing = mpOther ? &mpOther->mMissing : &mUncalculatedMissing;
     }
     mUsed.assign(mpCalculated ? mpCalculated->size() : 0, false);
     record("construct", nullptr, job);
@@ -104,15 +106,20 @@ void vqCPofStatusHelp::changed(const std::string& key) {
     mnStatus = std::max<short>(mnStatus, eChanged);
 }
 
+void vqCPofStatusHelp::missing(const std::string& key) {
+    mpMissing->push_back(key);
+    changed(key);
+}
+
 void vqCPofStatusHelp::compare(const vqCCfgItem& item) {
     for (std::size_t i = 0; mpCalculated && i < mpCalculated->size(); ++i) {
         const auto& entry = (*mpCalculated)[i];
         if (mUsed[i] || entry.first != item.msKey) continue;
         mUsed[i] = true;
-        if (item.matches(entry.second)) return;
-        break;
+        if (!item.matches(entry.second)) changed(item.msKey);
+        return;
     }
-    changed(item.msKey);
+    missing(item.msKey);
 }
 
 void vqCPofStatusHelp::compareIfCalculated(const vqCCfgItem& item) {
@@ -179,7 +186,7 @@ short vqCPofStatusHelp::checkMappedParams(const _tcfgMapEntry* map) {
     if (!set || !map) return mnStatus;
     for (const _tcfgMapEntry* row = map; row->property; ++row) {
         vqCCfgItem item;
-        if (!row->cfgKey || !vqCfgRowInMode(*row, kCalculationMode)) continue;
+        if (!row->cfgKey || !vqCfgRowInMode(*row, mnMode)) continue;
         if (vqCfgItemOf(*set, row->property, row->cfgKey, item)) compare(item);
     }
     return mnStatus;
@@ -274,7 +281,7 @@ short vqCPofStatusHelp::checkPofInfo(const char* key, vqIZxCycleJobDef1* job, in
         if (!now || !now->matches(entry.second.substr(0, entry.second.size() - end.size()))) changed(key);
         return mnStatus;
     }
-    if (now) changed(key);
+    if (now) missing(key);
     return mnStatus;
 }
 

@@ -28,15 +28,21 @@ struct VQ_SDK vqCPofCheckCall {
     const void* mpObject = nullptr;
 };
 
+// The mode of the parameter file a calculation reads when the host says no other: 3, the calculation's
+// file; 4 is the same with the calculation's tags, and leaves some keys out or writes them under others.
+constexpr int vqCalculationMode = 3;
+
 // A job's last calculation as the host keeps it: the parameter file the calculation read, entry by
-// entry (key, value text) in file order; and what the latest check of the job over a record found
-// (mbChecked and the status the latest helper of the job gathered, set when it ends) with the keys the
-// checks found changed.
+// entry (key, value text) in file order, and the mode it was written in; and what the latest check of
+// the job over a record found (mbChecked and the status the latest helper of the job gathered, set when
+// it ends) with the keys the checks found changed, and of those the ones the file holds no entry of.
 struct vqCPofCalculation {
     std::vector<std::pair<std::string, std::string>> mEntries;
+    int mnMode = vqCalculationMode;
     bool mbChecked = false;
     short mnStatus = 0;
     std::vector<std::string> mChanged;
+    std::vector<std::string> mMissing;
 };
 
 // The settings record of a check, which the host hands to a job's pofStatusCheck and the job hands
@@ -46,8 +52,9 @@ struct _pofStatCfg {
     // The job the record is for; null: the job of the first helper built over the record with a job.
     const vqIZxCycleJobDef1* mpJob = nullptr;
     // The parameter file that job's last calculation read, entry by entry (key, value text) in file
-    // order; mbCalculated false: the job was never calculated.
+    // order, and the mode it was written in; mbCalculated false: the job was never calculated.
     std::vector<std::pair<std::string, std::string>> mCalculated;
+    int mnCalculatedMode = vqCalculationMode;
     bool mbCalculated = false;
     // The last calculations of the other jobs a check reaches (the jobs of a reference chain), by job.
     // A job that is neither the record's own nor in here was never calculated.
@@ -57,9 +64,11 @@ struct _pofStatCfg {
     // What continueChecking answers.
     bool mbContinue = true;
     // Every call of every helper over this record, in order, and the keys found changed in the record's
-    // own job (those of the other jobs are in their calculations).
+    // own job, with those of them its file holds no entry of (those of the other jobs are in their
+    // calculations).
     std::vector<vqCPofCheckCall> mCalls;
     std::vector<std::string> mChanged;
+    std::vector<std::string> mMissing;
 };
 
 // Each job is checked against its own last calculation: the helper takes its job's from the record
@@ -67,10 +76,11 @@ struct _pofStatCfg {
 // that the check of a reference job that a job runs over the same record finds that job's file and
 // not the job's. The stand-in compares each value it is asked to check with the entry of the same key
 // in that calculation's file (duplicate keys in file order): a value that differs, or a key the
-// calculation did not read, raises the status to eChanged. The job's own blocks (frame, tool, boundary
-// set, pass-through parameters), the mapped parameters of mode 3, the controls' blocks and the contour
-// and surface information are checked as their writers would write them now, so a job whose file is
-// unchanged since its calculation keeps eUpToDate. doGeneralChecks finds eNotCalculated for a job
+// calculation did not read (also noted among the missing keys), raises the status to eChanged. The
+// job's own blocks (frame, tool, boundary set, pass-through parameters), the mapped parameters of the
+// calculation's mode (3 or 4, as the record gives it), the controls' blocks and the contour and surface
+// information are checked as their writers would write them now, so a job whose file is unchanged since
+// its calculation keeps eUpToDate in either mode. doGeneralChecks finds eNotCalculated for a job
 // without a calculation (or checked without settings) and the record's general status otherwise;
 // either non-zero ends the check. Every check answers the status gathered so far; the level is
 // recorded only. A helper is a stack object of one check; its record outlives it.
@@ -114,6 +124,8 @@ public:
 private:
     vqCPofCheckCall& record(const char* operation, const char* key = nullptr, const void* object = nullptr);
     void changed(const std::string& key);
+    // changed, for a key the calculation's file holds no (further) entry of.
+    void missing(const std::string& key);
     void compare(const vqCCfgItem& item);
     // compare, for an entry that the calculation's file may lack without the job having changed.
     void compareIfCalculated(const vqCCfgItem& item);
@@ -126,8 +138,11 @@ private:
     // The job's last calculation (null: never calculated) and where its changed keys go.
     const std::vector<std::pair<std::string, std::string>>* mpCalculated = nullptr;
     vqCPofCalculation* mpOther = nullptr; // the job's calculation when it is not the record's job
+    int mnMode = vqCalculationMode;       // the mode that calculation's file was written in
     std::vector<std::string>* mpChanged = nullptr;
+    std::vector<std::string>* mpMissing = nullptr;
     std::vector<std::string> mUncalculatedChanged; // of a job the record has no calculation of
+    std::vector<std::string> mUncalculatedMissing;
     std::vector<bool> mUsed; // the calculated entries already compared
     short mnStatus = eUpToDate;
 };

@@ -393,6 +393,48 @@ TEST_F(StatusJobs, EachJobIsCheckedAgainstItsOwnCalculation) {
     EXPECT_EQ(own.doGeneralChecks(), vqCPofStatusHelp::eUpToDate);
 }
 
+// A calculation's file written in mode 4 leaves out keys that mode 3 writes (*JOBNAME, *OBERFL, ...):
+// checked in its own mode the job is up to date; checked as a mode-3 file those keys have no entry,
+// which the record tells apart from keys whose value differs.
+TEST_F(StatusJobs, TheMappedParametersAreThoseOfTheCalculationsMode) {
+    auto calculated = [&](int mode) {
+        zxRef<zxCfgOStream> file = zxCfgOStream::overMemory();
+        EXPECT_EQ(mpJobs[0]->cfgWrite(file->unknown(), mode, 0), 0);
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const zxCfgRecord& record : file->records())
+            entries.emplace_back(record.msKey, record.msValue);
+        return entries;
+    };
+    auto check = [&](int written, int checked, _pofStatCfg& settings) {
+        settings.mbCalculated = true;
+        settings.mCalculated = calculated(written);
+        settings.mnCalculatedMode = checked;
+        short status = -1;
+        EXPECT_EQ(mpJobs[0]->pofStatusCheck(&status, &settings), 0);
+        return status;
+    };
+    for (int mode : {3, 4}) {
+        _pofStatCfg settings;
+        EXPECT_EQ(check(mode, mode, settings), vqCPofStatusHelp::eUpToDate) << "mode " << mode;
+        EXPECT_EQ(settings.mChanged, std::vector<std::string>{}) << "mode " << mode;
+    }
+    const std::vector<std::string> notInModeFour = {"*JOBNAME", "*OBERFL", "*TIEF", "*SICHEBENE", "*NC_STOP"};
+    _pofStatCfg asModeThree;
+    EXPECT_EQ(check(4, 3, asModeThree), vqCPofStatusHelp::eChanged);
+    EXPECT_EQ(asModeThree.mMissing, notInModeFour);
+    EXPECT_EQ(asModeThree.mChanged, notInModeFour);
+
+    // A value that differs is changed, and not missing.
+    _pofStatCfg settings;
+    settings.mbCalculated = true;
+    settings.mCalculated = {{"*SICHDIST", "1"}};
+    vqCPofStatusHelp help(job(), &settings);
+    EXPECT_EQ(help.checkCfgParam("*SICHDIST", 9.5, 3), vqCPofStatusHelp::eChanged);
+    EXPECT_EQ(help.checkCfgParam("*SICHDIST", 9.5, 3), vqCPofStatusHelp::eChanged);
+    EXPECT_EQ(settings.mChanged, (std::vector<std::string>{"*SICHDIST", "*SICHDIST"}));
+    EXPECT_EQ(settings.mMissing, std::vector<std::string>{"*SICHDIST"}) << "the second has no entry left";
+}
+
 // What the calculation read of the reference job's toolpath: "*ZXRCALCPOFINFO" with JLPof, the
 // single-file mode and the job id before "|*REFPOFINFO". A cycle writes the mode as the reference job
 // holds it or as its flag (0 for none or 0, else 1); both stand for the mode the job has now.

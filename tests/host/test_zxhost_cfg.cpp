@@ -236,6 +236,62 @@ TEST_P(HostFollowerStatus, TwoJobsOfTheChainWithOneFileNameWriteNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(mDir));
 }
 
+// A "Refjob" on a job that holds no reference job (made past the host, which makes none) is no link of
+// the chain: the chain ends at that job, whose file is the last the write writes and the last the
+// status check reads.
+TEST_P(HostFollowerStatus, AJobThatHoldsNoReferenceJobEndsTheChain) {
+    zxCycleJobDef* cast = place(&vqZxNewCastDef, "Cast", 5);
+    zxCycleJobDef* ref = placeRupp(1);
+    zxCycleJobDef* job = placeFollower(2);
+    ASSERT_TRUE(refer(job, ref));
+    ASSERT_TRUE(ref->cfg.mpProp->set(vqPrPropRef("Refjob", ref->cfg.mpProp, cast->cfg.mpProp)));
+    std::FILE* out = std::tmpfile();
+    ASSERT_EQ(zxWriteJobCfg(static_cast<vqIPofStatusCheck1*>(job), mDir.string(), out, out), 0)
+        << zxReadAll(out);
+    std::fclose(out);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(mDir))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"zxRupp_1.cfg", job->cfgFileName()}));
+    std::string printed;
+    EXPECT_EQ(check(job, printed), 0) << printed;
+    EXPECT_EQ(printed, "status against " + file(job) + ": up to date\n  reference job Rupp job 1 against " +
+                           inDir("zxRupp_1.cfg") + ": up to date\n");
+}
+
+// A calculation written in mode 4, the job's and its reference job's, is checked in mode 4; checked
+// as mode 3 it holds no entry of the keys only mode 3 writes, which are named as not in the file and
+// not as changed; a file of a mode that is no calculation's is refused.
+TEST_P(HostFollowerStatus, AModeFourCalculationIsCheckedInItsOwnMode) {
+    zxCycleJobDef* ref = placeRupp(1);
+    zxCycleJobDef* job = placeFollower(2);
+    ASSERT_TRUE(refer(job, ref));
+    auto* unknown = static_cast<vqIPofStatusCheck1*>(job);
+    std::FILE* out = std::tmpfile();
+    ASSERT_EQ(zxWriteJobCfg(unknown, mDir.string(), out, out, 4), 0) << zxReadAll(out);
+    std::fclose(out);
+    auto status = [&](int mode, std::string& printed) {
+        std::FILE* text = std::tmpfile();
+        const int answer = zxCheckJobStatus(unknown, file(job), text, text, mode);
+        printed = zxReadAll(text);
+        std::fclose(text);
+        return answer;
+    };
+    std::string printed;
+    EXPECT_EQ(status(4, printed), 0) << printed;
+    EXPECT_EQ(printed, "status against " + file(job) +
+                           " in mode 4: up to date\n  reference job Rupp job 1 against " +
+                           inDir("zxRupp_1.cfg") + ": up to date\n");
+    EXPECT_EQ(status(3, printed), 1);
+    EXPECT_NE(printed.find(": not up to date (status 3), not in the file: *JOBNAME, "), std::string::npos)
+        << printed;
+    EXPECT_EQ(printed.find("changed:"), std::string::npos) << printed;
+    EXPECT_EQ(status(5, printed), 1);
+    EXPECT_EQ(printed, "zxhost: the status check takes the file a calculation read, written in mode 3 or 4, "
+                       "not one of mode 5\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Followers, HostFollowerStatus, ::testing::ValuesIn(kFollowers), zxFollowerName);
 
 } // namespace

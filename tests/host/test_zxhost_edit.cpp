@@ -8,6 +8,8 @@
 #include "zxExports.h"
 #include "zxhostEdit.h"
 
+#include "zxRefJobDocument.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -180,6 +182,50 @@ TEST(ZxhostEdit, FixedAndDisabledParametersTakeNoInputAndBoolAndPointHaveTextFor
     EXPECT_NE(out.find("set TFBPointEnable2=yes: not accepted: \"yes\" does not convert to bool\n"),
               std::string::npos)
         << out;
+}
+
+// The host links a job to a reference job only where the job holds one, as a Zres or Rwrk job does,
+// whatever job it follows. A job of another type would keep the link in its set alone, write a chain
+// from it and lose it at the next save: the link is refused and its set gains no "Refjob".
+class LinkReferenceJob : public zxRefJobDocument {};
+
+TEST_F(LinkReferenceJob, OnlyAJobThatHoldsAReferenceJobIsLinked) {
+    struct Case {
+        const char* type;
+        zxCycleFactoryFn factory;
+        const char* refType;
+        zxCycleFactoryFn refFactory;
+        bool linked;
+    };
+    const Case cases[] = {
+        {"Rupp", &vqZxNewRuppDef, "Cast", &vqZxNewCastDef, false},
+        {"Cast", &vqZxNewCastDef, "Pecl", &vqZxNewPeclDef, false},
+        {"Zfin", &vqZxNewZfinDef, "Zres", &vqZxNewZresDef, false},
+        {"Zres", &vqZxNewZresDef, "Cast", &vqZxNewCastDef, true},
+        {"Zres", &vqZxNewZresDef, "Zres", &vqZxNewZresDef, true},
+        {"Rwrk", &vqZxNewRwrkDef, "Rupp", &vqZxNewRuppDef, true},
+    };
+    // A follower asks whether to take the reference job's parameters over: --answer yes.
+    zxHostEditPlan yes;
+    yes.mAnswers.push_back({std::string(), 1});
+    for (const Case& c : cases) {
+        zxCycleJobDef* ref = place(c.refFactory, c.refType, 1);
+        zxCycleJobDef* job = place(c.factory, c.type, 2);
+        EXPECT_EQ(zxSetHoldsReferenceJob(*job->cfg.mpProp), c.linked) << c.type;
+        std::FILE* out = std::tmpfile();
+        EXPECT_EQ(zxLinkReferenceJob(static_cast<vqIPofStatusCheck1*>(job),
+                                     static_cast<vqIPofStatusCheck1*>(ref), yes, out),
+                  c.linked ? 0 : 1)
+            << c.type << " on " << c.refType;
+        std::fclose(out);
+        EXPECT_EQ(referenceOf(job), c.linked ? ref->cfg.mpProp : nullptr) << c.type << " on " << c.refType;
+        if (!c.linked) {
+            EXPECT_EQ(job->cfg.mpProp->find("Refjob"), nullptr) << c.type;
+        }
+        mDocument->jobList().clear();
+    }
+    EXPECT_EQ(zxReferenceJobTypesText(), "Rwrk and Zres");
+    EXPECT_FALSE(zxHoldsReferenceJob(nullptr));
 }
 
 } // namespace

@@ -24,7 +24,7 @@ std::vector<std::string> storedJobs(const std::string& dir, const std::string& f
     return tags;
 }
 
-const std::vector<std::string> kThree = {"Jobdef@Cast", "Jobdef@Rupp", "Jobdef@Zres"};
+const std::vector<std::string> kThree = {"Jobdef@Cast", "Jobdef@Zres", "Jobdef@Zres"};
 
 struct RemovalCase {
     const char* name;
@@ -41,18 +41,20 @@ void PrintTo(const RemovalCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// A chain of three: the last Zres job follows a Zres job, which follows a Cast job.
 const std::vector<std::string> kMakeThree = {"new",  "Zres",     "--refjob", "Cast",   "--refjob",
-                                             "Rupp", "--answer", "yes",      "--save", "doc.zxdb"};
+                                             "Zres", "--answer", "yes",      "--save", "doc.zxdb"};
 const std::vector<std::string> kMakeTwo = {"new",      "Zres", "--refjob", "Rupp",
                                            "--answer", "yes",  "--save",   "doc.zxdb"};
 
 const RemovalCase kRemovals[] = {
-    // The Zres job goes with its Rupp job; the unrelated Cast job is the document that is saved.
+    // The last Zres job goes with its reference job; the Cast job, which no job follows any more, is the
+    // document that is saved.
     {"TheSaveWritesTheListAsItStands",
      kMakeThree,
      {"--answer", "yes", "--remove-refjob", "--save", "doc.zxdb"},
      0,
-     {"remove-refjob Rupp job 2: removed\n",
+     {"remove-refjob Zres job 2: removed\n",
       "the job was removed with its reference job: it has left the job list, which holds 1 job\n",
       "saved as Jobdef@Cast into doc.zxdb\n",
       "the job after the requests: the job was removed with its reference job"},
@@ -83,7 +85,7 @@ const RemovalCase kRemovals[] = {
      kMakeThree,
      {"--answer", "DelJb=no", "--remove-refjob", "--save", "doc.zxdb"},
      1,
-     {"remove-refjob Rupp job 2: vetoed, the reference job stays\n"},
+     {"remove-refjob Zres job 2: vetoed, the reference job stays\n"},
      {"zxhost: not run, since the reference job was not removed: --save doc.zxdb\n"},
      kThree,
      {}},
@@ -99,7 +101,7 @@ const RemovalCase kRemovals[] = {
     // The same for a new job and its chain: the first job of the chain is what is saved.
     {"ANewJobRemovedWithItsReferenceJobIsNotSaved",
      {},
-     {"new", "Zres", "--refjob", "Cast", "--refjob", "Rupp", "--answer", "yes", "--remove-refjob", "--save",
+     {"new", "Zres", "--refjob", "Cast", "--refjob", "Zres", "--answer", "yes", "--remove-refjob", "--save",
       "doc.zxdb"},
      0,
      {"saved as Jobdef@Cast into doc.zxdb\n"},

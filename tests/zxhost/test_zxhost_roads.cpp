@@ -88,6 +88,61 @@ INSTANTIATE_TEST_SUITE_P(EveryCycle, ZxhostRoundTrip, testing::ValuesIn(kRoundTr
                              return std::string(info.param.type);
                          });
 
+// Right after a write of the calculation's file, in mode 3 or in mode 4 (which leaves some keys of mode
+// 3 out and writes others), every cycle's job is up to date against it in that mode.
+TEST_P(ZxhostRoundTrip, IsUpToDateRightAfterItsCalculationsWriteInEitherMode) {
+    const RoundTrip& c = GetParam();
+    const std::string own = std::string("zx") + c.type + ".cfg";
+    for (const std::string mode : {"3", "4"}) {
+        const zxScratchDir dir;
+        std::vector<std::string> args = {"new", c.type};
+        args.insert(args.end(), c.make.begin(), c.make.end());
+        args.insert(args.end(), {"--write", ".", "--mode", mode, "--status", own});
+        const HostRun run = runHost(dir.path(), args);
+        EXPECT_EQ(run.mnExit, 0) << "mode " << mode << "\n" << run.msOut << run.msErr;
+        const std::string upToDate =
+            "status against " + own + (mode == "3" ? "" : " in mode " + mode) + ": up to date\n";
+        EXPECT_NE(run.msOut.find(upToDate), std::string::npos) << upToDate << run.msOut;
+    }
+}
+
+// --refjob links a job only where the job holds a reference job, as only Rwrk and Zres jobs do: the
+// chain is made from its first --refjob on, each --refjob but the first links the one before it and the
+// new job the last. A link for any other job would be written into the chain's files and gone after a
+// save and load, so the command line is refused before any job is made or file written.
+TEST(ZxhostRefjob, ALinkForAJobThatHoldsNoReferenceJobIsAWrongCommandLine) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string problem;
+    };
+    const std::string only = "holds no reference job, only Rwrk and Zres jobs do";
+    const std::string inAChain = " (in a chain every --refjob but the first is one of them)";
+    const Case cases[] = {
+        {{"new", "Rupp", "--refjob", "Cast", "--write", ".", "--save", "r.zxdb"},
+         "the new Rupp job cannot follow the Cast job of --refjob: a Rupp job " + only},
+        {{"new", "Cast", "--refjob", "Pecl"},
+         "the new Cast job cannot follow the Pecl job of --refjob: a Cast job " + only},
+        {{"new", "Zres", "--refjob", "Zres", "--refjob", "Rupp", "--refjob", "Zres", "--answer", "yes",
+          "--write", "."},
+         "the Rupp job of the 2nd --refjob cannot follow the Zres job of the 1st --refjob: a Rupp job " +
+             only + inAChain},
+        // Named in any case, told by their ids; the first link the making would meet is named.
+        {{"new", "zfin", "--refjob", "zres", "--refjob", "rupp", "--save", "r.zxdb"},
+         "the Rupp job of the 2nd --refjob cannot follow the Zres job of the 1st --refjob: a Rupp job " +
+             only + inAChain},
+        {{"new", "Stoc", "--refjob", "Rupp", "--refjob", "Zres"},
+         "the new Stoc job cannot follow the Zres job of the 2nd --refjob: a Stoc job " + only},
+    };
+    for (const Case& c : cases) {
+        const zxScratchDir dir;
+        const HostRun run = runHost(dir.path(), c.args);
+        EXPECT_EQ(run.mnExit, 64) << c.problem << "\n" << run.msOut << run.msErr;
+        EXPECT_EQ(run.msErr.substr(0, run.msErr.find('\n') + 1), "zxhost: " + c.problem + "\n");
+        EXPECT_EQ(run.msOut, "") << c.problem;
+        EXPECT_EQ(listing(dir.path()), std::vector<std::string>{}) << c.problem;
+    }
+}
+
 // One command line: the runs that prepare it, the files it starts from, and what must hold after.
 struct RoadCase {
     const char* name;
@@ -206,6 +261,41 @@ const RoadCase kRoads[] = {
      kNone,
      kNone,
      {}},
+    // The status check takes the calculation's file in its own mode, 3 or 4: right after a write in
+    // mode 4, which leaves some keys of mode 3 out, the job is up to date. A mode-4 file checked as mode
+    // 3 lacks those keys, and the check says so; a file of another mode is no calculation's.
+    {"StatusRightAfterAModeFourWriteIsUpToDate",
+     {},
+     nullptr,
+     {"new", "Cast", "--write", ".", "--mode", "4", "--status", "zxCast.cfg"},
+     0,
+     {"status against zxCast.cfg in mode 4: up to date\n"},
+     {},
+     {"changed"},
+     kNone,
+     {}},
+    {"AModeFourFileCheckedAsModeThreeNamesTheKeysItLacks",
+     {{"new", "Cast", "--write", ".", "--mode", "4", "--save", "job.zxdb"}},
+     nullptr,
+     {"load", "job.zxdb", "--status", "zxCast.cfg"},
+     1,
+     {"status against zxCast.cfg: not up to date (status 3), not in the file: *JOBNAME, *OBERFL, *TIEF, "
+      "*SICHEBENE, *NC_STOP\n"},
+     {},
+     {"changed:"},
+     kNone,
+     {}},
+    {"StatusTakesNoFileOfAModeNoCalculationReads",
+     {},
+     nullptr,
+     {"new", "Cast", "--write", ".", "--mode", "5", "--status", "zxCast.cfg"},
+     64,
+     {},
+     {"zxhost: --status zxCast.cfg: the status check takes the file a calculation read, written in mode 3 or "
+      "4, not one of mode 5\n"},
+     kNone,
+     kNone,
+     {}},
     {"StatusAgainstAMissingFile",
      {},
      nullptr,
@@ -258,9 +348,41 @@ const RoadCase kRoads[] = {
      1,
      {},
      {"zxhost: the reference job Zres job 1 refused to write its parameter file (the module reported pRefjob",
-      "zxhost: the job's own file is not written, since its reference jobs are calculated before it; no file "
-      "is written\n"},
+      "zxhost: the chain's write stopped at the reference job Zres job 1, since a job is calculated after its "
+      "reference jobs: no file of the chain was written before it; not written: the job's own file "
+      "./zxZres.cfg (no file there)\n"},
      {"wrote "},
+     kNone,
+     {}},
+    // A job of the chain that cannot write its file stops the write there: the files written before it
+    // are their jobs' calculations and stand, and the report names them and those not written.
+    {"AChainWriteThatFailsPartWaySaysWhatWasWritten",
+     {},
+     [](const std::string& dir) { ::mkdir((dir + "/zxZres_2.cfg").c_str(), 0755); },
+     {"new", "Zres", "--refjob", "Rupp", "--refjob", "Zres", "--answer", "yes", "--write", "."},
+     1,
+     {"wrote ./zxRupp_1.cfg: "},
+     {"zxhost: cannot write ./zxZres_2.cfg: is a directory\n",
+      "zxhost: the chain's write stopped at the reference job Zres job 2, since a job is calculated after its "
+      "reference jobs: ./zxRupp_1.cfg, written before it, stands; not written: the job's own file ./zxZres.cfg "
+      "(no file there)\n"},
+     kNone,
+     {"no file is written"},
+     {{"zxRupp_1.cfg", "\n#end\n"}}},
+    {"AChainWriteThatFailsPartWayLeavesTheFilesAfterIt",
+     {{"new", "Zres", "--refjob", "Rupp", "--refjob", "Zres", "--refjob", "Zres", "--answer", "yes", "--write",
+       "."}},
+     [](const std::string& dir) {
+         std::remove((dir + "/zxZres_2.cfg").c_str());
+         ::mkdir((dir + "/zxZres_2.cfg").c_str(), 0755);
+     },
+     {"new", "Zres", "--refjob", "Rupp", "--refjob", "Zres", "--refjob", "Zres", "--answer", "yes", "--write",
+      "."},
+     1,
+     {"wrote ./zxRupp_1.cfg: "},
+     {"written before it, stands; not written: ./zxZres_3.cfg (left as it was) and the job's own file "
+      "./zxZres.cfg (left as it was)\n"},
+     {"wrote ./zxZres_3.cfg", "wrote ./zxZres.cfg"},
      kNone,
      {}},
     {"APartialModeWritesTheJobsFileAlone",
@@ -578,19 +700,20 @@ const Following kFollowing[] = {
 
 class ZxhostFollowing : public testing::TestWithParam<Following> {};
 
-// Right after the write, which writes the files of the chain's jobs first, the job is up to date, and
-// so is every job of its chain, against its own file. A change of the job makes it out of date, with
-// its own keys named; so does a change of the chain's far end after the write, which reaches the job
-// through the status of each job of the chain.
-TEST_P(ZxhostFollowing, IsUpToDateAfterItsWriteAndOutOfDateAfterAChange) {
-    const Following& c = GetParam();
+// Right after the write in the mode (3 or 4, the calculation's), which writes the files of the chain's
+// jobs first, the job is up to date in that mode, and so is every job of its chain, against its own
+// file. A change of the job makes it out of date, with its own keys named; so does a change of the
+// chain's far end after the write, which reaches the job through the status of each job of the chain.
+void expectUpToDateAfterTheWriteAndOutOfDateAfterAChange(const Following& c, const std::string& mode) {
     const zxScratchDir dir;
     const std::string own = std::string("zx") + c.type + ".cfg";
+    const std::string against = "status against " + own + (mode == "3" ? "" : " in mode " + mode);
     std::vector<std::string> make = {"new", c.type};
     for (const std::string& type : c.chain)
         make.insert(make.end(), {"--refjob", type});
-    make.insert(make.end(), {"--answer", "yes", "--write", ".", "--save", "job.zxdb", "--status", own});
-    std::vector<std::string> upToDate = {"status against " + own + ": up to date\n"};
+    make.insert(make.end(),
+                {"--answer", "yes", "--write", ".", "--mode", mode, "--save", "job.zxdb", "--status", own});
+    std::vector<std::string> upToDate = {against + ": up to date\n"};
     for (std::size_t k = 0; k < c.files.size(); ++k) {
         const std::string& f = c.files[k];
         const std::string name = f.substr(2, f.find('_') - 2) + " job " + f.substr(f.find('_') + 1, 1);
@@ -601,18 +724,20 @@ TEST_P(ZxhostFollowing, IsUpToDateAfterItsWriteAndOutOfDateAfterAChange) {
     for (const std::string& line : upToDate)
         EXPECT_NE(made.msOut.find(line), std::string::npos) << line << made.msOut;
     for (const std::string& f : c.files)
-        EXPECT_NE(made.msOut.find("wrote ./" + f + ": "), std::string::npos) << f;
+        EXPECT_NE(made.msOut.find("wrote ./" + f + (mode == "3" ? ": " : " in mode " + mode + ": ")),
+                  std::string::npos)
+            << f;
     EXPECT_LT(made.msOut.find("wrote ./" + c.files.back()), made.msOut.find("wrote ./" + own))
         << "the chain's far end first";
 
-    const HostRun loaded = runHost(dir.path(), {"load", "job.zxdb", "--status", own});
+    const HostRun loaded = runHost(dir.path(), {"load", "job.zxdb", "--mode", mode, "--status", own});
     EXPECT_EQ(loaded.mnExit, 0) << loaded.msOut << loaded.msErr;
 
-    const HostRun edited = runHost(dir.path(), {"load", "job.zxdb", "--set", "*SICHDIST=7", "--status", own});
+    const HostRun edited =
+        runHost(dir.path(), {"load", "job.zxdb", "--set", "*SICHDIST=7", "--mode", mode, "--status", own});
     EXPECT_EQ(edited.mnExit, 1);
-    EXPECT_NE(
-        edited.msOut.find("status against " + own + ": not up to date (status 3), changed: *SICHDIST\n"),
-        std::string::npos)
+    EXPECT_NE(edited.msOut.find(against + ": not up to date (status 3), changed: *SICHDIST\n"),
+              std::string::npos)
         << edited.msOut;
     EXPECT_NE(edited.msOut.find(upToDate.back()), std::string::npos) << "the chain is as it was";
 
@@ -623,15 +748,21 @@ TEST_P(ZxhostFollowing, IsUpToDateAfterItsWriteAndOutOfDateAfterAChange) {
     ASSERT_NE(at, std::string::npos);
     text.insert(text.find('\n', at + 1), "5");
     writeFile(farEnd, text);
-    const HostRun changed = runHost(dir.path(), {"load", "job.zxdb", "--status", own});
+    const HostRun changed = runHost(dir.path(), {"load", "job.zxdb", "--mode", mode, "--status", own});
     EXPECT_EQ(changed.mnExit, 1);
-    EXPECT_NE(changed.msOut.find("status against " + own + ": not up to date (status 3)\n"),
-              std::string::npos)
+    EXPECT_NE(changed.msOut.find(against + ": not up to date (status 3)\n"), std::string::npos)
         << changed.msOut;
     EXPECT_NE(
         changed.msOut.find("against " + c.files.back() + ": not up to date (status 3), changed: *SICHDIST\n"),
         std::string::npos)
         << changed.msOut;
+}
+
+TEST_P(ZxhostFollowing, IsUpToDateAfterItsWriteAndOutOfDateAfterAChange) {
+    for (const std::string mode : {"3", "4"}) {
+        SCOPED_TRACE("mode " + mode);
+        expectUpToDateAfterTheWriteAndOutOfDateAfterAChange(GetParam(), mode);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ReferenceJobs, ZxhostFollowing, testing::ValuesIn(kFollowing),
@@ -660,15 +791,15 @@ TEST(ZxhostChain, ALongChainIsCheckedWrittenSavedAndLoadedOnASmallStack) {
     for (int k = 1; k < kReferences; ++k)
         args.insert(args.end(), {"--refjob", "Zres"});
     args.insert(args.end(), {"--write", ".", "--mode", "4", "--save", "chain.zxdb", "--status", "empty.cfg"});
-    const std::string notUpToDate = "status against empty.cfg: not up to date (status 3)";
+    const std::string notUpToDate = ": not up to date (status 3)";
     const HostRun made = runHost(dir.path(), args, limits);
     EXPECT_EQ(made.mnExit, 1) << made.msErr;
-    EXPECT_NE(made.msOut.find(notUpToDate), std::string::npos);
+    EXPECT_NE(made.msOut.find("status against empty.cfg in mode 4" + notUpToDate), std::string::npos);
     EXPECT_NE(fileText(dir.path() + "/zxZres.cfg").find("*REF_COUNT\t" + std::to_string(kReferences) + "\n"),
               std::string::npos);
     const HostRun loaded = runHost(dir.path(), {"load", "chain.zxdb", "--status", "empty.cfg"}, limits);
     EXPECT_EQ(loaded.mnExit, 1) << loaded.msErr;
-    EXPECT_NE(loaded.msOut.find(notUpToDate), std::string::npos);
+    EXPECT_NE(loaded.msOut.find("status against empty.cfg" + notUpToDate), std::string::npos);
 }
 
 // The help names every option on a line of its own and points at its docs.
