@@ -466,11 +466,18 @@ private:
         return object["accessible"].get<bool>();
     }
 
+    // A normal is a direction only: one whose length no double holds (1e200 in each component) or
+    // whose square is below the smallest double (1e-200) is scaled by its largest component before it
+    // is made a unit vector, so that it keeps its direction instead of becoming +Z or being taken for
+    // zero.
     static vqCGeVector normalOf(const json& object, const std::string& path) {
         if (!object.contains("normal")) return vqCGeVector(0, 0, 1);
         const vqCGeVector n = vectorAt(object["normal"], member(path, "normal"));
-        if (n.length() == 0.0) refuse(member(path, "normal"), "a normal may not be zero");
-        return n;
+        const double length = n.length();
+        if (length > 0.0 && std::isfinite(length)) return n;
+        const double largest = std::max({std::fabs(n.x()), std::fabs(n.y()), std::fabs(n.z())});
+        if (largest == 0.0) refuse(member(path, "normal"), "a normal may not be zero");
+        return vqCGeVector(n.x() / largest, n.y() / largest, n.z() / largest);
     }
 
     void contour(const json& object, const std::string& path) {
