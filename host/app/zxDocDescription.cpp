@@ -84,7 +84,7 @@ std::size_t lineOf(const std::string& text, std::size_t offset) {
 // malformed byte with the parser's own account of it. The tree is built by a second, plain parse,
 // only of a text this walk found sound: the parser's filtering callback looks through a container's
 // members each time one of them ends, which makes a list of a hundred thousand objects take minutes,
-// and a tree built only to word a fault takes many times the text's size (some 75 times for a text
+// and a tree built only to word a fault takes many times the text's size (over 60 times for a text
 // of "[").
 class Checker : public nlohmann::json_sax<json> {
 public:

@@ -52,7 +52,8 @@ TEST(DocDescriptionMemory, ARefusedDescriptionPeaksAtAFewTimesItsSize) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's own bookkeeping is part of every allocation";
 #endif
-    // Malformed at its end, nested past the bound from its 33rd byte: a tree of it took 75 times its size.
+    // Malformed at its end, nested past the bound from its 33rd byte: a tree of it took over 60 times its
+    // size.
     const std::filesystem::path file = zxTestTempDir("zxDocMemory_").replace_extension(".json");
     const std::size_t bytes = std::size_t(4) << 20;
     std::ofstream(file, std::ios::binary) << std::string(bytes, '[');
