@@ -2,19 +2,25 @@
 // module's objects and the host stand-in's libraries alike) counts the bytes of the block malloc gave
 // it until its delete. For each cycle with a stored form: the bytes of a live job made with its
 // defaults, of a job restored from its stored form, and of the stored form, each the mean over 100
-// jobs; and the peak bytes while a document of 10,000 jobs is created, saved and restored (its jobs,
-// its stream's bytes and everything the roads allocate meanwhile). The figures do not depend on the
+// jobs; the peak bytes while a document of 10,000 jobs is created, saved and restored (its jobs,
+// its stream's bytes and everything the roads allocate meanwhile); and the peak bytes while a document
+// description that is refused is read from its file, over the file's size. The figures do not depend on the
 // machine's load, so one iteration gives them; it runs in a program of its own, lest the counting
 // slow the timed benchmarks.
 #include "zxBenchKit.h"
+#include "zxDocDescription.h"
 #include "zxDocStore.h"
 #include "zxDocument.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <new>
 #include <string>
@@ -111,6 +117,38 @@ void BM_MemoryPeak(benchmark::State& state, zxBenchCycle cycle) {
     }
 }
 
+// A refused description of about the size given, its text the unit repeated: all of it read from its
+// file (the text's own buffer counts, as in zxhost) and refused, and the most memory the read held at
+// any one time, over the file's size. A text of "[" is malformed at its end and nested deeper than the
+// bound from its 33rd byte; one of "[{\"k\":" holds a key at every level.
+void BM_RefusedDescriptionPeak(benchmark::State& state, std::string unit) {
+    const std::size_t size = static_cast<std::size_t>(state.range(0));
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("zx_bench_refused_" + std::to_string(::getpid()) + ".json");
+    {
+        std::string text;
+        text.reserve(size + unit.size());
+        while (text.size() < size)
+            text += unit;
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    const std::size_t bytes = std::filesystem::file_size(path);
+    for (auto _ : state) {
+        const long long base = resetPeak();
+        {
+            zxRef<zxDocument> document = zxDocument::metric();
+            zxDocDescription description;
+            std::string error;
+            if (zxLoadDocDescription(path.string(), *document, description, error, "Cast"))
+                return state.SkipWithError("the description was taken");
+        }
+        const double peak = static_cast<double>(gPeakBytes.load() - base);
+        state.counters["peak_MB"] = peak / 1e6;
+        state.counters["peak_per_byte"] = peak / static_cast<double>(bytes);
+    }
+    std::filesystem::remove(path);
+}
+
 } // namespace
 
 void* operator new(std::size_t size) {
@@ -156,5 +194,12 @@ int main(int argc, char** argv) {
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     }
+    for (const char* unit : {"[", "[{\"k\":"})
+        benchmark::RegisterBenchmark((std::string("BM_RefusedDescriptionPeak/") + unit).c_str(),
+                                     BM_RefusedDescriptionPeak, std::string(unit))
+            ->Arg(1600000)
+            ->Arg(16000000)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     return zxBenchRunRegistered(argc, argv);
 }

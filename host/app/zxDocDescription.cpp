@@ -18,6 +18,7 @@
 #include "zxDocument.h"
 #include "zxFileIO.h"
 #include "zxGeomObjects.h"
+#include "zxJobPrinter.h"
 #include "zxhostEdit.h"
 
 #include <nlohmann/json.hpp>
@@ -45,6 +46,9 @@ struct Refusal {
     throw Refusal{path + ": " + what};
 }
 
+// A member's JSON pointer, for the messages: the key with "~" and "/" escaped as a pointer escapes
+// them, and then as every text of outside input is printed (zxEscaped), so that a control character
+// or a NUL in a key cannot break the message.
 std::string member(const std::string& path, const std::string& key) {
     std::string escaped;
     for (char c : key) {
@@ -55,7 +59,12 @@ std::string member(const std::string& path, const std::string& key) {
         else
             escaped += c;
     }
-    return path + "/" + escaped;
+    return path + "/" + zxEscaped(escaped);
+}
+
+// A name of the description in a message, in double quotes, escaped.
+std::string quotedName(const std::string& name) {
+    return "\"" + zxEscaped(name) + "\"";
 }
 
 std::string element(const std::string& path, std::size_t i) {
@@ -71,9 +80,13 @@ std::size_t lineOf(const std::string& text, std::size_t offset) {
 }
 
 // Walks the text as the parser reads it, building nothing: notes where a key stands twice in one
-// object (its path), nesting deeper than kMaxDepth, and the first malformed byte. The tree is built by
-// a second, plain parse: the parser's filtering callback looks through a container's members each
-// time one of them ends, which makes a list of a hundred thousand objects take minutes.
+// object (its path), nesting deeper than kMaxDepth, a text or key that holds a NUL (which no name or
+// stored text can carry: the document streams keep texts up to their first NUL) and the first
+// malformed byte with the parser's own account of it. The tree is built by a second, plain parse,
+// only of a text this walk found sound: the parser's filtering callback looks through a container's
+// members each time one of them ends, which makes a list of a hundred thousand objects take minutes,
+// and a tree built only to word a fault takes many times the text's size (over 60 times for a text
+// of "[").
 class Checker : public nlohmann::json_sax<json> {
 public:
     bool null() override { return value(); }
@@ -81,12 +94,19 @@ public:
     bool number_integer(number_integer_t) override { return value(); }
     bool number_unsigned(number_unsigned_t) override { return value(); }
     bool number_float(number_float_t, const string_t&) override { return value(); }
-    bool string(string_t&) override { return value(); }
+    bool string(string_t& text) override {
+        value();
+        if (mnDepth <= kMaxDepth && msNul.empty() && text.find('\0') != std::string::npos)
+            msNul = path() + msPending + ": a text may not hold a NUL character (\\u0000)";
+        return true;
+    }
     bool binary(binary_t&) override { return value(); }
     bool start_object(std::size_t) override { return open(false); }
     bool key(string_t& key) override {
         if (mnDepth > kMaxDepth) return true;
         msPending = member("", key);
+        if (msNul.empty() && key.find('\0') != std::string::npos)
+            msNul = path() + msPending + ": a key may not hold a NUL character (\\u0000)";
         if (!mLevels.back().mKeys.insert(key).second && msTwice.empty()) msTwice = path() + msPending;
         return true;
     }
@@ -98,18 +118,38 @@ public:
         mbMalformed = true;
         mbNumber = error.id == 406; // a number no double holds
         mnPosition = position;
-        msToken = token;
+        if (mbNumber) msToken = token;
+        msWhat = shortened(error.what(), token);
         return false;
     }
 
     bool mbMalformed = false;
     bool mbNumber = false;
     bool mbTooDeep = false;
-    std::size_t mnPosition = 0;
+    std::size_t mnPosition = 0; // the byte the parser stopped at, counting from 1
     std::string msToken;
+    std::string msWhat;  // the parser's message
     std::string msTwice; // the path of the first key given twice
+    std::string msNul;   // the refusal of the first text or key holding a NUL
 
 private:
+    // The parser's message with the input it quotes as last read cut to its end: the parser reads a
+    // run of brackets, or a text that never ends, as one token, and would quote all of it.
+    static std::string shortened(const std::string& what, const std::string& token) {
+        constexpr std::size_t kQuoted = 40;
+        static const std::string kLastRead = "last read: '";
+        const std::size_t at = what.find(kLastRead);
+        if (token.size() <= kQuoted || at == std::string::npos ||
+            what.compare(at + kLastRead.size(), token.size(), token) != 0)
+            return what;
+        std::size_t from = token.size() - kQuoted;
+        // Not inside a character of more than one byte.
+        while (from < token.size() && (static_cast<unsigned char>(token[from]) & 0xC0) == 0x80)
+            ++from;
+        return what.substr(0, at + kLastRead.size()) + "..." + token.substr(from) +
+               what.substr(at + kLastRead.size() + token.size());
+    }
+
     struct Level {
         bool mbArray = false;
         std::size_t mnCount = 0;
@@ -150,7 +190,9 @@ private:
 };
 
 // Parses the text, refusing malformed JSON (a number no double holds by its line), then nesting
-// deeper than kMaxDepth, then a key given twice in one object.
+// deeper than kMaxDepth, then a key given twice in one object, then a text or key holding a NUL. A
+// malformed text is worded from the walk alone, which knows the byte at fault; the parser's message
+// quotes the input it last read, and is printed escaped as every text of outside input is.
 json parse(const std::string& text) {
     Checker checker;
     json::sax_parse(text, &checker);
@@ -158,25 +200,18 @@ json parse(const std::string& text) {
         return std::to_string(lineOf(text, byte == 0 ? 0 : byte - 1));
     };
     if (checker.mbNumber)
-        throw Refusal{"line " + line(checker.mnPosition) + ": the number " + checker.msToken +
+        throw Refusal{"line " + line(checker.mnPosition) + ": the number " + zxEscaped(checker.msToken) +
                       " is too large for a double"};
     if (checker.mbMalformed) {
-        // Parsed again for the parser's own account of the fault.
-        try {
-            const json discarded = json::parse(text);
-            (void)discarded;
-        } catch (const json::parse_error& e) {
-            std::string what = e.what();
-            const std::size_t colon = what.find(": ", what.find("parse error"));
-            if (colon != std::string::npos) what = what.substr(colon + 2);
-            throw Refusal{"line " + line(e.byte) + ": malformed JSON: " + what};
-        } catch (const json::exception&) {
-        }
-        throw Refusal{"line " + line(checker.mnPosition) + ": malformed JSON"};
+        std::string what = checker.msWhat;
+        const std::size_t colon = what.find(": ", what.find("parse error"));
+        if (colon != std::string::npos) what = what.substr(colon + 2);
+        throw Refusal{"line " + line(checker.mnPosition) + ": malformed JSON: " + zxEscaped(what)};
     }
     if (checker.mbTooDeep)
         throw Refusal{"the description is nested deeper than " + std::to_string(kMaxDepth)};
     if (!checker.msTwice.empty()) refuse(checker.msTwice, "the key stands twice in its object");
+    if (!checker.msNul.empty()) throw Refusal{checker.msNul};
     json root = json::parse(text);
     if (!root.is_object()) throw Refusal{"the description is no JSON object"};
     return root;
@@ -282,20 +317,30 @@ bool holdsLink(const JobLink& link, const std::string& type) {
 }
 
 std::string notA(const std::string& name, zxDocObject* object, const std::string& kind) {
-    return name + " is a " + kindOf(object) + ", not a " + kind;
+    return zxEscaped(name) + " is a " + kindOf(object) + ", not a " + kind;
+}
+
+// Whether the object is one a contour or surface set takes (a curve or a surface), rather than one
+// a link refers to.
+bool setMember(zxDocObject* object) {
+    return dynamic_cast<zxCurveObject*>(object) || dynamic_cast<zxSurfaceObject*>(object);
 }
 
 // Why the job cannot hold the reference as the description gives it; empty when it can. type is the
-// job's type id, or null while the job's form is not known: a single name for a parameter that is no
-// link of any job is then left to the job's own form (it may hold the parameter as a value). A
-// description holds no jobs, so a link to a reference job is always refused.
-std::string linkFault(const zxDocDescription::Ref& ref, zxDocument& document, const std::string* type) {
+// job's type id, or null while the job's form is not known; attached once the job is made. A single
+// name for a parameter that is no link of any job is left to the job's own form while its type is not
+// known (it may hold the parameter as a value), and so is one that names a curve or a surface while
+// the job is not made: the job may hold a set of that name, which the attach then says takes a list.
+// A description holds no jobs, so a link to a reference job is always refused.
+std::string linkFault(const zxDocDescription::Ref& ref, zxDocument& document, const std::string* type,
+                      bool attached = false) {
     const JobLink* link = jobLink(ref.msParam);
-    if (type && (link ? !holdsLink(*link, *type) : !ref.mbList)) {
+    const bool leftToJob = !attached && !ref.mbList && setMember(document.findObject(ref.mNames[0]));
+    if (type && (link ? !holdsLink(*link, *type) : !ref.mbList && !leftToJob)) {
         std::string links;
         for (const std::string& name : zxDocJobLinks(*type))
             links += (links.empty() ? "" : ", ") + name;
-        return "the " + (type->empty() ? std::string() : *type + " ") +
+        return "the " + (type->empty() ? std::string() : zxEscaped(*type) + " ") +
                "job has no such link (its links: " + links + ")";
     }
     if (!link) return std::string();
@@ -306,7 +351,7 @@ std::string linkFault(const zxDocDescription::Ref& ref, zxDocument& document, co
     }
     if (ref.mbList) return "a link names one object: a text is needed";
     zxDocObject* named = document.findObject(ref.mNames[0]);
-    if (!named) return "\"" + ref.mNames[0] + "\" names no object";
+    if (!named) return quotedName(ref.mNames[0]) + " names no object";
     if (kindOf(named) != link->pszKind) return notA(ref.mNames[0], named, link->pszKind);
     return std::string();
 }
@@ -423,11 +468,18 @@ private:
         return object["accessible"].get<bool>();
     }
 
+    // A normal is a direction only: one whose length no double holds (1e200 in each component) or
+    // whose square is below the smallest double (1e-200) is scaled by its largest component before it
+    // is made a unit vector, so that it keeps its direction instead of becoming +Z or being taken for
+    // zero.
     static vqCGeVector normalOf(const json& object, const std::string& path) {
         if (!object.contains("normal")) return vqCGeVector(0, 0, 1);
         const vqCGeVector n = vectorAt(object["normal"], member(path, "normal"));
-        if (n.length() == 0.0) refuse(member(path, "normal"), "a normal may not be zero");
-        return n;
+        const double length = n.length();
+        if (length > 0.0 && std::isfinite(length)) return n;
+        const double largest = std::max({std::fabs(n.x()), std::fabs(n.y()), std::fabs(n.z())});
+        if (largest == 0.0) refuse(member(path, "normal"), "a normal may not be zero");
+        return vqCGeVector(n.x() / largest, n.y() / largest, n.z() / largest);
     }
 
     void contour(const json& object, const std::string& path) {
@@ -500,7 +552,7 @@ private:
         if (!object.contains("name")) refuse(member(path, "name"), "every object needs a name");
         const std::string name = textAt(object["name"], member(path, "name"));
         if (name.empty()) refuse(member(path, "name"), "a name may not be empty");
-        if (mDocument.findObject(name)) refuse(member(path, "name"), "\"" + name + "\" names two objects");
+        if (mDocument.findObject(name)) refuse(member(path, "name"), quotedName(name) + " names two objects");
         return name;
     }
 
@@ -599,7 +651,8 @@ private:
         const std::vector<std::string> names = namesAt(value, path);
         for (std::size_t i = 0; i < names.size(); ++i) {
             auto* surface = dynamic_cast<zxSurfaceObject*>(mDocument.findObject(names[i]));
-            if (!surface) refuse(element(path, i), "\"" + names[i] + "\" is no surface of the description");
+            if (!surface)
+                refuse(element(path, i), quotedName(names[i]) + " is no surface of the description");
             surfaces.add(surface->identity());
         }
         return surfaces;
@@ -622,7 +675,7 @@ private:
             if (!fault.empty()) refuse(at, fault);
             for (std::size_t i = 0; i < ref.mNames.size(); ++i)
                 if (!mDocument.findObject(ref.mNames[i]))
-                    refuse(ref.mbList ? element(at, i) : at, "\"" + ref.mNames[i] + "\" names no object");
+                    refuse(ref.mbList ? element(at, i) : at, quotedName(ref.mNames[i]) + " names no object");
             mOut.mRefs.push_back(std::move(ref));
         }
     }
@@ -721,7 +774,7 @@ bool attachDirection(const zxDocDescription::Ref& ref, zxDirection& direction, v
     vqCGenValTemp temp;
     vqCGenVal* value = temp.set(placeGenValueConstRef(pointer, temp.place()));
     if (!value || !job.setPropValue(ref.msParam.c_str(), *value, false))
-        return fail(error, refPath(ref), "the job refused the direction \"" + ref.mNames[0] + "\"");
+        return fail(error, refPath(ref), "the job refused the direction " + quotedName(ref.mNames[0]));
     return true;
 }
 
@@ -731,20 +784,36 @@ std::string jobTypeOf(vqCPrPropertySet& job) {
     return job.getPropValueAs("JobType", type) ? std::string(type.c_str()) : std::string();
 }
 
+// Refuses a single name for a contour or surface set of the job, which takes a list of names: false
+// with the reason; true for any other reference.
+bool listWhereASetIs(const zxDocDescription::Ref& ref, vqCPrPropertySet& job, std::string& error) {
+    const vqPrProperty* own = job.find(ref.msParam.c_str());
+    if (ref.mbList || !own || own->isLink() || !own->value()) return true;
+    const char* kind = exactGenValue<vqCContourSet>(*own->value())   ? "contours, points and circles"
+                       : exactGenValue<vqCSurfaceSet>(*own->value()) ? "surfaces"
+                                                                     : nullptr;
+    if (!kind) return true;
+    const std::string type = jobTypeOf(job);
+    return fail(error, refPath(ref),
+                "the " + (type.empty() ? std::string() : zxEscaped(type) + " ") + "job's " +
+                    zxEscaped(ref.msParam) + " is a set of " + kind + ": a list of names is needed");
+}
+
 // A link from the job's parameter to the named object's set, when the job holds such a link.
 bool attachLink(const zxDocDescription::Ref& ref, zxDocument& document, vqCPrPropertySet& job,
                 std::string& error) {
+    const std::string type = jobTypeOf(job);
     const vqPrProperty* own = job.find(ref.msParam.c_str());
     if (own && own->kind() != vqPrProperty::eReference)
-        return fail(error, refPath(ref), "the job holds " + ref.msParam + " as a value, not a reference");
-    const std::string type = jobTypeOf(job);
-    const std::string fault = linkFault(ref, document, &type);
+        return fail(error, refPath(ref),
+                    "the job holds " + zxEscaped(ref.msParam) + " as a value, not a reference");
+    const std::string fault = linkFault(ref, document, &type, true);
     if (!fault.empty()) return fail(error, refPath(ref), fault);
     zxDocObject* named = document.findObject(ref.mNames[0]);
     auto* object = dynamic_cast<zxSetObject*>(named);
     if (!object) return fail(error, refPath(ref), notA(ref.mNames[0], named, "tool, frame or milling area"));
     if (!job.set(vqPrPropRef(ref.msParam.c_str(), &job, &object->set())))
-        return fail(error, refPath(ref), "the job refused the reference to \"" + ref.mNames[0] + "\"");
+        return fail(error, refPath(ref), "the job refused the reference to " + quotedName(ref.mNames[0]));
     return true;
 }
 
@@ -791,7 +860,9 @@ bool zxAttachDocRefs(const zxDocDescription& description, zxDocument& document, 
                      std::string& error) {
     for (const zxDocDescription::Ref& ref : description.mRefs) {
         bool attached = false;
-        if (ref.mbList)
+        if (!listWhereASetIs(ref, job, error))
+            return false;
+        else if (ref.mbList)
             attached = attachSet(ref, document, job, error);
         else if (auto* direction = dynamic_cast<zxDirection*>(document.findObject(ref.mNames[0])))
             attached = attachDirection(ref, *direction, job, error);

@@ -48,7 +48,8 @@ class zxDocument;
 //
 // Reading is strict: anything else (malformed JSON, a number no double holds, a member this form does
 // not have, a key given twice in one object, a value of the wrong type, a duplicate or unknown name,
-// nesting deeper than 32, a text of more than 16 MiB) is refused, and so is what no cycle can work
+// a text or key holding a NUL, which a document file cannot keep, nesting deeper than 32, a text of
+// more than 16 MiB) is refused, and so is what no cycle can work
 // with: a tool whose "Type" is not 1, 2 or 3, whose "Diameter" is not above 0 or whose "CornerRadius"
 // is not from 0 to half the diameter; a frame whose axes are not orthonormal (within 1e-6 in length
 // and in the cosine of their angles) or whose matrix's last row is not 0, 0, 0, 1; a link of the job
@@ -57,10 +58,15 @@ class zxDocument;
 // milling area, "BoundProjection" a direction, "Refjob" a job. A description holds no jobs, so a
 // "Refjob" is always refused (the command-line host makes the reference job itself). When the new
 // job's type is given, a single name for a parameter that is no link of that job is refused too
-// ("/job/NoSuchParam: the Cast job has no such link (its links: Tool, FrameRef, MillAreaRef)");
-// without it such a name is left to zxAttachDocRefs, which knows the job. The message names the line
-// (for malformed JSON and numbers) or the path of the field as a JSON pointer ("/tools/0/Diameter: a
-// number is needed", "/job/FrameRef: T is a tool, not a frame").
+// ("/job/NoSuchParam: the Cast job has no such link (its links: Tool, FrameRef, MillAreaRef)"),
+// unless it names a curve or a surface: the job may hold a set of that name, which takes a list, and
+// only the job knows. Such a name, and without the type any name for a parameter that is no link, is
+// left to zxAttachDocRefs, which knows the job. The message names the line (for malformed JSON and
+// numbers) or the path of the field as a JSON pointer ("/tools/0/Diameter: a number is needed",
+// "/job/FrameRef: T is a tool, not a frame"); what it quotes of the input (names, keys in the
+// pointer, the parser's last read input, cut to its last 40 bytes) is escaped (zxEscaped). A refused
+// text is worded from one walk over it that builds nothing, so a refusal costs a few times the
+// text's size.
 struct zxDocDescription {
     // Whether "units" was given, and whether it said "inch".
     bool mbUnitsGiven = false;
@@ -98,7 +104,9 @@ bool zxLoadDocDescription(const std::string& path, zxDocument& document, zxDocDe
 // Puts the description's references into the job's set: a link to the named object's set, or a
 // contour or surface set of the named objects with the values of their entries. False, with error
 // naming the parameter, when the job holds the parameter in another form (a value where a link is
-// given, a set of the other kind, no set for a list), the job (by its "JobType") has no such link, a
+// given, a set where one name is given: "/job/Boundary: the Cast job's Boundary is a set of contours,
+// points and circles: a list of names is needed", a set of the other kind, no set for a list), the
+// job (by its "JobType") has no such link, a
 // name stands for an object of the wrong kind, or a surface set's entry is given values; the
 // parameter is named by its path as in reading ("/job/Boundary/1: S is a surface, not a contour,
 // point or circle"). The references before the refused one are in the job's set by then.

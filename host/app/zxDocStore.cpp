@@ -7,6 +7,7 @@
 #include "zxDirection.h"
 #include "zxDocument.h"
 #include "zxGeomObjects.h"
+#include "zxJobPrinter.h"
 
 #include <algorithm>
 #include <iterator>
@@ -65,8 +66,10 @@ zxRef<vqIUnknown> makeObject(const std::string& tag, zxDocObject*& object) {
 int zxSaveDocObjects(zxDocument& document, zxDbOStream& out) {
     if (!out.registry()) return 1;
     for (zxDocObject* object : document.objects()) {
+        // An object without a name would not load again: the load refuses it, as the description does.
         std::uint32_t id = 0;
-        if (!out.registry()->idFor(object->identity(), id) || out.writeObject(id, object->classTag()) != 0)
+        if (object->docName().empty() || !out.registry()->idFor(object->identity(), id) ||
+            out.writeObject(id, object->classTag()) != 0)
             return 1;
         vqCStoredWriter writer(*out.stream());
         if (!object->save(writer)) return 1;
@@ -83,7 +86,8 @@ bool zxRestoreDocObject(zxDocument& document, zxDbIStream& in, std::uint32_t id,
     zxDocObject* object = nullptr;
     zxRef<vqIUnknown> held = makeObject(tag, object);
     if (!object) {
-        error = "object " + std::to_string(id) + " is a " + tag + ", which this host does not know";
+        error =
+            "object " + std::to_string(id) + " is a " + zxEscaped(tag) + ", which this host does not know";
         return false;
     }
     vqCStoredReader reader(*in.stream());
@@ -91,12 +95,16 @@ bool zxRestoreDocObject(zxDocument& document, zxDbIStream& in, std::uint32_t id,
         error = "the " + tag + " object " + std::to_string(id) + " is malformed";
         return false;
     }
+    if (object->docName().empty()) {
+        error = "the " + tag + " object " + std::to_string(id) + " has no name";
+        return false;
+    }
     if (!in.registry() || !in.registry()->bind(id, held.get())) {
         error = "object id " + std::to_string(id) + " stands twice";
         return false;
     }
     if (!document.addObject(*object)) {
-        error = "the name \"" + object->docName() + "\" stands for two objects";
+        error = "the name \"" + zxEscaped(object->docName()) + "\" stands for two objects";
         return false;
     }
     return true;

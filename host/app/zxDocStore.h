@@ -15,7 +15,8 @@ class zxDocument;
 // object's id in the stream's registry, its class tag) and the object's stored form. The objects come
 // before any job that refers to them, so a reader has them when the job's references are read; an
 // object that refers to another must therefore be added to the document after it. 0, or non-zero when
-// the stream refused a write or an object has no id.
+// the stream refused a write, an object has no id or no name (which the load would refuse), or a
+// text of it holds a NUL (which no stream's text can carry).
 int zxSaveDocObjects(zxDocument& document, zxDbOStream& out);
 
 // Whether a class tag names a document object (rather than a job, "Jobdef@...").
@@ -23,8 +24,8 @@ bool zxIsDocObjectTag(const std::string& tag);
 
 // Reads the stored form of the object whose header (id, tag) was just read: makes an object of the
 // tag's kind, has it restore itself, puts it under the id in the stream's registry and adds it to the
-// document. False, with error saying why, for an unknown tag, a malformed form, an id already taken
-// or a name the document already holds.
+// document. False, with error saying why, for an unknown tag, a malformed form, an empty name, an id
+// already taken or a name the document already holds.
 bool zxRestoreDocObject(zxDocument& document, zxDbIStream& in, std::uint32_t id, const std::string& tag,
                         std::string& error);
 

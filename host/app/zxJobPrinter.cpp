@@ -59,12 +59,37 @@ std::string flagText(short flags) {
     return buffer;
 }
 
+// The length of the well-formed UTF-8 sequence that starts at text[i] (no overlong form, no
+// surrogate, nothing past U+10FFFF), or 0 when none starts there.
+std::size_t utf8Length(const std::string& text, std::size_t i) {
+    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = at(i);
+    std::size_t n = 0;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF)
+        n = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        n = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        n = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    }
+    if (n == 0 || i + n > text.size() || at(i + 1) < low || at(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < n; ++k)
+        if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
+    return n;
+}
+
 } // namespace
 
 std::string zxEscaped(const std::string& text) {
     static const char kHex[] = "0123456789ABCDEF";
     std::string out;
-    for (const char ch : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
         case '\\':
@@ -83,8 +108,13 @@ std::string zxEscaped(const std::string& text) {
             out += "\\r";
             break;
         default:
-            if (c >= 0x20 && c != 0x7F) {
+            if (c >= 0x20 && c < 0x7F) {
                 out += ch;
+                break;
+            }
+            if (const std::size_t n = c >= 0x80 ? utf8Length(text, i) : 0) {
+                out.append(text, i, n);
+                i += n - 1;
                 break;
             }
             out += "\\x";

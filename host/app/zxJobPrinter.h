@@ -9,7 +9,9 @@ class vqCValResBase;
 class vqPrProperty;
 
 // The text with what would break a line or a table column escaped: backslash, double quote, LF, TAB
-// and CR as \\, \", \n, \t, \r, any other control character as \xHH; bytes from 0x80 up stand.
+// and CR as \\, \", \n, \t, \r, any other control character as \xHH; a well-formed UTF-8 sequence
+// stands, and every other byte from 0x80 up (one that is no part of such a sequence) is \xHH too, so
+// that what is printed is always UTF-8.
 std::string zxEscaped(const std::string& text);
 // The value type of a stored value: "long", "ulong", "int", "uint", "short", "bool", "double",
 // "string", "point", "vector", "matrix", "contours", "surfaces", "pointdata", or "other".

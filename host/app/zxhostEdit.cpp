@@ -45,11 +45,12 @@ bool parseAnswer(const std::string& word, int& answer, std::string& why) {
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
     if (word.empty() || end != word.data() + word.size() ||
         (ec != std::errc() && ec != std::errc::result_out_of_range)) {
-        why = "needs yes, no or a number, optionally after KEY=, not " + word;
+        why = "needs yes, no or a number, optionally after KEY=, not " + zxEscaped(word);
         return false;
     }
     if (ec == std::errc::result_out_of_range || n < 0 || n > std::numeric_limits<int>::max()) {
-        why = word + " is out of range (0 to " + std::to_string(std::numeric_limits<int>::max()) + ")";
+        why = zxEscaped(word) + " is out of range (0 to " + std::to_string(std::numeric_limits<int>::max()) +
+              ")";
         return false;
     }
     answer = static_cast<int>(n);
@@ -105,14 +106,14 @@ void printChanges(const Snapshot& before, const Snapshot& after, std::FILE* out)
     for (const auto& [name, now] : after) {
         auto it = old.find(name);
         if (it == old.end()) {
-            std::fprintf(out, "  added    %s = %s, flags %s, allowed %s\n", name.c_str(), now.msValue.c_str(),
-                         flagText(now.mnFlags).c_str(), now.msAllowed.c_str());
+            std::fprintf(out, "  added    %s = %s, flags %s, allowed %s\n", zxEscaped(name).c_str(),
+                         now.msValue.c_str(), flagText(now.mnFlags).c_str(), now.msAllowed.c_str());
             continue;
         }
         const Shown was = it->second;
         old.erase(it);
         if (was == now) continue;
-        std::fprintf(out, "  changed  %s:", name.c_str());
+        std::fprintf(out, "  changed  %s:", zxEscaped(name).c_str());
         if (was.msValue != now.msValue)
             std::fprintf(out, " value %s -> %s", was.msValue.c_str(), now.msValue.c_str());
         if (was.mnFlags != now.mnFlags)
@@ -123,18 +124,19 @@ void printChanges(const Snapshot& before, const Snapshot& after, std::FILE* out)
         std::fprintf(out, "\n");
     }
     for (const auto& [name, was] : before) {
-        if (old.count(name)) std::fprintf(out, "  removed  %s\n", name.c_str());
+        if (old.count(name)) std::fprintf(out, "  removed  %s\n", zxEscaped(name).c_str());
     }
 }
 
 void printEvent(const vqCJobMessageEvent& e, std::FILE* out) {
     const vqCJobMessage& m = e.mMessage;
     if (e.meWhat == vqCJobMessageEvent::eRemoved) {
-        if (e.mbListed) std::fprintf(out, "  message  removed %s\n", m.msKey.c_str());
+        if (e.mbListed) std::fprintf(out, "  message  removed %s\n", zxEscaped(m.msKey).c_str());
         return;
     }
     std::fprintf(out, "  message  %s %s level %d severity %d flags %s", e.mbAsked ? "asked" : "posted",
-                 m.msKey.c_str(), m.mnLevel, m.mnSeverity, flagText(static_cast<short>(m.mnFlags)).c_str());
+                 zxEscaped(m.msKey).c_str(), m.mnLevel, m.mnSeverity,
+                 flagText(static_cast<short>(m.mnFlags)).c_str());
     if (e.mbAsked) std::fprintf(out, " answered %d%s", e.mnAnswer, e.mbScripted ? "" : " (unanswered)");
     std::fprintf(out, ": \"%s\"\n", oneLine(m.msText).c_str());
 }
@@ -143,8 +145,8 @@ void printList(const vqCJobMessageList& list, std::FILE* out) {
     std::fprintf(out, "job messages: %zu\n", list.count());
     for (std::size_t i = 0; i < list.count(); ++i) {
         const vqCJobMessage& m = *list.at(i);
-        std::fprintf(out, "  %s level %d severity %d flags %s: \"%s\"\n", m.msKey.c_str(), m.mnLevel,
-                     m.mnSeverity, flagText(static_cast<short>(m.mnFlags)).c_str(),
+        std::fprintf(out, "  %s level %d severity %d flags %s: \"%s\"\n", zxEscaped(m.msKey).c_str(),
+                     m.mnLevel, m.mnSeverity, flagText(static_cast<short>(m.mnFlags)).c_str(),
                      oneLine(m.msText).c_str());
     }
 }
@@ -282,14 +284,14 @@ int zxTakeEditOption(const std::vector<std::string>& args, std::size_t i, zxHost
     const std::size_t eq = arg.find('=');
     if (option == "--set") {
         if (eq == std::string::npos || eq == 0) {
-            error = "--set needs NAME=VALUE, not " + arg;
+            error = "--set needs NAME=VALUE, not " + zxEscaped(arg);
             return -1;
         }
         plan.mEdits.push_back({arg.substr(0, eq), arg.substr(eq + 1)});
         return 2;
     }
     zxHostEditPlan::Answer answer{eq == std::string::npos ? std::string() : arg.substr(0, eq), 0};
-    std::string why = "needs yes, no or a number, optionally after KEY=, not " + arg;
+    std::string why = "needs yes, no or a number, optionally after KEY=, not " + zxEscaped(arg);
     if ((eq != std::string::npos && eq == 0) ||
         !parseAnswer(eq == std::string::npos ? arg : arg.substr(eq + 1), answer.mnAnswer, why)) {
         error = "--answer " + why;
@@ -456,7 +458,8 @@ std::size_t zxMessageMark(vqIUnknown* job) {
 
 namespace {
 std::string keyAndText(const vqCJobMessage& m) {
-    return (m.msKey.empty() ? std::string("(no key)") : m.msKey) + " \"" + oneLine(m.msText) + "\"";
+    return (m.msKey.empty() ? std::string("(no key)") : zxEscaped(m.msKey)) + " \"" + oneLine(m.msText) +
+           "\"";
 }
 } // namespace
 

@@ -807,8 +807,10 @@ bool vqStoredBlockFails(const char* block, vqCPrPropertySet* set) {
 
 // ---- Items ----
 
+// A stream keeps a text up to its first NUL, so a text holding one fails the writer rather than being
+// stored as another, shorter text.
 void vqCStoredWriter::text(const std::string& value) {
-    if (mbOk) mbOk = mStream.writeString(value.c_str()) == 0;
+    if (mbOk) mbOk = value.find('\0') == std::string::npos && mStream.writeString(value.c_str()) == 0;
 }
 void vqCStoredWriter::text(const char* value) {
     if (mbOk) mbOk = value && mStream.writeString(value) == 0;

@@ -77,6 +77,7 @@ class vqPrProperty;
 class VQ_SDK vqCStoredWriter {
 public:
     explicit vqCStoredWriter(vqIDbOStream1& stream) : mStream(stream) {}
+    // A text holding a NUL, which no stream's text can carry, fails the writer.
     void text(const std::string& value);
     // The same for a C text (a null one fails the writer), without a string made for it.
     void text(const char* value);

@@ -154,6 +154,24 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{R"({"tools": [{"name": ""}]})", "/tools/0/name: a name may not be empty"},
         Malformed{R"({"tools": [{"name": "T"}], "frames": [{"name": "T"}]})",
                   "/frames/0/name: \"T\" names two objects"},
+        // No text or key may hold a NUL, which a document file cannot keep.
+        Malformed{R"({"tools": [{"name": "T\u0000"}]})",
+                  "/tools/0/name: a text may not hold a NUL character (\\u0000)"},
+        Malformed{R"({"tools": [{"name": "T"}], "job": {"Boundary": ["A", "\u0000"]}})",
+                  "/job/Boundary/1: a text may not hold a NUL character (\\u0000)"},
+        Malformed{R"({"units": "metric\u0000"})", "/units: a text may not hold a NUL character (\\u0000)"},
+        Malformed{R"({"tools": [{"name": "T", "Diameter\u0000": 8}]})",
+                  "/tools/0/Diameter\\x00: a key may not hold a NUL character (\\u0000)"},
+        // What a message quotes of the input is escaped.
+        Malformed{R"({"tools\t~/\u0001": []})", "/tools\\t~0~1\\x01: the description has no such member"},
+        Malformed{R"({"tools": [{"name": "\u00e9\n"}], "frames": [{"name": "\u00e9\n"}]})",
+                  "/frames/0/name: \"\u00e9\\n\" names two objects"},
+        Malformed{R"({"tools": [{"name": "T\r"}], "job": {"FrameRef": "T\r"}})",
+                  "/job/FrameRef: T\\r is a tool, not a frame"},
+        Malformed{
+            "{\"tools\": [{\"name\": \"\xC3\xA9\xC3\"}]}",
+            "line 1: malformed JSON: syntax error while parsing value - invalid string: ill-formed UTF-8 "
+            "byte; last read: '\\\"\u00e9\\xC3\\\"'"},
         Malformed{R"({"tools": [{"name": "T", "Diameter": "10"}]})", "/tools/0/Diameter: a number is needed"},
         Malformed{R"({"tools": [{"name": "T", "Type": 2.5}]})", "/tools/0/Type: an integer is needed"},
         Malformed{R"({"tools": [{"name": "T", "Type": 40000}]})",
@@ -240,15 +258,41 @@ TEST(DocDescription, ToolsAndFramesAtTheEdgeOfTheirRangeAreTaken) {
         << error;
 }
 
+// Read without the job's type, so that only the job can tell; a set takes a list also when the
+// description is read for the job's type, since the reader does not know the job's sets.
 TEST(DocDescription, AReferenceTheJobCannotTakeIsRefusedNamingTheParameter) {
-    zxRef<zxDocument> document = zxDocument::metric();
-    zxDocDescription description;
-    std::string error;
-    ASSERT_TRUE(zxReadDocDescription(R"({"tools": [{"name": "T"}], "job": {"Stepfactor": "T"}})", *document,
-                                     description, error));
-    Job job(vqZxNewCastDef, "Cast", *document);
-    EXPECT_FALSE(zxAttachDocRefs(description, *document, job.set(), error));
-    EXPECT_EQ(error, "/job/Stepfactor: the job holds Stepfactor as a value, not a reference");
+    const struct {
+        const char* type;
+        const char* job;
+        const char* error;
+    } cases[] = {
+        {"", R"({"Stepfactor": "T"})",
+         "/job/Stepfactor: the job holds Stepfactor as a value, not a reference"},
+        {"Cast", R"({"Boundary": "C"})",
+         "/job/Boundary: the Cast job's Boundary is a set of contours, points and circles: "
+         "a list of names is needed"},
+        {"", R"({"AddSurfs": "S"})",
+         "/job/AddSurfs: the Cast job's AddSurfs is a set of surfaces: a list of names is needed"},
+        {"", R"({"Boundary": "T"})",
+         "/job/Boundary: the Cast job's Boundary is a set of contours, points and circles: "
+         "a list of names is needed"},
+        {"Cast", R"({"NoSuchParam": "C"})",
+         "/job/NoSuchParam: the Cast job has no such link (its links: Tool, FrameRef, MillAreaRef)"},
+    };
+    for (const auto& c : cases) {
+        zxRef<zxDocument> document = zxDocument::metric();
+        zxDocDescription description;
+        std::string error;
+        ASSERT_TRUE(zxReadDocDescription(
+            R"({"tools": [{"name": "T"}], "contours": [{"name": "C", "points": [[0, 0, 0]]}],
+                "surfaces": [{"name": "S", "loopPoint": [0, 0, 0]}], "job": )" +
+                std::string(c.job) + "}",
+            *document, description, error, c.type))
+            << error;
+        Job job(vqZxNewCastDef, "Cast", *document);
+        EXPECT_FALSE(zxAttachDocRefs(description, *document, job.set(), error)) << c.job;
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 // A contour set's entries carry the values given with them; an entry given by its name alone has none,

@@ -300,6 +300,30 @@ TEST(DescribedGeometryRefused, WithTheFieldNamed) {
     }
 }
 
+// A normal whose length no double holds, or whose square is below the smallest double, keeps its
+// direction: before, the first became +Z and the second was refused as zero.
+TEST(DescribedNormals, KeepTheirDirectionWhateverTheirLength) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    zxDocDescription description;
+    std::string error;
+    ASSERT_TRUE(zxReadDocDescription(
+        R"({"surfaces": [{"name": "Big", "loopPoint": [0, 0, 0], "normal": [1e200, 0, -1e200]}],
+            "circles": [{"name": "Small", "center": [0, 0, 0], "radius": 1, "normal": [0, -1e-200, 0]}]})",
+        *document, description, error))
+        << error;
+    vqCGeVector normal;
+    auto* big = dynamic_cast<zxSurfaceObject*>(document->findObject("Big"));
+    ASSERT_NE(big, nullptr);
+    ASSERT_TRUE(big->getNormalAtPoint(vqCGePoint(), normal));
+    EXPECT_NEAR(normal.x(), std::sqrt(0.5), 1e-15);
+    EXPECT_EQ(normal.y(), 0.0);
+    EXPECT_NEAR(normal.z(), -std::sqrt(0.5), 1e-15);
+    auto* small = dynamic_cast<zxCurveObject*>(document->findObject("Small"));
+    ASSERT_NE(small, nullptr);
+    small->getNormal(normal);
+    EXPECT_EQ(normal, vqCGeVector(0, -1, 0));
+}
+
 TEST(DescribedGeometryRefused, ASetOfTheWrongKindIsRefusedWhenAttached) {
     struct Case {
         const char* job;

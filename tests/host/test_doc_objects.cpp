@@ -13,6 +13,7 @@
 #include "zxDocStore.h"
 #include "zxDocument.h"
 #include "zxExports.h"
+#include "zxGeomObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,23 @@ protected:
         EXPECT_EQ(zxSaveDocObjects(document, *out), 0);
         return out->bytes();
     }
+    // The stored form of an object of the tag with its name and one double parameter, 1.
+    static std::string form(const char* tag, const char* param, const char* name = "T") {
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
+        const auto stored = [&](const char* key, const char* type, const char* value) {
+            for (const char* item : {key, type, value})
+                out->writeString(item);
+            out->writeCount(0);
+            out->writeString("none");
+        };
+        out->writeObject(2, tag);
+        out->writeCount(1);
+        out->writeCount(2);
+        stored("Name", "text", name);
+        stored(param, "double", "1");
+        out->writeCount(0);
+        return out->bytes();
+    }
     // The objects of the bytes in a new metric document; false with the error.
     bool restore(const std::string& bytes, zxRef<zxDocument>& document, std::string& error) {
         zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes, std::make_shared<zxObjectRegistry>());
@@ -260,23 +278,32 @@ TEST_F(StoredObjects, EveryCutOfAStoredToolIsRefused) {
 TEST_F(StoredObjects, AFormNamingAParameterTheKindLacksOrAnUnknownTagIsRefused) {
     std::string error;
     zxRef<zxDocument> restored;
-    auto form = [](const char* tag, const char* param) {
-        zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
-        out->writeObject(2, tag);
-        out->writeCount(1);
-        out->writeCount(1);
-        for (const char* item : {param, "double", "1"})
-            out->writeString(item);
-        out->writeCount(0);
-        out->writeString("none");
-        out->writeCount(0);
-        return out->bytes();
-    };
     EXPECT_TRUE(restore(form("Tool", "Diameter"), restored, error)) << error;
     EXPECT_FALSE(restore(form("Tool", "Spin"), restored, error));
     EXPECT_FALSE(restore(form("Frame", "Diameter"), restored, error));
     EXPECT_FALSE(restore(form("Wrench", "Diameter"), restored, error));
     EXPECT_EQ(error, "object 2 is a Wrench, which this host does not know");
+}
+
+// A name the description refuses is neither saved nor loaded: an object without a name, or with a
+// NUL in its name, which the stream would store as a shorter name (and two such names as one), fails
+// the save; a stored object without a name is refused.
+TEST_F(StoredObjects, AnObjectWithoutANameOrWithANulInItIsNeitherSavedNorLoaded) {
+    const std::string nul("T\0A", 3);
+    const auto saves = [](zxDocObject& object) {
+        zxRef<zxDocument> document = zxDocument::metric();
+        EXPECT_TRUE(document->addObject(object));
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
+        return zxSaveDocObjects(*document, *out) == 0;
+    };
+    EXPECT_FALSE(saves(*zxSetObject::create(zxSetObject::eTool, "")));
+    EXPECT_FALSE(saves(*zxSetObject::create(zxSetObject::eTool, nul)));
+    EXPECT_FALSE(saves(*zxCurveObject::point(nul, vqCGePoint())));
+    EXPECT_FALSE(saves(*zxSurfaceObject::create(nul, vqCGePoint(), vqCGeVector(0, 0, 1))));
+    std::string error;
+    zxRef<zxDocument> restored;
+    EXPECT_FALSE(restore(form("Tool", "Diameter", ""), restored, error));
+    EXPECT_EQ(error, "the Tool object 2 has no name");
 }
 
 } // namespace
