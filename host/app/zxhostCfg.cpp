@@ -175,10 +175,16 @@ std::string unconvertible(vqIUnknown* job, const vqCPrPropertySet& set) {
     return found;
 }
 
-// Why a block reader did not put the entry into the job, as the user is told.
+std::string contoursText(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " contour" : " contours");
+}
+
+// Why a block reader did not put the entry into the job, as the user is told: the reader's own finding,
+// worded, so that what the message says is what the reader took or refused the entry for.
 std::string rejectionWhy(const vqCCfgEntryLog::Rejection& rejection) {
     using Rejection = vqCCfgEntryLog::Rejection;
-    const std::string& text = rejection.msText;
+    const std::string part = zxEscaped(rejection.msPart);
+    const std::string other = std::to_string(rejection.mnOther);
     switch (rejection.meWhy) {
     case Rejection::eNoName:
         return "the entry names no object";
@@ -187,21 +193,39 @@ std::string rejectionWhy(const vqCCfgEntryLog::Rejection& rejection) {
     case Rejection::eNotGeometry:
         return "the object of that name is no contour, point or circle";
     case Rejection::eUnknownValue:
-        return "a contour's entry keeps no value named " + zxEscaped(text.substr(0, text.find(' '))) +
-               ", only Offset, TrimStart and TrimEnd";
+        return "a contour's entry keeps no value named " + part + ", only Offset, TrimStart and TrimEnd";
     case Rejection::eNoContour:
         return "no contour of the block comes before it";
     case Rejection::eContourSkipped:
         return "the contour it belongs to was skipped";
+    case Rejection::eValueAgain:
+        return "the contour's " + part + " is given again on line " + other + ", which is taken";
+    case Rejection::eNoHead:
+        return "no " + part + " entry, the head of its block, comes before it";
+    case Rejection::eHeadNotRead:
+        return "the head of its block, on line " + other + ", does not read";
+    case Rejection::eSecondHead:
+        return "its block's head is on line " + other + ", and a block has one";
+    case Rejection::eHeadForm:
+        return "it is not a contour set's name, a blank and a count";
+    case Rejection::eNoSuchSet:
+        return "the job has no contour set named " + part;
+    case Rejection::eNotACount:
+        return rejection.msPart.empty() ? "it gives no count of contours"
+                                        : part + " is not a count of contours";
+    case Rejection::eSecondCount:
+        return "its block's count of exported contours is on line " + other + ", and a block has one";
+    case Rejection::eCountDiffers:
+        return "it counts " + contoursText(rejection.mnCount) + ", but the block names " +
+               std::to_string(rejection.mnOther) + ": the job took the contours the block names";
     case Rejection::eValueForm:
         return "it is not a value name, a blank and a number";
-    case Rejection::eValueNumber: {
-        // A nan, an infinity or a number past the range reads as a number, but no finite one.
-        const std::string number = text.substr(text.find(' ') + 1);
-        char* end = nullptr;
-        std::strtod(number.c_str(), &end);
-        return zxEscaped(number) + (*end == '\0' ? " is not a finite number" : " is not a number");
-    }
+    case Rejection::eValueNumber:
+        return part + " is not a decimal number";
+    case Rejection::eValueNotFinite:
+        return part + " is not a finite number";
+    case Rejection::eValueRange:
+        return part + " is past the range of a number";
     }
     return "the reader did not take it";
 }
@@ -245,12 +269,16 @@ std::string takenOfDuplicate(vqIUnknown* job, const std::string& key, const std:
     const vqCCfgEntryLog::Use use = log.use(key);
     if (kept == lines.size()) return "the job took none: all are kept for the next write";
     if (kept == 0 && use.mnGathered == lines.size()) {
-        std::string skipped;
+        std::vector<std::size_t> skipped;
         for (const vqCCfgEntryLog::Rejection& rejection : log.rejections())
-            if (rejection.msKey == key && !rejection.refuses())
-                skipped +=
-                    (skipped.empty() ? ", and skipped line " : ", ") + std::to_string(rejection.mnLine);
-        return "the job gathered every one, in file order" + skipped;
+            if (rejection.msKey == key && !rejection.refuses()) skipped.push_back(rejection.mnLine);
+        if (skipped.size() == lines.size()) return "the job gathered every one and skipped them all";
+        std::string list;
+        for (std::size_t line : skipped)
+            list +=
+                (list.empty() ? skipped.size() == 1 ? ", and skipped line " : ", and skipped lines " : ", ") +
+                std::to_string(line);
+        return "the job gathered every one, in file order" + list;
     }
     if (kept == 0 && use.mnRead == lines.size()) {
         // With failures past what the log keeps, which entry stands cannot be told.
@@ -272,7 +300,7 @@ std::string takenOfDuplicate(vqIUnknown* job, const std::string& key, const std:
     }
     if (kept == 0) return "the job took all of them";
     return "the job took " + std::to_string(lines.size() - kept) + " of them, " + std::to_string(kept) +
-           " are kept for the next write";
+           (kept == 1 ? " is" : " are") + " kept for the next write";
 }
 
 // Every key the file holds more than once, with its lines (the header is line 1) and, after a read

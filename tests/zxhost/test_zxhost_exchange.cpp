@@ -1,7 +1,9 @@
 // A mode-5 file of Curv's contours or Rmat's boundary, exported by zxhost and edited as a user would,
 // read back through zxhost: an entry of the exchange the set cannot take is named with its line as
-// skipped, the rest is taken, and the read answers 1; a value that is not a finite number refuses the
-// read with that entry as the reason, and the job's contours stay as they were.
+// skipped, the rest is taken, and the read answers 1; so is a head that does not read, with its whole
+// block, a count that differs from the block's entries and a value given again. A value that is not a
+// finite decimal number refuses the read with that entry as the reason, and the job's contours stay as
+// they were.
 // Linux only: the suite spawns zxhost with fork and exec, POSIX only.
 #if !defined(_WIN32)
 #include "zxhostRun.h"
@@ -25,11 +27,13 @@ struct Side {
     const char* parameter; // the job's contour set
     const char* first;     // the set's first contour
     const char* tool;
+    const char* headKey;  // the block's head
+    const char* headName; // what the head's text gives before its count
 };
 
 const Side kSides[] = {
-    {"Curv", "curv-contours.json", "*VQX", "Contour", "Pocket", "T6"},
-    {"Rmat", "rmat-boundaries.json", "*BOUNDARY", "Boundary", "Outer", "T8"},
+    {"Curv", "curv-contours.json", "*VQX", "Contour", "Pocket", "T6", "*VQX", "Contour "},
+    {"Rmat", "rmat-boundaries.json", "*BOUNDARY", "Boundary", "Outer", "T8", "*BOUNDARY_COUNT", ""},
 };
 
 // The edit of the exported file: the first contour's name replaced by the text, or an entry
@@ -49,7 +53,8 @@ const BadEntry kBadEntries[] = {
     {"UnknownValueName", false, "Depth 2", false,
      "a contour's entry keeps no value named Depth, only Offset, TrimStart and TrimEnd"},
     {"NotANumber", false, "Offset nan", true, "nan is not a finite number"},
-    {"PastTheRange", false, "TrimStart 1e400", true, "1e400 is not a finite number"},
+    {"PastTheRange", false, "TrimStart 1e400", true, "1e400 is past the range of a number"},
+    {"NoDecimalNumber", false, "Offset 0x10", true, "0x10 is not a decimal number"},
     {"AnInfinity", false, "TrimEnd -inf", true, "-inf is not a finite number"},
     {"EmptyValue", false, "", true, "it is not a value name, a blank and a number"},
 };
@@ -123,6 +128,156 @@ TEST_P(ZxhostExchange, AnEntryNotTakenIsNamedWithItsLine) {
 INSTANTIATE_TEST_SUITE_P(ContoursAndBoundary, ZxhostExchange,
                          testing::Combine(testing::ValuesIn(kSides), testing::ValuesIn(kBadEntries)),
                          [](const testing::TestParamInfo<std::tuple<Side, BadEntry>>& info) {
+                             return std::string(std::get<0>(info.param).type) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+// The exported file's lines, and the place of the line of the key and text.
+struct Exported {
+    std::vector<std::string> lines;
+    std::size_t at(const std::string& key, const std::string& text) const {
+        std::size_t i = 0;
+        while (i < lines.size() && lines[i] != key + "\t" + text)
+            ++i;
+        return i;
+    }
+};
+
+// A change to the block's head, its counts or its values, and the entries the read names for it.
+struct BlockEdit {
+    const char* name;
+    bool curvOnly;
+    // Edits the file (its head at the line index given), then answers the entries the read must name:
+    // each as "KEY \"TEXT\" on line N: WHY", the parameter put in by the test.
+    std::vector<std::string> (*edit)(const Side&, Exported&, std::size_t head);
+};
+
+std::string named(const std::string& key, const std::string& text, std::size_t index,
+                  const std::string& why) {
+    return key + " \"" + text + "\" on line " + std::to_string(index + 2) + " (PARAMETER): " + why;
+}
+
+// Every exchange entry of the block from the index on, named with why.
+std::vector<std::string> exchangeFrom(const Side& side, const Exported& file, std::size_t index,
+                                      const std::string& why) {
+    std::vector<std::string> entries;
+    const std::string prefix = side.prefix + std::string("_");
+    for (std::size_t i = index; i < file.lines.size() && file.lines[i].compare(0, prefix.size(), prefix) == 0;
+         ++i) {
+        const std::size_t tab = file.lines[i].find('\t');
+        entries.push_back(named(file.lines[i].substr(0, tab), file.lines[i].substr(tab + 1), i, why));
+    }
+    return entries;
+}
+
+// A head that does not read: the head and every exchange entry after it are named.
+std::vector<std::string> headNotRead(const Side& side, Exported& file, std::size_t head,
+                                     const std::string& text, const std::string& why) {
+    file.lines[head] = side.headKey + std::string("\t") + text;
+    std::vector<std::string> entries = {named(side.headKey, text, head, why)};
+    const std::vector<std::string> after =
+        exchangeFrom(side, file, head + 1,
+                     "the head of its block, on line " + std::to_string(head + 2) + ", does not read");
+    entries.insert(entries.end(), after.begin(), after.end());
+    return entries;
+}
+
+const BlockEdit kBlockEdits[] = {
+    {"ACountThatIsNoCount", false,
+     [](const Side& side, Exported& file, std::size_t head) {
+         return headNotRead(side, file, head, side.headName + std::string("abc"),
+                            "abc is not a count of contours");
+     }},
+    {"ANegativeCount", false,
+     [](const Side& side, Exported& file, std::size_t head) {
+         return headNotRead(side, file, head, side.headName + std::string("-1"),
+                            "-1 is not a count of contours");
+     }},
+    {"ASetTheJobHasNot", true,
+     [](const Side& side, Exported& file, std::size_t head) {
+         return headNotRead(side, file, head, "Something 2", "the job has no contour set named Something");
+     }},
+    {"NoHead", false,
+     [](const Side& side, Exported& file, std::size_t head) {
+         file.lines.erase(file.lines.begin() + static_cast<long>(head));
+         return exchangeFrom(side, file, head,
+                             "no " + std::string(side.headKey) +
+                                 " entry, the head of its block, comes before it");
+     }},
+    // The entries are taken as they stand; each count that differs from them is named.
+    {"CountsThatDiffer", false,
+     [](const Side& side, Exported& file, std::size_t head) {
+         file.lines[head] = side.headKey + std::string("\t") + side.headName + "5";
+         file.lines[head + 1] = side.prefix + std::string("_EXPORT\t5");
+         const std::string why = "it counts 5 contours, but the block names 2: the job took the contours the "
+                                 "block names";
+         return std::vector<std::string>{named(side.headKey, side.headName + std::string("5"), head, why),
+                                         named(side.prefix + std::string("_EXPORT"), "5", head + 1, why)};
+     }},
+    {"AValueGivenTwice", false,
+     [](const Side& side, Exported& file, std::size_t head) {
+         const std::string key = side.prefix + std::string("_VAL");
+         file.lines.insert(file.lines.begin() + static_cast<long>(head + 3),
+                           {key + "\tOffset 1", key + "\tOffset 2"});
+         return std::vector<std::string>{named(key, "Offset 1", head + 3,
+                                               "the contour's Offset is given again on line " +
+                                                   std::to_string(head + 6) + ", which is taken")};
+     }},
+};
+
+void PrintTo(const BlockEdit& edit, std::ostream* os) {
+    *os << edit.name;
+}
+
+class ZxhostExchangeBlock : public testing::TestWithParam<std::tuple<Side, BlockEdit>> {};
+
+// What the read did not take of the block is named with its line and not kept for the next write, and
+// the read answers 1.
+TEST_P(ZxhostExchangeBlock, WhatTheReadDidNotTakeIsNamed) {
+    const auto& [side, edit] = GetParam();
+    if (edit.curvOnly && std::string(side.type) != "Curv") GTEST_SKIP() << "a head only a contour set has";
+    const zxScratchDir dir;
+    const std::vector<std::string> job = {"new", side.type, "--doc", kDoc + side.doc};
+    std::vector<std::string> write = job;
+    write.insert(write.end(), {"--write", ".", "--mode", "5"});
+    const HostRun written = runHost(dir.path(), write);
+    ASSERT_EQ(written.mnExit, 0) << written.msErr;
+    Exported file{linesOf(fileText(dir.path() + "/zx" + side.type + ".cfg"))};
+    // Indexes into the file without its header: index + 2 is the line number.
+    file.lines.erase(file.lines.begin());
+    const std::size_t head = file.at(side.headKey, side.headName + std::string("2"));
+    ASSERT_LT(head, file.lines.size());
+    ASSERT_EQ(file.at(side.prefix + std::string("_OBJ"), side.first), head + 2);
+    const std::vector<std::string> entries = edit.edit(side, file, head);
+    std::string edited = "#zxcfg 1\n";
+    for (const std::string& line : file.lines)
+        edited += line + "\n";
+    writeFile(dir.path() + "/t.cfg", edited);
+
+    std::vector<std::string> read = job;
+    read.insert(read.end(), {"--read", "t.cfg", "--mode", "5"});
+    const HostRun run = runHost(dir.path(), read);
+    EXPECT_EQ(run.mnExit, 1) << run.msOut << run.msErr;
+    std::vector<std::string> wanted = {"read t.cfg in mode 5: taken in part\n", "0 parameters changed\n"};
+    // A head that names no set of the job names no parameter either.
+    const bool unnamed = std::string(edit.name) == "ASetTheJobHasNot" ||
+                         (std::string(edit.name) == "NoHead" && std::string(side.type) == "Curv");
+    for (std::string entry : entries) {
+        const std::size_t at = entry.find(" (PARAMETER)");
+        entry.replace(at, 12, unnamed ? std::string() : " (" + std::string(side.parameter) + ")");
+        wanted.push_back("  skipped " + entry + "\n");
+    }
+    wanted.push_back("zxhost: " + std::to_string(entries.size()) + " entr" +
+                     (entries.size() == 1 ? "y" : "ies") + " of t.cfg skipped (see above)\n");
+    const std::string all = run.msOut + run.msErr;
+    for (const std::string& part : wanted)
+        EXPECT_NE(all.find(part), std::string::npos) << "lacks: " << part << "\n" << run.msOut << run.msErr;
+    EXPECT_EQ(run.msOut.find("kept for the next write"), std::string::npos) << run.msOut;
+}
+
+INSTANTIATE_TEST_SUITE_P(ContoursAndBoundary, ZxhostExchangeBlock,
+                         testing::Combine(testing::ValuesIn(kSides), testing::ValuesIn(kBlockEdits)),
+                         [](const testing::TestParamInfo<std::tuple<Side, BlockEdit>>& info) {
                              return std::string(std::get<0>(info.param).type) + "_" +
                                     std::get<1>(info.param).name;
                          });

@@ -432,10 +432,13 @@ const RoadCase kRoads[] = {
     // consumes otherwise (worked out afresh at every write) nothing more is claimed.
     {"ARepeatedKeyAReaderGathersIsReportedSo",
      {},
-     withFile("b.cfg", kCfgHead + "*BOUNDARY_EXPORT\t2\n*BOUNDARY_OBJ\tOuter\n*BOUNDARY_OBJ\tIsland\n#end\n"),
+     withFile(
+         "b.cfg",
+         kCfgHead +
+             "*BOUNDARY_COUNT\t2\n*BOUNDARY_EXPORT\t2\n*BOUNDARY_OBJ\tOuter\n*BOUNDARY_OBJ\tIsland\n#end\n"),
      {"new", "Rmat", "--doc", kDoc + "rmat-boundaries.json", "--read", "b.cfg", "--mode", "5"},
      0,
-     {"  duplicate key *BOUNDARY_OBJ on lines 3, 4: the job gathered every one, in file order\n"},
+     {"  duplicate key *BOUNDARY_OBJ on lines 4, 5: the job gathered every one, in file order\n"},
      {},
      {"line 4 stands"},
      kNone,
