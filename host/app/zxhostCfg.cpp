@@ -139,24 +139,76 @@ std::size_t printSkipped(vqIUnknown* job, const vqCPrPropertySet& set, std::FILE
     return set.skippedInput().size();
 }
 
-// The line that tells of the "*REFJOB" entry of a mode-5 read that named a job of the document the job
-// did not take as its reference job, as a skipped entry with why: the job refuses a reference job that
-// is the job itself or whose chain of reference jobs comes back to it, and keeps its old link. Empty
-// when the read linked the job it names, or the entry named none.
-std::string refusedReference(const vqCPrPropertySet& set, const zxJobImporter& importer) {
-    if (importer.resolved().empty()) return std::string();
-    const std::string& text = importer.resolved().back();
+constexpr const char kRefJobKey[] = "*REFJOB";
+
+// The "*REFJOB" entries a mode-5 read took, as their places in the file's records, in file order:
+// the job reads one entry after another until one gives a text, so they are the first ones of the
+// file, as many as the log counts read.
+std::vector<std::size_t> referenceEntriesRead(const std::vector<zxCfgRecord>& records,
+                                              const vqCCfgEntryLog& log) {
+    std::vector<std::size_t> read;
+    const std::size_t count = log.use(kRefJobKey).mnRead;
+    for (std::size_t i = 0; i < records.size() && read.size() < count; ++i)
+        if (records[i].msKey == kRefJobKey) read.push_back(i);
+    return read;
+}
+
+// Why the job did not link the job its "*REFJOB" text names, as a skipped entry says it; empty when it
+// linked it (or had it as its reference job already). A text that resolves to no job leaves the link
+// as it was, and so does a job that refuses the one it names: itself, or one whose chain of reference
+// jobs comes back to it.
+std::string whyNotLinked(const vqCPrPropertySet& set, const zxJobImporter& importer,
+                         const std::string& text) {
+    long id = 0;
+    switch (importer.named(text.c_str(), id)) {
+    case zxJobImporter::eNoList:
+        return "the host gave the read no job list to find a job in";
+    case zxJobImporter::eNoId:
+        return "the text does not begin with a job id followed by a |";
+    case zxJobImporter::eNoSuchJob:
+        return "the document has no job with the id " + std::to_string(id);
+    case zxJobImporter::eJob:
+        break;
+    }
     vqIZxCycleJobDef1* named = importer.jobOf(text.c_str());
     const vqCPrPropertySet* target = named ? named->getPropertySet() : nullptr;
-    const vqCPrPropertySet* linked = linkTarget(set);
-    if (!target || linked == target) return std::string();
-    std::string why = "the job refused it as its reference job";
-    if (target == &set)
-        why = "a job cannot be its own reference job";
-    else if (chainReaches(*target, set))
-        why = "the chain of reference jobs from " + zxLinkTargetName(target) + " leads back to the job";
-    return "  skipped *REFJOB " + zxEscaped(text) + " (Refjob): " + why + "; Refjob stays " +
-           (set.find("Refjob") ? zxLinkTargetName(linked) : std::string("unset")) + "\n";
+    if (target && linkTarget(set) == target) return std::string();
+    if (target == &set) return "a job cannot be its own reference job";
+    if (target && chainReaches(*target, set))
+        return "the chain of reference jobs from " + zxLinkTargetName(target) + " leads back to the job";
+    return "the job refused it as its reference job";
+}
+
+// The lines that tell of the "*REFJOB" entries of a mode-5 read the job did not take as its link, as
+// skipped entries with their text, line and why, each with the link that stays: the entry whose text
+// names no job of the document, or a job the job refuses; or, when every entry the job read was empty,
+// each of them, since none named a job. An empty entry before one with a text is passed over by the
+// reading rule and not told of. None when the read linked the job the entry names, or the file holds
+// no such entry for the job.
+std::vector<std::string> refusedReference(const vqCPrPropertySet& set, const zxJobImporter& importer,
+                                          const std::vector<zxCfgRecord>& records,
+                                          const vqCCfgEntryLog& log) {
+    const std::vector<std::size_t> read = referenceEntriesRead(records, log);
+    const std::string stays =
+        "; Refjob stays " + (set.find("Refjob") ? zxLinkTargetName(linkTarget(set)) : std::string("unset"));
+    const auto skipped = [&](const std::string& text, std::size_t at, const std::string& why) {
+        const std::string line = at < records.size() ? " on line " + std::to_string(at + 2) : std::string();
+        return "  skipped *REFJOB \"" + zxEscaped(text) + "\"" + line + " (Refjob): " + why + stays + "\n";
+    };
+    std::vector<std::string> lines;
+    if (importer.resolved().empty()) {
+        for (std::size_t at : read)
+            lines.push_back(skipped(records[at].msValue, at, "the entry names no job"));
+        return lines;
+    }
+    const std::string& text = importer.resolved().back();
+    const std::string why = whyNotLinked(set, importer, text);
+    if (why.empty()) return lines;
+    // The entry the job resolved is the last one it read.
+    const std::size_t at =
+        !read.empty() && records[read.back()].msValue == text ? read.back() : records.size();
+    lines.push_back(skipped(text, at, why));
+    return lines;
 }
 
 // For a refused read: the mapped entries whose text does not convert into their parameter's type,
@@ -499,11 +551,12 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
     const vqCCfgEntryLog log;
     const int status = io->cfgRead(in->unknown(), mode, mode == kExportMode ? importer->arg() : 0);
     const std::vector<std::string> assertions = zxReportAssertions(err);
-    const std::string refusedLink =
-        status == 0 && mode == kExportMode ? refusedReference(*set, *importer) : std::string();
+    const std::vector<std::string> refusedLink = status == 0 && mode == kExportMode
+                                                     ? refusedReference(*set, *importer, records, log)
+                                                     : std::vector<std::string>();
     const std::vector<std::string> notTaken = rejectedEntries(log, false);
     const std::size_t skipped =
-        status == 0 ? set->skippedInput().size() + (refusedLink.empty() ? 0 : 1) + log.rejectionCount() : 0;
+        status == 0 ? set->skippedInput().size() + refusedLink.size() + log.rejectionCount() : 0;
     std::fprintf(out, "read %s%s: %s\n", file.c_str(), modeText(mode).c_str(),
                  status != 0    ? "refused"
                  : skipped != 0 ? "taken in part"
@@ -534,7 +587,8 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
     printSkipped(job, *set, out);
     for (const std::string& entry : notTaken)
         std::fprintf(out, "  %s\n", entry.c_str());
-    std::fputs(refusedLink.c_str(), out);
+    for (const std::string& line : refusedLink)
+        std::fputs(line.c_str(), out);
     printPassThrough(job, out);
     if (skipped != 0) {
         std::fprintf(err, "zxhost: %zu entr%s of %s skipped (see above)\n", skipped,

@@ -3,7 +3,7 @@
 // skipped, the rest is taken, and the read answers 1; so is a head that does not read, with its whole
 // block, a count that differs from the block's entries and a value given again. A value that is not a
 // finite decimal number refuses the read with that entry as the reason, and the job's contours stay as
-// they were.
+// they were. A "*REFJOB" entry of a Zres or Rwrk job that the job does not link is named the same way.
 // Linux only: the suite spawns zxhost with fork and exec, POSIX only.
 #if !defined(_WIN32)
 #include "zxhostRun.h"
@@ -280,6 +280,74 @@ INSTANTIATE_TEST_SUITE_P(ContoursAndBoundary, ZxhostExchangeBlock,
                          [](const testing::TestParamInfo<std::tuple<Side, BlockEdit>>& info) {
                              return std::string(std::get<0>(info.param).type) + "_" +
                                     std::get<1>(info.param).name;
+                         });
+
+// The "*REFJOB" entries of a mode-5 file for a job that follows a reference job (Rupp job 1; the job
+// itself is job 2): the link the file names is taken, and an entry the job does not take as its link is
+// named with its text, its line and why, the old link staying.
+struct ReferenceEntry {
+    const char* name;
+    const char* entries; // the file's entries
+    int exit;
+    const char* skipped; // what the read says of the entries; empty: nothing
+};
+
+const ReferenceEntry kReferenceEntries[] = {
+    {"AJobOfTheDocument", "*REFJOB\t1|\n", 0, ""},
+    {"NoJobOfThatId", "*REFJOB\t99|\n", 1,
+     "  skipped *REFJOB \"99|\" on line 2 (Refjob): the document has no job with the id 99; Refjob stays "
+     "Rupp "
+     "job 1\n"},
+    {"NoJobId", "*REFJOB\tabc|\n", 1,
+     "  skipped *REFJOB \"abc|\" on line 2 (Refjob): the text does not begin with a job id followed by a |; "
+     "Refjob stays Rupp job 1\n"},
+    {"TheJobItself", "*REFJOB\t2|\n", 1,
+     "  skipped *REFJOB \"2|\" on line 2 (Refjob): a job cannot be its own reference job; Refjob stays Rupp "
+     "job "
+     "1\n"},
+    // An empty entry names no job; the reader passes it over for one that follows with a text.
+    {"AnEmptyEntry", "*REFJOB\t\n", 1,
+     "  skipped *REFJOB \"\" on line 2 (Refjob): the entry names no job; Refjob stays Rupp job 1\n"},
+    {"AnEmptyEntryBeforeAJob", "*REFJOB\t\n*REFJOB\t1|\n", 0, ""},
+    {"AnEmptyEntryBeforeNoJob", "*X\t1\n*REFJOB\t\n*REFJOB\t99|\n", 1,
+     "  skipped *REFJOB \"99|\" on line 4 (Refjob): the document has no job with the id 99; Refjob stays "
+     "Rupp "
+     "job 1\n"},
+};
+
+void PrintTo(const ReferenceEntry& entry, std::ostream* os) {
+    *os << entry.name;
+}
+
+class ZxhostReferenceEntry : public testing::TestWithParam<std::tuple<const char*, ReferenceEntry>> {};
+
+TEST_P(ZxhostReferenceEntry, AnEntryTheJobDoesNotLinkIsNamed) {
+    const auto& [type, entry] = GetParam();
+    const zxScratchDir dir;
+    writeFile(dir.path() + "/r.cfg", std::string("#zxcfg 1\n") + entry.entries + "#end\n");
+    const HostRun run = runHost(
+        dir.path(), {"new", type, "--refjob", "Rupp", "--answer", "yes", "--mode", "5", "--read", "r.cfg"});
+    EXPECT_EQ(run.mnExit, entry.exit) << run.msOut << run.msErr;
+    const std::string said =
+        std::string("read r.cfg in mode 5: ") + (entry.exit == 0 ? "accepted\n" : "taken in part\n");
+    EXPECT_NE(run.msOut.find(said), std::string::npos) << run.msOut;
+    if (entry.exit == 0) {
+        EXPECT_EQ(run.msOut.find("skipped"), std::string::npos) << run.msOut;
+        EXPECT_EQ(run.msErr, "");
+    } else {
+        EXPECT_NE(run.msOut.find(entry.skipped), std::string::npos) << run.msOut;
+        EXPECT_NE(run.msErr.find("zxhost: 1 entry of r.cfg skipped (see above)\n"), std::string::npos)
+            << run.msErr;
+    }
+    EXPECT_NE(run.msOut.find("Refjob                      reference Rupp job 1 "), std::string::npos)
+        << run.msOut;
+}
+
+INSTANTIATE_TEST_SUITE_P(ZresAndRwrk, ZxhostReferenceEntry,
+                         testing::Combine(testing::Values("Zres", "Rwrk"),
+                                          testing::ValuesIn(kReferenceEntries)),
+                         [](const testing::TestParamInfo<std::tuple<const char*, ReferenceEntry>>& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
 
 } // namespace

@@ -317,7 +317,8 @@ const RoadCase kRoads[] = {
       "self.zxdb"},
      1,
      {"read self5.cfg in mode 5: taken in part\n",
-      "  skipped *REFJOB 2| (Refjob): a job cannot be its own reference job; Refjob stays Rupp job 1\n",
+      "  skipped *REFJOB \"2|\" on line 2 (Refjob): a job cannot be its own reference job; Refjob stays "
+      "Rupp job 1\n",
       "Refjob                      reference Rupp job 1 "},
      {"zxhost: 1 entry of self5.cfg skipped (see above)\n",
       "zxhost: not run, since the read did not go through: --save self.zxdb\n"},
@@ -329,7 +330,8 @@ const RoadCase kRoads[] = {
      withFile("self5.cfg", kCfgHead + "*REFJOB\t2|\n#end\n"),
      {"new", "Rwrk", "--refjob", "Rupp", "--answer", "yes", "--mode", "5", "--read", "self5.cfg"},
      1,
-     {"  skipped *REFJOB 2| (Refjob): a job cannot be its own reference job; Refjob stays Rupp job 1\n"},
+     {"  skipped *REFJOB \"2|\" on line 2 (Refjob): a job cannot be its own reference job; Refjob stays "
+      "Rupp job 1\n"},
      {"zxhost: 1 entry of self5.cfg skipped (see above)\n"},
      kNone,
      kNone,
