@@ -18,7 +18,6 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <optional>
 #include <string_view>
 
 namespace {
@@ -219,97 +218,104 @@ int vqCfgImportContours(const vqCCfgExchange& exchange, const vqCCfgExchangeKeys
         head < entries.size() && readHead(keys, own, entries[head].value(), property, count, headWhy);
     const std::size_t headLine = head < entries.size() ? vqCCfgEntryLog::lineOf(entries[head]) : 0;
 
-    // What became of each entry, noted in file order once all are looked at: a value that is given
-    // again is known as left out only at the entry that gives it again.
-    std::vector<std::optional<Rejection>> fates(entries.size());
-    const auto reject = [&](std::size_t i, Rejection::eWhy why, const std::string& part = std::string(),
-                            std::size_t other = 0, std::size_t counted = 0) {
-        Rejection& fate = fates[i].emplace();
-        fate.msParameter = property;
-        fate.meWhy = why;
-        fate.msPart = part;
-        fate.mnOther = other;
-        fate.mnCount = counted;
+    const auto reject = [&property](const vqCCfgEntry& entry, Rejection::eWhy why,
+                                    const std::string& part = std::string(), std::size_t other = 0,
+                                    std::size_t counted = 0) {
+        Rejection rejection;
+        rejection.msParameter = property;
+        rejection.meWhy = why;
+        rejection.msPart = part;
+        rejection.mnOther = other;
+        rejection.mnCount = counted;
+        vqCCfgEntryLog::noteRejected(entry, std::move(rejection));
     };
-    std::vector<std::size_t> block;
+    const auto inBlock = [&](std::size_t i) { return reads && i > head && !keys.isHead(entries[i]); };
+
+    // What the block holds, for its counts and for whether it carries an exchange at all: a block
+    // without an export count or an object entry carries none, and the set stays as it was.
     std::size_t objects = 0;
+    bool exported = false;
+    // The value entries a later one of the same contour gives again, with that one's line: the later
+    // one stands, as a later entry of a key read in turn does.
+    std::map<std::size_t, std::size_t> givenAgain;
+    std::map<std::string, std::size_t> givenBy; // the current contour's values so far, by name
+    bool named = false;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i < head)
-            reject(i, Rejection::eNoHead, keys.msHead);
-        else if (i == head && !reads)
-            reject(i, headWhy.meWhy, headWhy.msPart);
-        else if (i != head && keys.isHead(entries[i]))
-            reject(i, Rejection::eSecondHead, std::string(), headLine);
-        else if (!reads)
-            reject(i, Rejection::eHeadNotRead, std::string(), headLine);
-        else if (i != head) {
-            block.push_back(i);
-            objects += entries[i].hasKey(keys.msObject.c_str()) ? 1 : 0;
+        if (!inBlock(i)) continue;
+        const vqCCfgEntry& entry = entries[i];
+        std::string valueName;
+        double value = 0;
+        Rejection why;
+        if (entry.hasKey(keys.msObject.c_str())) {
+            ++objects;
+            named = true;
+            givenBy.clear();
+        } else if (entry.hasKey(keys.msValue.c_str()) && named &&
+                   readValue(entry.value(), valueName, value, why) && isValueName(valueName)) {
+            const auto [given, added] = givenBy.emplace(valueName, i);
+            if (!added) givenAgain[given->second] = vqCCfgEntryLog::lineOf(entry);
+            given->second = i;
         }
+        exported = exported || entry.hasKey(keys.msExport.c_str()) || entry.hasKey(keys.msObject.c_str());
     }
 
-    // A block without an export count or an object entry carries no exchange: the set stays.
-    bool exported = false;
-    for (std::size_t i : block)
-        exported =
-            exported || entries[i].hasKey(keys.msExport.c_str()) || entries[i].hasKey(keys.msObject.c_str());
-    if (reads && exported && count != objects)
-        reject(head, Rejection::eCountDiffers, std::string(), objects, count);
-
     vqCContourSet contours;
-    bool named = false; // whether an object entry came before
+    named = false;      // whether an object entry came before
     bool taken = false; // whether the last object entry's contour was taken
     std::size_t exportLine = 0;
-    // The entry that gave each value of the last contour taken, by the value's name: a later one for
-    // the same value stands, as a later entry of a key read in turn does.
-    std::map<std::string, std::size_t> givenBy;
     // A value that cannot be read refuses the read, after every entry was looked at, so that the log
-    // names all of them; an entry the set cannot take is left out, and the rest is taken.
+    // names all of them; an entry the set cannot take is left out, and the rest is taken. Each is
+    // noted in file order.
     bool malformed = false;
-    for (std::size_t i : block) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         const vqCCfgEntry& entry = entries[i];
-        if (entry.hasKey(keys.msExport.c_str())) {
+        if (i < head) {
+            reject(entry, Rejection::eNoHead, keys.msHead);
+        } else if (i == head) {
+            if (!reads)
+                reject(entry, headWhy.meWhy, headWhy.msPart);
+            else if (exported && count != objects)
+                reject(entry, Rejection::eCountDiffers, std::string(), objects, count);
+        } else if (keys.isHead(entry)) {
+            reject(entry, Rejection::eSecondHead, std::string(), headLine);
+        } else if (!reads) {
+            reject(entry, Rejection::eHeadNotRead, std::string(), headLine);
+        } else if (entry.hasKey(keys.msExport.c_str())) {
             std::size_t exportedCount = 0;
             if (exportLine != 0)
-                reject(i, Rejection::eSecondCount, std::string(), exportLine);
+                reject(entry, Rejection::eSecondCount, std::string(), exportLine);
             else if (!readCount(entry.value(), exportedCount))
-                reject(i, Rejection::eNotACount, entry.value());
+                reject(entry, Rejection::eNotACount, entry.value());
             else if (exportedCount != objects)
-                reject(i, Rejection::eCountDiffers, std::string(), objects, exportedCount);
+                reject(entry, Rejection::eCountDiffers, std::string(), objects, exportedCount);
             if (exportLine == 0) exportLine = vqCCfgEntryLog::lineOf(entry);
         } else if (entry.hasKey(keys.msObject.c_str())) {
             named = true;
-            givenBy.clear();
             vqIfPtrBase object;
             Rejection::eWhy why = Rejection::eNoObject;
             taken = importContour(*importer.typed(), entry, object, why) && contours.add(object.get());
-            if (!taken) reject(i, why);
+            if (!taken) reject(entry, why);
         } else if (entry.hasKey(keys.msValue.c_str())) {
             std::string valueName;
             double value = 0;
             Rejection why;
             const bool read = readValue(entry.value(), valueName, value, why);
             malformed = malformed || !read;
-            if (!read) {
-                reject(i, why.meWhy, why.msPart);
-            } else if (!named) {
-                reject(i, Rejection::eNoContour);
-            } else if (!taken) {
-                reject(i, Rejection::eContourSkipped);
-            } else if (!isValueName(valueName)) {
-                reject(i, Rejection::eUnknownValue, valueName);
-            } else {
-                const auto [given, added] = givenBy.emplace(valueName, i);
-                if (!added) {
-                    reject(given->second, Rejection::eValueAgain, valueName, vqCCfgEntryLog::lineOf(entry));
-                    given->second = i;
-                }
+            const auto again = givenAgain.find(i);
+            if (!read)
+                reject(entry, why.meWhy, why.msPart);
+            else if (!named)
+                reject(entry, Rejection::eNoContour);
+            else if (!taken)
+                reject(entry, Rejection::eContourSkipped);
+            else if (!isValueName(valueName))
+                reject(entry, Rejection::eUnknownValue, valueName);
+            else if (again != givenAgain.end())
+                reject(entry, Rejection::eValueAgain, valueName, again->second);
+            else
                 contours.data(contours.count() - 1)->setValue(valueName.c_str(), value);
-            }
         }
     }
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (fates[i]) vqCCfgEntryLog::noteRejected(entries[i], std::move(*fates[i]));
     if (malformed) return nQarn::ifError;
     if (!reads || !exported) return nQarn::ifOk;
     return set.setPropValueAs(property.c_str(), contours) ? nQarn::ifOk : nQarn::ifError;
