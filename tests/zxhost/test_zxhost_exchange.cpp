@@ -235,7 +235,6 @@ class ZxhostExchangeBlock : public testing::TestWithParam<std::tuple<Side, Block
 // the read answers 1.
 TEST_P(ZxhostExchangeBlock, WhatTheReadDidNotTakeIsNamed) {
     const auto& [side, edit] = GetParam();
-    if (edit.curvOnly && std::string(side.type) != "Curv") GTEST_SKIP() << "a head only a contour set has";
     const zxScratchDir dir;
     const std::vector<std::string> job = {"new", side.type, "--doc", kDoc + side.doc};
     std::vector<std::string> write = job;
@@ -275,8 +274,16 @@ TEST_P(ZxhostExchangeBlock, WhatTheReadDidNotTakeIsNamed) {
     EXPECT_EQ(run.msOut.find("kept for the next write"), std::string::npos) << run.msOut;
 }
 
-INSTANTIATE_TEST_SUITE_P(ContoursAndBoundary, ZxhostExchangeBlock,
-                         testing::Combine(testing::ValuesIn(kSides), testing::ValuesIn(kBlockEdits)),
+// Every edit for each side, but an edit of a head only a contour set has for the boundary.
+std::vector<std::tuple<Side, BlockEdit>> blockEdits() {
+    std::vector<std::tuple<Side, BlockEdit>> edits;
+    for (const Side& side : kSides)
+        for (const BlockEdit& edit : kBlockEdits)
+            if (!edit.curvOnly || std::string(side.type) == "Curv") edits.emplace_back(side, edit);
+    return edits;
+}
+
+INSTANTIATE_TEST_SUITE_P(ContoursAndBoundary, ZxhostExchangeBlock, testing::ValuesIn(blockEdits()),
                          [](const testing::TestParamInfo<std::tuple<Side, BlockEdit>>& info) {
                              return std::string(std::get<0>(info.param).type) + "_" +
                                     std::get<1>(info.param).name;
