@@ -44,12 +44,20 @@ vqIUnknown* zxJobImporter::resolveReference(const char* text) {
 }
 
 vqIZxCycleJobDef1* zxJobImporter::jobOf(const char* text) const {
-    if (!text || !mJobs) return nullptr;
+    long id = 0;
+    return named(text, id) == eJob ? mJobs->findById(id) : nullptr;
+}
+
+zxJobImporter::eNamed zxJobImporter::named(const char* text, long& id) const {
+    id = 0;
+    if (!mJobs) return eNoList;
+    if (!text) return eNoId;
     char* end = nullptr;
     errno = 0;
-    const long id = std::strtol(text, &end, 10);
-    if (end == text || errno != 0 || (*end != '|' && *end != '\0')) return nullptr;
-    return mJobs->findById(id);
+    const long read = std::strtol(text, &end, 10);
+    if (end == text || errno != 0 || (*end != '|' && *end != '\0')) return eNoId;
+    id = read;
+    return mJobs->findById(id) ? eJob : eNoSuchJob;
 }
 
 nQarn::ifErrorStatus zxJobImporter::importObject(const char* name, vqIUnknown** object) {

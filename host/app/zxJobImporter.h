@@ -41,6 +41,11 @@ public:
     const std::vector<std::string>& resolved() const { return mResolved; }
     // The listed job a reference text names, not counted; null for none.
     vqIZxCycleJobDef1* jobOf(const char* text) const;
+    // What a reference text names, and so why it may resolve to nothing: a listed job; a job id (into
+    // id) that no listed job has; no job id, since the text does not begin with a decimal id followed
+    // by a "|" or its end ("abc|", ""); nothing, since the importer was given no job list.
+    enum eNamed { eJob, eNoSuchJob, eNoId, eNoList };
+    eNamed named(const char* text, long& id) const;
 
     void addGeometry(const std::string& name, vqIUnknown* object);
     void setGeometryImport(bool answers) { mbGeometry = answers; }

@@ -140,24 +140,76 @@ std::size_t printSkipped(vqIUnknown* job, const vqCPrPropertySet& set, std::FILE
     return set.skippedInput().size();
 }
 
-// The line that tells of the "*REFJOB" entry of a mode-5 read that named a job of the document the job
-// did not take as its reference job, as a skipped entry with why: the job refuses a reference job that
-// is the job itself or whose chain of reference jobs comes back to it, and keeps its old link. Empty
-// when the read linked the job it names, or the entry named none.
-std::string refusedReference(const vqCPrPropertySet& set, const zxJobImporter& importer) {
-    if (importer.resolved().empty()) return std::string();
-    const std::string& text = importer.resolved().back();
+constexpr const char kRefJobKey[] = "*REFJOB";
+
+// The "*REFJOB" entries a mode-5 read took, as their places in the file's records, in file order:
+// the job reads one entry after another until one gives a text, so they are the first ones of the
+// file, as many as the log counts read.
+std::vector<std::size_t> referenceEntriesRead(const std::vector<zxCfgRecord>& records,
+                                              const vqCCfgEntryLog& log) {
+    std::vector<std::size_t> read;
+    const std::size_t count = log.use(kRefJobKey).mnRead;
+    for (std::size_t i = 0; i < records.size() && read.size() < count; ++i)
+        if (records[i].msKey == kRefJobKey) read.push_back(i);
+    return read;
+}
+
+// Why the job did not link the job its "*REFJOB" text names, as a skipped entry says it; empty when it
+// linked it (or had it as its reference job already). A text that resolves to no job leaves the link
+// as it was, and so does a job that refuses the one it names: itself, or one whose chain of reference
+// jobs comes back to it.
+std::string whyNotLinked(const vqCPrPropertySet& set, const zxJobImporter& importer,
+                         const std::string& text) {
+    long id = 0;
+    switch (importer.named(text.c_str(), id)) {
+    case zxJobImporter::eNoList:
+        return "the host gave the read no job list to find a job in";
+    case zxJobImporter::eNoId:
+        return "the text does not begin with a job id followed by a |";
+    case zxJobImporter::eNoSuchJob:
+        return "the document has no job with the id " + std::to_string(id);
+    case zxJobImporter::eJob:
+        break;
+    }
     vqIZxCycleJobDef1* named = importer.jobOf(text.c_str());
     const vqCPrPropertySet* target = named ? named->getPropertySet() : nullptr;
-    const vqCPrPropertySet* linked = linkTarget(set);
-    if (!target || linked == target) return std::string();
-    std::string why = "the job refused it as its reference job";
-    if (target == &set)
-        why = "a job cannot be its own reference job";
-    else if (chainReaches(*target, set))
-        why = "the chain of reference jobs from " + zxLinkTargetName(target) + " leads back to the job";
-    return "  skipped *REFJOB " + zxEscaped(text) + " (Refjob): " + why + "; Refjob stays " +
-           (set.find("Refjob") ? zxLinkTargetName(linked) : std::string("unset")) + "\n";
+    if (target && linkTarget(set) == target) return std::string();
+    if (target == &set) return "a job cannot be its own reference job";
+    if (target && chainReaches(*target, set))
+        return "the chain of reference jobs from " + zxLinkTargetName(target) + " leads back to the job";
+    return "the job refused it as its reference job";
+}
+
+// The lines that tell of the "*REFJOB" entries of a mode-5 read the job did not take as its link, as
+// skipped entries with their text, line and why, each with the link that stays: the entry whose text
+// names no job of the document, or a job the job refuses; or, when every entry the job read was empty,
+// each of them, since none named a job. An empty entry before one with a text is passed over by the
+// reading rule and not told of. None when the read linked the job the entry names, or the file holds
+// no such entry for the job.
+std::vector<std::string> refusedReference(const vqCPrPropertySet& set, const zxJobImporter& importer,
+                                          const std::vector<zxCfgRecord>& records,
+                                          const vqCCfgEntryLog& log) {
+    const std::vector<std::size_t> read = referenceEntriesRead(records, log);
+    const std::string stays =
+        "; Refjob stays " + (set.find("Refjob") ? zxLinkTargetName(linkTarget(set)) : std::string("unset"));
+    const auto skipped = [&](const std::string& text, std::size_t at, const std::string& why) {
+        const std::string line = at < records.size() ? " on line " + std::to_string(at + 2) : std::string();
+        return "  skipped *REFJOB \"" + zxEscaped(text) + "\"" + line + " (Refjob): " + why + stays + "\n";
+    };
+    std::vector<std::string> lines;
+    if (importer.resolved().empty()) {
+        for (std::size_t at : read)
+            lines.push_back(skipped(records[at].msValue, at, "the entry names no job"));
+        return lines;
+    }
+    const std::string& text = importer.resolved().back();
+    const std::string why = whyNotLinked(set, importer, text);
+    if (why.empty()) return lines;
+    // The entry the job resolved is the last one it read.
+    const std::size_t at =
+        !read.empty() && records[read.back()].msValue == text ? read.back() : records.size();
+    lines.push_back(skipped(text, at, why));
+    return lines;
 }
 
 // For a refused read: the mapped entries whose text does not convert into their parameter's type,
@@ -176,10 +228,16 @@ std::string unconvertible(vqIUnknown* job, const vqCPrPropertySet& set) {
     return found;
 }
 
-// Why a block reader did not put the entry into the job, as the user is told.
+std::string contoursText(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " contour" : " contours");
+}
+
+// Why a block reader did not put the entry into the job, as the user is told: the reader's own finding,
+// worded, so that what the message says is what the reader took or refused the entry for.
 std::string rejectionWhy(const vqCCfgEntryLog::Rejection& rejection) {
     using Rejection = vqCCfgEntryLog::Rejection;
-    const std::string& text = rejection.msText;
+    const std::string part = zxEscaped(rejection.msPart);
+    const std::string other = std::to_string(rejection.mnOther);
     switch (rejection.meWhy) {
     case Rejection::eNoName:
         return "the entry names no object";
@@ -188,21 +246,39 @@ std::string rejectionWhy(const vqCCfgEntryLog::Rejection& rejection) {
     case Rejection::eNotGeometry:
         return "the object of that name is no contour, point or circle";
     case Rejection::eUnknownValue:
-        return "a contour's entry keeps no value named " + zxEscaped(text.substr(0, text.find(' '))) +
-               ", only Offset, TrimStart and TrimEnd";
+        return "a contour's entry keeps no value named " + part + ", only Offset, TrimStart and TrimEnd";
     case Rejection::eNoContour:
         return "no contour of the block comes before it";
     case Rejection::eContourSkipped:
         return "the contour it belongs to was skipped";
+    case Rejection::eValueAgain:
+        return "the contour's " + part + " is given again on line " + other + ", which is taken";
+    case Rejection::eNoHead:
+        return "no " + part + " entry, the head of its block, comes before it";
+    case Rejection::eHeadNotRead:
+        return "the head of its block, on line " + other + ", does not read";
+    case Rejection::eSecondHead:
+        return "its block's head is on line " + other + ", and a block has one";
+    case Rejection::eHeadForm:
+        return "it is not a contour set's name, a blank and a count";
+    case Rejection::eNoSuchSet:
+        return "the job has no contour set named " + part;
+    case Rejection::eNotACount:
+        return rejection.msPart.empty() ? "it gives no count of contours"
+                                        : part + " is not a count of contours";
+    case Rejection::eSecondCount:
+        return "its block's count of exported contours is on line " + other + ", and a block has one";
+    case Rejection::eCountDiffers:
+        return "it counts " + contoursText(rejection.mnCount) + ", but the block names " +
+               std::to_string(rejection.mnOther) + ": the job took the contours the block names";
     case Rejection::eValueForm:
         return "it is not a value name, a blank and a number";
-    case Rejection::eValueNumber: {
-        // A nan, an infinity or a number past the range reads as a number, but no finite one.
-        const std::string number = text.substr(text.find(' ') + 1);
-        char* end = nullptr;
-        std::strtod(number.c_str(), &end);
-        return zxEscaped(number) + (*end == '\0' ? " is not a finite number" : " is not a number");
-    }
+    case Rejection::eValueNumber:
+        return part + " is not a decimal number";
+    case Rejection::eValueNotFinite:
+        return part + " is not a finite number";
+    case Rejection::eValueRange:
+        return part + " is past the range of a number";
     }
     return "the reader did not take it";
 }
@@ -246,12 +322,16 @@ std::string takenOfDuplicate(vqIUnknown* job, const std::string& key, const std:
     const vqCCfgEntryLog::Use use = log.use(key);
     if (kept == lines.size()) return "the job took none: all are kept for the next write";
     if (kept == 0 && use.mnGathered == lines.size()) {
-        std::string skipped;
+        std::vector<std::size_t> skipped;
         for (const vqCCfgEntryLog::Rejection& rejection : log.rejections())
-            if (rejection.msKey == key && !rejection.refuses())
-                skipped +=
-                    (skipped.empty() ? ", and skipped line " : ", ") + std::to_string(rejection.mnLine);
-        return "the job gathered every one, in file order" + skipped;
+            if (rejection.msKey == key && !rejection.refuses()) skipped.push_back(rejection.mnLine);
+        if (skipped.size() == lines.size()) return "the job gathered every one and skipped them all";
+        std::string list;
+        for (std::size_t line : skipped)
+            list +=
+                (list.empty() ? skipped.size() == 1 ? ", and skipped line " : ", and skipped lines " : ", ") +
+                std::to_string(line);
+        return "the job gathered every one, in file order" + list;
     }
     if (kept == 0 && use.mnRead == lines.size()) {
         // With failures past what the log keeps, which entry stands cannot be told.
@@ -273,7 +353,7 @@ std::string takenOfDuplicate(vqIUnknown* job, const std::string& key, const std:
     }
     if (kept == 0) return "the job took all of them";
     return "the job took " + std::to_string(lines.size() - kept) + " of them, " + std::to_string(kept) +
-           " are kept for the next write";
+           (kept == 1 ? " is" : " are") + " kept for the next write";
 }
 
 // Every key the file holds more than once, with its lines (the header is line 1) and, after a read
@@ -479,11 +559,12 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
     const vqCCfgEntryLog log;
     const int status = io->cfgRead(in->unknown(), mode, mode == kExportMode ? importer->arg() : 0);
     const std::vector<std::string> assertions = zxReportAssertions(err);
-    const std::string refusedLink =
-        status == 0 && mode == kExportMode ? refusedReference(*set, *importer) : std::string();
+    const std::vector<std::string> refusedLink = status == 0 && mode == kExportMode
+                                                     ? refusedReference(*set, *importer, records, log)
+                                                     : std::vector<std::string>();
     const std::vector<std::string> notTaken = rejectedEntries(log, false);
     const std::size_t skipped =
-        status == 0 ? set->skippedInput().size() + (refusedLink.empty() ? 0 : 1) + log.rejectionCount() : 0;
+        status == 0 ? set->skippedInput().size() + refusedLink.size() + log.rejectionCount() : 0;
     std::fprintf(out, "read %s%s: %s\n", file.c_str(), modeText(mode).c_str(),
                  status != 0    ? "refused"
                  : skipped != 0 ? "taken in part"
@@ -514,7 +595,8 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
     printSkipped(job, *set, out);
     for (const std::string& entry : notTaken)
         std::fprintf(out, "  %s\n", entry.c_str());
-    std::fputs(refusedLink.c_str(), out);
+    for (const std::string& line : refusedLink)
+        std::fputs(line.c_str(), out);
     printPassThrough(job, out);
     if (skipped != 0) {
         std::fprintf(err, "zxhost: %zu entr%s of %s skipped (see above)\n", skipped,

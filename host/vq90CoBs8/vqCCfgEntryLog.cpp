@@ -26,14 +26,18 @@ void vqCCfgEntryLog::noteGathered(const vqCCfgEntry& entry) {
 }
 
 void vqCCfgEntryLog::noteRejected(const vqCCfgEntry& entry, const char* parameter, Rejection::eWhy why) {
+    Rejection rejection;
+    rejection.msParameter = parameter ? parameter : "";
+    rejection.meWhy = why;
+    noteRejected(entry, std::move(rejection));
+}
+
+void vqCCfgEntryLog::noteRejected(const vqCCfgEntry& entry, Rejection rejection) {
     vqCCfgEntryLog* log = gOpen;
     if (!log || log->mnRejections++ >= kMaxRejections) return;
-    Rejection rejection;
     rejection.msKey = entry.key();
     rejection.mnLine = entry.mnLine;
     rejection.msText = entry.value();
-    rejection.msParameter = parameter ? parameter : "";
-    rejection.meWhy = why;
     log->mRejections.push_back(std::move(rejection));
 }
 

@@ -178,7 +178,9 @@ public:
     //   "*BOUNDARY_VAL"; contour set under the key the job gives its writer, "*CONTOURSET" when it
     //   gives none (its property name, a blank, its count), and in mode 5 its exchange under that
     //   key's "_EXPORT", "_OBJ" and "_VAL" (for "*VQX": "*VQX_EXPORT" and so on); its reader, which is
-    //   given no key, knows the block by that entry and takes the exchange entries after it;
+    //   given no key, knows the block by that entry or, where none reads so, by the key's "_EXPORT" or
+    //   "_OBJ" entries, and consumes every entry of the key and its exchange (it looks over the
+    //   entries ahead first, then goes back to where the stream stood to take them);
     //   user tool reference "*USERTOOL_REF"; tool system "*TOOLSYS_TCS" (the job's "UseTcs", 0 without it);
     //   extensions one "*EXTENSION" per extension, by name.
     // The mapped writer writes the map's rows of the mode (vqCfgRowInMode) in map order, each as its
@@ -190,7 +192,8 @@ public:
     // order, in place of what it kept before, all but the entries of the base's own block keys above,
     // which every write writes afresh, and those of a contour set under the key its job gives (an entry
     // whose text is the name of one of the job's contour sets and a count, and that key's exchange
-    // entries); cfgWriteUnknownParams writes them back as texts.
+    // entries; and any key whose "_EXPORT" or "_OBJ" entries the file holds, with those and its
+    // "_VAL" entries); cfgWriteUnknownParams writes them back as texts.
     nQarn::ifErrorStatus cfgWriteUnknownParams(vqICfgOStream1* stream, int mode, vqLongArg arg);
     nQarn::ifErrorStatus cfgWriteToolParams(vqICfgOStream1* stream, int mode, vqLongArg arg);
     nQarn::ifErrorStatus cfgWriteFrameParams(vqICfgOStream1* stream, int mode, vqLongArg arg);

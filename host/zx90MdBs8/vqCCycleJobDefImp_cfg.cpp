@@ -31,7 +31,7 @@ constexpr const char kUseTcs[] = "UseTcs";
 constexpr int kExchangeMode = 5;
 
 const vqCCfgExchangeKeys& boundaryExchange() {
-    static const vqCCfgExchangeKeys keys("*BOUNDARY");
+    static const vqCCfgExchangeKeys keys("*BOUNDARY", kBoundaryKey, kBoundary);
     return keys;
 }
 const vqCCfgExchangeKeys& contourSetExchange() {
@@ -140,11 +140,7 @@ const vqCContourSet* contoursOf(const vqCPrPropertySet& set, const char* name) {
 // Whether text is a contour-set block's entry: the name of one of the set's contour-set parameters, a
 // blank and a count.
 bool namesContourSet(const vqCPrPropertySet& set, const std::string& text) {
-    const std::size_t blank = text.rfind(' ');
-    if (blank == std::string::npos || blank == 0 || blank + 1 == text.size()) return false;
-    for (std::size_t i = blank + 1; i < text.size(); ++i)
-        if (text[i] < '0' || text[i] > '9') return false;
-    return contoursOf(set, text.substr(0, blank).c_str()) != nullptr;
+    return vqCfgNamesContourSet(set, text);
 }
 
 // The number of contours in the set's contour-set parameter; 0 when it has none.
@@ -153,24 +149,25 @@ int contourCount(const vqCPrPropertySet& set, const char* name) {
     return contours ? contours->count() : 0;
 }
 
-// One contour block read from where the stream stands: its own entries (the last one's text kept)
-// and its exchange are consumed; in mode 5 the exchange goes into the set under the property that
-// propertyOf names for that text.
-template <class PropertyOf>
-int readContourBlock(vqICfgIStream1& stream, const vqCPrPropertySet* own, vqCPrPropertySet& set, int mode,
-                     vqLongArg arg, const char* key, const vqCCfgExchangeKeys& keys, PropertyOf propertyOf) {
-    std::string text;
+// The boundary's block read from where the stream stands: its head and its exchange are consumed; in
+// mode 5 the exchange goes into the set.
+int readBoundaryBlock(vqICfgIStream1& stream, const vqCPrPropertySet* own, vqCPrPropertySet& set, int mode,
+                      vqLongArg arg) {
     vqCCfgExchange exchange;
-    const int result = keyPass(stream, [&](const vqCCfgEntry& entry) {
-        if (entry.hasKey(key)) {
-            text = entry.value();
-            return 1;
-        }
-        return exchange.take(keys, entry) ? 1 : 0;
-    });
+    const int result = keyPass(
+        stream, [&](const vqCCfgEntry& entry) { return exchange.take(boundaryExchange(), entry) ? 1 : 0; });
     if (result != nQarn::ifOk || mode != kExchangeMode || !own) return result;
-    const std::string property = propertyOf(text);
-    return vqCfgImportContours(exchange, keys, arg, *own, set, property.c_str());
+    return vqCfgImportContours(exchange, boundaryExchange(), arg, *own, set);
+}
+
+// How many entries the stream holds from where it stands, each given back (into count); the stream
+// then stands at its end.
+int countPass(vqICfgIStream1& stream, std::size_t& count) {
+    count = 0;
+    return keyPass(stream, [&count](const vqCCfgEntry&) {
+        ++count;
+        return 0;
+    });
 }
 
 double numberOr(const vqCPrPropertySet& set, const char* name, double fallback) {
@@ -289,33 +286,52 @@ VQ_CFG_CONSUMER(cfgReadFrameParams, kFrameKey)
 nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadBoundarySet(vqICfgIStream1* stream, vqCPrPropertySet* set,
                                                            int mode, vqLongArg arg) {
     if (vqCfgBlockFails("cfgReadBoundarySet") || !stream || !set) return nQarn::ifError;
-    return readContourBlock(*stream, getPropertySet(), *set, mode, arg, kBoundaryKey, boundaryExchange(),
-                            [](const std::string&) { return std::string(kBoundary); });
+    return readBoundaryBlock(*stream, getPropertySet(), *set, mode, arg);
 }
 
 // The contour set's entry is its property name, a blank and its count, under the key its job gave
 // the writer, which the reader is not told: the block is known by that entry ("*CONTOURSET", or the
-// name of one of the job's contour sets and a count), and its exchange entries, which the writer puts
-// after it, by that entry's key.
+// name of one of the job's contour sets and a count) or, where no entry reads so, by its exchange
+// entries ("<key>_EXPORT", "<key>_OBJ"), which may come first. So a look over the entries from where
+// the stream stands finds the key, and a pass over the same entries then takes the block, every
+// entry of that key and of its exchange: a head that does not read is taken out of the file with its
+// block, and named, never kept for the next write.
 nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadContourSet(vqICfgIStream1* stream, vqCPrPropertySet* set,
                                                           int mode, vqLongArg arg) {
     if (vqCfgBlockFails("cfgReadContourSet") || !stream || !set) return nQarn::ifError;
     const vqCPrPropertySet* own = getPropertySet();
-    std::string text;
-    std::optional<vqCCfgExchangeKeys> keys;
-    vqCCfgExchange exchange;
-    const int result = keyPass(*stream, [&](const vqCCfgEntry& entry) {
-        if (!keys) {
-            if (!entry.hasKey(kContourSetKey) && !(own && namesContourSet(*own, entry.value()))) return 0;
-            text = entry.value();
-            keys.emplace(entry.key());
-            return 1;
+    std::string headKey, exchangeKey;
+    std::size_t ahead = 0;
+    int result = keyPass(*stream, [&](const vqCCfgEntry& entry) {
+        ++ahead;
+        if (headKey.empty() &&
+            (entry.hasKey(kContourSetKey) || (own && namesContourSet(*own, entry.value()))))
+            headKey = entry.key();
+        if (exchangeKey.empty()) {
+            const std::string prefix = vqCfgExchangePrefix(entry.key());
+            if (!prefix.empty() && !boundaryExchange().has(entry)) exchangeKey = prefix;
         }
-        return exchange.take(*keys, entry) ? 1 : 0;
+        return 0;
     });
-    if (result != nQarn::ifOk || mode != kExchangeMode || !own || !keys) return result;
-    const std::string property = text.substr(0, text.rfind(' '));
-    return vqCfgImportContours(exchange, *keys, arg, *own, *set, property.c_str());
+    const std::string key = headKey.empty() ? exchangeKey : headKey;
+    if (result != nQarn::ifOk || key.empty()) return result;
+    // Back to the entries the look went over: those before them stay where they are.
+    std::size_t held = 0;
+    if (stream->rewind() != 0 || countPass(*stream, held) != nQarn::ifOk || held < ahead ||
+        stream->rewind() != 0)
+        return nQarn::ifError;
+    std::size_t before = held - ahead;
+    const vqCCfgExchangeKeys keys(key);
+    vqCCfgExchange exchange;
+    result = keyPass(*stream, [&](const vqCCfgEntry& entry) {
+        if (before > 0) {
+            --before;
+            return 0;
+        }
+        return exchange.take(keys, entry) ? 1 : 0;
+    });
+    if (result != nQarn::ifOk || mode != kExchangeMode || !own) return result;
+    return vqCfgImportContours(exchange, keys, arg, *own, *set);
 }
 
 nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadToolSysParams(vqICfgIStream1* stream, vqCPrPropertySet* set,
@@ -394,15 +410,20 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::cfgReadUnknownParams(vqICfgIStream1* str
     });
     if (result != nQarn::ifOk) return result;
     // A contour set goes under the key its job gives, which this reader is not told: its block is known
-    // by its entry, the name of one of the job's contour sets and a count. Outside mode 5 its job does
-    // not read the block, and kept here it would go out again ahead of the block the next write writes.
+    // by its entry, the name of one of the job's contour sets and a count, or by its exchange's export
+    // count and object entries. Outside mode 5 its job does not read the block, and kept here it would
+    // go out again ahead of the block the next write writes.
     const vqCPrPropertySet* own = getPropertySet();
     std::set<std::string> blockKeys;
-    for (const auto& [key, text] : kept)
-        if (own && namesContourSet(*own, text)) {
-            const vqCCfgExchangeKeys exchange(key);
-            blockKeys.insert({key, exchange.msExport, exchange.msObject, exchange.msValue});
-        }
+    const auto addBlock = [&blockKeys](const std::string& key) {
+        const vqCCfgExchangeKeys exchange(key);
+        blockKeys.insert({key, exchange.msExport, exchange.msObject, exchange.msValue});
+    };
+    for (const auto& [key, text] : kept) {
+        if (own && namesContourSet(*own, text)) addBlock(key);
+        const std::string prefix = vqCfgExchangePrefix(key.c_str());
+        if (!prefix.empty()) addBlock(prefix);
+    }
     kept.erase(std::remove_if(kept.begin(), kept.end(),
                               [&](const auto& entry) { return blockKeys.count(entry.first) != 0; }),
                kept.end());

@@ -4,7 +4,6 @@
 #include "vqCCfgEntry.h"
 #include "vqCCfgEntryLog.h"
 #include "vqCContourData.h"
-#include "vqCGenValue.h"
 #include "vqCIUnknownSet.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCPrPropertySet.h"
@@ -15,7 +14,11 @@
 #include "vqIfPtr.h"
 #include "vqPrProperty.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <map>
+#include <string_view>
 
 namespace {
 
@@ -28,6 +31,7 @@ std::string numberText(double value) {
 }
 
 using Rejection = vqCCfgEntryLog::Rejection;
+constexpr std::size_t npos = std::string::npos;
 
 // What a contour set holds: a curve or a point, as the exporter exports.
 bool isGeometry(vqIUnknown* object) {
@@ -39,17 +43,78 @@ bool isGeometry(vqIUnknown* object) {
     return false;
 }
 
-// "<name> <number>" into its parts; false, with why, for a text that is not a value a contour's entry
-// can hold. The number reads as every number of the file does, so that none that is not finite
-// reaches a set.
-bool readValue(const std::string& text, std::string& name, double& value, Rejection::eWhy& why) {
-    const std::size_t blank = text.find(' ');
-    why = Rejection::eValueForm;
-    if (blank == 0 || blank == std::string::npos || text.find_first_not_of(' ', blank) == std::string::npos)
-        return false;
-    name = text.substr(0, blank);
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// A value's number as the core library's convert reads a number from a text, every number of the file
+// alike: blanks around it and a single plus sign before it, then a number in from_chars' general form
+// (digits with a point and an exponent, or nan or an infinity), and nothing after it; only a finite
+// one is a value. False, with why, for a text of another form (no decimal number: "0x10", "1,5"), for
+// nan or an infinity, and for a number past what a double holds ("1e400", "1e-400"), so that what
+// the read is refused for is what the reader found.
+bool readNumber(std::string_view text, double& value, Rejection::eWhy& why) {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
+    double number = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     why = Rejection::eValueNumber;
-    return convert(value, vqCString(text.substr(blank + 1)));
+    if ((ec != std::errc() && ec != std::errc::result_out_of_range) || end != text.data() + text.size())
+        return false;
+    why = ec == std::errc::result_out_of_range ? Rejection::eValueRange : Rejection::eValueNotFinite;
+    if (ec != std::errc() || !std::isfinite(number)) return false;
+    value = number;
+    return true;
+}
+
+// A count of contours: decimal digits alone, as the writer writes it.
+bool readCount(std::string_view text, std::size_t& count) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), count);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool isContourSet(const vqCPrPropertySet& own, const std::string& name) {
+    const vqPrProperty* prototype = own.find(name.c_str());
+    return prototype && !prototype->isLink() && prototype->value() &&
+           exactGenValue<vqCContourSet>(*prototype->value());
+}
+
+// The head's text into the property the block is for and the count it gives; false, with why, for a
+// head that does not read. The property is given as soon as the head names it, also when its count
+// then does not read.
+bool readHead(const vqCCfgExchangeKeys& keys, const vqCPrPropertySet& own, const std::string& text,
+              std::string& property, std::size_t& count, Rejection& why) {
+    std::string countText = text;
+    if (keys.msProperty.empty()) {
+        const std::size_t blank = text.rfind(' ');
+        why.meWhy = Rejection::eHeadForm;
+        if (blank == 0 || blank == npos) return false;
+        why.meWhy = Rejection::eNoSuchSet;
+        why.msPart = text.substr(0, blank);
+        if (!isContourSet(own, why.msPart)) return false;
+        property = why.msPart;
+        countText = text.substr(blank + 1);
+    } else {
+        property = keys.msProperty;
+    }
+    why.meWhy = Rejection::eNotACount;
+    why.msPart = countText;
+    return readCount(countText, count);
+}
+
+// "<name> <number>" into its parts; false, with why, for a text that is not a value a contour's entry
+// can hold.
+bool readValue(const std::string& text, std::string& name, double& value, Rejection& why) {
+    const std::size_t blank = text.find(' ');
+    why.meWhy = Rejection::eValueForm;
+    if (blank == 0 || blank == npos || text.find_first_not_of(' ', blank) == npos) return false;
+    name = text.substr(0, blank);
+    why.msPart = text.substr(blank + 1);
+    return readNumber(why.msPart, value, why.meWhy);
 }
 
 // The object the importer gives for the entry's name into object; false, with why, for none that a
@@ -106,58 +171,152 @@ int vqCfgExportContours(vqICfgOStream1& stream, vqLongArg arg, const vqCContourS
     return nQarn::ifOk;
 }
 
+std::string vqCfgExchangePrefix(const char* key) {
+    const std::string text = key ? key : "";
+    for (const char* suffix : {"_EXPORT", "_OBJ"}) {
+        const std::size_t size = std::char_traits<char>::length(suffix);
+        if (text.size() > size && text.compare(text.size() - size, size, suffix) == 0)
+            return text.substr(0, text.size() - size);
+    }
+    return std::string();
+}
+
+bool vqCfgNamesContourSet(const vqCPrPropertySet& own, const std::string& text) {
+    std::string property;
+    std::size_t count = 0;
+    Rejection why;
+    return readHead(vqCCfgExchangeKeys(std::string()), own, text, property, count, why);
+}
+
 bool vqCCfgExchange::take(const vqCCfgExchangeKeys& keys, const vqCCfgEntry& entry) {
-    if (!keys.has(entry)) return false;
-    if (entry.hasKey(keys.msExport.c_str())) mbExported = true;
+    if (!keys.isHead(entry) && !keys.has(entry)) return false;
     vqCCfgEntryLog::noteGathered(entry);
     mEntries.push_back(entry);
     return true;
 }
 
 int vqCfgImportContours(const vqCCfgExchange& exchange, const vqCCfgExchangeKeys& keys, vqLongArg arg,
-                        const vqCPrPropertySet& own, vqCPrPropertySet& set, const char* name) {
-    const vqPrProperty* prototype = name ? own.find(name) : nullptr;
-    if (!exchange.mbExported || !prototype || !prototype->value() ||
-        !exactGenValue<vqCContourSet>(*prototype->value()))
-        return nQarn::ifOk;
+                        const vqCPrPropertySet& own, vqCPrPropertySet& set) {
+    const std::vector<vqCCfgEntry>& entries = exchange.mEntries;
+    if (entries.empty()) return nQarn::ifOk;
     vqIfPtr<vqIZxJobImport> job(reinterpret_cast<vqIUnknown*>(arg));
     if (job.isNull() || (job->importFlags() & vqIZxJobImport::eImportGeometry) == 0) return nQarn::ifOk;
     vqIfPtr<vqIZxGeometryImport> importer;
     job->geometryImport(importer.out());
     if (importer.isNull()) return nQarn::ifOk;
-    const auto reject = [name](const vqCCfgEntry& entry, Rejection::eWhy why) {
-        vqCCfgEntryLog::noteRejected(entry, name, why);
+    // A job without the set a head of the keys' own property is for has no such block to read.
+    if (!keys.msProperty.empty() && !isContourSet(own, keys.msProperty)) return nQarn::ifOk;
+
+    // The block: its first head and the exchange entries after it.
+    std::size_t head = 0;
+    while (head < entries.size() && !keys.isHead(entries[head]))
+        ++head;
+    std::string property = keys.msProperty;
+    std::size_t count = 0;
+    Rejection headWhy;
+    const bool reads =
+        head < entries.size() && readHead(keys, own, entries[head].value(), property, count, headWhy);
+    const std::size_t headLine = head < entries.size() ? vqCCfgEntryLog::lineOf(entries[head]) : 0;
+
+    const auto reject = [&property](const vqCCfgEntry& entry, Rejection::eWhy why,
+                                    const std::string& part = std::string(), std::size_t other = 0,
+                                    std::size_t counted = 0) {
+        Rejection rejection;
+        rejection.msParameter = property;
+        rejection.meWhy = why;
+        rejection.msPart = part;
+        rejection.mnOther = other;
+        rejection.mnCount = counted;
+        vqCCfgEntryLog::noteRejected(entry, std::move(rejection));
     };
-    vqCContourSet contours;
-    bool named = false; // whether an object entry came before
-    bool taken = false; // whether the last object entry's contour was taken
-    // A value that cannot be read refuses the read, after every entry was looked at, so that the log
-    // names all of them; an entry the set cannot take is left out, and the rest is taken.
-    bool malformed = false;
-    for (const vqCCfgEntry& entry : exchange.mEntries) {
-        Rejection::eWhy why = Rejection::eNoObject;
+    const auto inBlock = [&](std::size_t i) { return reads && i > head && !keys.isHead(entries[i]); };
+
+    // What the block holds, for its counts and for whether it carries an exchange at all: a block
+    // without an export count or an object entry carries none, and the set stays as it was.
+    std::size_t objects = 0;
+    bool exported = false;
+    // The value entries a later one of the same contour gives again, with that one's line: the later
+    // one stands, as a later entry of a key read in turn does.
+    std::map<std::size_t, std::size_t> givenAgain;
+    std::map<std::string, std::size_t> givenBy; // the current contour's values so far, by name
+    bool named = false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!inBlock(i)) continue;
+        const vqCCfgEntry& entry = entries[i];
+        std::string valueName;
+        double value = 0;
+        Rejection why;
         if (entry.hasKey(keys.msObject.c_str())) {
+            ++objects;
+            named = true;
+            givenBy.clear();
+        } else if (entry.hasKey(keys.msValue.c_str()) && named &&
+                   readValue(entry.value(), valueName, value, why) && isValueName(valueName)) {
+            const auto [given, added] = givenBy.emplace(valueName, i);
+            if (!added) givenAgain[given->second] = vqCCfgEntryLog::lineOf(entry);
+            given->second = i;
+        }
+        exported = exported || entry.hasKey(keys.msExport.c_str()) || entry.hasKey(keys.msObject.c_str());
+    }
+
+    vqCContourSet contours;
+    named = false;      // whether an object entry came before
+    bool taken = false; // whether the last object entry's contour was taken
+    std::size_t exportLine = 0;
+    // A value that cannot be read refuses the read, after every entry was looked at, so that the log
+    // names all of them; an entry the set cannot take is left out, and the rest is taken. Each is
+    // noted in file order.
+    bool malformed = false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const vqCCfgEntry& entry = entries[i];
+        if (i < head) {
+            reject(entry, Rejection::eNoHead, keys.msHead);
+        } else if (i == head) {
+            if (!reads)
+                reject(entry, headWhy.meWhy, headWhy.msPart);
+            else if (exported && count != objects)
+                reject(entry, Rejection::eCountDiffers, std::string(), objects, count);
+        } else if (keys.isHead(entry)) {
+            reject(entry, Rejection::eSecondHead, std::string(), headLine);
+        } else if (!reads) {
+            reject(entry, Rejection::eHeadNotRead, std::string(), headLine);
+        } else if (entry.hasKey(keys.msExport.c_str())) {
+            std::size_t exportedCount = 0;
+            if (exportLine != 0)
+                reject(entry, Rejection::eSecondCount, std::string(), exportLine);
+            else if (!readCount(entry.value(), exportedCount))
+                reject(entry, Rejection::eNotACount, entry.value());
+            else if (exportedCount != objects)
+                reject(entry, Rejection::eCountDiffers, std::string(), objects, exportedCount);
+            if (exportLine == 0) exportLine = vqCCfgEntryLog::lineOf(entry);
+        } else if (entry.hasKey(keys.msObject.c_str())) {
             named = true;
             vqIfPtrBase object;
+            Rejection::eWhy why = Rejection::eNoObject;
             taken = importContour(*importer.typed(), entry, object, why) && contours.add(object.get());
             if (!taken) reject(entry, why);
         } else if (entry.hasKey(keys.msValue.c_str())) {
             std::string valueName;
             double value = 0;
+            Rejection why;
             const bool read = readValue(entry.value(), valueName, value, why);
             malformed = malformed || !read;
+            const auto again = givenAgain.find(i);
             if (!read)
-                reject(entry, why);
+                reject(entry, why.meWhy, why.msPart);
             else if (!named)
                 reject(entry, Rejection::eNoContour);
             else if (!taken)
                 reject(entry, Rejection::eContourSkipped);
             else if (!isValueName(valueName))
-                reject(entry, Rejection::eUnknownValue);
+                reject(entry, Rejection::eUnknownValue, valueName);
+            else if (again != givenAgain.end())
+                reject(entry, Rejection::eValueAgain, valueName, again->second);
             else
                 contours.data(contours.count() - 1)->setValue(valueName.c_str(), value);
         }
     }
     if (malformed) return nQarn::ifError;
-    return set.setPropValueAs(name, contours) ? nQarn::ifOk : nQarn::ifError;
+    if (!reads || !exported) return nQarn::ifOk;
+    return set.setPropValueAs(property.c_str(), contours) ? nQarn::ifOk : nQarn::ifError;
 }

@@ -1,7 +1,9 @@
 // A mode-5 file of Curv's contours or Rmat's boundary, exported by zxhost and edited as a user would,
 // read back through zxhost: an entry of the exchange the set cannot take is named with its line as
-// skipped, the rest is taken, and the read answers 1; a value that is not a finite number refuses the
-// read with that entry as the reason, and the job's contours stay as they were.
+// skipped, the rest is taken, and the read answers 1; so is a head that does not read, with its whole
+// block, a count that differs from the block's entries and a value given again. A value that is not a
+// finite decimal number refuses the read with that entry as the reason, and the job's contours stay as
+// they were. A "*REFJOB" entry of a Zres or Rwrk job that the job does not link is named the same way.
 // Linux only: the suite spawns zxhost with fork and exec, POSIX only.
 #if !defined(_WIN32)
 #include "zxhostRun.h"
@@ -25,11 +27,13 @@ struct Side {
     const char* parameter; // the job's contour set
     const char* first;     // the set's first contour
     const char* tool;
+    const char* headKey;  // the block's head
+    const char* headName; // what the head's text gives before its count
 };
 
 const Side kSides[] = {
-    {"Curv", "curv-contours.json", "*VQX", "Contour", "Pocket", "T6"},
-    {"Rmat", "rmat-boundaries.json", "*BOUNDARY", "Boundary", "Outer", "T8"},
+    {"Curv", "curv-contours.json", "*VQX", "Contour", "Pocket", "T6", "*VQX", "Contour "},
+    {"Rmat", "rmat-boundaries.json", "*BOUNDARY", "Boundary", "Outer", "T8", "*BOUNDARY_COUNT", ""},
 };
 
 // The edit of the exported file: the first contour's name replaced by the text, or an entry
@@ -49,7 +53,8 @@ const BadEntry kBadEntries[] = {
     {"UnknownValueName", false, "Depth 2", false,
      "a contour's entry keeps no value named Depth, only Offset, TrimStart and TrimEnd"},
     {"NotANumber", false, "Offset nan", true, "nan is not a finite number"},
-    {"PastTheRange", false, "TrimStart 1e400", true, "1e400 is not a finite number"},
+    {"PastTheRange", false, "TrimStart 1e400", true, "1e400 is past the range of a number"},
+    {"NoDecimalNumber", false, "Offset 0x10", true, "0x10 is not a decimal number"},
     {"AnInfinity", false, "TrimEnd -inf", true, "-inf is not a finite number"},
     {"EmptyValue", false, "", true, "it is not a value name, a blank and a number"},
 };
@@ -125,6 +130,231 @@ INSTANTIATE_TEST_SUITE_P(ContoursAndBoundary, ZxhostExchange,
                          [](const testing::TestParamInfo<std::tuple<Side, BadEntry>>& info) {
                              return std::string(std::get<0>(info.param).type) + "_" +
                                     std::get<1>(info.param).name;
+                         });
+
+// The exported file's lines, and the place of the line of the key and text.
+struct Exported {
+    std::vector<std::string> lines;
+    std::size_t at(const std::string& key, const std::string& text) const {
+        std::size_t i = 0;
+        while (i < lines.size() && lines[i] != key + "\t" + text)
+            ++i;
+        return i;
+    }
+};
+
+// A change to the block's head, its counts or its values, and the entries the read names for it.
+struct BlockEdit {
+    const char* name;
+    bool curvOnly;
+    // Edits the file (its head at the line index given), then answers the entries the read must name:
+    // each as "KEY \"TEXT\" on line N: WHY", the parameter put in by the test.
+    std::vector<std::string> (*edit)(const Side&, Exported&, std::size_t head);
+};
+
+std::string named(const std::string& key, const std::string& text, std::size_t index,
+                  const std::string& why) {
+    return key + " \"" + text + "\" on line " + std::to_string(index + 2) + " (PARAMETER): " + why;
+}
+
+// Every exchange entry of the block from the index on, named with why.
+std::vector<std::string> exchangeFrom(const Side& side, const Exported& file, std::size_t index,
+                                      const std::string& why) {
+    std::vector<std::string> entries;
+    const std::string prefix = side.prefix + std::string("_");
+    for (std::size_t i = index; i < file.lines.size() && file.lines[i].compare(0, prefix.size(), prefix) == 0;
+         ++i) {
+        const std::size_t tab = file.lines[i].find('\t');
+        entries.push_back(named(file.lines[i].substr(0, tab), file.lines[i].substr(tab + 1), i, why));
+    }
+    return entries;
+}
+
+// A head that does not read: the head and every exchange entry after it are named.
+std::vector<std::string> headNotRead(const Side& side, Exported& file, std::size_t head,
+                                     const std::string& text, const std::string& why) {
+    file.lines[head] = side.headKey + std::string("\t") + text;
+    std::vector<std::string> entries = {named(side.headKey, text, head, why)};
+    const std::vector<std::string> after =
+        exchangeFrom(side, file, head + 1,
+                     "the head of its block, on line " + std::to_string(head + 2) + ", does not read");
+    entries.insert(entries.end(), after.begin(), after.end());
+    return entries;
+}
+
+const BlockEdit kBlockEdits[] = {
+    {"ACountThatIsNoCount", false,
+     [](const Side& side, Exported& file, std::size_t head) {
+         return headNotRead(side, file, head, side.headName + std::string("abc"),
+                            "abc is not a count of contours");
+     }},
+    {"ANegativeCount", false,
+     [](const Side& side, Exported& file, std::size_t head) {
+         return headNotRead(side, file, head, side.headName + std::string("-1"),
+                            "-1 is not a count of contours");
+     }},
+    {"ASetTheJobHasNot", true,
+     [](const Side& side, Exported& file, std::size_t head) {
+         return headNotRead(side, file, head, "Something 2", "the job has no contour set named Something");
+     }},
+    {"NoHead", false,
+     [](const Side& side, Exported& file, std::size_t head) {
+         file.lines.erase(file.lines.begin() + static_cast<long>(head));
+         return exchangeFrom(side, file, head,
+                             "no " + std::string(side.headKey) +
+                                 " entry, the head of its block, comes before it");
+     }},
+    // The entries are taken as they stand; each count that differs from them is named.
+    {"CountsThatDiffer", false,
+     [](const Side& side, Exported& file, std::size_t head) {
+         file.lines[head] = side.headKey + std::string("\t") + side.headName + "5";
+         file.lines[head + 1] = side.prefix + std::string("_EXPORT\t5");
+         const std::string why = "it counts 5 contours, but the block names 2: the job took the contours the "
+                                 "block names";
+         return std::vector<std::string>{named(side.headKey, side.headName + std::string("5"), head, why),
+                                         named(side.prefix + std::string("_EXPORT"), "5", head + 1, why)};
+     }},
+    {"AValueGivenTwice", false,
+     [](const Side& side, Exported& file, std::size_t head) {
+         const std::string key = side.prefix + std::string("_VAL");
+         file.lines.insert(file.lines.begin() + static_cast<long>(head + 3),
+                           {key + "\tOffset 1", key + "\tOffset 2"});
+         return std::vector<std::string>{named(key, "Offset 1", head + 3,
+                                               "the contour's Offset is given again on line " +
+                                                   std::to_string(head + 6) + ", which is taken")};
+     }},
+};
+
+void PrintTo(const BlockEdit& edit, std::ostream* os) {
+    *os << edit.name;
+}
+
+class ZxhostExchangeBlock : public testing::TestWithParam<std::tuple<Side, BlockEdit>> {};
+
+// What the read did not take of the block is named with its line and not kept for the next write, and
+// the read answers 1.
+TEST_P(ZxhostExchangeBlock, WhatTheReadDidNotTakeIsNamed) {
+    const auto& [side, edit] = GetParam();
+    const zxScratchDir dir;
+    const std::vector<std::string> job = {"new", side.type, "--doc", kDoc + side.doc};
+    std::vector<std::string> write = job;
+    write.insert(write.end(), {"--write", ".", "--mode", "5"});
+    const HostRun written = runHost(dir.path(), write);
+    ASSERT_EQ(written.mnExit, 0) << written.msErr;
+    Exported file{linesOf(fileText(dir.path() + "/zx" + side.type + ".cfg"))};
+    // Indexes into the file without its header: index + 2 is the line number.
+    file.lines.erase(file.lines.begin());
+    const std::size_t head = file.at(side.headKey, side.headName + std::string("2"));
+    ASSERT_LT(head, file.lines.size());
+    ASSERT_EQ(file.at(side.prefix + std::string("_OBJ"), side.first), head + 2);
+    const std::vector<std::string> entries = edit.edit(side, file, head);
+    std::string edited = "#zxcfg 1\n";
+    for (const std::string& line : file.lines)
+        edited += line + "\n";
+    writeFile(dir.path() + "/t.cfg", edited);
+
+    std::vector<std::string> read = job;
+    read.insert(read.end(), {"--read", "t.cfg", "--mode", "5"});
+    const HostRun run = runHost(dir.path(), read);
+    EXPECT_EQ(run.mnExit, 1) << run.msOut << run.msErr;
+    std::vector<std::string> wanted = {"read t.cfg in mode 5: taken in part\n", "0 parameters changed\n"};
+    // A head that names no set of the job names no parameter either.
+    const bool unnamed = std::string(edit.name) == "ASetTheJobHasNot" ||
+                         (std::string(edit.name) == "NoHead" && std::string(side.type) == "Curv");
+    for (std::string entry : entries) {
+        const std::size_t at = entry.find(" (PARAMETER)");
+        entry.replace(at, 12, unnamed ? std::string() : " (" + std::string(side.parameter) + ")");
+        wanted.push_back("  skipped " + entry + "\n");
+    }
+    wanted.push_back("zxhost: " + std::to_string(entries.size()) + " entr" +
+                     (entries.size() == 1 ? "y" : "ies") + " of t.cfg skipped (see above)\n");
+    const std::string all = run.msOut + run.msErr;
+    for (const std::string& part : wanted)
+        EXPECT_NE(all.find(part), std::string::npos) << "lacks: " << part << "\n" << run.msOut << run.msErr;
+    EXPECT_EQ(run.msOut.find("kept for the next write"), std::string::npos) << run.msOut;
+}
+
+// Every edit for each side, but an edit of a head only a contour set has for the boundary.
+std::vector<std::tuple<Side, BlockEdit>> blockEdits() {
+    std::vector<std::tuple<Side, BlockEdit>> edits;
+    for (const Side& side : kSides)
+        for (const BlockEdit& edit : kBlockEdits)
+            if (!edit.curvOnly || std::string(side.type) == "Curv") edits.emplace_back(side, edit);
+    return edits;
+}
+
+INSTANTIATE_TEST_SUITE_P(ContoursAndBoundary, ZxhostExchangeBlock, testing::ValuesIn(blockEdits()),
+                         [](const testing::TestParamInfo<std::tuple<Side, BlockEdit>>& info) {
+                             return std::string(std::get<0>(info.param).type) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+// The "*REFJOB" entries of a mode-5 file for a job that follows a reference job (Rupp job 1; the job
+// itself is job 2): the link the file names is taken, and an entry the job does not take as its link is
+// named with its text, its line and why, the old link staying.
+struct ReferenceEntry {
+    const char* name;
+    const char* entries; // the file's entries
+    int exit;
+    const char* skipped; // what the read says of the entries; empty: nothing
+};
+
+const ReferenceEntry kReferenceEntries[] = {
+    {"AJobOfTheDocument", "*REFJOB\t1|\n", 0, ""},
+    {"NoJobOfThatId", "*REFJOB\t99|\n", 1,
+     "  skipped *REFJOB \"99|\" on line 2 (Refjob): the document has no job with the id 99; Refjob stays "
+     "Rupp "
+     "job 1\n"},
+    {"NoJobId", "*REFJOB\tabc|\n", 1,
+     "  skipped *REFJOB \"abc|\" on line 2 (Refjob): the text does not begin with a job id followed by a |; "
+     "Refjob stays Rupp job 1\n"},
+    {"TheJobItself", "*REFJOB\t2|\n", 1,
+     "  skipped *REFJOB \"2|\" on line 2 (Refjob): a job cannot be its own reference job; Refjob stays Rupp "
+     "job "
+     "1\n"},
+    // An empty entry names no job; the reader passes it over for one that follows with a text.
+    {"AnEmptyEntry", "*REFJOB\t\n", 1,
+     "  skipped *REFJOB \"\" on line 2 (Refjob): the entry names no job; Refjob stays Rupp job 1\n"},
+    {"AnEmptyEntryBeforeAJob", "*REFJOB\t\n*REFJOB\t1|\n", 0, ""},
+    {"AnEmptyEntryBeforeNoJob", "*X\t1\n*REFJOB\t\n*REFJOB\t99|\n", 1,
+     "  skipped *REFJOB \"99|\" on line 4 (Refjob): the document has no job with the id 99; Refjob stays "
+     "Rupp "
+     "job 1\n"},
+};
+
+void PrintTo(const ReferenceEntry& entry, std::ostream* os) {
+    *os << entry.name;
+}
+
+class ZxhostReferenceEntry : public testing::TestWithParam<std::tuple<const char*, ReferenceEntry>> {};
+
+TEST_P(ZxhostReferenceEntry, AnEntryTheJobDoesNotLinkIsNamed) {
+    const auto& [type, entry] = GetParam();
+    const zxScratchDir dir;
+    writeFile(dir.path() + "/r.cfg", std::string("#zxcfg 1\n") + entry.entries + "#end\n");
+    const HostRun run = runHost(
+        dir.path(), {"new", type, "--refjob", "Rupp", "--answer", "yes", "--mode", "5", "--read", "r.cfg"});
+    EXPECT_EQ(run.mnExit, entry.exit) << run.msOut << run.msErr;
+    const std::string said =
+        std::string("read r.cfg in mode 5: ") + (entry.exit == 0 ? "accepted\n" : "taken in part\n");
+    EXPECT_NE(run.msOut.find(said), std::string::npos) << run.msOut;
+    if (entry.exit == 0) {
+        EXPECT_EQ(run.msOut.find("skipped"), std::string::npos) << run.msOut;
+        EXPECT_EQ(run.msErr, "");
+    } else {
+        EXPECT_NE(run.msOut.find(entry.skipped), std::string::npos) << run.msOut;
+        EXPECT_NE(run.msErr.find("zxhost: 1 entry of r.cfg skipped (see above)\n"), std::string::npos)
+            << run.msErr;
+    }
+    EXPECT_NE(run.msOut.find("Refjob                      reference Rupp job 1 "), std::string::npos)
+        << run.msOut;
+}
+
+INSTANTIATE_TEST_SUITE_P(ZresAndRwrk, ZxhostReferenceEntry,
+                         testing::Combine(testing::Values("Zres", "Rwrk"),
+                                          testing::ValuesIn(kReferenceEntries)),
+                         [](const testing::TestParamInfo<std::tuple<const char*, ReferenceEntry>>& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
 
 } // namespace

@@ -439,7 +439,8 @@ const RoadCase kRoads[] = {
       "self.zxdb"},
      1,
      {"read self5.cfg in mode 5: taken in part\n",
-      "  skipped *REFJOB 2| (Refjob): a job cannot be its own reference job; Refjob stays Rupp job 1\n",
+      "  skipped *REFJOB \"2|\" on line 2 (Refjob): a job cannot be its own reference job; Refjob stays "
+      "Rupp job 1\n",
       "Refjob                      reference Rupp job 1 "},
      {"zxhost: 1 entry of self5.cfg skipped (see above)\n",
       "zxhost: not run, since the read did not go through: --save self.zxdb\n"},
@@ -451,7 +452,8 @@ const RoadCase kRoads[] = {
      withFile("self5.cfg", kCfgHead + "*REFJOB\t2|\n#end\n"),
      {"new", "Rwrk", "--refjob", "Rupp", "--answer", "yes", "--mode", "5", "--read", "self5.cfg"},
      1,
-     {"  skipped *REFJOB 2| (Refjob): a job cannot be its own reference job; Refjob stays Rupp job 1\n"},
+     {"  skipped *REFJOB \"2|\" on line 2 (Refjob): a job cannot be its own reference job; Refjob stays "
+      "Rupp job 1\n"},
      {"zxhost: 1 entry of self5.cfg skipped (see above)\n"},
      kNone,
      kNone,
@@ -554,10 +556,13 @@ const RoadCase kRoads[] = {
     // consumes otherwise (worked out afresh at every write) nothing more is claimed.
     {"ARepeatedKeyAReaderGathersIsReportedSo",
      {},
-     withFile("b.cfg", kCfgHead + "*BOUNDARY_EXPORT\t2\n*BOUNDARY_OBJ\tOuter\n*BOUNDARY_OBJ\tIsland\n#end\n"),
+     withFile(
+         "b.cfg",
+         kCfgHead +
+             "*BOUNDARY_COUNT\t2\n*BOUNDARY_EXPORT\t2\n*BOUNDARY_OBJ\tOuter\n*BOUNDARY_OBJ\tIsland\n#end\n"),
      {"new", "Rmat", "--doc", kDoc + "rmat-boundaries.json", "--read", "b.cfg", "--mode", "5"},
      0,
-     {"  duplicate key *BOUNDARY_OBJ on lines 3, 4: the job gathered every one, in file order\n"},
+     {"  duplicate key *BOUNDARY_OBJ on lines 4, 5: the job gathered every one, in file order\n"},
      {},
      {"line 4 stands"},
      kNone,

@@ -35,25 +35,43 @@ public:
     };
     // An entry of a block (a contour set's exchange) that its reader took out of the file and did not
     // put into the job: skipped, while the reader took the rest of the block, or the reason the reader
-    // refused the whole read. The entry's key, line and text, the parameter the block is for, and why.
+    // refused the whole read. The entry's key, line and text, the parameter the block is for (empty
+    // when its head names none the job has), why, and what the why is about.
     struct Rejection {
         enum eWhy {
             // Skipped:
             eNoName,         // an object entry that names no object
             eNoObject,       // an object entry whose name the host's geometry importer does not know
             eNotGeometry,    // an object entry whose object is no curve or point
-            eUnknownValue,   // a value entry of a name a contour's entry has no value of
+            eUnknownValue,   // a value entry of a name a contour's entry has no value of (msPart: the name)
             eNoContour,      // a value entry with no object entry before it
             eContourSkipped, // a value entry of an object entry that was skipped
+            eValueAgain,     // a value entry whose value a later entry of its contour gives again (msPart:
+                             // the value's name; mnOther: the later entry's line, which is taken)
+            eNoHead,         // an exchange entry with no head of its block before it (msPart: the head's key)
+            eHeadNotRead,    // an exchange entry of a block whose head does not read (mnOther: its line)
+            eSecondHead,     // a head after the block's first (mnOther: the first's line)
+            eHeadForm,       // a head that is not a contour set's name, a blank and a count
+            eNoSuchSet,      // a head that names no contour set of the job (msPart: the name)
+            eNotACount,      // a head or export count whose count is no count (msPart: the count's text)
+            eSecondCount,    // an export count after the block's first (mnOther: the first's line)
+            eCountDiffers,   // a head or export count that differs from the block's object entries
+                             // (mnCount: the count it gives; mnOther: the object entries), which are
+                             // taken all the same
             // Refusing the read:
-            eValueForm,  // a value entry that is not a name, a blank and a number
-            eValueNumber // a value entry whose number does not read as a finite number
+            eValueForm,      // a value entry that is not a name, a blank and a number
+            eValueNumber,    // a value entry whose number is not a decimal number (msPart: the number)
+            eValueNotFinite, // a value entry whose number is nan or an infinity (msPart: the number)
+            eValueRange      // a value entry whose number is past what a double holds (msPart: the number)
         };
         std::string msKey;
         std::size_t mnLine = 0;
         std::string msText;
         std::string msParameter;
         eWhy meWhy = eNoObject;
+        std::string msPart;
+        std::size_t mnOther = 0;
+        std::size_t mnCount = 0;
         bool refuses() const { return meWhy >= eValueForm; }
     };
     static constexpr std::size_t kMaxFailures = 100;
@@ -84,6 +102,9 @@ public:
     static void noteGathered(const vqCCfgEntry& entry);
     // For a block reader: the entry it did not put into the job, for the parameter, and why.
     static void noteRejected(const vqCCfgEntry& entry, const char* parameter, Rejection::eWhy why);
+    // The same with what the why is about (msParameter, meWhy, msPart, mnOther and mnCount of the
+    // rejection); the entry gives its key, line and text.
+    static void noteRejected(const vqCCfgEntry& entry, Rejection rejection);
 
 private:
     friend class vqCCfgEntry;
