@@ -198,6 +198,9 @@ struct Request {
     std::string msFailure;
     std::function<int()> run;
     bool mbNeedsJob = true; // refused once the job has left the document's job list
+    // Its outcome, a failure too, is told on standard output (an edit not accepted, a vetoed removal, a
+    // toolpath not up to date), so that standard error names the failure for it.
+    bool mbToldOnOut = false;
 };
 
 // The requests after the printout, in their order: the links to the reference jobs, the edits, the
@@ -219,10 +222,12 @@ std::vector<Request> requestsOf(Session& session, const HostPlan& plan) {
                                                                 chain[k - 1], plan.mEdits, out);
                                 return result;
                             }});
+        requests.back().mbToldOnOut = true;
     }
     if (!plan.mEdits.mEdits.empty()) {
         requests.push_back(
             {"--set", "an edit was not applied", [=, &plan] { return zxApplyEdits(job, plan.mEdits, out); }});
+        requests.back().mbToldOnOut = true;
     }
     if (plan.mbRemoveRefjob) {
         requests.push_back(
@@ -233,6 +238,7 @@ std::vector<Request> requestsOf(Session& session, const HostPlan& plan) {
                                   document->jobList().count(), document->jobList().count() == 1 ? "" : "s");
                  return result;
              }});
+        requests.back().mbToldOnOut = true;
     }
     if (!cfg->msReadFile.empty())
         requests.push_back({"--read " + cfg->msReadFile, "the read did not go through", [=] {
@@ -262,14 +268,17 @@ std::vector<Request> requestsOf(Session& session, const HostPlan& plan) {
                  return zxWriteJobFeedbackSvg(job, *document, plan.mStore.msFeedbackPath, out, err);
              }});
     if (!cfg->msStatusFile.empty()) {
-        requests.push_back({"--status " + cfg->msStatusFile, "the toolpath is not up to date",
+        requests.push_back({"--status " + cfg->msStatusFile,
+                            "the status check did not find the toolpath up to date",
                             [=] { return zxCheckJobStatus(job, cfg->msStatusFile, out, err); }});
+        requests.back().mbToldOnOut = true;
     }
     return requests;
 }
 
 // The plan's requests in turn. The first that fails ends the run; the ones it leaves are named, so that
-// nothing is skipped without a word.
+// nothing is skipped without a word, and standard error names the failure also where the request told
+// its outcome on standard output only.
 int runRequests(Session& session, const HostPlan& plan) {
     const std::vector<Request> requests = requestsOf(session, plan);
     for (std::size_t i = 0; i < requests.size(); ++i) {
@@ -293,6 +302,9 @@ int runRequests(Session& session, const HostPlan& plan) {
             left += (left.empty() ? "" : ", ") + requests[k].msName;
         if (!left.empty())
             std::fprintf(session.mpErr, "zxhost: not run, since %s: %s\n", failure.c_str(), left.c_str());
+        else if (requests[i].mbToldOnOut && failure == requests[i].msFailure)
+            std::fprintf(session.mpErr, "zxhost: %s: %s (see above)\n", requests[i].msName.c_str(),
+                         failure.c_str());
         return 1;
     }
     return 0;
