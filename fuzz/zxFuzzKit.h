@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -92,6 +93,10 @@ template <class Keep> std::vector<const zxCycleTraits*> zxFuzzCycles(Keep keep) 
 inline const zxCycleTraits& zxFuzzPick(const std::vector<const zxCycleTraits*>& rows, std::uint8_t byte) {
     if (rows.empty()) zxFuzzFail("the table of cycles has no row for this target");
     return *rows[byte % rows.size()];
+}
+// Every row: for a target that drives any cycle.
+inline bool zxFuzzAnyCycle(const zxCycleTraits&) {
+    return true;
 }
 // The index of a row among rows, for the seeds.
 inline std::uint8_t zxFuzzIndexOf(const std::vector<const zxCycleTraits*>& rows, const zxCycleTraits& row) {
@@ -300,6 +305,23 @@ public:
 private:
     vqIPofStatusCheck1* mpFace = nullptr;
 };
+
+// The names of the value parameters a new job of the cycle holds itself, in the set's order: what a
+// user types into (zxhost's --set), which a target picks by index.
+inline const std::vector<std::string>& zxFuzzTypeableNames(const zxCycleTraits& cycle) {
+    static std::map<const zxCycleTraits*, std::vector<std::string>> names;
+    const auto known = names.find(&cycle);
+    if (known != names.end()) return known->second;
+    std::vector<std::string>& list = names[&cycle];
+    zxFuzzDocument document(0, &cycle);
+    const zxFuzzJob job(cycle, document, false);
+    const vqCPrPropertySet& set = *job.set();
+    for (unsigned i = 0; i < set.count(); ++i) {
+        const vqPrProperty* p = set.property(i);
+        if (!p->isLink() && p->value() && p->owner() == &set) list.push_back(p->getName());
+    }
+    return list;
+}
 
 // The job's parameters, one line each in the set's order: name, value (a link: the name of the set it
 // reaches), flags and allowed values, as the command-line host prints them; the names in skip left out,

@@ -1,4 +1,4 @@
-// Writes the seed corpora of the fuzz targets from the module's own writers, each
+// Writes the seed corpora of the fuzz targets from the module's own writers and zxhost's commands, each
 // seed behind the header that gives it to a job of its cycle, into DIR/<target without "fuzz_">/:
 //   cfgread      for every cycle of the table with a parameter file, a job with its defaults and one
 //                edited away from them, in every mode, read back in that mode; the mode-5 file of a job
@@ -11,7 +11,9 @@
 //   edits        for every complete cycle, no edit at all, and each of its own edits from the table typed
 //                in, in a metric and an inch document (fuzz_edits.cpp);
 //   description  the examples of tests/data/doc/ and descriptions of the members and refusals the
-//                examples do not reach (fuzz_description.cpp).
+//                examples do not reach (fuzz_description.cpp);
+//   host         for every cycle, zxhost's road through each mode, edits and an inch document, and the
+//                reference chains (fuzz_host.cpp).
 // The output is the same wherever and whenever it is written: .ci/fuzz-seeds.sh writes it into
 // fuzz/corpus/ and checks that the committed corpora are what it writes.
 // Usage: zx_fuzz_seeds DIR
@@ -23,9 +25,12 @@
 #include "zxCfgStreams.h"
 #include "zxDbStreams.h"
 #include "zxFileIO.h"
+#include "zxhostCommand.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -320,6 +325,220 @@ bool writeDescriptionSeeds(const std::string& directory) {
     return ok;
 }
 
+// The host seeds run zxhost's commands in this program; what they print goes nowhere, or with
+// ZX_FUZZ_TRACE set to standard error.
+int runQuietly(const std::vector<std::string>& args) {
+    static std::FILE* sink = std::getenv("ZX_FUZZ_TRACE") ? stderr : std::fopen("/dev/null", "w");
+    return zxRunHostCommand(args, std::string(), sink ? sink : stderr, sink ? sink : stderr);
+}
+
+// The description of a host seed of the cycle: the fixed document's objects, and the links and sets
+// of the job as far as a job of the cycle holds them (zxhost refuses the others), on the end mill, its
+// contour sets' entries with the values a set keeps with them, so that a mode-5 file carries them as
+// "_VAL" entries.
+std::string hostDescription(const zxCycleTraits& cycle) {
+    std::string text = kzxSampleDocument;
+    const std::size_t job = text.find(R"("job": {)");
+    if (job == std::string::npos) zxFuzzFail("the fixed description has no job");
+    text.erase(job);
+    std::string members;
+    const auto add = [&](const char* name, const char* value) {
+        members += std::string(members.empty() ? "" : ", ") + "\"" + name + "\": " + value;
+    };
+    const std::vector<std::string> links = zxDocJobLinks(cycle.pszId);
+    const auto holds = [&](const char* name) {
+        return std::find(links.begin(), links.end(), name) != links.end();
+    };
+    static const std::pair<const char*, const char*> kLinks[] = {{"Tool", R"("End10")"},
+                                                                 {"FrameRef", R"("Top")"},
+                                                                 {"MillAreaRef", R"("Pocket")"},
+                                                                 {"BoundProjection", R"("Down")"}};
+    for (const auto& [name, value] : kLinks)
+        if (holds(name)) add(name, value);
+    static const std::pair<const char*, const char*> kSets[] = {
+        {"Boundary",
+         R"([{"name": "Outline", "Offset": 0.5}, {"name": "Line", "TrimStart": 1, "TrimEnd": 0.5}])"},
+        {"AddSurfs", R"(["Floor"])"},
+        {"Contour",
+         R"([{"name": "Outline", "Offset": 1.5}, {"name": "Line", "TrimStart": 0.5, "TrimEnd": 1.25}])"},
+        {"Profile", R"(["Line"])"},
+        {"ProfilesFlow", R"(["Line", "Rail"])"},
+        {"Synclines", R"(["Rung"])"},
+        {"Plungepoints", R"(["Start", "Hole"])"}};
+    zxFuzzDocument document(0, &cycle);
+    const zxFuzzJob made(cycle, document, false);
+    for (const auto& [name, value] : kSets) {
+        const vqPrProperty* p = made.set()->find(name);
+        if (p && p->value() &&
+            (exactGenValue<vqCContourSet>(*p->value()) || exactGenValue<vqCSurfaceSet>(*p->value())))
+            add(name, value);
+    }
+    return text + R"("job": {)" + members + "}\n}\n";
+}
+
+// A seed of the host target (fuzz_host.cpp): the job's cycle, its chain (the far end first), the
+// requests, and the edits.
+struct HostSeed {
+    HostSeed(std::string name, const zxCycleTraits* cycle, std::vector<const zxCycleTraits*> chain)
+        : msName(std::move(name)), mpCycle(cycle), mChain(std::move(chain)) {}
+
+    std::string msName;
+    const zxCycleTraits* mpCycle;
+    std::vector<const zxCycleTraits*> mChain;
+    int mnMode = 3;
+    bool mbRead = true; // reads the file the job writes in the mode
+    bool mbStatus = false;
+    bool mbFeedback = false;
+    bool mbInch = false;
+    bool mbRemoveRefjob = false;
+    int mnAnswer = 1; // none, yes, no
+    std::vector<std::pair<std::string, std::string>> mEdits;
+    std::string msDescription; // empty: the cycle's host description
+};
+
+bool writeHostSeed(const std::string& directory, const std::vector<const zxCycleTraits*>& rows,
+                   const HostSeed& seed) {
+    const std::string description =
+        seed.msDescription.empty() ? hostDescription(*seed.mpCycle) : seed.msDescription;
+    std::string file;
+    if (seed.mbRead) {
+        // The file the job writes in the mode, from a command that makes the same job, into the
+        // geometry directory (emptied first), relative to the working directory.
+        const std::string scratch = kGeometryDirectory;
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch, ignored);
+        std::filesystem::create_directories(scratch, ignored);
+        const std::string doc = zxFuzzScratchDirectory() + "/doc.json";
+        if (!writeSeed(doc, description)) return false;
+        std::vector<std::string> args = {"new", seed.mpCycle->pszId, "--doc", doc};
+        if (seed.mbInch) args.push_back("--inch");
+        for (const zxCycleTraits* member : seed.mChain)
+            args.insert(args.end(), {"--refjob", member->pszId});
+        args.insert(args.end(),
+                    {"--answer", "yes", "--write", scratch, "--mode", std::to_string(seed.mnMode)});
+        std::string error;
+        if (runQuietly(args) != 0 ||
+            !zxReadFileBounded(scratch + "/" + seed.mpCycle->pszCfgFile, 1 << 24, file, error)) {
+            std::fprintf(stderr, "zx_fuzz_seeds: a %s job of zxhost does not write mode %d %s\n",
+                         seed.mpCycle->pszId, seed.mnMode, error.c_str());
+            return false;
+        }
+    }
+    const std::vector<std::string>& names = zxFuzzTypeableNames(*seed.mpCycle);
+    std::string edits;
+    for (const auto& [name, text] : seed.mEdits) {
+        const auto at = std::find(names.begin(), names.end(), name);
+        if (at == names.end()) {
+            std::fprintf(stderr, "zx_fuzz_seeds: a %s job has no parameter %s to type into\n",
+                         seed.mpCycle->pszId, name.c_str());
+            return false;
+        }
+        edits += std::string(1, '\0') + static_cast<char>(at - names.begin()) + text;
+    }
+    char header[8] = {};
+    header[0] = static_cast<char>(zxFuzzIndexOf(rows, *seed.mpCycle));
+    header[1] = static_cast<char>(seed.mChain.size() | (seed.mbInch ? 0x4 : 0) |
+                                  (seed.mbRemoveRefjob ? 0x8 : 0) | (seed.mbFeedback ? 0x10 : 0) |
+                                  (seed.mbStatus ? 0x20 : 0) | (seed.mbRead ? 0x80 : 0));
+    for (std::size_t k = 0; k < seed.mChain.size() && k < 3; ++k)
+        header[2 + k] = static_cast<char>(zxFuzzIndexOf(rows, *seed.mChain[k]));
+    header[5] = static_cast<char>(seed.mnMode | 0x8 | (seed.mnAnswer << 4));
+    header[7] = static_cast<char>(seed.mEdits.size());
+    return writeSeed(directory + "/" + seed.msName,
+                     std::string(header, sizeof header) + description + std::string(1, '\0') + file + edits);
+}
+
+const zxCycleTraits& row(const std::vector<const zxCycleTraits*>& rows, const char* id) {
+    for (const zxCycleTraits* cycle : rows)
+        if (std::string(cycle->pszId) == id) return *cycle;
+    zxFuzzFail(std::string("no row of the cycle ") + id);
+}
+
+// For every cycle: a job that reads the file it writes in each mode, writes it again, is saved, loaded
+// and round-tripped through mode 5 (checking its status after the calculation's modes and drawing its
+// feedback after mode 3), one with its own edits typed in and one in an inch document; then the
+// reference chains: of three jobs, through a job that holds no reference job, and with the reference
+// job removed.
+bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycleTraits*>& rows) {
+    const zxCycleTraits& rupp = row(rows, "Rupp");
+    const zxCycleTraits& zres = row(rows, "Zres");
+    const zxCycleTraits& rwrk = row(rows, "Rwrk");
+    std::vector<HostSeed> seeds;
+    for (const zxCycleTraits* cycle : rows) {
+        const std::string id = lower(cycle->pszId);
+        std::vector<const zxCycleTraits*> chain;
+        if (zxFuzzFollowsReference(*cycle)) chain.push_back(&rupp);
+        for (int mode = 0; mode <= 6; ++mode) {
+            HostSeed seed{id + "-mode" + std::to_string(mode), cycle, chain};
+            seed.mnMode = mode;
+            seed.mbStatus = mode == 3 || mode == 4;
+            seed.mbFeedback = mode == 3;
+            seeds.push_back(seed);
+        }
+        HostSeed edited{id + "-edited", cycle, chain};
+        edited.mbRead = false;
+        edited.mbStatus = true;
+        const std::vector<std::string>& names = zxFuzzTypeableNames(*cycle);
+        for (const char* name : {"Stepfactor", "*AUFMASS", "*COMMENT"})
+            if (std::find(names.begin(), names.end(), name) != names.end())
+                edited.mEdits.emplace_back(name, name[1] == 'C'   ? "edited job"
+                                                 : name[1] == 'A' ? "0.25"
+                                                                  : "0.35");
+        for (const auto& [name, value] : cycle->ownEdits) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%g", value);
+            edited.mEdits.emplace_back(name, text);
+        }
+        seeds.push_back(edited);
+        HostSeed inch{id + "-inch", cycle, chain};
+        inch.mbInch = true;
+        seeds.push_back(inch);
+    }
+    for (int mode : {3, 4, 5}) {
+        HostSeed three{"zres-after-zres-after-rupp-mode" + std::to_string(mode), &zres, {&rupp, &zres}};
+        three.mnMode = mode;
+        three.mbStatus = mode != 5;
+        seeds.push_back(three);
+    }
+    HostSeed rwrk3{"rwrk-after-zres-after-rupp", &rwrk, {&rupp, &zres}};
+    rwrk3.mbStatus = true;
+    seeds.push_back(rwrk3);
+    HostSeed through{"zres-chain-through-rupp", &zres, {&zres, &rupp, &zres}};
+    through.mbRead = false;
+    seeds.push_back(through);
+    HostSeed odd{"cast-refjob-pecl", &row(rows, "Cast"), {&row(rows, "Pecl")}};
+    odd.mbRead = false;
+    seeds.push_back(odd);
+    for (int answer : {1, 2}) {
+        HostSeed removed{
+            std::string("zres-remove-refjob-answer-") + (answer == 1 ? "yes" : "no"), &zres, {&rupp}};
+        removed.mbRead = false;
+        removed.mbRemoveRefjob = true;
+        removed.mnAnswer = answer;
+        seeds.push_back(removed);
+    }
+    // Descriptions whose saved documents do not load again, or whose geometry no double holds.
+    HostSeed nul{"cast-names-with-a-nul", &row(rows, "Cast"), {}};
+    nul.mbRead = false;
+    nul.msDescription =
+        R"({"tools":[{"name":"T\u0000A","Diameter":8},{"name":"T\u0000B","Diameter":6}],"job":{"Tool":"T\u0000B"}})";
+    seeds.push_back(nul);
+    HostSeed bulge{"curv-bulge-no-double-holds", &row(rows, "Curv"), {}};
+    bulge.mbRead = false;
+    bulge.msDescription =
+        R"({"contours":[{"name":"C","points":[[0,0,0,1e160],[10,0,0]]}],"job":{"Contour":["C"]}})";
+    seeds.push_back(bulge);
+    HostSeed trim{"curv-trim-no-double-holds", &row(rows, "Curv"), {}};
+    trim.mbRead = false;
+    trim.msDescription =
+        R"({"contours":[{"name":"C","points":[[0,0,0],[1e160,0,0]]}],"job":{"Contour":[{"name":"C","TrimStart":1}]}})";
+    seeds.push_back(trim);
+    bool ok = true;
+    for (const HostSeed& seed : seeds)
+        ok = writeHostSeed(directory, rows, seed) && ok;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -360,6 +579,9 @@ int main(int argc, char** argv) {
     const std::string descriptionDir = root + "/description";
     std::filesystem::create_directories(descriptionDir, made);
     ok = writeDescriptionSeeds(descriptionDir) && ok;
+    const std::string hostDir = root + "/host";
+    std::filesystem::create_directories(hostDir, made);
+    ok = writeHostSeeds(hostDir, zxFuzzCycles(&zxFuzzAnyCycle)) && ok;
     if (!ok) {
         std::fprintf(stderr, "zx_fuzz_seeds: cannot write the seeds into %s\n", argv[1]);
         return 1;
