@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A long fuzzing campaign, run by hand: builds the fuzz targets, writes the seeds, then runs every
 # target (or the ones named: fuzz-campaign.sh fuzz_edits fuzz_restore) side by side for
-# ZX_FUZZ_SECONDS (1800) with ZX_FUZZ_WORKERS (2) forked workers each, over its committed corpus and the
-# fresh seeds. Crashes, leaks, time-outs and out-of-memory runs do not stop a target: each one's input
+# ZX_FUZZ_SECONDS (1800) with ZX_FUZZ_WORKERS (2) forked workers each, over its committed corpus, the
+# reproducers of fixed findings and the fresh seeds, with its dictionary (fuzz/<name>.dict) where it has
+# one. Crashes, leaks, time-outs and out-of-memory runs do not stop a target: each one's input
 # is kept as a reproducer. Everything goes under ZX_FUZZ_DIR (build/fuzz-campaign): the grown corpora
 # in corpus/<target>/, the reproducers in artifacts/, one log per target; the last lines are the
 # figures of each target (executions, coverage, corpus, findings).
@@ -35,10 +36,11 @@ for name in "${targets[@]}"; do
   short="${name#fuzz_}"
   mkdir -p "$out/corpus/$short"
   dirs=("$out/corpus/$short")
-  [ -d "fuzz/corpus/$short" ] && dirs+=("fuzz/corpus/$short")
-  [ -d "$out/seeds/$short" ] && dirs+=("$out/seeds/$short")
-  [ "$name" = "fuzz_description" ] && dirs+=(tests/data/doc)
+  for dir in "fuzz/corpus/$short" "fuzz/reproducers/$short" "$out/seeds/$short"; do
+    [ -d "$dir" ] && dirs+=("$dir")
+  done
   options=()
+  [ -f "fuzz/$name.dict" ] && options+=(-dict="fuzz/$name.dict")
   # An edit sequence costs a printout per edit: long inputs only slow the search down.
   [ "$name" = "fuzz_edits" ] && options+=(-max_len=512)
   echo "fuzz-campaign: $name for ${seconds}s with $workers workers over ${dirs[*]}"

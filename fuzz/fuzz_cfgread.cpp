@@ -8,7 +8,8 @@
 //   3    the flags of the job importer a read is given and of the job exporter a mode-5 write is given
 //   4    bit 0 an inch document, bits 1-2 the job's tool (ball, end, bull-nose mill, none), bit 3 no
 //        importer at all, bit 4 no references to the document's objects, bit 5 the user refuses the
-//        read's questions (otherwise agrees to them)
+//        read's questions (otherwise agrees to them), bit 6 for a cycle that follows a reference job, a
+//        chain of two: the job's reference job is a Zres job that follows the Rupp job (zxFuzzKit.h)
 //   5    a stream failure, modulo 4: none, the read's stream, the write in the read mode, the mode-3 write
 //   6-7  after how many entries it fails (little-endian)
 // The file is read through the strict stream when it is a parameter file, otherwise line by line as
@@ -133,7 +134,7 @@ void run(zxFuzzInput& input) {
 
     const bool refusing = (setup & 0x20) != 0;
     if (!refusing) user.emplace();
-    zxFuzzDocument document(setup & 0x7, &cycle);
+    zxFuzzDocument document(setup & 0x7, &cycle, (setup & 0x40) != 0);
     const bool attach = (setup & 0x10) == 0;
     document.exportWith(flags);
     zxFuzzJob job(cycle, document, attach);

@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -93,6 +94,10 @@ inline const zxCycleTraits& zxFuzzPick(const std::vector<const zxCycleTraits*>& 
     if (rows.empty()) zxFuzzFail("the table of cycles has no row for this target");
     return *rows[byte % rows.size()];
 }
+// Every row: for a target that drives any cycle.
+inline bool zxFuzzAnyCycle(const zxCycleTraits&) {
+    return true;
+}
 // The index of a row among rows, for the seeds.
 inline std::uint8_t zxFuzzIndexOf(const std::vector<const zxCycleTraits*>& rows, const zxCycleTraits& row) {
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -146,10 +151,12 @@ inline const std::string& zxFuzzScratchDirectory() {
 
 // The document of a header byte: bit 0 inch, bits 1-2 the tool (0 ball, 1 end, 2 bull-nose, 3 none).
 // For a cycle whose jobs follow a reference job, the document's job list starts with a Rupp job (id 1),
-// which every job of the cycle made in the document refers to.
+// which every job of the cycle made in the document refers to; with chain, a Zres job (id 2) that
+// follows the Rupp job comes after it, and the jobs of the cycle refer to that one, so that their
+// reference chain holds two jobs.
 class zxFuzzDocument {
 public:
-    explicit zxFuzzDocument(std::uint8_t choice, const zxCycleTraits* cycle = nullptr)
+    explicit zxFuzzDocument(std::uint8_t choice, const zxCycleTraits* cycle = nullptr, bool chain = false)
         : mDocument((choice & 1) ? zxDocument::inch() : zxDocument::metric()),
           mExporter(zxJobExporter::create()) {
         // A job restoring its boundary projection has the object made anew through the application's
@@ -162,19 +169,8 @@ public:
         if (const char* tool = kTools[(choice >> 1) & 3])
             mDescription.mRefs.push_back({"Tool", {tool}, false, {}});
         if (cycle && zxFuzzFollowsReference(*cycle)) {
-            vqIUnknown* unknown = nullptr;
-            if (!vqZxNewRuppDef("Rupp", model(), &unknown) || !unknown)
-                zxFuzzFail("the factory refused the reference job");
-            mpReference = static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
-            // It refers to the document's objects as its followers do (a follower's frame follows its
-            // reference job's), and its toolpath output is named, so that its followers' full files have
-            // a reference chain.
-            attach(*mpReference->cfg.mpProp);
-            mpReference->consistencyCheck();
-            mpReference->cfg.mpProp->setPropValueAs("JLPof", vqCString("/nc/plan.pof"));
-            mpReference->cfg.mpProp->setPropValueAs("JLSinglePofMode", vqCString("1"));
-            place(unknown);
-            unknown->relRef();
+            addReference("Rupp", &vqZxNewRuppDef);
+            if (chain) addReference("Zres", &vqZxNewZresDef);
         }
     }
     // The job list holds its jobs until the document's end.
@@ -186,7 +182,9 @@ public:
     vqIZentroxModel1* model() { return mDocument->model(); }
     zxJobList& jobs() { return mDocument->jobList(); }
     // The reference job, or null for a cycle that follows none.
-    zxCycleJobDef* reference() const { return mpReference; }
+    zxCycleJobDef* reference() const { return mChain.empty() ? nullptr : mChain.back(); }
+    // The jobs of the reference chain, the far end first.
+    const std::vector<zxCycleJobDef*>& chain() const { return mChain; }
     // Gives the job the next job id and puts it at the end of the document's job list.
     void place(vqIUnknown* job) {
         auto* def = static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(job));
@@ -211,8 +209,14 @@ public:
     // The further argument of a write in the mode, as the host gives it: the job exporter in mode 5,
     // otherwise the directory of the geometry files.
     vqLongArg writeArg(int mode) {
-        return mode == 5 ? mExporter->arg() : reinterpret_cast<vqLongArg>(zxFuzzScratchDirectory().c_str());
+        const std::string& geometry =
+            msGeometryDirectory.empty() ? zxFuzzScratchDirectory() : msGeometryDirectory;
+        return mode == 5 ? mExporter->arg() : reinterpret_cast<vqLongArg>(geometry.c_str());
     }
+    // From now on the geometry files go into the directory (which exists) instead of the scratch
+    // directory: the seed writer gives a relative one, so that the paths the files name are the same
+    // wherever the seeds are written.
+    void writeGeometryInto(const std::string& directory) { msGeometryDirectory = directory; }
     // The references into the job's set one by one, each only where the cycle has the parameter in a
     // form that takes it.
     void attach(vqCPrPropertySet& job) {
@@ -225,23 +229,46 @@ public:
     }
 
 private:
+    // A job of the chain made by the factory, referring to the document's objects as its followers do
+    // (a follower's frame follows its reference job's), linked to the job before it in the chain, its
+    // toolpath output named so that its followers' full files have a reference chain, and placed in
+    // the job list.
+    void addReference(const char* id,
+                      bool(VQ_STDCALL* factory)(const char*, vqIZentroxModel1*, vqIUnknown**)) {
+        vqIUnknown* unknown = nullptr;
+        if (!factory(id, model(), &unknown) || !unknown)
+            zxFuzzFail(std::string("the factory refused the reference job ") + id);
+        auto* job = static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
+        attach(*job->cfg.mpProp);
+        if (zxCycleJobDef* before = reference())
+            if (!job->cfg.mpProp->set(vqPrPropRef("Refjob", job->cfg.mpProp, before->cfg.mpProp)))
+                zxFuzzFail("the reference job does not take the one before it");
+        job->consistencyCheck();
+        job->cfg.mpProp->setPropValueAs("JLPof", vqCString("/nc/plan.pof"));
+        job->cfg.mpProp->setPropValueAs("JLSinglePofMode", vqCString("1"));
+        place(unknown);
+        unknown->relRef();
+        mChain.push_back(job);
+    }
+
     zxRef<zxDocument> mDocument;
     zxDocDescription mDescription;
     zxRef<zxJobExporter> mExporter;
-    zxCycleJobDef* mpReference = nullptr;
+    std::vector<zxCycleJobDef*> mChain; // held by the job list
     long mnLastId = 0;
+    std::string msGeometryDirectory;
 };
 
 // The object ids of the document's stored form: its objects 1, 2, ... in the document's order, then
-// the reference job. The restore target reads its stored references against these ids, so its seeds
-// are saved against the same ones: a seed saved with ids of its own order would name a tool where it
+// the jobs of the reference chain. The restore target reads its stored references against these ids, so its
+// seeds are saved against the same ones: a seed saved with ids of its own order would name a tool where it
 // means the frame, and its references would never reach the objects they stand for.
 inline std::shared_ptr<zxObjectRegistry> zxFuzzRegistry(zxFuzzDocument& document) {
     auto registry = std::make_shared<zxObjectRegistry>();
     std::uint32_t id = 0;
     for (zxDocObject* object : document.document().objects())
         registry->idFor(object->identity(), id);
-    if (zxCycleJobDef* reference = document.reference())
+    for (zxCycleJobDef* reference : document.chain())
         registry->idFor(static_cast<vqIPofStatusCheck1*>(reference), id);
     return registry;
 }
@@ -278,6 +305,23 @@ public:
 private:
     vqIPofStatusCheck1* mpFace = nullptr;
 };
+
+// The names of the value parameters a new job of the cycle holds itself, in the set's order: what a
+// user types into (zxhost's --set), which a target picks by index.
+inline const std::vector<std::string>& zxFuzzTypeableNames(const zxCycleTraits& cycle) {
+    static std::map<const zxCycleTraits*, std::vector<std::string>> names;
+    const auto known = names.find(&cycle);
+    if (known != names.end()) return known->second;
+    std::vector<std::string>& list = names[&cycle];
+    zxFuzzDocument document(0, &cycle);
+    const zxFuzzJob job(cycle, document, false);
+    const vqCPrPropertySet& set = *job.set();
+    for (unsigned i = 0; i < set.count(); ++i) {
+        const vqPrProperty* p = set.property(i);
+        if (!p->isLink() && p->value() && p->owner() == &set) list.push_back(p->getName());
+    }
+    return list;
+}
 
 // The job's parameters, one line each in the set's order: name, value (a link: the name of the set it
 // reaches), flags and allowed values, as the command-line host prints them; the names in skip left out,

@@ -1,22 +1,36 @@
-// Writes the seed corpora of the fuzz targets from the module's own writers, each seed behind the header
-// that gives it to a job of its cycle, into DIR/<target without "fuzz_">/:
-//   cfgread   for every cycle of the table with a parameter file, a job with its defaults and one edited
-//             away from them, in every mode, read back in that mode (fuzz_cfgread.cpp);
-//   restore   for every cycle with a stored form, the same two jobs as saved now, and the stored jobs
-//             of older layouts kept in tests/data/stored/ (named after their cycle, "cast-v1"), restored
-//             from the version they hold (fuzz_restore.cpp);
-//   edits     for every complete cycle, no edit at all, and each of its own edits from the table typed
-//             in, in a metric and an inch document (fuzz_edits.cpp).
+// Writes the seed corpora of the fuzz targets from the module's own writers and zxhost's commands, each
+// seed behind the header that gives it to a job of its cycle, into DIR/<target without "fuzz_">/:
+//   cfgread      for every cycle of the table with a parameter file, a job with its defaults and one
+//                edited away from them, in every mode, read back in that mode; the mode-5 file of a job
+//                whose contour sets keep values with their entries ("_VAL" entries); and for the cycles
+//                that follow a reference job, every mode's file of a job whose reference chain holds two
+//                jobs (fuzz_cfgread.cpp);
+//   restore      for every cycle with a stored form, the same two jobs as saved now, and the stored jobs
+//                of older layouts kept in tests/data/stored/ (named after their cycle, "cast-v1"),
+//                restored from the version they hold (fuzz_restore.cpp);
+//   edits        for every complete cycle, no edit at all, and each of its own edits from the table typed
+//                in, in a metric and an inch document (fuzz_edits.cpp);
+//   description  the examples of tests/data/doc/ and descriptions of the members and refusals the
+//                examples do not reach (fuzz_description.cpp);
+//   host         for every cycle, zxhost's road through each mode, edits and an inch document, and the
+//                reference chains (fuzz_host.cpp).
+// The output is the same wherever and whenever it is written: .ci/fuzz-seeds.sh writes it into
+// fuzz/corpus/ and checks that the committed corpora are what it writes.
 // Usage: zx_fuzz_seeds DIR
 #include "zxFuzzKit.h"
 
+#include "vqCContourData.h"
+#include "vqCGenValue.h"
 #include "vqCPrPropValueAs.h"
 #include "zxCfgStreams.h"
 #include "zxDbStreams.h"
 #include "zxFileIO.h"
+#include "zxhostCommand.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,6 +55,11 @@ void edit(zxFuzzJob& job, const zxCycleTraits& cycle) {
     job->cfg.setAllowNegativeAllowance(1);
 }
 
+// Where the writes of modes 3 and 4 put their geometry files: a directory of the working directory, which
+// main makes the writer's scratch directory, so that the paths the seeds' files name are the same
+// wherever and whenever the seeds are written.
+constexpr char kGeometryDirectory[] = "geometry";
+
 bool writeSeed(const std::string& path, const std::string& bytes) {
     std::string error;
     if (zxWriteFileAtomically(path, bytes, error)) return true;
@@ -48,17 +67,56 @@ bool writeSeed(const std::string& path, const std::string& bytes) {
     return false;
 }
 
+// The jobs of the cfgread seeds: a default job, one edited away from its defaults, one whose contour
+// sets keep values with their entries (written in mode 5 only, where they travel as "_VAL" entries of
+// the exchange), and one whose reference job follows a reference job of its own (for the cycles that
+// follow one).
+enum class CfgSeed { eDefault, eEdited, eValues, eChain };
+
+// Gives the entries of every contour set of the job the values a set keeps with them: an offset on the
+// first, the lengths cut off the start and the end on the second. False when the job holds no contour
+// set with an entry.
+bool giveEntryValues(zxFuzzJob& job) {
+    vqCPrPropertySet& set = *job.set();
+    std::vector<std::string> names;
+    for (unsigned i = 0; i < set.count(); ++i) {
+        const vqPrProperty* p = set.property(i);
+        const vqCContourSet* contours = p->value() ? exactGenValue<vqCContourSet>(*p->value()) : nullptr;
+        if (contours && contours->count() > 0) names.push_back(p->getName());
+    }
+    for (const std::string& name : names) {
+        vqCContourSet contours;
+        set.getPropValueAs(name.c_str(), contours);
+        vqCContourSet valued;
+        for (int i = 0; i < contours.count(); ++i) {
+            vqCContourData data;
+            if (i == 0) data.setValue(kcContourOffset, 1.5);
+            if (i == 1) {
+                data.setValue(kcContourTrimStart, 0.5);
+                data.setValue(kcContourTrimEnd, 1.25);
+            }
+            valued.add(contours.object(i), data);
+        }
+        if (!set.setPropValueAs(name.c_str(), valued)) return false;
+    }
+    return !names.empty();
+}
+
 bool writeCfgSeeds(const std::string& directory, const std::vector<const zxCycleTraits*>& rows,
-                   const zxCycleTraits& cycle, bool edited) {
-    // A metric document, the end mill, references to the document's objects.
-    const std::uint8_t setup = 1 << 1;
-    zxFuzzDocument document(setup, &cycle);
+                   const zxCycleTraits& cycle, CfgSeed kind) {
+    static const char* const kNames[] = {"_default", "_edited", "_values", "_chain"};
+    if (kind == CfgSeed::eChain && !zxFuzzFollowsReference(cycle)) return true;
+    // A metric document, the end mill, references to the document's objects (and the chain).
+    const std::uint8_t setup = static_cast<std::uint8_t>(1 << 1 | (kind == CfgSeed::eChain ? 0x40 : 0));
+    zxFuzzDocument document(setup, &cycle, kind == CfgSeed::eChain);
     // The import flags of the header (geometry) are the exporter's too.
     document.exportWith(0x8);
+    document.writeGeometryInto(kGeometryDirectory);
     zxFuzzJob job(cycle, document);
-    if (edited) edit(job, cycle);
+    if (kind == CfgSeed::eEdited) edit(job, cycle);
+    if (kind == CfgSeed::eValues && !giveEntryValues(job)) return true;
     bool ok = true;
-    for (int mode = 0; mode <= 6; ++mode) {
+    for (int mode = kind == CfgSeed::eValues ? 5 : 0; mode <= (kind == CfgSeed::eValues ? 5 : 6); ++mode) {
         zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
         if (job->cfgWrite(out->unknown(), mode, document.writeArg(mode)) != 0) {
             std::fprintf(stderr, "zx_fuzz_seeds: a %s job does not write mode %d\n", cycle.pszId, mode);
@@ -67,6 +125,8 @@ bool writeCfgSeeds(const std::string& directory, const std::vector<const zxCycle
             ok = false;
             continue;
         }
+        // Values a cycle's exchange does not carry make no seed of their own.
+        if (kind == CfgSeed::eValues && out->text().find("_VAL\t") == std::string::npos) continue;
         const char header[8] = {static_cast<char>(zxFuzzIndexOf(rows, cycle)),
                                 static_cast<char>(mode),
                                 0,
@@ -75,7 +135,7 @@ bool writeCfgSeeds(const std::string& directory, const std::vector<const zxCycle
                                 0,
                                 0,
                                 0};
-        const std::string path = directory + "/" + lower(cycle.pszId) + (edited ? "_edited" : "_default") +
+        const std::string path = directory + "/" + lower(cycle.pszId) + kNames[static_cast<int>(kind)] +
                                  "_mode" + std::to_string(mode) + ".cfg";
         ok = writeSeed(path, std::string(header, sizeof header) + out->text()) && ok;
     }
@@ -181,6 +241,304 @@ bool writeEditSeeds(const std::string& directory, const std::vector<const zxCycl
     return ok;
 }
 
+// The description seeds beside the examples of tests/data/doc/: each reaches a member or a refusal of
+// its own (a frame's axes tilted, a frame's matrix, the resolutions, a direction, an entry's values, a
+// single name where the job takes a list, a link to the wrong kind of object, a reference job, a name
+// that holds a NUL).
+const std::pair<const char*, const char*> kDescriptionSeeds[] = {
+    {"skew-normal.json", R"({
+  "units": "metric",
+  "tools": [{"name": "T6", "Type": 1, "Diameter": 6}],
+  "frames": [{"name": "Raised", "origin": [0, 0, 10]}],
+  "surfaces": [
+    {"name": "Floor", "loopPoint": [5, 5, 0], "normal": [1, 0, 1]},
+    {"name": "Wall", "loopPoint": [0, 5, 5], "normal": [-1, 0, 0], "accessible": false}
+  ],
+  "contours": [
+    {"name": "Outline", "closed": true, "points": [[0, 0, 0], [20, 0, 0, 1], [20, 20, 0], [0, 20, 0]]},
+    {"name": "Gone", "points": [[0, 0, 0], [5, 0, 0]], "accessible": false}
+  ],
+  "points": [{"name": "Start", "at": [1, 3, 4]}],
+  "circles": [{"name": "Hole", "center": [10, 10, 0], "radius": 2.5}],
+  "millingAreas": [{"name": "Area", "MAMode": 1, "GroupSurfs0": ["Floor", "Wall"]}],
+  "job": {"Tool": "T6", "FrameRef": "Raised", "MillAreaRef": "Area", "Boundary": ["Outline", "Gone"],
+          "AddSurfs": ["Floor", "Wall"]}
+}
+)"},
+    {"every-member.json", R"({
+  "units": "inch",
+  "resolutions": {"contour": 0.005, "profile": 0.0002, "surface": 0.002, "boundary": 0.0005},
+  "tools": [{"name": "Bull8", "Type": 3, "Diameter": 8, "CornerRadius": 1, "CenterCutting": 0,
+             "UpwardCutting": 1, "CutWidth": 2, "ThickShaft": 1, "ShaftDiameter": 9, "Length": 40}],
+  "frames": [{"name": "Tilted", "origin": [1, 2, 3], "x": [0, 1, 0], "y": [-1, 0, 0], "z": [0, 0, 1]},
+             {"name": "Placed", "Matrix": [1, 0, 0, 5, 0, 0, -1, 0, 0, 1, 0, 7, 0, 0, 0, 1]}],
+  "surfaces": [{"name": "Floor", "loopPoint": [5, 5, 0]}],
+  "contours": [{"name": "Pocket", "closed": true, "points": [[0, 0, 0], [40, 0, 0, 0.25], [40, 30, 0], [0, 30, 0]]},
+               {"name": "Ridge", "points": [[0, 40, 0], [20, 40, 18], [40, 40, 0]]}],
+  "points": [{"name": "Start", "at": [2, 3, 25], "accessible": true}],
+  "circles": [{"name": "Hole", "center": [10, 10, 0], "radius": 2.5, "normal": [0, 1, 1]}],
+  "millingAreas": [{"name": "Area", "MAMode": 2, "MinMaAllowance": 0.1, "GroupSurfs0": ["Floor"],
+                    "GroupSurfs4": []}],
+  "directions": [{"name": "Down", "vector": [0, 0, -1]}, {"name": "Aside", "vector": [1, 0, 0], "accessible": false}],
+  "job": {"Tool": "Bull8", "FrameRef": "Placed", "MillAreaRef": "Area", "BoundProjection": "Down",
+          "Contour": [{"name": "Pocket", "Offset": 1.5, "TrimStart": 0.5}, {"name": "Ridge", "TrimEnd": 2}, "Start"],
+          "Boundary": [{"name": "Pocket", "Offset": -0.5}, "Hole"], "AddSurfs": ["Floor"]}
+}
+)"},
+    {"frame-matrix-not-a-placement.json",
+     R"({"frames": [{"name": "M", "Matrix": [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1]}]})"},
+    {"frame-matrix-and-axes.json",
+     R"({"frames": [{"name": "M", "origin": [0, 0, 1], "Matrix": [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1]}]})"},
+    {"frame-axes-not-orthonormal.json", R"({"frames": [{"name": "F", "x": [1, 0, 0], "y": [0.5, 1, 0]}]})"},
+    {"resolution-of-no-kind.json", R"({"resolutions": {"contour": 0, "curve": 1}})"},
+    {"direction-zero.json",
+     R"({"directions": [{"name": "Nowhere", "vector": [0, 0, 0]}], "job": {"BoundProjection": "Nowhere"}})"},
+    {"link-to-the-wrong-kind.json",
+     R"({"tools": [{"name": "T"}], "frames": [{"name": "F"}], "directions": [{"name": "D", "vector": [0, 0, 1]}],
+  "job": {"FrameRef": "T", "Tool": "F", "BoundProjection": "T", "MillAreaRef": "D"}})"},
+    {"refjob.json",
+     R"({"tools": [{"name": "T10", "Diameter": 10}], "job": {"Tool": "T10", "Refjob": "T10"}})"},
+    {"refjob-of-no-object.json", R"({"job": {"Refjob": "Rupp job 1"}})"},
+    {"a-name-for-a-list.json",
+     R"({"contours": [{"name": "C", "points": [[0, 0, 0], [1, 0, 0]]}], "job": {"Boundary": "C", "Tool": ["C"]}})"},
+    {"entry-values-refused.json",
+     R"({"contours": [{"name": "C", "points": [[0, 0, 0], [1, 0, 0]]}], "surfaces": [{"name": "S", "loopPoint": [0, 0, 0]}],
+  "job": {"Contour": [{"name": "C", "Offset": 1e308, "Depth": 1}], "AddSurfs": [{"name": "S", "Offset": 1}]}})"},
+    {"names-with-a-nul.json",
+     R"({"tools": [{"name": "T\u0000A", "Diameter": 8}, {"name": "T\u0000B", "Diameter": 6}], "job": {"Tool": "T\u0000B"}})"},
+    {"sample-document.json", kzxSampleDocument},
+};
+
+bool writeDescriptionSeeds(const std::string& directory) {
+    bool ok = true;
+    for (const auto& entry : std::filesystem::directory_iterator(ZX_DOC_EXAMPLES_DIR)) {
+        std::string text, error;
+        if (!zxReadFileBounded(entry.path().string(), kzxDocDescriptionMaxBytes, text, error)) {
+            std::fprintf(stderr, "zx_fuzz_seeds: %s\n", error.c_str());
+            ok = false;
+            continue;
+        }
+        ok = writeSeed(directory + "/" + entry.path().filename().string(), text) && ok;
+    }
+    for (const auto& [name, text] : kDescriptionSeeds)
+        ok = writeSeed(directory + "/" + name, text) && ok;
+    return ok;
+}
+
+// The host seeds run zxhost's commands in this program; what they print goes nowhere, or with
+// ZX_FUZZ_TRACE set to standard error.
+int runQuietly(const std::vector<std::string>& args) {
+    static std::FILE* sink = std::getenv("ZX_FUZZ_TRACE") ? stderr : std::fopen("/dev/null", "w");
+    return zxRunHostCommand(args, std::string(), sink ? sink : stderr, sink ? sink : stderr);
+}
+
+// The description of a host seed of the cycle: the fixed document's objects, and the links and sets
+// of the job as far as a job of the cycle holds them (zxhost refuses the others), on the end mill, its
+// contour sets' entries with the values a set keeps with them, so that a mode-5 file carries them as
+// "_VAL" entries.
+std::string hostDescription(const zxCycleTraits& cycle) {
+    std::string text = kzxSampleDocument;
+    const std::size_t job = text.find(R"("job": {)");
+    if (job == std::string::npos) zxFuzzFail("the fixed description has no job");
+    text.erase(job);
+    std::string members;
+    const auto add = [&](const char* name, const char* value) {
+        members += std::string(members.empty() ? "" : ", ") + "\"" + name + "\": " + value;
+    };
+    const std::vector<std::string> links = zxDocJobLinks(cycle.pszId);
+    const auto holds = [&](const char* name) {
+        return std::find(links.begin(), links.end(), name) != links.end();
+    };
+    static const std::pair<const char*, const char*> kLinks[] = {{"Tool", R"("End10")"},
+                                                                 {"FrameRef", R"("Top")"},
+                                                                 {"MillAreaRef", R"("Pocket")"},
+                                                                 {"BoundProjection", R"("Down")"}};
+    for (const auto& [name, value] : kLinks)
+        if (holds(name)) add(name, value);
+    static const std::pair<const char*, const char*> kSets[] = {
+        {"Boundary",
+         R"([{"name": "Outline", "Offset": 0.5}, {"name": "Line", "TrimStart": 1, "TrimEnd": 0.5}])"},
+        {"AddSurfs", R"(["Floor"])"},
+        {"Contour",
+         R"([{"name": "Outline", "Offset": 1.5}, {"name": "Line", "TrimStart": 0.5, "TrimEnd": 1.25}])"},
+        {"Profile", R"(["Line"])"},
+        {"ProfilesFlow", R"(["Line", "Rail"])"},
+        {"Synclines", R"(["Rung"])"},
+        {"Plungepoints", R"(["Start", "Hole"])"}};
+    zxFuzzDocument document(0, &cycle);
+    const zxFuzzJob made(cycle, document, false);
+    for (const auto& [name, value] : kSets) {
+        const vqPrProperty* p = made.set()->find(name);
+        if (p && p->value() &&
+            (exactGenValue<vqCContourSet>(*p->value()) || exactGenValue<vqCSurfaceSet>(*p->value())))
+            add(name, value);
+    }
+    return text + R"("job": {)" + members + "}\n}\n";
+}
+
+// A seed of the host target (fuzz_host.cpp): the job's cycle, its chain (the far end first), the
+// requests, and the edits.
+struct HostSeed {
+    HostSeed(std::string name, const zxCycleTraits* cycle, std::vector<const zxCycleTraits*> chain)
+        : msName(std::move(name)), mpCycle(cycle), mChain(std::move(chain)) {}
+
+    std::string msName;
+    const zxCycleTraits* mpCycle;
+    std::vector<const zxCycleTraits*> mChain;
+    int mnMode = 3;
+    bool mbRead = true; // reads the file the job writes in the mode
+    bool mbStatus = false;
+    bool mbFeedback = false;
+    bool mbInch = false;
+    bool mbRemoveRefjob = false;
+    int mnAnswer = 1; // none, yes, no
+    std::vector<std::pair<std::string, std::string>> mEdits;
+    std::string msDescription; // empty: the cycle's host description
+};
+
+bool writeHostSeed(const std::string& directory, const std::vector<const zxCycleTraits*>& rows,
+                   const HostSeed& seed) {
+    const std::string description =
+        seed.msDescription.empty() ? hostDescription(*seed.mpCycle) : seed.msDescription;
+    std::string file;
+    if (seed.mbRead) {
+        // The file the job writes in the mode, from a command that makes the same job, into the
+        // geometry directory (emptied first), relative to the working directory.
+        const std::string scratch = kGeometryDirectory;
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch, ignored);
+        std::filesystem::create_directories(scratch, ignored);
+        const std::string doc = zxFuzzScratchDirectory() + "/doc.json";
+        if (!writeSeed(doc, description)) return false;
+        std::vector<std::string> args = {"new", seed.mpCycle->pszId, "--doc", doc};
+        if (seed.mbInch) args.push_back("--inch");
+        for (const zxCycleTraits* member : seed.mChain)
+            args.insert(args.end(), {"--refjob", member->pszId});
+        args.insert(args.end(),
+                    {"--answer", "yes", "--write", scratch, "--mode", std::to_string(seed.mnMode)});
+        std::string error;
+        if (runQuietly(args) != 0 ||
+            !zxReadFileBounded(scratch + "/" + seed.mpCycle->pszCfgFile, 1 << 24, file, error)) {
+            std::fprintf(stderr, "zx_fuzz_seeds: a %s job of zxhost does not write mode %d %s\n",
+                         seed.mpCycle->pszId, seed.mnMode, error.c_str());
+            return false;
+        }
+    }
+    const std::vector<std::string>& names = zxFuzzTypeableNames(*seed.mpCycle);
+    std::string edits;
+    for (const auto& [name, text] : seed.mEdits) {
+        const auto at = std::find(names.begin(), names.end(), name);
+        if (at == names.end()) {
+            std::fprintf(stderr, "zx_fuzz_seeds: a %s job has no parameter %s to type into\n",
+                         seed.mpCycle->pszId, name.c_str());
+            return false;
+        }
+        edits += std::string(1, '\0') + static_cast<char>(at - names.begin()) + text;
+    }
+    char header[8] = {};
+    header[0] = static_cast<char>(zxFuzzIndexOf(rows, *seed.mpCycle));
+    header[1] = static_cast<char>(seed.mChain.size() | (seed.mbInch ? 0x4 : 0) |
+                                  (seed.mbRemoveRefjob ? 0x8 : 0) | (seed.mbFeedback ? 0x10 : 0) |
+                                  (seed.mbStatus ? 0x20 : 0) | (seed.mbRead ? 0x80 : 0));
+    for (std::size_t k = 0; k < seed.mChain.size() && k < 3; ++k)
+        header[2 + k] = static_cast<char>(zxFuzzIndexOf(rows, *seed.mChain[k]));
+    header[5] = static_cast<char>(seed.mnMode | 0x8 | (seed.mnAnswer << 4));
+    header[7] = static_cast<char>(seed.mEdits.size());
+    return writeSeed(directory + "/" + seed.msName,
+                     std::string(header, sizeof header) + description + std::string(1, '\0') + file + edits);
+}
+
+const zxCycleTraits& row(const std::vector<const zxCycleTraits*>& rows, const char* id) {
+    for (const zxCycleTraits* cycle : rows)
+        if (std::string(cycle->pszId) == id) return *cycle;
+    zxFuzzFail(std::string("no row of the cycle ") + id);
+}
+
+// For every cycle: a job that reads the file it writes in each mode, writes it again, is saved, loaded
+// and round-tripped through mode 5 (checking its status after the calculation's modes and drawing its
+// feedback after mode 3), one with its own edits typed in and one in an inch document; then the
+// reference chains: of three jobs, through a job that holds no reference job, and with the reference
+// job removed.
+bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycleTraits*>& rows) {
+    const zxCycleTraits& rupp = row(rows, "Rupp");
+    const zxCycleTraits& zres = row(rows, "Zres");
+    const zxCycleTraits& rwrk = row(rows, "Rwrk");
+    std::vector<HostSeed> seeds;
+    for (const zxCycleTraits* cycle : rows) {
+        const std::string id = lower(cycle->pszId);
+        std::vector<const zxCycleTraits*> chain;
+        if (zxFuzzFollowsReference(*cycle)) chain.push_back(&rupp);
+        for (int mode = 0; mode <= 6; ++mode) {
+            HostSeed seed{id + "-mode" + std::to_string(mode), cycle, chain};
+            seed.mnMode = mode;
+            seed.mbStatus = mode == 3 || mode == 4;
+            seed.mbFeedback = mode == 3;
+            seeds.push_back(seed);
+        }
+        HostSeed edited{id + "-edited", cycle, chain};
+        edited.mbRead = false;
+        edited.mbStatus = true;
+        const std::vector<std::string>& names = zxFuzzTypeableNames(*cycle);
+        for (const char* name : {"Stepfactor", "*AUFMASS", "*COMMENT"})
+            if (std::find(names.begin(), names.end(), name) != names.end())
+                edited.mEdits.emplace_back(name, name[1] == 'C'   ? "edited job"
+                                                 : name[1] == 'A' ? "0.25"
+                                                                  : "0.35");
+        for (const auto& [name, value] : cycle->ownEdits) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%g", value);
+            edited.mEdits.emplace_back(name, text);
+        }
+        seeds.push_back(edited);
+        HostSeed inch{id + "-inch", cycle, chain};
+        inch.mbInch = true;
+        seeds.push_back(inch);
+    }
+    for (int mode : {3, 4, 5}) {
+        HostSeed three{"zres-after-zres-after-rupp-mode" + std::to_string(mode), &zres, {&rupp, &zres}};
+        three.mnMode = mode;
+        three.mbStatus = mode != 5;
+        seeds.push_back(three);
+    }
+    HostSeed rwrk3{"rwrk-after-zres-after-rupp", &rwrk, {&rupp, &zres}};
+    rwrk3.mbStatus = true;
+    seeds.push_back(rwrk3);
+    HostSeed through{"zres-chain-through-rupp", &zres, {&zres, &rupp, &zres}};
+    through.mbRead = false;
+    seeds.push_back(through);
+    HostSeed odd{"cast-refjob-pecl", &row(rows, "Cast"), {&row(rows, "Pecl")}};
+    odd.mbRead = false;
+    seeds.push_back(odd);
+    for (int answer : {1, 2}) {
+        HostSeed removed{
+            std::string("zres-remove-refjob-answer-") + (answer == 1 ? "yes" : "no"), &zres, {&rupp}};
+        removed.mbRead = false;
+        removed.mbRemoveRefjob = true;
+        removed.mnAnswer = answer;
+        seeds.push_back(removed);
+    }
+    // Descriptions whose saved documents do not load again, or whose geometry no double holds.
+    HostSeed nul{"cast-names-with-a-nul", &row(rows, "Cast"), {}};
+    nul.mbRead = false;
+    nul.msDescription =
+        R"({"tools":[{"name":"T\u0000A","Diameter":8},{"name":"T\u0000B","Diameter":6}],"job":{"Tool":"T\u0000B"}})";
+    seeds.push_back(nul);
+    HostSeed bulge{"curv-bulge-no-double-holds", &row(rows, "Curv"), {}};
+    bulge.mbRead = false;
+    bulge.msDescription =
+        R"({"contours":[{"name":"C","points":[[0,0,0,1e160],[10,0,0]]}],"job":{"Contour":["C"]}})";
+    seeds.push_back(bulge);
+    HostSeed trim{"curv-trim-no-double-holds", &row(rows, "Curv"), {}};
+    trim.mbRead = false;
+    trim.msDescription =
+        R"({"contours":[{"name":"C","points":[[0,0,0],[1e160,0,0]]}],"job":{"Contour":[{"name":"C","TrimStart":1}]}})";
+    seeds.push_back(trim);
+    bool ok = true;
+    for (const HostSeed& seed : seeds)
+        ok = writeHostSeed(directory, rows, seed) && ok;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -188,26 +546,42 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: zx_fuzz_seeds DIR\n");
         return 64;
     }
-    const std::string cfgDir = std::string(argv[1]) + "/cfgread";
-    const std::string restoreDir = std::string(argv[1]) + "/restore";
+    // The seeds go into DIR as given; the geometry files of the writes into a directory of the scratch
+    // directory, which becomes the working directory.
     std::error_code made;
+    const std::string root = std::filesystem::absolute(argv[1], made).string();
+    std::filesystem::current_path(zxFuzzScratchDirectory(), made);
+    std::filesystem::create_directories(kGeometryDirectory, made);
+    if (made) {
+        std::fprintf(stderr, "zx_fuzz_seeds: no directory for the geometry files: %s\n",
+                     made.message().c_str());
+        return 1;
+    }
+    const std::string cfgDir = root + "/cfgread";
+    const std::string restoreDir = root + "/restore";
     std::filesystem::create_directories(cfgDir, made);
     std::filesystem::create_directories(restoreDir, made);
     bool ok = true;
     const std::vector<const zxCycleTraits*> withFile = zxFuzzCycles(&zxFuzzHasCfgFile);
     for (const zxCycleTraits* cycle : withFile)
-        ok = writeCfgSeeds(cfgDir, withFile, *cycle, false) &&
-             writeCfgSeeds(cfgDir, withFile, *cycle, true) && ok;
+        for (CfgSeed kind : {CfgSeed::eDefault, CfgSeed::eEdited, CfgSeed::eValues, CfgSeed::eChain})
+            ok = writeCfgSeeds(cfgDir, withFile, *cycle, kind) && ok;
     const std::vector<const zxCycleTraits*> stored = zxFuzzCycles(&zxFuzzIsStored);
     for (const zxCycleTraits* cycle : stored)
         ok = writeRestoreSeeds(restoreDir, stored, *cycle, false) &&
              writeRestoreSeeds(restoreDir, stored, *cycle, true) && ok;
     ok = writeStoredSeeds(restoreDir, stored) && ok;
-    const std::string editDir = std::string(argv[1]) + "/edits";
+    const std::string editDir = root + "/edits";
     std::filesystem::create_directories(editDir, made);
     const std::vector<const zxCycleTraits*> complete = zxFuzzCycles(&zxFuzzComplete);
     for (const zxCycleTraits* cycle : complete)
         ok = writeEditSeeds(editDir, complete, *cycle) && ok;
+    const std::string descriptionDir = root + "/description";
+    std::filesystem::create_directories(descriptionDir, made);
+    ok = writeDescriptionSeeds(descriptionDir) && ok;
+    const std::string hostDir = root + "/host";
+    std::filesystem::create_directories(hostDir, made);
+    ok = writeHostSeeds(hostDir, zxFuzzCycles(&zxFuzzAnyCycle)) && ok;
     if (!ok) {
         std::fprintf(stderr, "zx_fuzz_seeds: cannot write the seeds into %s\n", argv[1]);
         return 1;

@@ -146,10 +146,10 @@ std::string helpText() {
     return text;
 }
 
-int usage(const std::string& problem) {
-    if (!problem.empty()) std::fprintf(stderr, "zxhost: %s\n", problem.c_str());
-    std::fputs(kUsage, stderr);
-    std::fputs(kExitCodes, stderr);
+int usage(const std::string& problem, std::FILE* err) {
+    if (!problem.empty()) std::fprintf(err, "zxhost: %s\n", problem.c_str());
+    std::fputs(kUsage, err);
+    std::fputs(kExitCodes, err);
     return kUsageError;
 }
 
@@ -179,6 +179,8 @@ struct Session {
     vqIUnknown* mpJob;                    // the job the requests are for
     std::vector<vqIUnknown*> mReferences; // a new job's chain of reference jobs, the first made first
     bool mbListed = false;                // the job was in the document's job list when the requests began
+    std::FILE* mpOut;                     // where the requests print what they did
+    std::FILE* mpErr;                     // and why one was refused or failed
 };
 
 // Whether the job has left the document's job list since the requests began: a dependent job removes
@@ -200,6 +202,9 @@ struct Request {
     std::string msFailure;
     std::function<int()> run;
     bool mbNeedsJob = true; // refused once the job has left the document's job list
+    // Its outcome, a failure too, is told on standard output (an edit not accepted, a vetoed removal, a
+    // toolpath not up to date), so that standard error names the failure for it.
+    bool mbToldOnOut = false;
 };
 
 // The requests after the printout, in their order: the links to the reference jobs, the edits, the
@@ -209,38 +214,43 @@ std::vector<Request> requestsOf(Session& session, const HostPlan& plan) {
     // Each request holds what it works on by value, or the session and the plan, which outlive it.
     zxDocument* document = &session.mDocument;
     const zxHostCfgPlan* cfg = &plan.mCfg;
+    std::FILE* out = session.mpOut;
+    std::FILE* err = session.mpErr;
     std::vector<Request> requests;
-    if (!session.mReferences.empty())
+    if (!session.mReferences.empty()) {
         requests.push_back({"--refjob", "a reference job was not linked", [=, &session, &plan] {
                                 const std::vector<vqIUnknown*>& chain = session.mReferences;
                                 int result = 0;
                                 for (std::size_t k = 1; k <= chain.size() && result == 0; ++k)
                                     result = zxLinkReferenceJob(k < chain.size() ? chain[k] : job,
-                                                                chain[k - 1], plan.mEdits, stdout);
+                                                                chain[k - 1], plan.mEdits, out);
                                 return result;
                             }});
-    if (!plan.mEdits.mEdits.empty())
-        requests.push_back({"--set", "an edit was not applied",
-                            [=, &session, &plan] { return zxApplyEdits(job, plan.mEdits, stdout); }});
-    if (plan.mbRemoveRefjob)
-        requests.push_back({"--remove-refjob", "the reference job was not removed", [=, &session, &plan] {
-                                const int result = zxRemoveReferenceJob(job, document->jobList(), plan.mEdits,
-                                                                        stdout, stderr);
-                                if (result == 0 && jobRemoved(session))
-                                    std::printf("%s: it has left the job list, which holds %zu job%s\n",
-                                                kRemoved, document->jobList().count(),
-                                                document->jobList().count() == 1 ? "" : "s");
-                                return result;
-                            }});
+        requests.back().mbToldOnOut = true;
+    }
+    if (!plan.mEdits.mEdits.empty()) {
+        requests.push_back(
+            {"--set", "an edit was not applied", [=, &plan] { return zxApplyEdits(job, plan.mEdits, out); }});
+        requests.back().mbToldOnOut = true;
+    }
+    if (plan.mbRemoveRefjob) {
+        requests.push_back(
+            {"--remove-refjob", "the reference job was not removed", [=, &session, &plan] {
+                 const int result = zxRemoveReferenceJob(job, document->jobList(), plan.mEdits, out, err);
+                 if (result == 0 && jobRemoved(session))
+                     std::fprintf(out, "%s: it has left the job list, which holds %zu job%s\n", kRemoved,
+                                  document->jobList().count(), document->jobList().count() == 1 ? "" : "s");
+                 return result;
+             }});
+        requests.back().mbToldOnOut = true;
+    }
     if (!cfg->msReadFile.empty())
-        requests.push_back({"--read " + cfg->msReadFile, "the read did not go through", [=, &session, &plan] {
-                                return zxReadJobCfg(job, cfg->msReadFile, stdout, stderr, cfg->mnMode,
-                                                    document);
+        requests.push_back({"--read " + cfg->msReadFile, "the read did not go through", [=] {
+                                return zxReadJobCfg(job, cfg->msReadFile, out, err, cfg->mnMode, document);
                             }});
     if (!cfg->msWriteDir.empty())
-        requests.push_back({"--write " + cfg->msWriteDir, "the write failed", [=, &session, &plan] {
-                                return zxWriteJobCfg(job, cfg->msWriteDir, stdout, stderr, cfg->mnMode,
-                                                     document);
+        requests.push_back({"--write " + cfg->msWriteDir, "the write failed", [=] {
+                                return zxWriteJobCfg(job, cfg->msWriteDir, out, err, cfg->mnMode, document);
                             }});
     if (!plan.mStore.msSavePath.empty())
         requests.push_back({"--save " + plan.mStore.msSavePath, "the save failed",
@@ -250,34 +260,36 @@ std::vector<Request> requestsOf(Session& session, const HostPlan& plan) {
                                 // saved as it stands.
                                 const int result =
                                     zxSaveJobDocument(jobRemoved(session) ? nullptr : job, session.mbInch,
-                                                      plan.mStore.msSavePath, stdout, stderr, document);
-                                zxReportAssertions(stderr);
-                                zxPrintMessagesSince(job, mark, stdout);
+                                                      plan.mStore.msSavePath, out, err, document);
+                                zxReportAssertions(err);
+                                zxPrintMessagesSince(job, mark, out);
                                 return result;
                             },
                             false});
     if (!plan.mStore.msFeedbackPath.empty())
         requests.push_back(
             {"--feedback " + plan.mStore.msFeedbackPath, "the feedback was not drawn", [=, &plan] {
-                 return zxWriteJobFeedbackSvg(job, *document, plan.mStore.msFeedbackPath, stdout, stderr);
+                 return zxWriteJobFeedbackSvg(job, *document, plan.mStore.msFeedbackPath, out, err);
              }});
-    if (!cfg->msStatusFile.empty())
-        requests.push_back(
-            {"--status " + cfg->msStatusFile, "the toolpath is not up to date", [=, &session, &plan] {
-                 return zxCheckJobStatus(job, cfg->msStatusFile, stdout, stderr, cfg->mnMode);
-             }});
+    if (!cfg->msStatusFile.empty()) {
+        requests.push_back({"--status " + cfg->msStatusFile,
+                            "the status check did not find the toolpath up to date",
+                            [=] { return zxCheckJobStatus(job, cfg->msStatusFile, out, err, cfg->mnMode); }});
+        requests.back().mbToldOnOut = true;
+    }
     return requests;
 }
 
 // The plan's requests in turn. The first that fails ends the run; the ones it leaves are named, so that
-// nothing is skipped without a word.
+// nothing is skipped without a word, and standard error names the failure also where the request told
+// its outcome on standard output only.
 int runRequests(Session& session, const HostPlan& plan) {
     const std::vector<Request> requests = requestsOf(session, plan);
     for (std::size_t i = 0; i < requests.size(); ++i) {
         int result = 0;
         std::string failure = requests[i].msFailure;
         if (requests[i].mbNeedsJob && jobRemoved(session)) {
-            std::fprintf(stderr, "zxhost: %s: refused, since %s; nothing is written for it\n",
+            std::fprintf(session.mpErr, "zxhost: %s: refused, since %s; nothing is written for it\n",
                          requests[i].msName.c_str(), kRemoved);
             result = 1;
             failure = kRemoved;
@@ -287,13 +299,16 @@ int runRequests(Session& session, const HostPlan& plan) {
             zxScriptAnswers(plan.mEdits);
             result = requests[i].run();
         }
-        zxReportAssertions(stderr);
+        zxReportAssertions(session.mpErr);
         if (result == 0) continue;
         std::string left;
         for (std::size_t k = i + 1; k < requests.size(); ++k)
             left += (left.empty() ? "" : ", ") + requests[k].msName;
         if (!left.empty())
-            std::fprintf(stderr, "zxhost: not run, since %s: %s\n", failure.c_str(), left.c_str());
+            std::fprintf(session.mpErr, "zxhost: not run, since %s: %s\n", failure.c_str(), left.c_str());
+        else if (requests[i].mbToldOnOut && failure == requests[i].msFailure)
+            std::fprintf(session.mpErr, "zxhost: %s: %s (see above)\n", requests[i].msName.c_str(),
+                         failure.c_str());
         return 1;
     }
     return 0;
@@ -310,13 +325,14 @@ int runSession(Session& session, const HostPlan& plan) {
     const int result = runRequests(session, plan);
     if (!changesTheJob(session, plan)) return result;
     if (jobRemoved(session)) {
-        std::printf("the job after the requests: %s, so it is in the document no more\n", kRemoved);
+        std::fprintf(session.mpOut, "the job after the requests: %s, so it is in the document no more\n",
+                     kRemoved);
         return result;
     }
     auto* object = static_cast<vqIPropertySetObject*>(session.mpJob->queryInterface("vqIPropertySetObject"));
     if (vqCPrPropertySet* set = object ? object->getPropertySet() : nullptr) {
-        std::printf("the job after the requests: %u properties\n", set->count());
-        std::fputs(zxDescribeParameters(*set).c_str(), stdout);
+        std::fprintf(session.mpOut, "the job after the requests: %u properties\n", set->count());
+        std::fputs(zxDescribeParameters(*set).c_str(), session.mpOut);
     }
     if (object) object->relRef();
     return result;
@@ -325,18 +341,18 @@ int runSession(Session& session, const HostPlan& plan) {
 // A job of the type made by its factory for the document; null (the reason on standard error) when
 // the module has no such factory or it refused.
 vqIUnknown* makeJob(const zxModuleLoader& module, const char* id, const std::string& type,
-                    zxDocument& document) {
+                    zxDocument& document, std::FILE* err) {
     const std::string factoryName = std::string("vqZxNew") + id + "Def";
     auto factory = reinterpret_cast<zxFactory>(module.symbol(factoryName.c_str()));
     if (!factory) {
-        std::fprintf(stderr, "zxhost: the module does not export %s\n", factoryName.c_str());
+        std::fprintf(err, "zxhost: the module does not export %s\n", factoryName.c_str());
         return nullptr;
     }
     vqIUnknown* job = nullptr;
     const bool built = factory(type.c_str(), document.model(), &job);
-    zxReportAssertions(stderr);
+    zxReportAssertions(err);
     if (!built || !job) {
-        std::fprintf(stderr, "zxhost: %s refused to build a %s job\n", factoryName.c_str(), type.c_str());
+        std::fprintf(err, "zxhost: %s refused to build a %s job\n", factoryName.c_str(), type.c_str());
         if (job) job->relRef();
         return nullptr;
     }
@@ -353,23 +369,23 @@ void numberJob(vqIUnknown* job, long id) {
 
 // A job numbered and placed at the end of the document's job list, as the host places a job it has
 // just made; false (the reason on standard error) when the list refused it.
-bool placeJob(vqIUnknown* job, const char* id, zxDocument& document) {
+bool placeJob(vqIUnknown* job, const char* id, zxDocument& document, std::FILE* err) {
     numberJob(job, static_cast<long>(document.jobList().count() + 1));
     if (document.jobList().place(job) == 0) return true;
-    zxReportAssertions(stderr);
-    std::fprintf(stderr, "zxhost: the %s job could not be placed in the job list\n", id);
+    zxReportAssertions(err);
+    std::fprintf(err, "zxhost: the %s job could not be placed in the job list\n", id);
     return false;
 }
 
 // The chain of reference jobs of the plan, each made, placed in the job list and checked, the first
 // first; the jobs are held by the list. False when one could not be made.
 bool makeReferences(const zxModuleLoader& module, const HostPlan& plan, zxDocument& document,
-                    std::vector<vqIUnknown*>& chain) {
+                    std::vector<vqIUnknown*>& chain, std::FILE* err) {
     for (const std::string& type : plan.mRefTypes) {
         const char* id = canonicalTypeId(type);
-        vqIUnknown* reference = makeJob(module, id, type, document);
+        vqIUnknown* reference = makeJob(module, id, type, document, err);
         if (!reference) return false;
-        const bool placed = placeJob(reference, id, document) && zxCheckConsistency(reference, stderr);
+        const bool placed = placeJob(reference, id, document, err) && zxCheckConsistency(reference, err);
         reference->relRef();
         if (!placed) return false;
         chain.push_back(reference);
@@ -390,7 +406,8 @@ void orderLikeARestore(zxDocDescription& description) {
 // Builds a job of the type through its factory, in a new inch or metric document (with the jobs of its
 // reference chain before it), attaches the description's objects, checks it and prints its
 // parameters in creation order; then the plan's requests.
-int newJob(const zxModuleLoader& module, const std::string& type, HostPlan plan) {
+int newJob(const zxModuleLoader& module, const std::string& type, HostPlan plan, std::FILE* out,
+           std::FILE* err) {
     const char* id = canonicalTypeId(type);
     zxDocDescription description;
     std::string docError;
@@ -398,35 +415,35 @@ int newJob(const zxModuleLoader& module, const std::string& type, HostPlan plan)
     // Read for the job's type, so that a link the job cannot hold is refused before any job is made.
     if (!plan.msDocPath.empty() &&
         !zxLoadDocDescription(plan.msDocPath, *document, description, docError, id)) {
-        std::fprintf(stderr, "zxhost: %s\n", docError.c_str());
+        std::fprintf(err, "zxhost: %s\n", docError.c_str());
         return 1;
     }
     if (plan.mbInch && description.mbUnitsGiven && !description.mbInch) {
-        std::fprintf(stderr, "zxhost: --inch, but %s describes a metric document\n", plan.msDocPath.c_str());
+        std::fprintf(err, "zxhost: --inch, but %s describes a metric document\n", plan.msDocPath.c_str());
         return kUsageError;
     }
     plan.mbInch = plan.mbInch || description.mbInch;
     orderLikeARestore(description);
-    Session session{*document, plan.mbInch, nullptr, {}};
+    Session session{*document, plan.mbInch, nullptr, {}, false, out, err};
     int result = 1;
-    if (makeReferences(module, plan, *document, session.mReferences)) {
+    if (makeReferences(module, plan, *document, session.mReferences, err)) {
         // With reference jobs every job goes into the document's job list, the new job last.
-        vqIUnknown* job = makeJob(module, id, type, *document);
+        vqIUnknown* job = makeJob(module, id, type, *document, err);
         session.mpJob = job;
         auto* object =
             job ? static_cast<vqIPropertySetObject*>(job->queryInterface("vqIPropertySetObject")) : nullptr;
         vqCPrPropertySet* set = object ? object->getPropertySet() : nullptr;
         if (!job) {
         } else if (!set) {
-            zxReportAssertions(stderr);
-            std::fprintf(stderr, "zxhost: the %s job has no property set\n", id);
-        } else if (!session.mReferences.empty() && !(session.mbListed = placeJob(job, id, *document))) {
+            zxReportAssertions(err);
+            std::fprintf(err, "zxhost: the %s job has no property set\n", id);
+        } else if (!session.mReferences.empty() && !(session.mbListed = placeJob(job, id, *document, err))) {
         } else if (!zxAttachDocRefs(description, *document, *set, docError)) {
-            std::fprintf(stderr, "zxhost: %s: %s\n", plan.msDocPath.c_str(), docError.c_str());
-        } else if (zxCheckConsistency(job, stderr)) {
-            std::printf("%s job in %s document: %u properties\n", id, plan.mbInch ? "an inch" : "a metric",
-                        set->count());
-            std::fputs(zxDescribeParameters(*set).c_str(), stdout);
+            std::fprintf(err, "zxhost: %s: %s\n", plan.msDocPath.c_str(), docError.c_str());
+        } else if (zxCheckConsistency(job, err)) {
+            std::fprintf(out, "%s job in %s document: %u properties\n", id,
+                         plan.mbInch ? "an inch" : "a metric", set->count());
+            std::fputs(zxDescribeParameters(*set).c_str(), out);
             result = runSession(session, plan);
         }
         if (object) object->relRef();
@@ -438,15 +455,16 @@ int newJob(const zxModuleLoader& module, const std::string& type, HostPlan plan)
 
 // Restores the jobs of the document file, checks and prints each, then runs the plan's requests on
 // the last of them, the job the others are reference jobs of.
-int loadJob(const zxModuleLoader& module, const std::string& path, const HostPlan& plan) {
+int loadJob(const zxModuleLoader& module, const std::string& path, const HostPlan& plan, std::FILE* out,
+            std::FILE* err) {
     zxLoadedDocument loaded;
-    if (zxLoadJobDocument(module, path, stdout, stderr, &loaded) != 0) return 1;
+    if (zxLoadJobDocument(module, path, out, err, &loaded) != 0) return 1;
     zxJobList& jobs = loaded.mDocument->jobList();
     int result = 1;
     if (vqIZxCycleJobDef1* last = jobs.job(jobs.count() - 1)) {
         // Held here too, so that it outlives a removal that takes it out of the list with its reference job.
         auto* job = static_cast<vqIUnknown*>(last->queryInterface("vqIUnknown"));
-        Session session{*loaded.mDocument, loaded.mbInch, job, {}, true};
+        Session session{*loaded.mDocument, loaded.mbInch, job, {}, true, out, err};
         result = job ? runSession(session, plan) : 1;
         if (job) job->relRef();
     }
@@ -521,18 +539,19 @@ bool takeOptions(const std::string& command, const std::vector<std::string>& arg
 
 } // namespace
 
-int zxRunHostCommand(const std::vector<std::string>& args, const std::string& defaultModule) {
+int zxRunHostCommand(const std::vector<std::string>& args, const std::string& defaultModule, std::FILE* out,
+                     std::FILE* err) {
     std::string modulePath = defaultModule;
     std::size_t i = 0;
     if (i < args.size() && args[i] == "--module") {
-        if (i + 1 >= args.size() || args[i + 1].empty()) return usage("--module needs a path");
+        if (i + 1 >= args.size() || args[i + 1].empty()) return usage("--module needs a path", err);
         modulePath = args[i + 1];
         i += 2;
     }
-    if (i >= args.size()) return usage("no command");
+    if (i >= args.size()) return usage("no command", err);
     const std::string command = args[i];
     if (command == "--help" || command == "help") {
-        std::fputs(helpText().c_str(), stdout);
+        std::fputs(helpText().c_str(), out);
         return 0;
     }
     // The whole command line is checked before the module is loaded.
@@ -540,38 +559,39 @@ int zxRunHostCommand(const std::vector<std::string>& args, const std::string& de
     std::string problem;
     const std::size_t rest = args.size() - i;
     if (command == "new") {
-        if (rest < 2) return usage("new needs a job type");
+        if (rest < 2) return usage("new needs a job type", err);
         if (!canonicalTypeId(args[i + 1]))
-            return usage("unknown job type " + args[i + 1] + " (the types are " + typeList() + ")");
+            return usage("unknown job type " + args[i + 1] + " (the types are " + typeList() + ")", err);
     } else if (command == "load") {
-        if (rest < 2) return usage("load needs a FILE");
+        if (rest < 2) return usage("load needs a FILE", err);
     } else if (command == "exports") {
-        if (rest != 1) return usage("exports takes no arguments");
+        if (rest != 1) return usage("exports takes no arguments", err);
     } else {
-        return usage((command.rfind("-", 0) == 0 ? "unknown option " : "unknown command ") + command);
+        return usage((command.rfind("-", 0) == 0 ? "unknown option " : "unknown command ") + command, err);
     }
     if (command != "exports" &&
         !takeOptions(command,
                      std::vector<std::string>(args.begin() + static_cast<std::ptrdiff_t>(i + 2), args.end()),
                      plan, problem))
-        return usage(problem);
-    if (command == "new" && !checkReferenceLinks(args[i + 1], plan.mRefTypes, problem)) return usage(problem);
-    if (command != "exports" && !zxCheckCfgPlan(plan.mCfg, problem)) return usage(problem);
+        return usage(problem, err);
+    if (command == "new" && !checkReferenceLinks(args[i + 1], plan.mRefTypes, problem))
+        return usage(problem, err);
+    if (command != "exports" && !zxCheckCfgPlan(plan.mCfg, problem)) return usage(problem, err);
 
     zxModuleLoader module;
     if (!(modulePath.empty() ? module.openSelf() : module.open(modulePath))) {
-        std::fprintf(stderr, "zxhost: %s\n", module.error().c_str());
+        std::fprintf(err, "zxhost: %s\n", module.error().c_str());
         return 1;
     }
     if (command == "exports") {
         int missing = 0;
         for (const char* name : kExports) {
             const bool found = module.symbol(name) != nullptr;
-            std::printf("%-16s %s\n", name, found ? "found" : "MISSING");
+            std::fprintf(out, "%-16s %s\n", name, found ? "found" : "MISSING");
             missing += found ? 0 : 1;
         }
         return missing == 0 ? 0 : 1;
     }
-    if (command == "new") return newJob(module, args[i + 1], plan);
-    return loadJob(module, args[i + 1], plan);
+    if (command == "new") return newJob(module, args[i + 1], plan, out, err);
+    return loadJob(module, args[i + 1], plan, out, err);
 }

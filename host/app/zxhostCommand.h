@@ -2,12 +2,14 @@
 // it, so that a program other than zxhost's own front can drive the same roads.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 // Runs the command line (the arguments after the program's name): checks it whole, loads the module
 // from --module PATH or else from defaultModule (or, when that is empty, finds the module's exports in
 // the running program, which links the module's objects), then runs the command. Prints what zxhost
-// prints on standard output and standard error and answers its exit code: 0 done, 1 a request was
-// refused or failed, 64 a wrong command line.
-int zxRunHostCommand(const std::vector<std::string>& args, const std::string& defaultModule);
+// prints on standard output and standard error on out and err and answers its exit code: 0 done, 1 a
+// request was refused or failed, 64 a wrong command line.
+int zxRunHostCommand(const std::vector<std::string>& args, const std::string& defaultModule,
+                     std::FILE* out = stdout, std::FILE* err = stderr);

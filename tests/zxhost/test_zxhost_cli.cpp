@@ -204,7 +204,8 @@ const CliCase kCases[] = {
      {"new", "Cast", "--set", "Stepfactor=abc"},
      1,
      {"set Stepfactor=abc: not accepted: \"abc\" does not convert to double\n"},
-     {},
+     // The outcome is told on standard output; standard error names the failure, as for every request.
+     {"zxhost: --set: an edit was not applied (see above)\n"},
      kNoFiles,
      {}},
     {"ValueOutsideTheAllowedValues",

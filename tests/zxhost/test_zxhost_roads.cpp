@@ -257,7 +257,7 @@ const RoadCase kRoads[] = {
      {"load", "job.zxdb", "--set", "Stepfactor=0.3", "--status", "zxCast.cfg"},
      1,
      {"status against zxCast.cfg: not up to date (status 3), changed: *STEP_FACTOR, *HORIZUSTEL\n"},
-     {},
+     {"zxhost: --status zxCast.cfg: the status check did not find the toolpath up to date (see above)\n"},
      kNone,
      kNone,
      {}},

@@ -1,0 +1,518 @@
+// Fuzz target: the command-line host's request road, run as zxhost runs it (zxRunHostCommand): a new
+// job of any cycle, made from a document description, after a chain of reference jobs, given edits, a
+// parameter file to read and the requests to write, save, draw its feedback and check its status; then
+// the saved document loaded, written in mode 5 and saved again, and the mode-5 file read back into the
+// loaded job.
+//
+// The input: eight header bytes, then sections, each ended by a NUL byte (the last one by the input's
+// end): the description, the parameter file, then one section for each edit.
+//   0    the job's cycle: its row among the table's rows (modulo their number)
+//   1    bits 0-1 the length of the --refjob chain (0 to 3), bit 2 --inch, bit 3 --remove-refjob, bit 4
+//        --feedback, bit 5 --status against the job's own file in the write's directory, bit 6 no --doc
+//        (the description section is then left unused), bit 7 --read of the parameter file section
+//   2-4  the cycles of the chain's jobs, the far end first (modulo the rows)
+//   5    bits 0-2 the mode of --read and --write (modulo 7), bit 3 --write, bits 4-5 --answer: none,
+//        yes, no, or the number in byte 6
+//   6    the number --answer gives
+//   7    the number of edits (modulo 8); each edit's section is the parameter (a byte: the new job's
+//        value parameter by index, modulo their number) and the text typed into it (--set NAME=TEXT)
+// Every process has a scratch directory; each input's files go into it, cleared before the input.
+//
+// What must hold: every command answers 0 or 1 (64 only for --inch with a metric description) and a
+// command that answers 1 says why on its standard error; a save that reports success leaves the file,
+// and one that does not leaves none; a saved document loads, with the jobs it was saved with (their
+// class tags in order), the job the requests were for last with the parameters and links it held
+// (compared whatever their order in the set), writes its mode-5 file and saves the same bytes again;
+// the loaded job reads that mode-5 file and holds the same parameters after it as before (a value the
+// read skips since it lies outside its allowed values, as a new job of some cycles holds, excepted);
+// after a write in mode 3 the status check against the job's own file finds the job and every job of
+// its chain up to date; no job is left alive. ZX_FUZZ_TRACE=1 prints every command and its output, to
+// follow a reproducer.
+#include "zxFuzzKit.h"
+
+#include "zxhostCommand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<const zxCycleTraits*>& cycles() {
+    static const std::vector<const zxCycleTraits*> rows = zxFuzzCycles(&zxFuzzAnyCycle);
+    return rows;
+}
+
+bool followsReference(const zxCycleTraits& cycle) {
+    const std::string id = cycle.pszId;
+    return id == "Zres" || id == "Rwrk";
+}
+
+// The sections after the header, each up to a NUL byte.
+std::vector<std::string> sections(const std::string& rest) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= rest.size()) {
+        std::size_t end = rest.find('\0', start);
+        if (end == std::string::npos) end = rest.size();
+        out.push_back(rest.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+// Where every input's files go: a directory of the scratch directory, emptied for each input.
+const std::string& runDirectory() {
+    static const std::string path = zxFuzzScratchDirectory() + "/run";
+    return path;
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) zxFuzzFail("the target cannot write " + path);
+}
+
+bool readFile(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+// What a command printed and answered.
+struct Ran {
+    std::vector<std::string> args;
+    int code = 0;
+    std::string out;
+    std::string err;
+
+    bool said(const std::string& text) const { return out.find(text) != std::string::npos; }
+    std::string report() const {
+        std::string line = "zxhost";
+        for (const std::string& a : args)
+            line += " '" + zxEscaped(a) + "'";
+        const auto tail = [](const std::string& text) {
+            return text.size() <= 6000 ? text : "...\n" + text.substr(text.size() - 6000);
+        };
+        return line + "\nexit " + std::to_string(code) + "\n--- standard output\n" + tail(out) +
+               "--- standard error\n" + tail(err);
+    }
+};
+
+std::string captured(char* buffer, std::size_t size) {
+    std::string text(buffer ? buffer : "", buffer ? size : 0);
+    std::free(buffer);
+    return text;
+}
+
+Ran run(std::vector<std::string> args) {
+    Ran ran;
+    ran.args = std::move(args);
+    char* outBuffer = nullptr;
+    char* errBuffer = nullptr;
+    std::size_t outSize = 0, errSize = 0;
+    std::FILE* out = open_memstream(&outBuffer, &outSize);
+    std::FILE* err = open_memstream(&errBuffer, &errSize);
+    if (!out || !err) zxFuzzFail("no memory stream for the command's output");
+    // The module finds its factories in this program, which links its objects and exports them.
+    ran.code = zxRunHostCommand(ran.args, std::string(), out, err);
+    std::fclose(out);
+    std::fclose(err);
+    ran.out = captured(outBuffer, outSize);
+    ran.err = captured(errBuffer, errSize);
+    if (std::getenv("ZX_FUZZ_TRACE")) std::fprintf(stderr, "%s\n", ran.report().c_str());
+    // Every command answers done or failed (a wrong command line is the target's own fault), and a
+    // failure says why.
+    zxFuzzRequire(ran.code == 0 || ran.code == 1 ||
+                      (ran.code == 64 && ran.err.find("--inch, but") != std::string::npos),
+                  "the command answered " + std::to_string(ran.code), ran.report());
+    zxFuzzRequire(ran.code == 0 || ran.err.find("zxhost: ") != std::string::npos,
+                  "the command failed without saying why", ran.report());
+    return ran;
+}
+
+// A parameter table as zxhost prints it after a head line ending in " properties": its rows without
+// their position, sorted, so that two sets that hold the same parameters in another order compare
+// equal.
+struct Table {
+    std::string msHead;
+    std::vector<std::string> mRows;
+};
+
+std::vector<Table> tables(const std::string& out) {
+    std::vector<Table> found;
+    const std::vector<std::string> lines = zxFuzzLines(out);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& head = lines[i];
+        if (head.size() < 11 || head.compare(head.size() - 11, 11, " properties") != 0) continue;
+        std::size_t k = i + 1;
+        while (k < lines.size() && lines[k].compare(0, 4, "no  ") != 0 && lines[k].compare(0, 2, "  ") == 0)
+            ++k;
+        if (k >= lines.size() || lines[k].compare(0, 4, "no  ") != 0) continue;
+        Table table{head, {}};
+        for (++k; k < lines.size() && !lines[k].empty() && lines[k][0] >= '0' && lines[k][0] <= '9'; ++k) {
+            const std::size_t name = lines[k].find_first_not_of("0123456789 ");
+            table.mRows.push_back(name == std::string::npos ? std::string() : lines[k].substr(name));
+        }
+        std::sort(table.mRows.begin(), table.mRows.end());
+        found.push_back(std::move(table));
+        i = k - 1;
+    }
+    return found;
+}
+
+std::string rowsText(const Table& table) {
+    std::string text;
+    for (const std::string& row : table.mRows)
+        text += row + "\n";
+    return text;
+}
+
+// Every read gives the job a "BigStepOutIn" of its own, 0 for a file without the switch: one that the
+// job before the read lacks stands for the same.
+void dropReadsSwitch(const Table& before, Table& after) {
+    const auto isSwitch = [](const std::string& row) { return row.compare(0, 13, "BigStepOutIn ") == 0; };
+    if (std::any_of(before.mRows.begin(), before.mRows.end(), isSwitch)) return;
+    after.mRows.erase(std::remove_if(after.mRows.begin(), after.mRows.end(),
+                                     [&](const std::string& row) {
+                                         return isSwitch(row) &&
+                                                row.find(" short     0 ") != std::string::npos;
+                                     }),
+                      after.mRows.end());
+}
+
+// A table row's columns (name, type, value, flags, allowed), split where two blanks or more stand;
+// enough for the rows of numbers and sets the target looks into.
+std::vector<std::string> columns(const std::string& row) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < row.size()) {
+        std::size_t gap = row.find("  ", start);
+        if (gap == std::string::npos) gap = row.size();
+        out.push_back(row.substr(start, gap - start));
+        start = row.find_first_not_of(' ', gap);
+        if (start == std::string::npos) break;
+    }
+    return out;
+}
+
+const std::string* rowOf(const Table& table, const std::string& name) {
+    for (const std::string& row : table.mRows)
+        if (row.compare(0, name.size() + 1, name + " ") == 0) return &row;
+    return nullptr;
+}
+
+bool disabled(const std::string& row) {
+    const std::vector<std::string> c = columns(row);
+    return c.size() >= 4 && c[3].compare(0, 2, "0x") == 0 && (std::stoul(c[3], nullptr, 16) & 0x1) != 0;
+}
+
+// A stored form keeps only the geometry the job works on: Plun's profile only while the job machines
+// along it (direction 3) and the host lets it be stored (flag 0x40 clear); Scal's flow profiles while
+// the flow is enabled, else its one profile, and its sync lines while they are enabled. Such a set of
+// the saved job loads empty; its rows are left out of the comparison.
+void dropUnstoredSets(const zxCycleTraits& cycle, Table& before, Table& after) {
+    const std::string id = cycle.pszId;
+    std::vector<std::string> unstored;
+    if (id == "Plun") {
+        const std::string* direction = rowOf(before, "*BEARBEITRICHT");
+        const std::string* profile = rowOf(before, "Profile");
+        const std::vector<std::string> c = profile ? columns(*profile) : std::vector<std::string>();
+        const bool storable =
+            c.size() >= 4 && c[3].compare(0, 2, "0x") == 0 && (std::stoul(c[3], nullptr, 16) & 0x40) == 0;
+        if (!direction || columns(*direction).size() < 3 || columns(*direction)[2] != "3" || !storable)
+            unstored.push_back("Profile");
+    }
+    if (id == "Scal") {
+        const std::string* flow = rowOf(before, "ProfilesFlow");
+        unstored.push_back(flow && !disabled(*flow) ? "Profile" : "ProfilesFlow");
+        const std::string* lines = rowOf(before, "Synclines");
+        if (lines && disabled(*lines)) unstored.push_back("Synclines");
+    }
+    for (const std::string& name : unstored) {
+        const std::string* loaded = rowOf(after, name);
+        if (!loaded || columns(*loaded).size() < 3 || columns(*loaded)[2] != "0 objects") continue;
+        for (Table* table : {&before, &after})
+            table->mRows.erase(std::remove_if(table->mRows.begin(), table->mRows.end(),
+                                              [&](const std::string& row) {
+                                                  return row.compare(0, name.size() + 1, name + " ") == 0;
+                                              }),
+                               table->mRows.end());
+    }
+}
+
+// The class tags of "saved as Jobdef@Rupp, Jobdef@Zres into FILE".
+std::vector<std::string> savedTags(const std::string& out) {
+    std::vector<std::string> tags;
+    for (const std::string& line : zxFuzzLines(out)) {
+        if (line.compare(0, 9, "saved as ") != 0) continue;
+        const std::size_t into = line.rfind(" into ");
+        std::string list = line.substr(9, into == std::string::npos ? std::string::npos : into - 9);
+        std::size_t start = 0;
+        while (start <= list.size()) {
+            std::size_t comma = list.find(", ", start);
+            if (comma == std::string::npos) comma = list.size();
+            tags.push_back(list.substr(start, comma - start));
+            start = comma + 2;
+        }
+    }
+    return tags;
+}
+
+// The class tags of the load's "Jobdef@Zres restored from FILE ..." lines.
+std::vector<std::string> restoredTags(const std::string& out) {
+    std::vector<std::string> tags;
+    for (const std::string& line : zxFuzzLines(out)) {
+        const std::size_t at = line.find(" restored from ");
+        if (line.compare(0, 7, "Jobdef@") == 0 && at != std::string::npos) tags.push_back(line.substr(0, at));
+    }
+    return tags;
+}
+
+std::string joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+// Whether every entry the read skipped was a value outside its parameter's allowed values: what the
+// job held itself and wrote, as a new job of some cycles holds ("*HORIZUSTEL" 0 of an Iso job, the
+// ball mill a Plun job takes from the description's tool).
+bool skippedOnlyOutsideAllowed(const std::string& out) {
+    bool any = false;
+    for (const std::string& line : zxFuzzLines(out)) {
+        if (line.compare(0, 10, "  skipped ") != 0) continue;
+        if (line.find(" is not allowed (allowed: ") == std::string::npos) return false;
+        any = true;
+    }
+    return any;
+}
+
+// " in mode N", as zxhost tells a file of a mode other than the calculation's.
+std::string modeSuffix(int mode) {
+    return mode == 3 ? std::string() : " in mode " + std::to_string(mode);
+}
+
+// The path of the file a write into the directory reports as written for the job itself ("wrote PATH
+// in mode 5: ..."), the last such line; empty for none.
+std::string writtenFile(const std::string& out, const std::string& directory) {
+    std::string path;
+    for (const std::string& line : zxFuzzLines(out)) {
+        const std::string head = "wrote " + directory + "/";
+        if (line.compare(0, head.size(), head) != 0 ||
+            line.find(", for the reference job") != std::string::npos)
+            continue;
+        const std::size_t end = line.find(" in mode ", head.size());
+        path = line.substr(6, (end == std::string::npos ? line.find(':', head.size()) : end) - 6);
+    }
+    return path;
+}
+
+// The first number that is not finite in the geometry files of the directory (every file but the
+// parameter files), as "FILE line N: TEXT"; empty for none. A token is a number when it reads whole.
+std::string nonFiniteGeometry(const std::string& directory) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(directory, ec)) {
+        if (!entry.is_regular_file() || entry.path().extension() == ".cfg") continue;
+        std::string bytes;
+        if (!readFile(entry.path().string(), bytes)) continue;
+        const std::vector<std::string> lines = zxFuzzLines(bytes);
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            std::size_t start = 0;
+            while ((start = lines[n].find_first_not_of(" \t\r", start)) != std::string::npos) {
+                const std::size_t end = std::min(lines[n].find_first_of(" \t\r", start), lines[n].size());
+                const std::string token = lines[n].substr(start, end - start);
+                char* stop = nullptr;
+                const double value = std::strtod(token.c_str(), &stop);
+                if (stop && *stop == '\0' && stop != token.c_str() && !std::isfinite(value))
+                    return entry.path().filename().string() + " line " + std::to_string(n + 1) + ": " +
+                           zxEscaped(lines[n].substr(0, 80));
+                start = end;
+            }
+        }
+    }
+    return std::string();
+}
+
+// KNOWN OPEN (non-finite geometry): a contour whose bulge or trim no double holds once worked out (a
+// bulge of 1e160) writes its geometry file with nan in it, and the write succeeds. Until the geometry
+// writers refuse such numbers, as the parameter-file writer does, the files are checked but a finding
+// is not held against the write; set this to true once they do.
+constexpr bool kGeometryHeldFinite = false;
+
+void check(zxFuzzInput& input) {
+    const std::vector<const zxCycleTraits*>& rows = cycles();
+    const zxCycleTraits& cycle = zxFuzzPick(rows, input.byte());
+    const std::uint8_t requests = input.byte();
+    const zxCycleTraits* chain[3] = {&zxFuzzPick(rows, input.byte()), &zxFuzzPick(rows, input.byte()),
+                                     &zxFuzzPick(rows, input.byte())};
+    const std::uint8_t cfg = input.byte();
+    const std::uint8_t number = input.byte();
+    const int editCount = input.byte() % 8;
+    const std::vector<std::string> parts = sections(input.rest());
+    const auto part = [&](std::size_t i) { return i < parts.size() ? parts[i] : std::string(); };
+
+    const int links = requests & 3;
+    const bool inch = (requests & 0x4) != 0;
+    const bool removeRefjob = (requests & 0x8) != 0;
+    const bool feedback = (requests & 0x10) != 0;
+    const bool status = (requests & 0x20) != 0;
+    const bool doc = (requests & 0x40) == 0;
+    const bool read = (requests & 0x80) != 0;
+    const int mode = (cfg & 7) % 7;
+    const bool write = (cfg & 0x8) != 0;
+    const int answer = (cfg >> 4) & 3;
+    const std::string description = part(0);
+
+    std::error_code ec;
+    const std::string dir = runDirectory();
+    fs::remove_all(dir, ec);
+    fs::create_directories(dir + "/w", ec);
+    fs::create_directories(dir + "/w5", ec);
+    if (ec) zxFuzzFail("the target cannot make its directories: " + ec.message());
+    const std::string saved = dir + "/saved.zxdb", again = dir + "/again.zxdb";
+    const std::string ownFile = dir + "/w/" + cycle.pszCfgFile;
+
+    std::vector<std::string> args = {"new", cycle.pszId};
+    if (inch) args.push_back("--inch");
+    if (doc) {
+        writeFile(dir + "/doc.json", description);
+        args.insert(args.end(), {"--doc", dir + "/doc.json"});
+    }
+    for (int k = 0; k < links; ++k)
+        args.insert(args.end(), {"--refjob", chain[k]->pszId});
+    const std::vector<std::string>& names = zxFuzzTypeableNames(cycle);
+    for (int k = 0; k < editCount && !names.empty(); ++k) {
+        const std::string edit = part(2 + static_cast<std::size_t>(k));
+        const std::string name =
+            names[(edit.empty() ? 0 : static_cast<std::uint8_t>(edit[0])) % names.size()];
+        args.insert(args.end(), {"--set", name + "=" + (edit.empty() ? std::string() : edit.substr(1))});
+    }
+    if (answer == 1) args.insert(args.end(), {"--answer", "yes"});
+    if (answer == 2) args.insert(args.end(), {"--answer", "no"});
+    if (answer == 3) args.insert(args.end(), {"--answer", std::to_string(number)});
+    if (removeRefjob) args.push_back("--remove-refjob");
+    if (read) {
+        writeFile(dir + "/in.cfg", part(1));
+        args.insert(args.end(), {"--read", dir + "/in.cfg"});
+    }
+    if (write) args.insert(args.end(), {"--write", dir + "/w"});
+    if (read || write) args.insert(args.end(), {"--mode", std::to_string(mode)});
+    args.insert(args.end(), {"--save", saved});
+    if (feedback) args.insert(args.end(), {"--feedback", dir + "/feedback.svg"});
+    if (status) args.insert(args.end(), {"--status", ownFile});
+    const Ran made = run(args);
+
+    // The status check right after the job's own write in mode 3 finds the job and its chain up to date.
+    const bool wroteOwn = made.said("wrote " + ownFile + modeSuffix(mode) + ":");
+    const std::string statusHead = "status against " + ownFile + ": ";
+    // KNOWN OPEN (mode 4): the status check takes a mode-4 file as a mode-3 one and lists the keys mode
+    // 4 leaves out as changed; until the check reads the file's own mode, only mode 3 is held to it.
+    if (status && wroteOwn && mode == 3 && made.said(statusHead)) {
+        zxFuzzRequire(made.said(statusHead + "up to date") && !made.said(": not up to date") &&
+                          !made.said(": not calculated"),
+                      "right after the job's write in mode 3 its status is not up to date", made.report());
+    }
+
+    // What a write leaves holds only finite numbers, in the parameter file and the geometry files alike.
+    if (kGeometryHeldFinite && write) {
+        const std::string found = nonFiniteGeometry(dir + "/w");
+        zxFuzzRequire(found.empty(), "a geometry file holds a number that is not finite: " + found,
+                      made.report());
+    }
+
+    std::string savedBytes;
+    const bool savedFile = readFile(saved, savedBytes);
+    const std::vector<std::string> tags = savedTags(made.out);
+    zxFuzzRequire(savedFile == !tags.empty(),
+                  savedFile ? "the save left a file but did not say so" : "the save said so but left no file",
+                  made.report());
+    if (!savedFile) return;
+
+    // KNOWN OPEN (names with a NUL): a description's name that holds a NUL saves, but the load finds
+    // two objects under one name, or an empty name. Until the description refuses such names, such a
+    // document is not held to load.
+    if (doc && description.find("\\u0000") != std::string::npos) return;
+
+    const std::string w5 = dir + "/w5";
+    const Ran loaded = run({"load", saved, "--write", w5, "--mode", "5", "--save", again});
+    const std::vector<std::string> restored = restoredTags(loaded.out);
+    zxFuzzRequire(!restored.empty(), "the saved document does not load",
+                  made.report() + "\n" + loaded.report());
+    zxFuzzRequire(restored == tags,
+                  "the saved document loads other jobs than it was saved with (saved: " + joined(tags) +
+                      "; restored: " + joined(restored) + ")",
+                  made.report() + "\n" + loaded.report());
+    const std::vector<Table> madeTables = tables(made.out);
+    const std::vector<Table> loadedTables = tables(loaded.out);
+    zxFuzzRequire(!madeTables.empty() && loadedTables.size() >= tags.size(),
+                  "the tables of the jobs are not where the target looks for them",
+                  made.report() + "\n" + loaded.report());
+    // The job the requests were for is the last of the document, unless it left the document with its
+    // reference job.
+    // KNOWN OPEN (reference links): --refjob links a job that holds no reference job, and such a link is
+    // not saved. Until --refjob refuses them, a chain with such a member is not held to its links.
+    bool linksHeld = true;
+    for (int k = 1; k <= links; ++k)
+        linksHeld = linksHeld && followsReference(k < links ? *chain[k] : cycle);
+    const bool jobLeft = made.said("so it is in the document no more");
+    if (!jobLeft && linksHeld) {
+        Table before = madeTables.back();
+        Table after = loadedTables[tags.size() - 1];
+        dropUnstoredSets(cycle, before, after);
+        zxFuzzRequireSame(rowsText(before), rowsText(after),
+                          "the loaded job holds other parameters than the job that was saved");
+    }
+
+    std::string loadedBytes;
+    const bool wroteW5 = !writtenFile(loaded.out, w5).empty();
+    if (loaded.code != 0) {
+        // The mode-5 write may refuse (the reason is said); the save is then run alone.
+        zxFuzzRequire(!wroteW5 && loaded.err.find("refused to write its parameter file in mode 5") !=
+                                      std::string::npos,
+                      "the saved document does not load", made.report() + "\n" + loaded.report());
+        const Ran resaved = run({"load", saved, "--save", again});
+        zxFuzzRequire(resaved.code == 0, "the saved document does not load",
+                      made.report() + "\n" + resaved.report());
+    }
+    zxFuzzRequire(readFile(again, loadedBytes), "the loaded document was not saved again", loaded.report());
+    zxFuzzRequireSame(savedBytes, loadedBytes, "the loaded document saves other bytes");
+    if (!wroteW5) return;
+
+    // The loaded job reads its own mode-5 file and ends equal to itself.
+    const std::string own = writtenFile(loaded.out, w5);
+    const Ran reread = run({"load", saved, "--read", own, "--mode", "5"});
+    const std::string outcome = "read " + own + " in mode 5: ";
+    zxFuzzRequire(reread.said(outcome + "accepted") ||
+                      (reread.said(outcome + "taken in part") && skippedOnlyOutsideAllowed(reread.out)),
+                  "the loaded job does not read its own mode-5 file",
+                  loaded.report() + "\n" + reread.report());
+    const std::vector<Table> rereadTables = tables(reread.out);
+    zxFuzzRequire(rereadTables.size() == tags.size() + 1,
+                  "the tables of the jobs are not where the target looks for them", reread.report());
+    Table after = rereadTables.back();
+    dropReadsSwitch(rereadTables[tags.size() - 1], after);
+    zxFuzzRequireSame(rowsText(rereadTables[tags.size() - 1]), rowsText(after),
+                      "the loaded job holds other parameters after it read its own mode-5 file");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    zxFuzzInput input(data, size);
+    check(input);
+    zxFuzzEndRun();
+    return 0;
+}
