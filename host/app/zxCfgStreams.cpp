@@ -2,6 +2,8 @@
 // the reader.
 #include "zxCfgStreams.h"
 
+#include "zxJobPrinter.h"
+
 #include "vqCCfgEntry.h"
 #include "vqCCfgEntryLog.h"
 #include "zxFileIO.h"
@@ -536,7 +538,7 @@ zxRef<zxCfgIStream> zxCfgIStream::fromFile(const std::string& path, std::string*
         return zxRef<zxCfgIStream>();
     }
     zxRef<zxCfgIStream> stream = fromStore(content, &why);
-    if (!stream && error) *error = path + ": " + why;
+    if (!stream && error) *error = zxShown(path) + ": " + why;
     return stream;
 }
 

@@ -740,7 +740,7 @@ bool zxLoadDocDescription(const std::string& path, zxDocument& document, zxDocDe
     std::string text;
     if (!zxReadFileBounded(path, kzxDocDescriptionMaxBytes, text, error)) return false;
     if (!zxReadDocDescription(text, document, out, error, jobType)) {
-        error = path + ": " + error;
+        error = zxShown(path) + ": " + error;
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include "vqPrPropSetReactor.h"
 #include "zxDocument.h"
 #include "zxFileIO.h"
+#include "zxJobPrinter.h"
 #include "zxhostEdit.h"
 
 #include <algorithm>
@@ -275,6 +276,6 @@ int zxWriteJobFeedbackSvg(vqIUnknown* job, zxDocument& document, const std::stri
         std::fprintf(err, "zxhost: %s%s\n", error.c_str(), kept.c_str());
         return 1;
     }
-    std::fprintf(out, "wrote %s (%s drawn)\n", path.c_str(), std::to_string(drawn.size()).c_str());
+    std::fprintf(out, "wrote %s (%s drawn)\n", zxShown(path).c_str(), std::to_string(drawn.size()).c_str());
     return 0;
 }

@@ -1,6 +1,8 @@
 // Whole-file writes by temporary and rename, and bounded whole-file reads.
 #include "zxFileIO.h"
 
+#include "zxJobPrinter.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -93,7 +95,7 @@ zxAtomicFile::~zxAtomicFile() {
 }
 
 bool zxAtomicFile::fail(const std::string& what, int code, std::string& error) {
-    error = what + " " + msPath + ": " + reason(code);
+    error = what + " " + zxShown(msPath) + ": " + reason(code);
     abandon();
     return false;
 }
@@ -110,13 +112,13 @@ bool zxAtomicFile::open(std::string& error) {
         // errno tells the caller's record why, as a failed open would.
         if (!S_ISREG(info.st_mode)) {
             errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-            error = "cannot write " + msPath +
+            error = "cannot write " + zxShown(msPath) +
                     (S_ISDIR(info.st_mode) ? ": is a directory" : ": not a regular file");
             return false;
         }
         if (isReadOnly(info, msTarget)) {
             errno = EACCES;
-            error = "cannot write " + msPath + ": Permission denied (the file is read-only)";
+            error = "cannot write " + zxShown(msPath) + ": Permission denied (the file is read-only)";
             return false;
         }
         mnMode = static_cast<int>(info.st_mode & 07777);
@@ -139,7 +141,7 @@ bool zxAtomicFile::open(std::string& error) {
 
 bool zxAtomicFile::write(const std::string& bytes, std::string& error) {
     if (mnFd < 0) {
-        error = "cannot write " + msPath + ": not open";
+        error = "cannot write " + zxShown(msPath) + ": not open";
         return false;
     }
     std::size_t done = 0;
@@ -159,7 +161,7 @@ bool zxAtomicFile::commit(std::string& error) {
 bool zxAtomicFile::seal(std::string& error) {
     if (mbSealed) return true;
     if (mnFd < 0) {
-        error = "cannot write " + msPath + ": not open";
+        error = "cannot write " + zxShown(msPath) + ": not open";
         return false;
     }
     // The data reaches the disk before the rename makes it the file; a crash in between leaves the old
@@ -174,7 +176,7 @@ bool zxAtomicFile::seal(std::string& error) {
 
 bool zxAtomicFile::place(std::string& error) {
     if (!mbSealed) {
-        error = "cannot write " + msPath + ": not sealed";
+        error = "cannot write " + zxShown(msPath) + ": not sealed";
         return false;
     }
     if (!replaceFile(msTemp, msTarget)) return fail("cannot replace", errno, error);
@@ -206,12 +208,13 @@ std::FILE* openRegular(const std::string& path, std::size_t& size, std::string& 
     const int fd = openForRead(path);
     struct stat info;
     if (fd < 0 || ::fstat(fd, &info) != 0) {
-        error = "cannot read " + path + ": " + reason(errno);
+        error = "cannot read " + zxShown(path) + ": " + reason(errno);
         if (fd >= 0) closeFile(fd);
         return nullptr;
     }
     if (!S_ISREG(info.st_mode)) {
-        error = "cannot read " + path + (S_ISDIR(info.st_mode) ? ": Is a directory" : ": not a regular file");
+        error = "cannot read " + zxShown(path) +
+                (S_ISDIR(info.st_mode) ? ": Is a directory" : ": not a regular file");
         closeFile(fd);
         return nullptr;
     }
@@ -222,7 +225,7 @@ std::FILE* openRegular(const std::string& path, std::size_t& size, std::string& 
     std::FILE* file = ::fdopen(fd, "rb");
 #endif
     if (!file) {
-        error = "cannot read " + path + ": " + reason(errno);
+        error = "cannot read " + zxShown(path) + ": " + reason(errno);
         closeFile(fd);
     }
     return file;
@@ -246,20 +249,20 @@ bool zxReadFileBounded(const std::string& path, std::size_t maxBytes, std::strin
         const std::size_t n = std::fread(block, 1, sizeof block, file);
         if (n == 0) {
             if (std::ferror(file)) {
-                error = "cannot read " + path + ": " + reason(errno);
+                error = "cannot read " + zxShown(path) + ": " + reason(errno);
                 ok = false;
             }
             break;
         }
         if (content.size() + n > maxBytes) {
-            error = path + ": longer than " + std::to_string(maxBytes) + " bytes";
+            error = zxShown(path) + ": longer than " + std::to_string(maxBytes) + " bytes";
             ok = false;
             break;
         }
         content.append(block, n);
         std::string why;
         if (check && !check(content, why)) {
-            error = path + ": " + why;
+            error = zxShown(path) + ": " + why;
             ok = false;
             break;
         }
@@ -284,7 +287,7 @@ bool zxFileReader::open(std::string& error) {
 
 long zxFileReader::read(std::string& out, std::size_t n, std::string& error) {
     if (!mpFile) {
-        error = "cannot read " + msPath + ": not open";
+        error = "cannot read " + zxShown(msPath) + ": not open";
         return -1;
     }
     const std::size_t at = out.size();
@@ -292,7 +295,7 @@ long zxFileReader::read(std::string& out, std::size_t n, std::string& error) {
     const std::size_t got = std::fread(&out[at], 1, n, mpFile);
     out.resize(at + got);
     if (got == 0 && std::ferror(mpFile)) {
-        error = "cannot read " + msPath + ": " + reason(errno);
+        error = "cannot read " + zxShown(msPath) + ": " + reason(errno);
         return -1;
     }
     return static_cast<long>(got);
@@ -352,7 +355,7 @@ zxFolderLock::~zxFolderLock() {
 
 bool zxFolderLock::held(std::string& error) const {
     if (mnError == 0) return true;
-    error = "cannot lock " + msPath + ": " + reason(mnError);
+    error = "cannot lock " + zxShown(msPath) + ": " + reason(mnError);
     return false;
 }
 
@@ -449,7 +452,7 @@ bool zxFileSet::exists(const std::string& path) const {
 }
 
 void zxFileSet::failed(const std::string& path) {
-    refuse("cannot write " + path + ": the file could not be written whole");
+    refuse("cannot write " + zxShown(path) + ": the file could not be written whole");
 }
 
 void zxFileSet::refuse(const std::string& why) {

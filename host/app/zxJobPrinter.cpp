@@ -83,46 +83,62 @@ std::size_t utf8Length(const std::string& text, std::size_t i) {
     return n;
 }
 
-} // namespace
-
-std::string zxEscaped(const std::string& text) {
+// The text with every control character and every byte that is no part of a UTF-8 character as \xHH;
+// quoted, also with a backslash, a double quote, LF, TAB and CR in their short forms.
+std::string escapedText(const std::string& text, bool quoted) {
     static const char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char ch = text[i];
         const auto c = static_cast<unsigned char>(ch);
+        const char* shortForm = nullptr;
         switch (c) {
         case '\\':
-            out += "\\\\";
+            shortForm = "\\\\";
             break;
         case '"':
-            out += "\\\"";
+            shortForm = "\\\"";
             break;
         case '\n':
-            out += "\\n";
+            shortForm = "\\n";
             break;
         case '\t':
-            out += "\\t";
+            shortForm = "\\t";
             break;
         case '\r':
-            out += "\\r";
+            shortForm = "\\r";
             break;
         default:
-            if (c >= 0x20 && c < 0x7F) {
-                out += ch;
-                break;
-            }
-            if (const std::size_t n = c >= 0x80 ? utf8Length(text, i) : 0) {
-                out.append(text, i, n);
-                i += n - 1;
-                break;
-            }
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
+            break;
         }
+        if (quoted && shortForm) {
+            out += shortForm;
+            continue;
+        }
+        if (c >= 0x20 && c < 0x7F) {
+            out += ch;
+            continue;
+        }
+        if (const std::size_t n = c >= 0x80 ? utf8Length(text, i) : 0) {
+            out.append(text, i, n);
+            i += n - 1;
+            continue;
+        }
+        out += "\\x";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
     }
     return out;
+}
+
+} // namespace
+
+std::string zxEscaped(const std::string& text) {
+    return escapedText(text, true);
+}
+
+std::string zxShown(const std::string& text) {
+    return escapedText(text, false);
 }
 
 std::string zxValueTypeName(const vqCGenVal& v) {

@@ -13,6 +13,10 @@ class vqPrProperty;
 // stands, and every other byte from 0x80 up (one that is no part of such a sequence) is \xHH too, so
 // that what is printed is always UTF-8.
 std::string zxEscaped(const std::string& text);
+// A path or a word of the command line as a message shows it: as given, backslashes and double quotes
+// too (a Windows path reads as it was typed), but a control character, or a byte that is no part of a
+// UTF-8 character, as \xHH, so that no byte of it breaks a line or acts on the terminal.
+std::string zxShown(const std::string& text);
 // The value type of a stored value: "long", "ulong", "int", "uint", "short", "bool", "double",
 // "string", "point", "vector", "matrix", "contours", "surfaces", "pointdata", or "other".
 std::string zxValueTypeName(const vqCGenVal& value);

@@ -59,13 +59,14 @@ std::vector<std::string> printChanges(const vqCPrPropertySet& set,
         if (was != before.end() && was->second == now) continue;
         changed.push_back(p->getName());
         if (was == before.end())
-            std::fprintf(out, "  %s: %s\n", p->getName(), now.c_str());
+            std::fprintf(out, "  %s: %s\n", zxEscaped(p->getName()).c_str(), now.c_str());
         else
-            std::fprintf(out, "  %s: %s -> %s\n", p->getName(), was->second.c_str(), now.c_str());
+            std::fprintf(out, "  %s: %s -> %s\n", zxEscaped(p->getName()).c_str(), was->second.c_str(),
+                         now.c_str());
     }
     for (const auto& [name, was] : gone) {
         changed.push_back(name);
-        std::fprintf(out, "  %s: %s -> removed\n", name.c_str(), was.c_str());
+        std::fprintf(out, "  %s: %s -> removed\n", zxEscaped(name).c_str(), was.c_str());
     }
     std::fprintf(out, "%zu parameter%s changed\n", changed.size(), changed.size() == 1 ? "" : "s");
     return changed;
@@ -565,7 +566,7 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
     const std::vector<std::string> notTaken = rejectedEntries(log, false);
     const std::size_t skipped =
         status == 0 ? set->skippedInput().size() + refusedLink.size() + log.rejectionCount() : 0;
-    std::fprintf(out, "read %s%s: %s\n", file.c_str(), modeText(mode).c_str(),
+    std::fprintf(out, "read %s%s: %s\n", zxShown(file).c_str(), modeText(mode).c_str(),
                  status != 0    ? "refused"
                  : skipped != 0 ? "taken in part"
                                 : "accepted");
@@ -587,7 +588,7 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
                 why += (why.empty() ? " (" : "; ") + note;
             why += ")";
         }
-        std::fprintf(err, "zxhost: the job refused %s%s; %s\n", file.c_str(),
+        std::fprintf(err, "zxhost: the job refused %s%s; %s\n", zxShown(file).c_str(),
                      why.empty() ? explanation(job, assertions, posted).c_str() : why.c_str(),
                      whatStands(changed).c_str());
         return 1;
@@ -600,7 +601,7 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
     printPassThrough(job, out);
     if (skipped != 0) {
         std::fprintf(err, "zxhost: %zu entr%s of %s skipped (see above)\n", skipped,
-                     skipped == 1 ? "y" : "ies", file.c_str());
+                     skipped == 1 ? "y" : "ies", zxShown(file).c_str());
         return 1;
     }
     return 0;
@@ -638,12 +639,12 @@ int writeJobFile(vqIUnknown* job, vqICfgIO1& io, const std::string& path, const 
     }
     if (stream->close() != 0) {
         std::fprintf(err, "zxhost: %s%s\n",
-                     stream->error().empty() ? ("writing " + path + " failed").c_str()
+                     stream->error().empty() ? ("writing " + zxShown(path) + " failed").c_str()
                                              : stream->error().c_str(),
                      kept.c_str());
         return 1;
     }
-    std::fprintf(out, "wrote %s%s: %zu entries, %zu bytes%s\n", path.c_str(), modeText(mode).c_str(),
+    std::fprintf(out, "wrote %s%s: %zu entries, %zu bytes%s\n", zxShown(path).c_str(), modeText(mode).c_str(),
                  stream->records().size(), stream->text().size(),
                  reference.empty() ? "" : (", for " + whose).c_str());
     return 0;
@@ -663,7 +664,7 @@ std::string unwrittenText(const std::string& path) {
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
     const bool stands = std::filesystem::exists(status) && !std::filesystem::is_directory(status);
-    return path + (stands ? " (left as it was)" : " (no file there)");
+    return zxShown(path) + (stands ? " (left as it was)" : " (no file there)");
 }
 
 // Writes the calculation's files of the job's reference chain into the directory, the chain's far end
@@ -681,7 +682,7 @@ int writeReferenceChain(vqIUnknown* job, const std::string& path, const std::str
         const auto [at, added] = names.emplace(member.msFile, &member);
         if (added) continue;
         std::fprintf(err, "zxhost: the reference jobs %s and %s would both write %s; no file is written\n",
-                     at->second->msName.c_str(), member.msName.c_str(), member.msFile.c_str());
+                     at->second->msName.c_str(), member.msName.c_str(), zxShown(member.msFile).c_str());
         return 1;
     }
     std::vector<std::string> written;
@@ -691,7 +692,7 @@ int writeReferenceChain(vqIUnknown* job, const std::string& path, const std::str
         const std::string file = (std::filesystem::path(directory) / member->msFile).string();
         if (writeJobFile(member->mJob.get(), *io.typed(), file, directory, mode, exporter, member->msName,
                          out, err) == 0) {
-            written.push_back(file);
+            written.push_back(zxShown(file));
             continue;
         }
         std::vector<std::string> unwritten;
@@ -797,16 +798,19 @@ void printChainStatus(const std::vector<zxChainCalculation>& found, const _pofSt
         const auto calculation = settings.mOthers.find(member.mpDef);
         const char* name = member.mpJob->msName.c_str();
         if (calculation == settings.mOthers.end()) {
-            std::fprintf(out, "  reference job %s: not calculated, no %s\n", name, member.msPath.c_str());
+            std::fprintf(out, "  reference job %s: not calculated, no %s\n", name,
+                         zxShown(member.msPath).c_str());
             continue;
         }
         const vqCPofCalculation& c = calculation->second;
         if (!c.mbChecked) continue;
         if (c.mnStatus == vqCPofStatusHelp::eUpToDate)
-            std::fprintf(out, "  reference job %s against %s: up to date\n", name, member.msPath.c_str());
+            std::fprintf(out, "  reference job %s against %s: up to date\n", name,
+                         zxShown(member.msPath).c_str());
         else
             std::fprintf(out, "  reference job %s against %s: not up to date (status %d)%s\n", name,
-                         member.msPath.c_str(), c.mnStatus, changedText(c.mChanged, c.mMissing).c_str());
+                         zxShown(member.msPath).c_str(), c.mnStatus,
+                         changedText(c.mChanged, c.mMissing).c_str());
     }
 }
 
@@ -842,9 +846,9 @@ int zxCheckJobStatus(vqIUnknown* job, const std::string& file, std::FILE* out, s
         return 1;
     }
     if (status == vqCPofStatusHelp::eUpToDate)
-        std::fprintf(out, "status against %s%s: up to date\n", file.c_str(), modeText(mode).c_str());
+        std::fprintf(out, "status against %s%s: up to date\n", zxShown(file).c_str(), modeText(mode).c_str());
     else
-        std::fprintf(out, "status against %s%s: not up to date (status %d)%s\n", file.c_str(),
+        std::fprintf(out, "status against %s%s: not up to date (status %d)%s\n", zxShown(file).c_str(),
                      modeText(mode).c_str(), status,
                      changedText(settings.mChanged, settings.mMissing).c_str());
     printChainStatus(found, settings, out);

@@ -147,7 +147,7 @@ std::string helpText() {
 }
 
 int usage(const std::string& problem, std::FILE* err) {
-    if (!problem.empty()) std::fprintf(err, "zxhost: %s\n", problem.c_str());
+    if (!problem.empty()) std::fprintf(err, "zxhost: %s\n", zxShown(problem).c_str());
     std::fputs(kUsage, err);
     std::fputs(kExitCodes, err);
     return kUsageError;
@@ -245,15 +245,15 @@ std::vector<Request> requestsOf(Session& session, const HostPlan& plan) {
         requests.back().mbToldOnOut = true;
     }
     if (!cfg->msReadFile.empty())
-        requests.push_back({"--read " + cfg->msReadFile, "the read did not go through", [=] {
+        requests.push_back({"--read " + zxShown(cfg->msReadFile), "the read did not go through", [=] {
                                 return zxReadJobCfg(job, cfg->msReadFile, out, err, cfg->mnMode, document);
                             }});
     if (!cfg->msWriteDir.empty())
-        requests.push_back({"--write " + cfg->msWriteDir, "the write failed", [=] {
+        requests.push_back({"--write " + zxShown(cfg->msWriteDir), "the write failed", [=] {
                                 return zxWriteJobCfg(job, cfg->msWriteDir, out, err, cfg->mnMode, document);
                             }});
     if (!plan.mStore.msSavePath.empty())
-        requests.push_back({"--save " + plan.mStore.msSavePath, "the save failed",
+        requests.push_back({"--save " + zxShown(plan.mStore.msSavePath), "the save failed",
                             [=, &session, &plan] {
                                 const std::size_t mark = zxMessageMark(job);
                                 // A job that left the list is not the document's any more: the list is
@@ -268,11 +268,11 @@ std::vector<Request> requestsOf(Session& session, const HostPlan& plan) {
                             false});
     if (!plan.mStore.msFeedbackPath.empty())
         requests.push_back(
-            {"--feedback " + plan.mStore.msFeedbackPath, "the feedback was not drawn", [=, &plan] {
+            {"--feedback " + zxShown(plan.mStore.msFeedbackPath), "the feedback was not drawn", [=, &plan] {
                  return zxWriteJobFeedbackSvg(job, *document, plan.mStore.msFeedbackPath, out, err);
              }});
     if (!cfg->msStatusFile.empty()) {
-        requests.push_back({"--status " + cfg->msStatusFile,
+        requests.push_back({"--status " + zxShown(cfg->msStatusFile),
                             "the status check did not find the toolpath up to date",
                             [=] { return zxCheckJobStatus(job, cfg->msStatusFile, out, err, cfg->mnMode); }});
         requests.back().mbToldOnOut = true;
@@ -419,7 +419,8 @@ int newJob(const zxModuleLoader& module, const std::string& type, HostPlan plan,
         return 1;
     }
     if (plan.mbInch && description.mbUnitsGiven && !description.mbInch) {
-        std::fprintf(err, "zxhost: --inch, but %s describes a metric document\n", plan.msDocPath.c_str());
+        std::fprintf(err, "zxhost: --inch, but %s describes a metric document\n",
+                     zxShown(plan.msDocPath).c_str());
         return kUsageError;
     }
     plan.mbInch = plan.mbInch || description.mbInch;
@@ -439,7 +440,7 @@ int newJob(const zxModuleLoader& module, const std::string& type, HostPlan plan,
             std::fprintf(err, "zxhost: the %s job has no property set\n", id);
         } else if (!session.mReferences.empty() && !(session.mbListed = placeJob(job, id, *document, err))) {
         } else if (!zxAttachDocRefs(description, *document, *set, docError)) {
-            std::fprintf(err, "zxhost: %s: %s\n", plan.msDocPath.c_str(), docError.c_str());
+            std::fprintf(err, "zxhost: %s: %s\n", zxShown(plan.msDocPath).c_str(), docError.c_str());
         } else if (zxCheckConsistency(job, err)) {
             std::fprintf(out, "%s job in %s document: %u properties\n", id,
                          plan.mbInch ? "an inch" : "a metric", set->count());
@@ -580,7 +581,7 @@ int zxRunHostCommand(const std::vector<std::string>& args, const std::string& de
 
     zxModuleLoader module;
     if (!(modulePath.empty() ? module.openSelf() : module.open(modulePath))) {
-        std::fprintf(err, "zxhost: %s\n", module.error().c_str());
+        std::fprintf(err, "zxhost: %s\n", zxShown(module.error()).c_str());
         return 1;
     }
     if (command == "exports") {

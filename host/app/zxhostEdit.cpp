@@ -533,6 +533,6 @@ std::string zxKeptText(const std::string& path) {
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
     return std::filesystem::exists(status) && !std::filesystem::is_directory(status)
-               ? "; " + path + " is left as it was"
+               ? "; " + zxShown(path) + " is left as it was"
                : "; no file is written";
 }

@@ -62,8 +62,8 @@ int restoreInto(vqIUnknown* job, const std::string& tag, zxDbIStream& in, bool i
     Face<vqIPersistent1> persistent(job);
     Face<vqIPropertySetObject> object(job);
     if (!persistent || !object || tag != persistent->persistentClassName()) {
-        std::fprintf(err, "zxhost: %s holds a %s, which the job made for it does not store\n", path.c_str(),
-                     tag.c_str());
+        std::fprintf(err, "zxhost: %s holds a %s, which the job made for it does not store\n",
+                     zxShown(path).c_str(), tag.c_str());
         return 1;
     }
     const std::size_t mark = zxMessageMark(job);
@@ -73,12 +73,12 @@ int restoreInto(vqIUnknown* job, const std::string& tag, zxDbIStream& in, bool i
     // A host checks a job it opens as one it makes, before it shows it.
     const bool checked = set && zxCheckConsistency(job, err);
     std::fprintf(out, "%s %s from %s into %s document%s\n", tag.c_str(),
-                 restored ? "restored" : "not restored", path.c_str(), inch ? "an inch" : "a metric",
+                 restored ? "restored" : "not restored", zxShown(path).c_str(), inch ? "an inch" : "a metric",
                  set ? (": " + std::to_string(set->count()) + " properties").c_str() : "");
     zxPrintMessagesSince(job, mark, out);
     if (!restored || !set || !checked) {
         std::fprintf(err, "zxhost: %s\n",
-                     !restored ? ("the job could not restore itself from " + path).c_str()
+                     !restored ? ("the job could not restore itself from " + zxShown(path)).c_str()
                      : !set    ? "the restored job has no property set"
                                : "the restored job failed its consistency check");
         return 1;
@@ -105,13 +105,13 @@ int readHead(zxDbIStream& in, const std::string& path, zxRef<zxDocument>& docume
     std::string error;
     if (zxReadDocumentHead(in, document, id, tag, error, &jobs) && !typeIdOf(tag).empty()) return 0;
     if (error == "damaged")
-        std::fprintf(err, kDamaged, path.c_str());
+        std::fprintf(err, kDamaged, zxShown(path).c_str());
     else if (error == "cut")
-        std::fprintf(err, kCut, path.c_str());
+        std::fprintf(err, kCut, zxShown(path).c_str());
     else if (error.empty() || error == "no unit" || error == "no job")
-        std::fprintf(err, "zxhost: %s is no job document\n", path.c_str());
+        std::fprintf(err, "zxhost: %s is no job document\n", zxShown(path).c_str());
     else
-        std::fprintf(err, "zxhost: %s is no job document: %s\n", path.c_str(), error.c_str());
+        std::fprintf(err, "zxhost: %s is no job document: %s\n", zxShown(path).c_str(), error.c_str());
     return 1;
 }
 
@@ -120,7 +120,7 @@ vqIUnknown* makeJob(const zxModuleLoader& module, const std::string& tag, zxDocu
                     const std::string& path, std::FILE* err) {
     const std::string type = typeIdOf(tag);
     if (type.empty()) {
-        std::fprintf(err, "zxhost: %s is no job document\n", path.c_str());
+        std::fprintf(err, "zxhost: %s is no job document\n", zxShown(path).c_str());
         return nullptr;
     }
     const std::string factoryName = "vqZxNew" + type + "Def";
@@ -145,7 +145,8 @@ int loadJob(const zxModuleLoader& module, zxDbIStream& in, zxDocument& document,
     if (!job) return 1;
     if (in.registry()->knows(id) || !in.registry()->bind(id, job)) {
         job->relRef();
-        std::fprintf(err, "zxhost: %s: the job's id %u stands for an object too\n", path.c_str(), id);
+        std::fprintf(err, "zxhost: %s: the job's id %u stands for an object too\n", zxShown(path).c_str(),
+                     id);
         return 1;
     }
     int inchmode = 0;
@@ -162,7 +163,8 @@ int nextJob(zxDbIStream& in, std::size_t jobsLeft, const std::string& path, std:
             std::string& tag, std::FILE* err) {
     if (jobsLeft == 0) {
         if (in.atEnd()) return 0;
-        std::fprintf(err, "zxhost: %s holds more than the stored objects its head counts\n", path.c_str());
+        std::fprintf(err, "zxhost: %s holds more than the stored objects its head counts\n",
+                     zxShown(path).c_str());
         return 1;
     }
     vqCString next;
@@ -171,11 +173,11 @@ int nextJob(zxDbIStream& in, std::size_t jobsLeft, const std::string& path, std:
         return 0;
     }
     if (in.atEnd())
-        std::fprintf(err, kCut, path.c_str());
+        std::fprintf(err, kCut, zxShown(path).c_str());
     else if (in.atDamagedObject())
-        std::fprintf(err, kDamaged, path.c_str());
+        std::fprintf(err, kDamaged, zxShown(path).c_str());
     else
-        std::fprintf(err, "zxhost: %s: what follows the %s job is no stored job\n", path.c_str(),
+        std::fprintf(err, "zxhost: %s: what follows the %s job is no stored job\n", zxShown(path).c_str(),
                      tag.c_str());
     return 1;
 }
@@ -210,7 +212,7 @@ std::string writeDocument(zxDbOStream& stream, const std::string& path, const st
     if (!numbered || zxWriteDocumentHead(stream, inch, objects) != 0 ||
         (document && zxSaveDocSettings(*document, stream) != 0) ||
         (document && zxSaveDocObjects(*document, stream) != 0))
-        return "cannot write " + path + ": the document's objects could not be stored";
+        return "cannot write " + zxShown(path) + ": the document's objects could not be stored";
     for (std::size_t k = 0; k < jobs.size(); ++k) {
         Face<vqIPersistent1> stored(jobs[k]);
         const char* tag = stored ? stored->persistentClassName() : "";
@@ -278,7 +280,7 @@ int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::
         std::fprintf(err, "zxhost: %s%s\n", stream->error().c_str(), kept.c_str());
         return 1;
     }
-    std::fprintf(out, "saved as %s into %s\n", tags.c_str(), path.c_str());
+    std::fprintf(out, "saved as %s into %s\n", tags.c_str(), zxShown(path).c_str());
     return 0;
 }
 
