@@ -76,16 +76,35 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 class ZxhostExchange : public testing::TestWithParam<std::tuple<Side, BadEntry>> {};
 
+// The lines of the job's mode-5 file, written into the directory, its header the first; none when the
+// job did not write it.
+std::vector<std::string> exportedLines(const zxScratchDir& dir, const std::vector<std::string>& job,
+                                       const std::string& type) {
+    std::vector<std::string> write = job;
+    write.insert(write.end(), {"--write", ".", "--mode", "5"});
+    const HostRun written = runHost(dir.path(), write);
+    EXPECT_EQ(written.mnExit, 0) << written.msErr;
+    return written.mnExit == 0 ? linesOf(fileText(dir.path() + "/zx" + type + ".cfg"))
+                               : std::vector<std::string>();
+}
+
+// The job's read in mode 5 of the lines, as the file t.cfg of the directory.
+HostRun readInModeFive(const zxScratchDir& dir, const std::vector<std::string>& job,
+                       const std::vector<std::string>& lines) {
+    std::string edited;
+    for (const std::string& line : lines)
+        edited += line + "\n";
+    writeFile(dir.path() + "/t.cfg", edited);
+    std::vector<std::string> read = job;
+    read.insert(read.end(), {"--read", "t.cfg", "--mode", "5"});
+    return runHost(dir.path(), read);
+}
+
 TEST_P(ZxhostExchange, AnEntryNotTakenIsNamedWithItsLine) {
     const auto& [side, bad] = GetParam();
     const zxScratchDir dir;
     const std::vector<std::string> job = {"new", side.type, "--doc", kDoc + side.doc};
-    std::vector<std::string> write = job;
-    write.insert(write.end(), {"--write", ".", "--mode", "5"});
-    const HostRun written = runHost(dir.path(), write);
-    ASSERT_EQ(written.mnExit, 0) << written.msErr;
-
-    std::vector<std::string> lines = linesOf(fileText(dir.path() + "/zx" + side.type + ".cfg"));
+    std::vector<std::string> lines = exportedLines(dir, job, side.type);
     const std::string object = std::string(side.prefix) + "_OBJ\t";
     std::size_t at = 0;
     while (at < lines.size() && lines[at] != object + side.first)
@@ -99,14 +118,7 @@ TEST_P(ZxhostExchange, AnEntryNotTakenIsNamedWithItsLine) {
         key = std::string(side.prefix) + "_VAL";
         lines.insert(lines.begin() + static_cast<long>(++at), key + "\t" + text);
     }
-    std::string edited;
-    for (const std::string& line : lines)
-        edited += line + "\n";
-    writeFile(dir.path() + "/t.cfg", edited);
-
-    std::vector<std::string> read = job;
-    read.insert(read.end(), {"--read", "t.cfg", "--mode", "5"});
-    const HostRun run = runHost(dir.path(), read);
+    const HostRun run = readInModeFive(dir, job, lines);
     EXPECT_EQ(run.mnExit, 1) << run.msOut << run.msErr;
     // The header is line 1.
     const std::string entry =
@@ -237,25 +249,17 @@ TEST_P(ZxhostExchangeBlock, WhatTheReadDidNotTakeIsNamed) {
     const auto& [side, edit] = GetParam();
     const zxScratchDir dir;
     const std::vector<std::string> job = {"new", side.type, "--doc", kDoc + side.doc};
-    std::vector<std::string> write = job;
-    write.insert(write.end(), {"--write", ".", "--mode", "5"});
-    const HostRun written = runHost(dir.path(), write);
-    ASSERT_EQ(written.mnExit, 0) << written.msErr;
-    Exported file{linesOf(fileText(dir.path() + "/zx" + side.type + ".cfg"))};
+    Exported file{exportedLines(dir, job, side.type)};
+    ASSERT_FALSE(file.lines.empty());
     // Indexes into the file without its header: index + 2 is the line number.
     file.lines.erase(file.lines.begin());
     const std::size_t head = file.at(side.headKey, side.headName + std::string("2"));
     ASSERT_LT(head, file.lines.size());
     ASSERT_EQ(file.at(side.prefix + std::string("_OBJ"), side.first), head + 2);
     const std::vector<std::string> entries = edit.edit(side, file, head);
-    std::string edited = "#zxcfg 1\n";
-    for (const std::string& line : file.lines)
-        edited += line + "\n";
-    writeFile(dir.path() + "/t.cfg", edited);
-
-    std::vector<std::string> read = job;
-    read.insert(read.end(), {"--read", "t.cfg", "--mode", "5"});
-    const HostRun run = runHost(dir.path(), read);
+    std::vector<std::string> lines = {"#zxcfg 1"};
+    lines.insert(lines.end(), file.lines.begin(), file.lines.end());
+    const HostRun run = readInModeFive(dir, job, lines);
     EXPECT_EQ(run.mnExit, 1) << run.msOut << run.msErr;
     std::vector<std::string> wanted = {"read t.cfg in mode 5: taken in part\n", "0 parameters changed\n"};
     // A head that names no set of the job names no parameter either.
