@@ -71,11 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!zxReadDocDescription(text, *document, description, error)) {
             require(!error.empty());
         } else {
-            // KNOWN OPEN (names with a NUL): a name that holds a NUL reads and saves, but restores as the
-            // name up to the NUL, so that two objects share a name or one has none. Until the
-            // description refuses such names, a description with an escaped NUL is not held to its
-            // round trip.
-            if (text.find("\\u0000") == std::string::npos) roundTrip(*document);
+            roundTrip(*document);
             attach(*document, description);
         }
     }

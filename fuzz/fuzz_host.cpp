@@ -18,16 +18,20 @@
 //        value parameter by index, modulo their number) and the text typed into it (--set NAME=TEXT)
 // Every process has a scratch directory; each input's files go into it, cleared before the input.
 //
-// What must hold: every command answers 0 or 1 (64 only for --inch with a metric description) and a
+// What must hold: a command line that zxhost's rules refuse is refused with 64 and its reason, and
+// nothing is made: a --refjob chain with a member that holds no reference job where one must (the new
+// job and every --refjob but the first, as the job's own messages tell), and --status in a mode other
+// than 3 or 4. Every other command answers 0 or 1 (64 only for --inch with a metric description) and a
 // command that answers 1 says why on its standard error; a save that reports success leaves the file,
-// and one that does not leaves none; a saved document loads, with the jobs it was saved with (their
-// class tags in order), the job the requests were for last with the parameters and links it held
-// (compared whatever their order in the set), writes its mode-5 file and saves the same bytes again;
-// the loaded job reads that mode-5 file and holds the same parameters after it as before (a value the
-// read skips since it lies outside its allowed values, as a new job of some cycles holds, excepted);
-// after a write in mode 3 the status check against the job's own file finds the job and every job of
-// its chain up to date; no job is left alive. ZX_FUZZ_TRACE=1 prints every command and its output, to
-// follow a reproducer.
+// and one that does not leaves none; no write leaves a number that is not finite in a geometry file; a
+// saved document loads, with the jobs it was saved with (their class tags in order), the job the
+// requests were for last with the parameters and links it held (compared whatever their order in the
+// set), writes its mode-5 file and saves the same bytes again; the loaded job reads that mode-5 file and
+// holds the same parameters after it as before (a new Iso job's "*HORIZUSTEL" of 0 and a new Plun job's
+// "Type" of 1, which the job holds and writes and the read skips as outside their allowed values,
+// excepted); after a write in mode 3 or 4 the status check against the job's own file in that mode runs
+// (unless a request before it failed) and finds the job and every job of its chain up to date; no job is
+// left alive. ZX_FUZZ_TRACE=1 prints every command and its output, to follow a reproducer.
 #include "zxFuzzKit.h"
 
 #include "zxhostCommand.h"
@@ -38,10 +42,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -51,11 +58,6 @@ namespace fs = std::filesystem;
 const std::vector<const zxCycleTraits*>& cycles() {
     static const std::vector<const zxCycleTraits*> rows = zxFuzzCycles(&zxFuzzAnyCycle);
     return rows;
-}
-
-bool followsReference(const zxCycleTraits& cycle) {
-    const std::string id = cycle.pszId;
-    return id == "Zres" || id == "Rwrk";
 }
 
 // The sections after the header, each up to a NUL byte.
@@ -116,7 +118,14 @@ std::string captured(char* buffer, std::size_t size) {
     return text;
 }
 
-Ran run(std::vector<std::string> args) {
+// How a command must end: done or failed (0 or 1, and 64 only for --inch with a description that says
+// it is metric, which only reading it shows), or refused as a wrong command line for the reason given.
+struct Expected {
+    std::string msRefusal; // a text of the reason zxhost gives for refusing the command line; empty: none
+    std::string msInchDoc; // the description given with --inch; empty: none
+};
+
+Ran run(std::vector<std::string> args, const Expected& expected = Expected()) {
     Ran ran;
     ran.args = std::move(args);
     char* outBuffer = nullptr;
@@ -132,11 +141,20 @@ Ran run(std::vector<std::string> args) {
     ran.out = captured(outBuffer, outSize);
     ran.err = captured(errBuffer, errSize);
     if (std::getenv("ZX_FUZZ_TRACE")) std::fprintf(stderr, "%s\n", ran.report().c_str());
-    // Every command answers done or failed (a wrong command line is the target's own fault), and a
-    // failure says why.
-    zxFuzzRequire(ran.code == 0 || ran.code == 1 ||
-                      (ran.code == 64 && ran.err.find("--inch, but") != std::string::npos),
-                  "the command answered " + std::to_string(ran.code), ran.report());
+    if (!expected.msRefusal.empty()) {
+        // Refused before anything is made: nothing on standard output, the reason on standard error.
+        zxFuzzRequire(
+            ran.code == 64 && ran.out.empty() && ran.err.find(expected.msRefusal) != std::string::npos,
+            "the command line is not refused as a wrong one, for: " + expected.msRefusal, ran.report());
+        return ran;
+    }
+    // Every other command answers done or failed (any other wrong command line is the target's own
+    // fault), and a failure says why.
+    const std::string inch = "zxhost: --inch, but " + expected.msInchDoc + " describes a metric document";
+    zxFuzzRequire(
+        ran.code == 0 || ran.code == 1 ||
+            (ran.code == 64 && !expected.msInchDoc.empty() && ran.err.find(inch) != std::string::npos),
+        "the command answered " + std::to_string(ran.code), ran.report());
     zxFuzzRequire(ran.code == 0 || ran.err.find("zxhost: ") != std::string::npos,
                   "the command failed without saying why", ran.report());
     return ran;
@@ -287,14 +305,21 @@ std::string joined(const std::vector<std::string>& items) {
     return text;
 }
 
-// Whether every entry the read skipped was a value outside its parameter's allowed values: what the
-// job held itself and wrote, as a new job of some cycles holds ("*HORIZUSTEL" 0 of an Iso job, the
-// ball mill a Plun job takes from the description's tool).
-bool skippedOnlyOutsideAllowed(const std::string& out) {
+// Whether every entry the read of the job's own mode-5 file skipped is one of the values outside their
+// allowed values that a new job of the cycle holds and writes: "*HORIZUSTEL" 0 of an Iso job, "Type" 1
+// ("*FRTYP") of a Plun job. Any other skipped entry is a finding.
+bool skippedOnlyOwnOutsideValues(const zxCycleTraits& cycle, const std::string& out) {
+    static const std::pair<const char*, const char*> kHeld[] = {
+        {"Iso", "  skipped *HORIZUSTEL 0 (*HORIZUSTEL): 0 is not allowed (allowed: "},
+        {"Plun", "  skipped *FRTYP 1 (Type): 1 is not allowed (allowed: "}};
     bool any = false;
     for (const std::string& line : zxFuzzLines(out)) {
         if (line.compare(0, 10, "  skipped ") != 0) continue;
-        if (line.find(" is not allowed (allowed: ") == std::string::npos) return false;
+        const bool held = std::any_of(std::begin(kHeld), std::end(kHeld), [&](const auto& entry) {
+            return cycle.pszId == std::string(entry.first) &&
+                   line.compare(0, std::strlen(entry.second), entry.second) == 0;
+        });
+        if (!held) return false;
         any = true;
     }
     return any;
@@ -346,12 +371,6 @@ std::string nonFiniteGeometry(const std::string& directory) {
     return std::string();
 }
 
-// KNOWN OPEN (non-finite geometry): a contour whose bulge or trim no double holds once worked out (a
-// bulge of 1e160) writes its geometry file with nan in it, and the write succeeds. Until the geometry
-// writers refuse such numbers, as the parameter-file writer does, the files are checked but a finding
-// is not held against the write; set this to true once they do.
-constexpr bool kGeometryHeldFinite = false;
-
 void check(zxFuzzInput& input) {
     const std::vector<const zxCycleTraits*>& rows = cycles();
     const zxCycleTraits& cycle = zxFuzzPick(rows, input.byte());
@@ -393,6 +412,22 @@ void check(zxFuzzInput& input) {
     }
     for (int k = 0; k < links; ++k)
         args.insert(args.end(), {"--refjob", chain[k]->pszId});
+    // The rules of the command line: each --refjob but the first links the one before it and the new
+    // job the last, so each of those must hold a reference job; the status check takes only the
+    // calculation's modes. The refusal names the job that holds none, or the mode.
+    Expected expected;
+    for (int k = 1; k <= links && expected.msRefusal.empty(); ++k) {
+        const zxCycleTraits& linking = k < links ? *chain[k] : cycle;
+        if (!zxFuzzFollowsReference(linking))
+            expected.msRefusal = std::string(": a ") + linking.pszId + " job holds no reference job";
+    }
+    const int statusMode = read || write ? mode : 3;
+    if (expected.msRefusal.empty() && status && statusMode != 3 && statusMode != 4)
+        expected.msRefusal = "the status check takes the file a calculation read, written in mode 3 or 4, "
+                             "not one of mode " +
+                             std::to_string(statusMode);
+    if (inch && doc) expected.msInchDoc = dir + "/doc.json";
+
     const std::vector<std::string>& names = zxFuzzTypeableNames(cycle);
     for (int k = 0; k < editCount && !names.empty(); ++k) {
         const std::string edit = part(2 + static_cast<std::size_t>(k));
@@ -413,25 +448,37 @@ void check(zxFuzzInput& input) {
     args.insert(args.end(), {"--save", saved});
     if (feedback) args.insert(args.end(), {"--feedback", dir + "/feedback.svg"});
     if (status) args.insert(args.end(), {"--status", ownFile});
-    const Ran made = run(args);
+    const Ran made = run(args, expected);
+    if (!expected.msRefusal.empty()) {
+        zxFuzzRequire(!fs::exists(saved, ec) && fs::is_empty(dir + "/w", ec),
+                      "a refused command line left a file", made.report());
+        return;
+    }
 
-    // The status check right after the job's own write in mode 3 finds the job and its chain up to date.
+    // The status check right after the job's own write in mode 3 or 4 runs in that mode, unless a
+    // request before it failed, and finds the job and its chain up to date.
     const bool wroteOwn = made.said("wrote " + ownFile + modeSuffix(mode) + ":");
-    const std::string statusHead = "status against " + ownFile + ": ";
-    // KNOWN OPEN (mode 4): the status check takes a mode-4 file as a mode-3 one and lists the keys mode
-    // 4 leaves out as changed; until the check reads the file's own mode, only mode 3 is held to it.
-    if (status && wroteOwn && mode == 3 && made.said(statusHead)) {
-        zxFuzzRequire(made.said(statusHead + "up to date") && !made.said(": not up to date") &&
-                          !made.said(": not calculated"),
-                      "right after the job's write in mode 3 its status is not up to date", made.report());
+    const std::string statusHead = "status against " + ownFile + modeSuffix(mode) + ": ";
+    if (status && wroteOwn) {
+        const bool leftOut = made.code == 1 &&
+                             made.err.find("zxhost: not run, since ") != std::string::npos &&
+                             made.err.find("--status " + ownFile) != std::string::npos;
+        zxFuzzRequire(made.said(statusHead) || leftOut,
+                      "the status check did not run right after the job's write", made.report());
+        if (made.said(statusHead))
+            zxFuzzRequire(made.said(statusHead + "up to date") && !made.said(": not up to date") &&
+                              !made.said(": not calculated"),
+                          "right after the job's write in mode " + std::to_string(mode) +
+                              " its status is not up to date",
+                          made.report());
     }
 
-    // What a write leaves holds only finite numbers, in the parameter file and the geometry files alike.
-    if (kGeometryHeldFinite && write) {
-        const std::string found = nonFiniteGeometry(dir + "/w");
-        zxFuzzRequire(found.empty(), "a geometry file holds a number that is not finite: " + found,
-                      made.report());
-    }
+    // What a write leaves holds only finite numbers in its geometry files.
+    const auto requireFiniteGeometry = [](const std::string& directory, const std::string& report) {
+        const std::string found = nonFiniteGeometry(directory);
+        zxFuzzRequire(found.empty(), "a geometry file holds a number that is not finite: " + found, report);
+    };
+    if (write) requireFiniteGeometry(dir + "/w", made.report());
 
     std::string savedBytes;
     const bool savedFile = readFile(saved, savedBytes);
@@ -441,13 +488,9 @@ void check(zxFuzzInput& input) {
                   made.report());
     if (!savedFile) return;
 
-    // KNOWN OPEN (names with a NUL): a description's name that holds a NUL saves, but the load finds
-    // two objects under one name, or an empty name. Until the description refuses such names, such a
-    // document is not held to load.
-    if (doc && description.find("\\u0000") != std::string::npos) return;
-
     const std::string w5 = dir + "/w5";
     const Ran loaded = run({"load", saved, "--write", w5, "--mode", "5", "--save", again});
+    requireFiniteGeometry(w5, loaded.report());
     const std::vector<std::string> restored = restoredTags(loaded.out);
     zxFuzzRequire(!restored.empty(), "the saved document does not load",
                   made.report() + "\n" + loaded.report());
@@ -462,13 +505,8 @@ void check(zxFuzzInput& input) {
                   made.report() + "\n" + loaded.report());
     // The job the requests were for is the last of the document, unless it left the document with its
     // reference job.
-    // KNOWN OPEN (reference links): --refjob links a job that holds no reference job, and such a link is
-    // not saved. Until --refjob refuses them, a chain with such a member is not held to its links.
-    bool linksHeld = true;
-    for (int k = 1; k <= links; ++k)
-        linksHeld = linksHeld && followsReference(k < links ? *chain[k] : cycle);
     const bool jobLeft = made.said("so it is in the document no more");
-    if (!jobLeft && linksHeld) {
+    if (!jobLeft) {
         Table before = madeTables.back();
         Table after = loadedTables[tags.size() - 1];
         dropUnstoredSets(cycle, before, after);
@@ -495,8 +533,8 @@ void check(zxFuzzInput& input) {
     const std::string own = writtenFile(loaded.out, w5);
     const Ran reread = run({"load", saved, "--read", own, "--mode", "5"});
     const std::string outcome = "read " + own + " in mode 5: ";
-    zxFuzzRequire(reread.said(outcome + "accepted") ||
-                      (reread.said(outcome + "taken in part") && skippedOnlyOutsideAllowed(reread.out)),
+    zxFuzzRequire(reread.said(outcome + "accepted") || (reread.said(outcome + "taken in part") &&
+                                                        skippedOnlyOwnOutsideValues(cycle, reread.out)),
                   "the loaded job does not read its own mode-5 file",
                   loaded.report() + "\n" + reread.report());
     const std::vector<Table> rereadTables = tables(reread.out);

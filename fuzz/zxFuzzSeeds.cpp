@@ -457,8 +457,9 @@ const zxCycleTraits& row(const std::vector<const zxCycleTraits*>& rows, const ch
 // For every cycle: a job that reads the file it writes in each mode, writes it again, is saved, loaded
 // and round-tripped through mode 5 (checking its status after the calculation's modes and drawing its
 // feedback after mode 3), one with its own edits typed in and one in an inch document; then the
-// reference chains: of three jobs, through a job that holds no reference job, and with the reference
-// job removed.
+// reference chains: of three jobs, one whose far end is of another cycle than Rupp, with the reference
+// job removed, and the chains zxhost refuses, through a job that holds no reference job or for one;
+// and a status check in a mode no calculation reads, which zxhost refuses too.
 bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycleTraits*>& rows) {
     const zxCycleTraits& rupp = row(rows, "Rupp");
     const zxCycleTraits& zres = row(rows, "Zres");
@@ -503,12 +504,19 @@ bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycl
     HostSeed rwrk3{"rwrk-after-zres-after-rupp", &rwrk, {&rupp, &zres}};
     rwrk3.mbStatus = true;
     seeds.push_back(rwrk3);
+    HostSeed cast{"zres-after-cast", &zres, {&row(rows, "Cast")}};
+    cast.mbStatus = true;
+    seeds.push_back(cast);
     HostSeed through{"zres-chain-through-rupp", &zres, {&zres, &rupp, &zres}};
     through.mbRead = false;
     seeds.push_back(through);
     HostSeed odd{"cast-refjob-pecl", &row(rows, "Cast"), {&row(rows, "Pecl")}};
     odd.mbRead = false;
     seeds.push_back(odd);
+    HostSeed status5{"cast-status-mode5", &row(rows, "Cast"), {}};
+    status5.mnMode = 5;
+    status5.mbStatus = true;
+    seeds.push_back(status5);
     for (int answer : {1, 2}) {
         HostSeed removed{
             std::string("zres-remove-refjob-answer-") + (answer == 1 ? "yes" : "no"), &zres, {&rupp}};
@@ -517,7 +525,8 @@ bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycl
         removed.mnAnswer = answer;
         seeds.push_back(removed);
     }
-    // Descriptions whose saved documents do not load again, or whose geometry no double holds.
+    // Descriptions with names that hold a NUL, which the description refuses, and with geometry no double
+    // holds once worked out, whose write fails.
     HostSeed nul{"cast-names-with-a-nul", &row(rows, "Cast"), {}};
     nul.mbRead = false;
     nul.msDescription =

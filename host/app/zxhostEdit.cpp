@@ -264,6 +264,9 @@ void zxScriptAnswers(const zxHostEditPlan& plan) {
 
 std::string zxInputRefusal(const vqPrProperty& target, const std::string& text) {
     if (target.isLink() || !target.value()) return "the parameter takes no value";
+    // No saved text carries a NUL: a text parameter that took one would fail every save of the job.
+    if (text.find('\0') != std::string::npos)
+        return "\"" + zxEscaped(text) + "\" holds a NUL character, which no saved text can carry";
     const std::unique_ptr<vqCGenVal> value = converted(target, text);
     if (!value) return "\"" + zxEscaped(text) + "\" does not convert to " + zxValueTypeName(*target.value());
     if (!allowed(target, *value))

@@ -146,6 +146,34 @@ TEST(ZxhostEdit, EditsThatCannotBeAppliedAreReportedAndFailTheRun) {
     EXPECT_NE(out.find("set Stockmode=1: accepted\n"), std::string::npos) << out;
 }
 
+// A typed text with a NUL in it is not handed over, whatever the parameter's type, and the NUL is the
+// reason given: no saved text carries a NUL, so a text parameter holding one would fail every save of
+// the job. The parameters keep their values, so the job still saves.
+TEST(ZxhostEdit, ATextWithANulIsNotTypedIn) {
+    zxHostEditPlan plan;
+    for (const char* name : {"Name", "*COMMENT"})
+        plan.mEdits.push_back({name, std::string("T\0A", 3)});
+    plan.mEdits.push_back({"Stepfactor", std::string("0.8\0", 4)});
+    const std::string out = run(plan, 1, [](const vqCPrPropertySet& set) {
+        vqCString text;
+        for (const char* name : {"Name", "*COMMENT"}) {
+            ASSERT_TRUE(set.getPropValueAs(name, text));
+            EXPECT_EQ(text.str(), "") << name;
+        }
+        double v = 0;
+        ASSERT_TRUE(set.getPropValueAs("Stepfactor", v));
+        EXPECT_EQ(v, 0.5);
+    });
+    for (const char* line :
+         {"set Name=T\\x00A: not accepted: \"T\\x00A\" holds a NUL character, which no saved "
+          "text can carry\n",
+          "set *COMMENT=T\\x00A: not accepted: \"T\\x00A\" holds a NUL character, which no "
+          "saved text can carry\n",
+          "set Stepfactor=0.8\\x00: not accepted: \"0.8\\x00\" holds a NUL character, which "
+          "no saved text can carry\n"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+}
+
 // The host's dialog takes no input into a fixed or disabled parameter, and has a text form for the
 // types the set converts no text into: bool and point.
 TEST(ZxhostEdit, FixedAndDisabledParametersTakeNoInputAndBoolAndPointHaveTextForms) {
