@@ -2,6 +2,7 @@
 // factories over the basic types.
 #include "vqCGeVector.h"
 #include "vqCGenValue.h"
+#include "vqNumberText.h"
 
 #include <charconv>
 #include <cmath>
@@ -41,11 +42,7 @@ bool takeNumber(std::string_view& text, double& out) {
 }
 
 bool wholeNumber(std::string_view text, double& out) {
-    text = trimmed(text);
-    double value = 0.0;
-    if (!takeNumber(text, value) || !text.empty()) return false;
-    out = value;
-    return true;
+    return vqReadNumberText(text, out) == vqNumberText::eFinite;
 }
 
 template <class I> bool wholeInteger(std::string_view text, I& out) {
@@ -158,6 +155,18 @@ bool takeSeparator(std::string_view& text) {
 }
 
 } // namespace
+
+vqNumberText vqReadNumberText(std::string_view text, double& value) {
+    text = withoutPlus(trimmed(text));
+    double number = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if ((ec != std::errc() && ec != std::errc::result_out_of_range) || end != text.data() + text.size())
+        return vqNumberText::eNoNumber;
+    if (ec == std::errc::result_out_of_range) return vqNumberText::eOutOfRange;
+    if (!std::isfinite(number)) return vqNumberText::eNotFinite;
+    value = number;
+    return vqNumberText::eFinite;
+}
 
 #define VQ_GENVAL_DEFINE_CONVERT(D, S)                                                                       \
     bool convert(D& destination, const S& source) {                                                          \

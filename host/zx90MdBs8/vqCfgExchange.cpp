@@ -12,10 +12,10 @@
 #include "vqIZxJobImport.h"
 #include "vqIfGenValue.h"
 #include "vqIfPtr.h"
+#include "vqNumberText.h"
 #include "vqPrProperty.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string_view>
@@ -43,31 +43,26 @@ bool isGeometry(vqIUnknown* object) {
     return false;
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 // A value's number as the core library's convert reads a number from a text, every number of the file
-// alike: blanks around it and a single plus sign before it, then a number in from_chars' general form
-// (digits with a point and an exponent, or nan or an infinity), and nothing after it; only a finite
-// one is a value. False, with why, for a text of another form (no decimal number: "0x10", "1,5"), for
-// nan or an infinity, and for a number past what a double holds ("1e400", "1e-400"), so that what
-// the read is refused for is what the reader found.
+// alike; only a finite one is a value. False, with why, for a text of another form, for nan or an
+// infinity, and for a number past what a double holds, so that what the read is refused for is what
+// the reader found.
 bool readNumber(std::string_view text, double& value, Rejection::eWhy& why) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
-    double number = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    why = Rejection::eValueNumber;
-    if ((ec != std::errc() && ec != std::errc::result_out_of_range) || end != text.data() + text.size())
+    switch (vqReadNumberText(text, value)) {
+    case vqNumberText::eFinite:
+        return true;
+    case vqNumberText::eNoNumber:
+        why = Rejection::eValueNumber;
         return false;
-    why = ec == std::errc::result_out_of_range ? Rejection::eValueRange : Rejection::eValueNotFinite;
-    if (ec != std::errc() || !std::isfinite(number)) return false;
-    value = number;
-    return true;
+    case vqNumberText::eNotFinite:
+        why = Rejection::eValueNotFinite;
+        return false;
+    case vqNumberText::eOutOfRange:
+        why = Rejection::eValueRange;
+        return false;
+    }
+    why = Rejection::eValueNumber;
+    return false;
 }
 
 // A count of contours: decimal digits alone, as the writer writes it.
