@@ -141,6 +141,13 @@ std::string zxShown(const std::string& text) {
     return escapedText(text, false);
 }
 
+std::string zxJoinedList(const std::vector<std::string>& texts) {
+    std::string list;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == texts.size() ? " and " : ", ") + texts[i];
+    return list;
+}
+
 std::string zxValueTypeName(const vqCGenVal& v) {
     if (is<long>(v)) return "long";
     if (is<unsigned long>(v)) return "ulong";

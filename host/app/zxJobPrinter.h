@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class vqCGenVal;
 class vqCPrPropertySet;
@@ -17,6 +18,8 @@ std::string zxEscaped(const std::string& text);
 // too (a Windows path reads as it was typed), but a control character, or a byte that is no part of a
 // UTF-8 character, as \xHH, so that no byte of it breaks a line or acts on the terminal.
 std::string zxShown(const std::string& text);
+// The texts as a sentence lists them: "a", "a and b", "a, b and c"; empty for none.
+std::string zxJoinedList(const std::vector<std::string>& texts);
 // The value type of a stored value: "long", "ulong", "int", "uint", "short", "bool", "double",
 // "string", "point", "vector", "matrix", "contours", "surfaces", "pointdata", or "other".
 std::string zxValueTypeName(const vqCGenVal& value);

@@ -76,11 +76,11 @@ std::vector<std::string> printChanges(const vqCPrPropertySet& set,
 // it refused (a cycle sets some values on its own set while it reads), or none.
 std::string whatStands(const std::vector<std::string>& changed) {
     if (changed.empty()) return "its parameters are as they were";
-    std::string names;
-    for (std::size_t i = 0; i < changed.size(); ++i)
-        names += (i == 0 ? "" : i + 1 == changed.size() ? " and " : ", ") + zxEscaped(changed[i]);
-    return "the change" + std::string(changed.size() == 1 ? " to " : "s to ") + names + " stand" +
-           (changed.size() == 1 ? "s" : "") + " (see above)";
+    std::vector<std::string> names;
+    for (const std::string& name : changed)
+        names.push_back(zxEscaped(name));
+    return "the change" + std::string(changed.size() == 1 ? " to " : "s to ") + zxJoinedList(names) +
+           " stand" + (changed.size() == 1 ? "s" : "") + " (see above)";
 }
 
 void printPassThrough(vqIUnknown* job, std::FILE* out) {
@@ -460,13 +460,6 @@ struct zxChainJob {
     std::string msFile; // its calculation's file name (chainFileName)
 };
 
-vqIUnknownPtr jobOfSet(const vqCPrPropertySet* set) {
-    vqIUnknownPtr job;
-    vqPrPropSetReactor* controller = set ? set->controller() : nullptr;
-    if (controller) controller->queryInterface("vqIUnknown", reinterpret_cast<void**>(job.outPtr()));
-    return job;
-}
-
 // The name of the calculation's file of a job of a reference chain: the job's own name with its
 // "*JOBID" ("zxRupp.cfg" of job 1: "zxRupp_1.cfg"), so that the files of the jobs of one chain, several
 // Zres jobs among them, stay apart and apart from the file of the job that follows them, which keeps its
@@ -486,7 +479,7 @@ std::vector<zxChainJob> referenceChain(vqIUnknown* job) {
     if (!own) return chain;
     for (const vqCPrPropertySet* m : chainFrom(*own)) {
         zxChainJob member;
-        member.mJob = jobOfSet(m);
+        member.mJob = zxJobOfSet(m);
         member.msName = zxLinkTargetName(m);
         vqIfPtr<vqICfgIO1> io(member.mJob.get());
         if (!io.isNull()) member.msFile = chainFileName(*io.typed(), *m);
@@ -650,21 +643,10 @@ int writeJobFile(vqIUnknown* job, vqICfgIO1& io, const std::string& path, const 
     return 0;
 }
 
-// The texts as a list: "a", "a and b", "a, b and c".
-std::string joined(const std::vector<std::string>& texts) {
-    std::string list;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == texts.size() ? " and " : ", ") + texts[i];
-    return list;
-}
-
 // What stands at a path a failed write of the chain did not write: "PATH (left as it was)" where a file
 // of an earlier write stands, "PATH (no file there)" otherwise (a directory is no such file).
 std::string unwrittenText(const std::string& path) {
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    const bool stands = std::filesystem::exists(status) && !std::filesystem::is_directory(status);
-    return zxShown(path) + (stands ? " (left as it was)" : " (no file there)");
+    return zxShown(path) + (zxFileStands(path) ? " (left as it was)" : " (no file there)");
 }
 
 // Writes the calculation's files of the job's reference chain into the directory, the chain's far end
@@ -701,15 +683,15 @@ int writeReferenceChain(vqIUnknown* job, const std::string& path, const std::str
                 unwritten.push_back(
                     unwrittenText((std::filesystem::path(directory) / after->msFile).string()));
         unwritten.push_back("the job's own file " + unwrittenText(path));
-        std::fprintf(
-            err,
-            "zxhost: the chain's write stopped at the reference job %s, since a job is calculated "
-            "after its reference jobs: %s; not written: %s\n",
-            member->msName.c_str(),
-            written.empty()
-                ? "no file of the chain was written before it"
-                : (joined(written) + ", written before it, stand" + (written.size() == 1 ? "s" : "")).c_str(),
-            joined(unwritten).c_str());
+        std::fprintf(err,
+                     "zxhost: the chain's write stopped at the reference job %s, since a job is calculated "
+                     "after its reference jobs: %s; not written: %s\n",
+                     member->msName.c_str(),
+                     written.empty() ? "no file of the chain was written before it"
+                                     : (zxJoinedList(written) + ", written before it, stand" +
+                                        (written.size() == 1 ? "s" : ""))
+                                           .c_str(),
+                     zxJoinedList(unwritten).c_str());
         return 1;
     }
     return 0;

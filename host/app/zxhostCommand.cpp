@@ -223,14 +223,14 @@ std::vector<Request> requestsOf(Session& session, const HostPlan& plan) {
                                 int result = 0;
                                 for (std::size_t k = 1; k <= chain.size() && result == 0; ++k)
                                     result = zxLinkReferenceJob(k < chain.size() ? chain[k] : job,
-                                                                chain[k - 1], plan.mEdits, out);
+                                                                chain[k - 1], plan.mEdits, out, err);
                                 return result;
                             }});
         requests.back().mbToldOnOut = true;
     }
     if (!plan.mEdits.mEdits.empty()) {
-        requests.push_back(
-            {"--set", "an edit was not applied", [=, &plan] { return zxApplyEdits(job, plan.mEdits, out); }});
+        requests.push_back({"--set", "an edit was not applied",
+                            [=, &plan] { return zxApplyEdits(job, plan.mEdits, out, err); }});
         requests.back().mbToldOnOut = true;
     }
     if (plan.mbRemoveRefjob) {

@@ -304,7 +304,7 @@ int zxTakeEditOption(const std::vector<std::string>& args, std::size_t i, zxHost
     return 2;
 }
 
-int zxApplyEdits(vqIUnknown* job, const zxHostEditPlan& plan, std::FILE* out) {
+int zxApplyEdits(vqIUnknown* job, const zxHostEditPlan& plan, std::FILE* out, std::FILE* err) {
     if (!job) return 1;
     vqIPropertySetObject* object = faceOf<vqIPropertySetObject>(job);
     vqIZxObjMessages1* messages = faceOf<vqIZxObjMessages1>(job);
@@ -328,7 +328,7 @@ int zxApplyEdits(vqIUnknown* job, const zxHostEditPlan& plan, std::FILE* out) {
         }
         printList(*list, out);
     } else {
-        std::fprintf(stderr, "zxhost: the job has no property set or message list to edit\n");
+        std::fprintf(err, "zxhost: the job has no property set or message list to edit\n");
         result = 1;
     }
     if (messages) messages->relRef();
@@ -341,7 +341,7 @@ namespace {
 // One change of the job's reference as the user makes it: the plan's answers scripted, the step run on
 // the job's set, then the messages posted and removed while it ran, every parameter that changed and
 // the message list. The step prints its own outcome line and answers whether it went through.
-int changeReference(vqIUnknown* job, const zxHostEditPlan& plan, std::FILE* out,
+int changeReference(vqIUnknown* job, const zxHostEditPlan& plan, std::FILE* out, std::FILE* err,
                     const std::function<bool(vqCPrPropertySet&)>& step) {
     vqIPropertySetObject* object = faceOf<vqIPropertySetObject>(job);
     vqIZxObjMessages1* messages = faceOf<vqIZxObjMessages1>(job);
@@ -359,7 +359,7 @@ int changeReference(vqIUnknown* job, const zxHostEditPlan& plan, std::FILE* out,
         printChanges(before, snapshot(*set), out);
         printList(*list, out);
     } else {
-        std::fprintf(stderr, "zxhost: the job has no property set or message list\n");
+        std::fprintf(err, "zxhost: the job has no property set or message list\n");
     }
     if (messages) messages->relRef();
     if (object) object->relRef();
@@ -383,22 +383,22 @@ bool zxHoldsReferenceJob(const char* typeId) {
 }
 
 std::string zxReferenceJobTypesText() {
-    std::string text;
-    const std::size_t count = std::size(kzxReferenceJobTypes);
-    for (std::size_t i = 0; i < count; ++i)
-        text += std::string(i == 0 ? "" : i + 1 == count ? " and " : ", ") + kzxReferenceJobTypes[i];
-    return text;
+    return zxJoinedList(
+        std::vector<std::string>(std::begin(kzxReferenceJobTypes), std::end(kzxReferenceJobTypes)));
+}
+
+vqIUnknownPtr zxJobOfSet(const vqCPrPropertySet* set) {
+    vqIUnknownPtr job;
+    vqPrPropSetReactor* controller = set ? set->controller() : nullptr;
+    if (controller) controller->queryInterface("vqIUnknown", reinterpret_cast<void**>(job.outPtr()));
+    return job;
 }
 
 namespace {
 // The type id the set's job answers; empty for a set of no job.
 std::string jobTypeOf(const vqCPrPropertySet& set) {
-    void* answer = nullptr;
-    if (!set.controller() || !set.controller()->queryInterface(vqIZxJobDef1::kName, &answer) || !answer)
-        return std::string();
-    vqIfPtr<vqIZxJobDef1> job;
-    job.attach(static_cast<vqIZxJobDef1*>(answer));
-    return job->jobTypeId();
+    const vqIfPtr<vqIZxJobDef1> job(zxJobOfSet(&set).get());
+    return job.isNull() ? std::string() : std::string(job->jobTypeId());
 }
 } // namespace
 
@@ -406,22 +406,23 @@ bool zxSetHoldsReferenceJob(const vqCPrPropertySet& set) {
     return zxHoldsReferenceJob(jobTypeOf(set).c_str());
 }
 
-int zxLinkReferenceJob(vqIUnknown* job, vqIUnknown* reference, const zxHostEditPlan& plan, std::FILE* out) {
+int zxLinkReferenceJob(vqIUnknown* job, vqIUnknown* reference, const zxHostEditPlan& plan, std::FILE* out,
+                       std::FILE* err) {
     vqCPrPropertySet* targetSet = setOf(reference);
     vqCPrPropertySet* ownSet = setOf(job);
     if (!ownSet || !targetSet) {
-        std::fprintf(stderr, "zxhost: the job or its reference job has no property set\n");
+        std::fprintf(err, "zxhost: the job or its reference job has no property set\n");
         return 1;
     }
     // A link the job does not keep would be written into the chain's files and lost at the next save.
     if (!zxSetHoldsReferenceJob(*ownSet)) {
         const std::string type = jobTypeOf(*ownSet);
-        std::fprintf(stderr, "zxhost: %s holds no reference job, only %s jobs do: it is not linked to %s\n",
+        std::fprintf(err, "zxhost: %s holds no reference job, only %s jobs do: it is not linked to %s\n",
                      type.empty() ? "a set of no job" : ("a " + zxEscaped(type) + " job").c_str(),
                      zxReferenceJobTypesText().c_str(), zxLinkTargetName(targetSet).c_str());
         return 1;
     }
-    return changeReference(job, plan, out, [&](vqCPrPropertySet& set) {
+    return changeReference(job, plan, out, err, [&](vqCPrPropertySet& set) {
         const bool linked = set.set(vqPrPropRef("Refjob", &set, targetSet), nullptr, false);
         std::fprintf(out, "refjob %s: %s\n", zxLinkTargetName(targetSet).c_str(),
                      linked ? "linked" : "refused by the job's rules");
@@ -443,7 +444,7 @@ int zxRemoveReferenceJob(vqIUnknown* job, zxJobList& jobs, const zxHostEditPlan&
         return 1;
     }
     const std::string name = zxLinkTargetName(target);
-    return changeReference(job, plan, out, [&](vqCPrPropertySet&) {
+    return changeReference(job, plan, out, err, [&](vqCPrPropertySet&) {
         const bool removed = jobs.remove(reference);
         std::fprintf(out, "remove-refjob %s: %s\n", name.c_str(),
                      removed ? "removed" : "vetoed, the reference job stays");
@@ -531,11 +532,12 @@ bool zxCheckConsistency(vqIUnknown* job, std::FILE* err) {
     return ok;
 }
 
-std::string zxKeptText(const std::string& path) {
-    // A directory at the path is no file the write would have replaced.
+bool zxFileStands(const std::string& path) {
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    return std::filesystem::exists(status) && !std::filesystem::is_directory(status)
-               ? "; " + zxShown(path) + " is left as it was"
-               : "; no file is written";
+    return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+std::string zxKeptText(const std::string& path) {
+    return zxFileStands(path) ? "; " + zxShown(path) + " is left as it was" : "; no file is written";
 }

@@ -2,6 +2,8 @@
 // the job's questions, and what each edit changed.
 #pragma once
 
+#include "vqIfPtr.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -22,6 +24,8 @@ std::string zxReferenceJobTypesText();
 // Whether the job whose set it is holds a reference job, by the type id the job itself answers
 // (vqIZxJobDef1::jobTypeId, which no edit, read or restore changes); false for a set of no job.
 bool zxSetHoldsReferenceJob(const vqCPrPropertySet& set);
+// The job whose set it is, as its controller answers for it; null for a set of no job.
+vqIUnknownPtr zxJobOfSet(const vqCPrPropertySet* set);
 
 // What the command line asks of a job after it is built:
 //   --set NAME=VALUE     one typed input of VALUE into the job's parameter NAME; the edits run in
@@ -76,17 +80,17 @@ std::string zxInputRefusal(const vqPrProperty& target, const std::string& text);
 //   "not accepted: WHY" (zxInputRefusal);
 //   "no such parameter" (only the job's own value parameters can be typed into).
 // Texts are printed escaped (zxEscaped). Answers 0 when every edit was accepted, 1 when one was not
-// or the job has no set. The scripted answers are forgotten again at the end.
-int zxApplyEdits(vqIUnknown* job, const zxHostEditPlan& plan, std::FILE* out);
+// or the job has no set (the reason on err). The scripted answers are forgotten again at the end.
+int zxApplyEdits(vqIUnknown* job, const zxHostEditPlan& plan, std::FILE* out, std::FILE* err = stderr);
 
 // Links the job to its reference job as the host does when the user chooses one: the job's "Refjob"
 // becomes a reference to the reference job's set, with the plan's answers scripted for the questions
 // this asks (the job may ask whether to take the reference job's parameters over: 2 declines, any
 // other answer takes them). Prints the link, the messages posted and removed, every parameter that
 // changed, and the job's message list. 0 when the job took the link, 1 otherwise; a job that holds no
-// reference job (zxSetHoldsReferenceJob) is refused before anything changes, with the reason on
-// standard error.
-int zxLinkReferenceJob(vqIUnknown* job, vqIUnknown* reference, const zxHostEditPlan& plan, std::FILE* out);
+// reference job (zxSetHoldsReferenceJob) is refused before anything changes, with the reason on err.
+int zxLinkReferenceJob(vqIUnknown* job, vqIUnknown* reference, const zxHostEditPlan& plan, std::FILE* out,
+                       std::FILE* err = stderr);
 
 // Takes the job's reference job out of the job list as the host does when the user erases it, with
 // the plan's answers scripted for the question the dependent job asks ("DelJb", "Job will be
@@ -114,6 +118,8 @@ std::vector<std::string> zxReportAssertions(std::FILE* err);
 // What a failed write leaves at path, to end its report: "; PATH is left as it was" where a file
 // stood there before the write, "; no file is written" where none did or a directory does.
 std::string zxKeptText(const std::string& path);
+// Whether a file stands at the path that a write would replace: a directory there is none.
+bool zxFileStands(const std::string& path);
 
 // Brings a job in line with the document it was made in or opened from, as a host does before it shows
 // or calculates it (vqIZxCycleJobDef1::consistencyCheck): the job's rules settle what depends on the
