@@ -62,15 +62,7 @@ const std::vector<const zxCycleTraits*>& cycles() {
 
 // The sections after the header, each up to a NUL byte.
 std::vector<std::string> sections(const std::string& rest) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start <= rest.size()) {
-        std::size_t end = rest.find('\0', start);
-        if (end == std::string::npos) end = rest.size();
-        out.push_back(rest.substr(start, end - start));
-        start = end + 1;
-    }
-    return out;
+    return zxFuzzSplit(rest, std::string(1, '\0'));
 }
 
 // Where every input's files go: a directory of the scratch directory, emptied for each input.
@@ -276,14 +268,9 @@ std::vector<std::string> savedTags(const std::string& out) {
     for (const std::string& line : zxFuzzLines(out)) {
         if (line.compare(0, 9, "saved as ") != 0) continue;
         const std::size_t into = line.rfind(" into ");
-        std::string list = line.substr(9, into == std::string::npos ? std::string::npos : into - 9);
-        std::size_t start = 0;
-        while (start <= list.size()) {
-            std::size_t comma = list.find(", ", start);
-            if (comma == std::string::npos) comma = list.size();
-            tags.push_back(list.substr(start, comma - start));
-            start = comma + 2;
-        }
+        const std::vector<std::string> listed =
+            zxFuzzSplit(line.substr(9, into == std::string::npos ? std::string::npos : into - 9), ", ");
+        tags.insert(tags.end(), listed.begin(), listed.end());
     }
     return tags;
 }

@@ -353,16 +353,24 @@ inline std::string zxFuzzParameters(const zxFuzzJob& job, const std::vector<std:
     return text;
 }
 
-// The lines of a printout, without their line ends.
-inline std::vector<std::string> zxFuzzLines(const std::string& text) {
+// The pieces of the text between the separators, every one, the empty ones too: one for a text
+// without a separator, an empty one after a separator that ends the text.
+inline std::vector<std::string> zxFuzzSplit(const std::string& text, const std::string& separator) {
     std::vector<std::string> out;
     std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        out.push_back(text.substr(start, end - start));
-        start = end + 1;
+    while (true) {
+        const std::size_t end = text.find(separator, start);
+        out.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return out;
+        start = end + separator.size();
     }
+}
+
+// The lines of a printout, without their line ends.
+inline std::vector<std::string> zxFuzzLines(const std::string& text) {
+    std::vector<std::string> out = zxFuzzSplit(text, "\n");
+    // The end of the last line ends the text; no line follows it.
+    if (out.back().empty()) out.pop_back();
     return out;
 }
 
