@@ -124,6 +124,8 @@ void vqCCurvDefImp::checkContourState(const char*) {
 
         Counters counted;
         zxContourStates states;
+        // Room for every contour at once: growing by the array's step would copy it once every eight.
+        states.ensureCapacity(static_cast<std::uint32_t>(n));
         const vqCContourStatus fresh{vqIUnknownPtr().get()};
         Heights heights{};
         bool heightsRead = false;
