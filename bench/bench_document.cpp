@@ -8,8 +8,12 @@
 // the document's head and loaded back, for N = 1,000, 10,000 and 100,000. BM_DocumentChain builds,
 // saves and loads a chain of N Zres jobs, each the reference job of the next, for N = 2,500 and 25,000.
 // BM_DocumentTools takes zxhost's road of `new Cast --doc D --write W` in a document of N tools the
-// job does not use, for N = 10,000 and 80,000.
+// job does not use, for N = 10,000 and 80,000. BM_DocumentContourStates makes a Curv job of N flagged
+// contours and runs its contour state check (N = 2,000 and 20,000), BM_DocumentExchangeEntries reads a
+// Curv job's mode-5 file of N contour entries (N = 4,000 and 40,000).
 #include "vqCJobMessageList.h"
+#include "vqIZxCycleJobDef1.h"
+#include "vqIfPtr.h"
 #include "zxBenchKit.h"
 #include "zxDocDescription.h"
 #include "zxDocStore.h"
@@ -299,6 +303,105 @@ void BM_DocumentTools(benchmark::State& state) {
     state.counters["object_us"] = (describe + write) / objectsDone;
 }
 
+// ---- A Curv job of many contours: its contour states, and a mode-5 read of many exchange entries. ----
+
+// A description of n two-point contours at height 30, each of a name of its own, all in a Curv job's
+// "Contour": every one lies above the job's clearance plane (20), so every contour is flagged and has
+// its state.
+std::string flaggedContoursDescription(std::size_t n) {
+    std::string text = "{\"contours\": [";
+    std::string names;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string name = "\"C" + std::to_string(i) + "\"";
+        const std::string x = std::to_string(i % 100);
+        text += (i ? ",\n" : "\n");
+        text += "{\"name\": " + name + ", \"points\": [[" + x + ", 0, 30], [" + x + ", 1, 30]]}";
+        names += (i ? ", " : "") + name;
+    }
+    return text + "],\n\"job\": {\"Contour\": [" + names + "]}}";
+}
+
+// Each iteration describes a fresh document, makes a Curv job for it and attaches its contours, which
+// runs the contour state check once, then has the job run its consistency check, which runs it again.
+// The counter gives the processor time per contour of the whole (the teardown is not timed). When the
+// states grew by the array's step of eight, each state copied the ones before it once every eight
+// contours: 20,000 contours cost some eight times per contour what 2,000 did.
+void BM_DocumentContourStates(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const std::string text = flaggedContoursDescription(n);
+    const zxBenchCycle cycle{"Curv", vqZxNewCurvDef};
+    double total = 0.0;
+    for (auto _ : state) {
+        zxRef<zxDocument> document = zxDocument::metric();
+        const double start = cpuMicroseconds();
+        zxDocDescription description;
+        std::string error;
+        if (!zxReadDocDescription(text, *document, description, error))
+            return state.SkipWithError(("describe failed: " + error).c_str());
+        auto job = std::make_unique<zxBenchJob>(cycle, document->model());
+        vqCPrPropertySet* set = zxBenchSetOf(job->unknown());
+        if (!set || !zxAttachDocRefs(description, *document, *set, error))
+            return state.SkipWithError(("attach failed: " + error).c_str());
+        vqIfPtr<vqIZxCycleJobDef1> definition(job->unknown());
+        if (definition.isNull()) return state.SkipWithError("no job definition");
+        definition->consistencyCheck();
+        total += cpuMicroseconds() - start;
+        zxBenchEndUndoStep(job->unknown());
+        job.reset();
+    }
+    state.counters["contour_us"] = total / (static_cast<double>(n) * static_cast<double>(state.iterations()));
+}
+
+// A Curv job's mode-5 file whose "*VQX" block names the contour "Ridge" n times, each entry with a
+// value of its own.
+std::string exchangeFile(std::size_t n) {
+    std::string text =
+        "#zxcfg 1\n*VQX\tContour " + std::to_string(n) + "\n*VQX_EXPORT\t" + std::to_string(n) + "\n";
+    for (std::size_t i = 0; i < n; ++i)
+        text += "*VQX_OBJ\tRidge\n*VQX_VAL\tOffset " + std::to_string(i % 10) + "\n";
+    return text + "#end\n";
+}
+
+// Each iteration reads the file into a Curv job of a fresh document that holds the contour, as
+// `zxhost new Curv --doc D --read F --mode 5` does, which also runs the contour state check over the n
+// contours the read gives the job. The counter gives the processor time per entry of the read (what
+// it prints goes to a scratch file; the job's making and the teardown are not timed). Before the states
+// took their room at once, 40,000 entries cost some 13 times per entry what 4,000 did.
+void BM_DocumentExchangeEntries(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const Scratch scratch;
+    if (!scratch.mpOut) return state.SkipWithError("no file for the messages");
+    const std::string file = (scratch.mDir / "zxCurv.cfg").string();
+    if (std::FILE* f = std::fopen(file.c_str(), "wb")) {
+        const std::string text = exchangeFile(n);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    } else {
+        return state.SkipWithError("cannot write the file");
+    }
+    const std::string text =
+        R"({"contours": [{"name": "Ridge", "points": [[0, 40, 0], [20, 40, 18], [40, 40, 0]]}]})";
+    const zxBenchCycle cycle{"Curv", vqZxNewCurvDef};
+    double total = 0.0;
+    for (auto _ : state) {
+        zxRef<zxDocument> document = zxDocument::metric();
+        zxDocDescription description;
+        std::string error;
+        if (!zxReadDocDescription(text, *document, description, error))
+            return state.SkipWithError(("describe failed: " + error).c_str());
+        auto job = std::make_unique<zxBenchJob>(cycle, document->model());
+        zxBenchEndUndoStep(job->unknown());
+        std::rewind(scratch.mpOut);
+        const double start = cpuMicroseconds();
+        if (zxReadJobCfg(job->unknown(), file, scratch.mpOut, scratch.mpOut, 5, document.get()) != 0)
+            return state.SkipWithError("read failed");
+        total += cpuMicroseconds() - start;
+        zxBenchEndUndoStep(job->unknown());
+        job.reset();
+    }
+    state.counters["entry_us"] = total / (static_cast<double>(n) * static_cast<double>(state.iterations()));
+}
+
 } // namespace
 
 // The cycles are found once every library's statics are built, so registration waits for main.
@@ -326,5 +429,14 @@ int main(int argc, char** argv) {
                  ->Arg(100000));
     repeated(benchmark::RegisterBenchmark("BM_DocumentTools", BM_DocumentTools)->Arg(10000));
     repeated(benchmark::RegisterBenchmark("BM_DocumentTools", BM_DocumentTools)->Arg(80000)->Iterations(1));
+    repeated(benchmark::RegisterBenchmark("BM_DocumentContourStates", BM_DocumentContourStates)->Arg(2000));
+    repeated(benchmark::RegisterBenchmark("BM_DocumentContourStates", BM_DocumentContourStates)
+                 ->Arg(20000)
+                 ->Iterations(1));
+    repeated(
+        benchmark::RegisterBenchmark("BM_DocumentExchangeEntries", BM_DocumentExchangeEntries)->Arg(4000));
+    repeated(benchmark::RegisterBenchmark("BM_DocumentExchangeEntries", BM_DocumentExchangeEntries)
+                 ->Arg(40000)
+                 ->Iterations(1));
     return zxBenchRunRegistered(argc, argv);
 }

@@ -135,7 +135,10 @@ bool writeToBndFile(vqCBndFileWrite& writer, vqIUnknown* object, double resoluti
     const std::unique_ptr<vqCGeContour> contour(made);
     std::vector<vqCGePoint> written;
     const bool ok = writeToBndFile(writer, contour.get(), resolution, written, false);
+    // Room for every point at once: appending one at a time by the array's step would copy the list
+    // once every eight points.
     points.setSize(0);
+    points.ensureCapacity(static_cast<std::uint32_t>(written.size()));
     for (const vqCGePoint& p : written)
         points.append(p);
     return ok;

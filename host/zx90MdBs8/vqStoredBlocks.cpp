@@ -1195,14 +1195,20 @@ bool vqWriteStoredToolRefs(vqCStoredWriter& out, const vqCPrPropertySet& set, co
 bool vqReadStoredToolRefs(vqCStoredReader& in, vqCStoredToolRefs& refs) {
     unsigned long n = 0;
     if (!in.count(n)) return false;
-    vqCStoredToolRefs read;
+    // Gathered first and handed over in one step: the count comes from the document, and appending
+    // each entry by the array's step would copy the array once every eight entries.
+    std::vector<vqTTriple<vqCString, double, double>> gathered;
     for (unsigned long i = 0; i < n; ++i) {
         std::string text, second, third;
         double a = 0, b = 0;
         if (!in.text(text) || !in.text(second) || !in.text(third)) return false;
         if (!numberFrom(second, a) || !numberFrom(third, b)) return in.fail();
-        read.append(vqTTriple<vqCString, double, double>(vqCString(text.c_str()), a, b));
+        gathered.emplace_back(vqCString(text.c_str()), a, b);
     }
+    vqCStoredToolRefs read;
+    read.ensureCapacity(static_cast<std::uint32_t>(gathered.size()));
+    for (const auto& triple : gathered)
+        read.append(triple);
     refs = read;
     return true;
 }
