@@ -7,6 +7,7 @@
 #include "vqCContourStatus.h"
 #include "vqCJobMessageList.h"
 #include "zxDocument.h"
+#include "zxScaleKit.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +236,26 @@ TEST_F(CurvContours, AFailureBeforeTheUndoScopePassesToTheCaller) {
     ASSERT_TRUE(set().remove("Contour"));
     EXPECT_THROW(mJob->checkContourState("Contour"), bool);
     EXPECT_FALSE(set().isUndoDisabled());
+}
+
+// Every contour of a large set is flagged and has its state: ten times the contours take about ten
+// times as long. States appended by the array's step of eight copied the ones before them once every
+// eight contours, so that 20,000 contours took some eighty times as long as 2,000.
+TEST_F(CurvContours, TenTimesTheFlaggedContoursTakeAboutTenTimesAsLong) {
+    heights(5, 5);
+    std::vector<zxRef<zxCurveObject>> ramps;
+    const auto check = [&](std::size_t n) {
+        vqCContourSet many;
+        while (ramps.size() < n)
+            ramps.push_back(zxCurvRamp(0, 10));
+        for (std::size_t i = 0; i < n; ++i)
+            many.add(ramps[i]->identity());
+        contours(many);
+        const double seconds = zxSecondsOf([&] { mJob->checkContourState("Contour"); });
+        EXPECT_EQ(states().size(), n);
+        return seconds;
+    };
+    zxExpectTenTimesTakeAboutTenTimesAsLong(check, 2000, "flagged contours");
 }
 
 } // namespace
