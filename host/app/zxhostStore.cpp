@@ -1,6 +1,7 @@
 // The command-line host's document files: saving a job into one and restoring a job from one.
 #include "zxhostStore.h"
 
+#include "vqCCycleJobDefImp.h"
 #include "vqCPrPropertySet.h"
 #include "vqIPersistent1.h"
 #include "vqIPropertySetObject.h"
@@ -56,9 +57,22 @@ std::string typeIdOf(const std::string& tag) {
     return id;
 }
 
+// Why the job of the id could not restore itself from the file at the path: the link under whose name
+// it found a stored parameter (a file edited by hand, its check values made valid again), or, where
+// the job names nothing, only that it could not.
+std::string notRestoredText(vqIUnknown* job, const std::string& tag, std::uint32_t id,
+                            const std::string& path) {
+    Face<vqIZxCycleJobDef1> def(job);
+    const auto* base = dynamic_cast<const vqCCycleJobDefImp*>(def.get());
+    if (base && !base->refusedStoredLink().empty())
+        return zxShown(path) + ": the stored " + typeIdOf(tag) + " job " + std::to_string(id) +
+               " holds a parameter under the name of its link " + zxEscaped(base->refusedStoredLink());
+    return "the job could not restore itself from " + zxShown(path);
+}
+
 // The job's restore from the stream, then the printout of what it holds.
-int restoreInto(vqIUnknown* job, const std::string& tag, zxDbIStream& in, bool inch, const std::string& path,
-                std::FILE* out, std::FILE* err) {
+int restoreInto(vqIUnknown* job, const std::string& tag, std::uint32_t id, zxDbIStream& in, bool inch,
+                const std::string& path, std::FILE* out, std::FILE* err) {
     Face<vqIPersistent1> persistent(job);
     Face<vqIPropertySetObject> object(job);
     if (!persistent || !object || tag != persistent->persistentClassName()) {
@@ -78,7 +92,7 @@ int restoreInto(vqIUnknown* job, const std::string& tag, zxDbIStream& in, bool i
     zxPrintMessagesSince(job, mark, out);
     if (!restored || !set || !checked) {
         std::fprintf(err, "zxhost: %s\n",
-                     !restored ? ("the job could not restore itself from " + zxShown(path)).c_str()
+                     !restored ? notRestoredText(job, tag, id, path).c_str()
                      : !set    ? "the restored job has no property set"
                                : "the restored job failed its consistency check");
         return 1;
@@ -151,7 +165,7 @@ int loadJob(const zxModuleLoader& module, zxDbIStream& in, zxDocument& document,
     }
     int inchmode = 0;
     const bool inch = document.dataSet("General").getInt("Inchmode", inchmode) && inchmode == 1;
-    const int result = restoreInto(job, tag, in, inch, path, out, err);
+    const int result = restoreInto(job, tag, id, in, inch, path, out, err);
     if (result == 0) document.jobList().place(job);
     job->relRef();
     return result;

@@ -91,13 +91,18 @@ std::vector<const vqPrProperty*> storedParams(const vqCPrPropertySet& set, bool 
     return out;
 }
 
-// A parameter-list block: read whole, checked, then applied.
-bool restoreParams(vqCStoredReader& in, vqCPrPropertySet& set, vqCStoredParams& params, bool generalOnly) {
+// A parameter-list block: read whole, checked, then applied. A value under the name of one of the
+// links goes into refusedLink.
+bool restoreParams(vqCStoredReader& in, vqCPrPropertySet& set, vqCStoredParams& params, bool generalOnly,
+                   const std::vector<std::string>& links, std::string& refusedLink) {
     if (!vqReadStoredParams(in, params)) return false;
     if (generalOnly && !std::all_of(params.begin(), params.end(),
                                     [](const vqCStoredParam& p) { return isGeneral(p.msName.c_str()); }))
         return false;
-    return vqCheckStoredParams(set, params);
+    const vqCStoredParam* underLink = nullptr;
+    if (vqCheckStoredParams(set, params, links, &underLink)) return true;
+    if (underLink) refusedLink = underLink->msName;
+    return false;
 }
 
 } // namespace
@@ -112,7 +117,20 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::saveVersion(vqIDbOStream1* stream, unsig
     return status(version > 0 && stream->writeCount(version) == 0);
 }
 
+std::vector<std::string> vqCCycleJobDefImp::linkNames() const {
+    std::vector<std::string> names = {kFrameRef, kTool};
+    names.insert(names.end(), mAddedLinkNames.begin(), mAddedLinkNames.end());
+    return names;
+}
+
+void vqCCycleJobDefImp::addLinkName(const char* name) {
+    if (!name) return;
+    const std::vector<std::string> names = linkNames();
+    if (std::find(names.begin(), names.end(), name) == names.end()) mAddedLinkNames.emplace_back(name);
+}
+
 nQarn::ifErrorStatus vqCCycleJobDefImp::restoreVersion(vqIDbIStream1* stream, unsigned long& version) {
+    msRefusedStoredLink.clear();
     VQ_STORED_BLOCK(restoreVersion, stream)
     // The number comes back as it was stored, 0 included: what a version means is the cycle's to say.
     unsigned long stored = 0;
@@ -144,7 +162,8 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::restoreStandardCfgParams(vqIDbIStream1* 
         vqCStoredReader in(*stream);
         vqCStoredParams params;
         unsigned long n = 0;
-        if (!in.tag(kStandardTag) || !restoreParams(in, *set, params, false) || !in.count(n))
+        if (!in.tag(kStandardTag) ||
+            !restoreParams(in, *set, params, false, linkNames(), msRefusedStoredLink) || !in.count(n))
             return nQarn::ifError;
         std::vector<std::pair<std::string, std::string>> passThrough;
         for (unsigned long i = 0; i < n; ++i) {
@@ -305,7 +324,8 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::restoreGeneralParams(vqIDbIStream1* stre
     try {
         vqCStoredReader in(*stream);
         vqCStoredParams params;
-        return status(in.tag(kGeneralTag) && restoreParams(in, *set, params, true) &&
+        return status(in.tag(kGeneralTag) &&
+                      restoreParams(in, *set, params, true, linkNames(), msRefusedStoredLink) &&
                       vqApplyStoredParams(*set, params));
     } catch (...) {
         return nQarn::ifError;

@@ -710,10 +710,9 @@ bool effectiveRestriction(const vqPrProperty* own, const vqCStoredParam& param, 
     return built != nullptr;
 }
 
-// Whether the set would take the value: the type its own property has, the restriction it will have.
-bool takes(const vqCPrPropertySet& set, const vqCStoredParam& param) {
-    const vqPrProperty* own = set.find(param.msName.c_str());
-    if (own && own->isLink()) return false;
+// Whether the value fits the parameter (own: the set's value property of its name, or null): the type
+// own has, the restriction it will have.
+bool takes(const vqPrProperty* own, const vqCStoredParam& param) {
     vqCGenValTemp temp;
     const vqCGenVal* stored = storedValue(param, temp);
     if (!stored) return false;
@@ -931,10 +930,19 @@ bool vqReadStoredParams(vqCStoredReader& in, vqCStoredParams& params) {
     return true;
 }
 
-bool vqCheckStoredParams(const vqCPrPropertySet& set, const vqCStoredParams& params) {
-    return std::all_of(params.begin(), params.end(), [&set](const vqCStoredParam& param) {
-        return isPlainName(param.msName) && sameJobType(set, param) && takes(set, param);
-    });
+bool vqCheckStoredParams(const vqCPrPropertySet& set, const vqCStoredParams& params,
+                         const std::vector<std::string>& links, const vqCStoredParam** underLink) {
+    if (underLink) *underLink = nullptr;
+    for (const vqCStoredParam& param : params) {
+        if (!isPlainName(param.msName) || !sameJobType(set, param)) return false;
+        const vqPrProperty* own = set.find(param.msName.c_str());
+        if ((own && own->isLink()) || std::find(links.begin(), links.end(), param.msName) != links.end()) {
+            if (underLink) *underLink = &param;
+            return false;
+        }
+        if (!takes(own, param)) return false;
+    }
+    return true;
 }
 
 namespace {

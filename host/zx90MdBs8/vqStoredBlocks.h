@@ -65,7 +65,8 @@ class vqPrProperty;
 //
 // Reading is strict and whole: a block first reads all of its items, checks them against the job's
 // set (names, types the set's parameters can take, values their restrictions allow, a stored
-// "JobType" equal to the job's own, no name holding "/"), and changes the job only when all is well.
+// "JobType" equal to the job's own, no name holding "/", no parameter under the name of a link of the
+// job's), and changes the job only when all is well.
 // Applying a parameter list sets the stored restrictions, then writes the values through the set (so
 // the change rules run as for any other change), then sets the stored flags and restrictions again;
 // a refused write ends the block with failure there. Values of other types (contour and surface sets
@@ -164,8 +165,13 @@ VQ_SDK bool vqReadStoredParam(vqCStoredReader& in, vqCStoredParam& param);
 // A count, then that many parameters.
 VQ_SDK void vqWriteStoredParams(vqCStoredWriter& out, const std::vector<const vqPrProperty*>& properties);
 VQ_SDK bool vqReadStoredParams(vqCStoredReader& in, vqCStoredParams& params);
-// The checks of the layout's comment, before anything is applied.
-VQ_SDK bool vqCheckStoredParams(const vqCPrPropertySet& set, const vqCStoredParams& params);
+// The checks of the layout's comment, before anything is applied. links names the job's links beside
+// those the set holds now: a link block after this one may be the first to make one. A value stored
+// under the name of either kind would stand where the link belongs, and be taken for a link that is
+// missing; it is refused, and *underLink (when given) points at it, null after any other answer.
+VQ_SDK bool vqCheckStoredParams(const vqCPrPropertySet& set, const vqCStoredParams& params,
+                                const std::vector<std::string>& links = {},
+                                const vqCStoredParam** underLink = nullptr);
 VQ_SDK bool vqApplyStoredParams(vqCPrPropertySet& set, const vqCStoredParams& params);
 
 // A link of the set as it is stored, read, and put into a set.

@@ -4,7 +4,7 @@
 
 vqCZresDefImp::~vqCZresDefImp() = default;
 
-ZX_LIFECYCLE(vqCZresDefImp, kZresCycle, buildZresSchema, zxLifecycleDefault)
+ZX_LIFECYCLE(vqCZresDefImp, kZresCycle, buildZresSchema, zxFollowsReferenceJob)
 
 zxRefJobLink vqCZresDefImp::refJob() {
     return zxRefJobLink(*this, zxZres::messageTable(), zxZres::kRefJobRows);

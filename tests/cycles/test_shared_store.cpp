@@ -626,6 +626,48 @@ TEST_P(SharedStoreBlocks, MalformedStoredJobsAnswerTwoAndChangeNothing) {
     }
 }
 
+// The links a job of the cycle holds: every job's tool, frame and model milling area, the milling area
+// of a further approximation (Stoc's stock, the clip stock of Curv, Rwrk and Zfin) and the reference job
+// of the cycles that follow one.
+std::vector<std::string> linksOf(const zxCycleTraits& cycle) {
+    const std::string id = cycle.pszId;
+    std::vector<std::string> links = {"Tool", "FrameRef", "MillAreaRef"};
+    if (id == "Stoc") links.push_back("MillAreaRefStock");
+    if (id == "Curv" || id == "Rwrk" || id == "Zfin") links.push_back("MillAreaRefClipStock");
+    if (id == "Zres" || id == "Rwrk") links.push_back("Refjob");
+    return links;
+}
+
+// A stored value under the name of one of the job's links, which the job does not hold yet (its link
+// block comes later) or holds already, would stand where the link belongs: the job would take it for a
+// missing link and save another job. The standard block is refused whole, naming the link, before
+// anything of it reaches the job; the next restore forgets the name.
+TEST_P(SharedStoreBlocks, AStoredValueUnderTheNameOfALinkIsRefusedAndChangesNothing) {
+    auto job = newJob();
+    link(job, "Tool", tool(10.0));
+    const std::string before = save(job);
+    const std::size_t events = job->messageList().record().size();
+    const unsigned long version = cycle().storedVersion();
+    for (const std::string& name : linksOf(cycle())) {
+        zxStoredJobWriter w(mRegistry);
+        const std::string bytes = w.version(version)
+                                      .standard({{"Name", "text", "damaged"},
+                                                 {cycle().sample.pszName, "double", "0.1"},
+                                                 {name, "double", "5"}})
+                                      .noLink("FrameRef")
+                                      .noLink("ToolRef")
+                                      .bytes();
+        EXPECT_EQ(restore(job, bytes), 2) << name;
+        expectIdle(job);
+        EXPECT_EQ(job->refusedStoredLink(), name);
+        EXPECT_EQ(job.value<double>(cycle().sample.pszName), cycle().sample.dDefault) << name;
+        EXPECT_EQ(job->messageList().record().size(), events) << name << ": no rule ran";
+        EXPECT_EQ(save(job), before) << name;
+    }
+    ASSERT_EQ(restore(job, before), 0);
+    EXPECT_EQ(job->refusedStoredLink(), "");
+}
+
 std::string versionName(const ::testing::TestParamInfo<zxCycleAndIndex>& info) {
     return std::string(std::get<0>(info.param)->pszId) + "_Version" + std::to_string(std::get<1>(info.param));
 }

@@ -331,6 +331,22 @@ TEST_F(RefJobStored, TheBlockCarriesTheReferenceJobOrNull) {
     EXPECT_EQ(link().referenceSet(), ref()) << "a null reference leaves Refjob as it was";
 }
 
+// A value under "Refjob" stands where the link belongs: the block is refused, with a reference job or
+// none stored, and the value is not linked over.
+TEST_F(RefJobStored, AValueUnderTheLinksNameFailsTheBlock) {
+    const std::string absent = save();
+    ASSERT_TRUE(refer());
+    const std::string present = save();
+    for (const std::string* bytes : {&present, &absent}) {
+        ASSERT_TRUE(own()->remove(kpRefjob));
+        ASSERT_TRUE(own()->setPropValueAs(kpRefjob, 5.0));
+        EXPECT_EQ(restore(*bytes), nQarn::ifError);
+        const vqPrProperty* held = own()->find(kpRefjob);
+        ASSERT_NE(held, nullptr);
+        EXPECT_FALSE(held->isLink());
+    }
+}
+
 TEST_F(RefJobStored, AnObjectThatIsNoJobOrAnotherTagIsNotTaken) {
     zxRef<zxDbOStream> out = zxDbOStream::overMemory(mRegistry);
     zxRef<zxJobList> notAJob = zxJobList::create();

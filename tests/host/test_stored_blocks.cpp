@@ -154,6 +154,28 @@ TEST(StoredParams, NamesThatReachFurtherOrAreTemporaryAreRefused) {
     }
 }
 
+// A value under the name of a link the set holds, or of one the job names (its block comes later), is
+// refused and pointed at; a value of another name is not.
+TEST(StoredParams, AValueUnderTheNameOfALinkIsRefusedAndPointedAt) {
+    const std::vector<std::string> links = {"Refjob"};
+    struct Case {
+        const char* name;
+        bool refused;
+    } cases[] = {{"Tool", true}, {"Refjob", true}, {"Refjobs", false}};
+    for (const Case& c : cases) {
+        vqCPrPropertySet set("job");
+        ASSERT_TRUE(set.set(vqPrPropRef("Tool", &set, nullptr)));
+        const std::string bytes = oneParam({c.name, "double", "1", "0", "none"});
+        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(bytes);
+        vqCStoredReader reader(*in);
+        vqCStoredParams params;
+        ASSERT_TRUE(vqReadStoredParams(reader, params));
+        const vqCStoredParam* underLink = &params[0];
+        EXPECT_EQ(vqCheckStoredParams(set, params, links, &underLink), !c.refused) << c.name;
+        EXPECT_EQ(underLink, c.refused ? &params[0] : nullptr) << c.name;
+    }
+}
+
 // A restriction of a class the library does not know.
 class EvenOnly : public vqCValRestrict<int> {
 public:

@@ -4,6 +4,8 @@
 #if !defined(_WIN32)
 #include "zxhostRun.h"
 
+#include "vqCCalcCrc32.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,6 +105,50 @@ void flipAStoredName(const std::string& dir) {
     const std::size_t at = bytes.find("Stepfactor");
     if (at != std::string::npos) bytes[at + 4] = static_cast<char>(bytes[at + 4] ^ 0x01);
     writeFile(dir + "/job.zxdb", bytes);
+}
+
+// The stored job of the id in job.zxdb with its stored text from renamed to to, and its object's size
+// and check value made to match again: an edit of the file by someone who knows its format, which
+// every check of the bytes passes.
+std::function<void(const std::string&)> renameAStoredText(std::uint32_t id, const std::string& from,
+                                                          const std::string& to) {
+    return [id, from, to](const std::string& dir) {
+        const std::string bytes = fileText(dir + "/job.zxdb");
+        auto u32At = [&bytes](std::size_t at) {
+            std::uint32_t v = 0;
+            for (int i = 3; i >= 0; --i)
+                v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+            return v;
+        };
+        auto u32 = [](std::size_t v) {
+            std::string out;
+            for (int shift = 0; shift < 32; shift += 8)
+                out += static_cast<char>(v >> shift & 0xFF);
+            return out;
+        };
+        auto text = [&u32](const std::string& t) { return std::string(1, '\2') + u32(t.size()) + t; };
+        // The stream's header and what stands before the first object carry no check value.
+        std::size_t at = 8;
+        while (at < bytes.size() && bytes[at] != '\1')
+            at += bytes[at] == '\2' ? 5 + u32At(at + 1) : 5;
+        std::string out = bytes.substr(0, at);
+        while (at < bytes.size()) {
+            const std::uint32_t objectId = u32At(at + 1), size = u32At(at + 5);
+            const std::string tag = bytes.substr(at + 17, u32At(at + 13));
+            const std::size_t first = at + 17 + tag.size();
+            std::string items = bytes.substr(first, size);
+            const std::size_t found = items.find(text(from));
+            if (objectId == id && found != std::string::npos)
+                items.replace(found, text(from).size(), text(to));
+            vqCCalcCrc32 crc;
+            const std::string covered = u32(objectId) + tag + items;
+            crc.update(covered.data(), covered.size());
+            out += std::string(1, '\1') + u32(objectId) + u32(items.size()) + u32(crc.value()) +
+                   u32(tag.size()) + tag + items;
+            at = first + size;
+        }
+        writeFile(dir + "/job.zxdb", out);
+    };
 }
 
 const std::vector<std::string> kNoFiles;
@@ -538,6 +584,17 @@ const CliCase kCases[] = {
      {"zxhost: cannot read sub: Is a directory\n"},
      kNoFiles,
      {}},
+    // A stored parameter under the name of a link of its job, in a file whose check values hold: the
+    // Rwrk job would take its intact link for a missing one, so the document is refused, naming it.
+    {"LoadAStoredParameterUnderTheNameOfALink",
+     {{"new", "Rwrk", "--refjob", "Rupp", "--answer", "yes", "--save", "job.zxdb"}},
+     renameAStoredText(2, "*SICHDIST", "Refjob"),
+     {"load", "job.zxdb"},
+     1,
+     {"Jobdef@Rwrk not restored from job.zxdb into a metric document\n"},
+     {"zxhost: job.zxdb: the stored Rwrk job 2 holds a parameter under the name of its link Refjob\n"},
+     {"job.zxdb"},
+     {"job.zxdb"}},
     // Corruption detected.
     {"LoadACorruptStoredJob",
      {{"new", "Cast", "--save", "job.zxdb"}},

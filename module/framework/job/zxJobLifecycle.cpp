@@ -16,6 +16,7 @@
 #include "zxCycleJobDef.h"
 #include "zxGenValues.h"
 #include "zxParamNames.h"
+#include "zxRefJobLink.h"
 
 #include <memory>
 
@@ -116,12 +117,18 @@ bool zxCycleJobDef::initialize(vqCPrPropertySet* set, vqIfPtr<vqIZentroxModel1> 
     }
 }
 
+// Each control bound to the set; the job's links beyond the base's frame and tool (the milling area of
+// every approximation, the reference job) made known to the base, whose stored blocks refuse a value
+// under their names.
 void zxCycleJobDef::bindControls(vqCPrPropertySet* set) {
-    for (const zxBoundControl& entry : lifecycleSpec()) {
+    const zxLifecycleSpec& lifecycle = lifecycleSpec();
+    for (const zxBoundControl& entry : lifecycle) {
         vqCPropertySetUtil* control = entry.pfnControl(*this);
         control->setData(set);
         if (entry.nOptions & zxSetFlags1) asApprox(control)->setFlags(1);
+        if (entry.eRole == zxApproxControl) addLinkName(asApprox(control)->millAreaRefName());
     }
+    if (lifecycle.followsReferenceJob()) addLinkName(kpRefjob);
 }
 
 void zxCycleJobDef::createFeedback() {

@@ -324,6 +324,10 @@ nQarn::ifErrorStatus zxRestoreRefJobBlock(zxCycleJobDef& job, vqIDbIStream1* str
     const vqIfPtr<vqIZxCycleJobDef1> reference(object.get());
     vqCPrPropertySet* target = reference.isNull() ? nullptr : reference->getPropertySet();
     vqCPrPropertySet* own = job.cfg.mpProp;
+    // A value under the link's name stands where the link belongs: the job is damaged, and the block
+    // refuses it as the base's link blocks refuse one, rather than linking over it.
+    const vqPrProperty* held = own ? own->find(kpRefjob) : nullptr;
+    if (held && !held->isLink()) return nQarn::ifError;
     if (target && own) own->set(vqPrPropRef(kpRefjob, own, target), nullptr, false);
     return nQarn::ifOk;
 }

@@ -157,7 +157,7 @@ private:
 // (else the assertion "strBuffer==_TEXT(\"*REFJOB\")" at the job's source fails the restore) and a
 // readable object reference; an object that answers vqIZxCycleJobDef1 and has a set becomes the
 // reference job unless the change rule refuses it as leading back to the job; anything else leaves
-// "Refjob" as it was.
+// "Refjob" as it was. A job whose set holds a value under "Refjob" fails the block, linked or not.
 nQarn::ifErrorStatus zxSaveRefJobBlock(zxCycleJobDef& job, vqIDbOStream1* stream);
 nQarn::ifErrorStatus zxRestoreRefJobBlock(zxCycleJobDef& job, vqIDbIStream1* stream);
 
