@@ -161,11 +161,12 @@ public:
     nQarn::ifErrorStatus restoreGeneralParams(vqIDbIStream1* stream);
     nQarn::ifErrorStatus restoreExtensionParams(vqIDbIStream1* stream);
     // The names of the job's links to other sets (vqPrPropRef): "FrameRef" and "Tool", whose blocks
-    // the base reads, then those the derived job adds (addLinkName). The parameter blocks refuse a
-    // stored value under any of them or under a link the set holds, since the job would then hold a
-    // value where its link belongs: the link's block and the job's rules would take it for a link
-    // that is missing, and the next save would store another job.
-    std::vector<std::string> linkNames() const;
+    // the base reads, the milling area of each approximation control bound to the job's set, and
+    // "Refjob", the reference job a host sets, for a job whose message map follows it.
+    // The parameter blocks refuse a stored value under any of them or under a link the set holds,
+    // since the job would then hold a value where its link belongs: the link's block and the job's
+    // rules would take it for a link that is missing, and the next save would store another job.
+    std::vector<std::string> linkNames();
     // The link under whose name the last restore found a stored value, which its block refused;
     // empty when it found none. restoreVersion, which every restore reads first, clears it.
     const std::string& refusedStoredLink() const { return msRefusedStoredLink; }
@@ -259,16 +260,11 @@ public:
 private:
     std::vector<std::pair<std::string, std::string>> mUnknownParams;
     std::vector<vqCMappedRead> mLastMappedReads;
-    std::vector<std::string> mAddedLinkNames;
     std::string msRefusedStoredLink;
 
 protected:
     vqCCycleJobDefImp();
     ~vqCCycleJobDefImp() override;
-
-    // A further link of the job (the milling area of an approximation control, a reference job), for
-    // linkNames; null and a name already there add nothing.
-    void addLinkName(const char* name);
 
 private:
     struct Extension {

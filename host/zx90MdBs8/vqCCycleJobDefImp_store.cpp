@@ -5,6 +5,7 @@
 #include "vqCPrPropertySet.h"
 #include "vqIDbIStream1.h"
 #include "vqIDbOStream1.h"
+#include "vqJobControlsCfg.h"
 #include "vqPrProperty.h"
 #include "vqStoredBlockProbe.h"
 #include "vqStoredBlocks.h"
@@ -29,6 +30,7 @@ constexpr const char kGeneralTag[] = "GeneralParams";
 constexpr const char kExtensionTag[] = "ExtensionParams";
 constexpr const char kFrameRef[] = "FrameRef";
 constexpr const char kTool[] = "Tool";
+constexpr const char kRefjob[] = "Refjob";
 constexpr const char kBoundary[] = "Boundary";
 constexpr const char kSurfaces[] = "Surfaces";
 
@@ -117,16 +119,27 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::saveVersion(vqIDbOStream1* stream, unsig
     return status(version > 0 && stream->writeCount(version) == 0);
 }
 
-std::vector<std::string> vqCCycleJobDefImp::linkNames() const {
-    std::vector<std::string> names = {kFrameRef, kTool};
-    names.insert(names.end(), mAddedLinkNames.begin(), mAddedLinkNames.end());
-    return names;
+namespace {
+
+// Whether an entry of the map or of a base map reacts to the property of the name.
+bool mapNames(const VQPROP_MSGMAP* map, const char* name) {
+    for (; map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
+        for (const VQPROP_MSGMAP_ENTRY* e = map->pEntries; e && e->nKind != 0; ++e)
+            if (e->pszProp && std::strcmp(e->pszProp, name) == 0) return true;
+    return false;
 }
 
-void vqCCycleJobDefImp::addLinkName(const char* name) {
-    if (!name) return;
-    const std::vector<std::string> names = linkNames();
-    if (std::find(names.begin(), names.end(), name) == names.end()) mAddedLinkNames.emplace_back(name);
+} // namespace
+
+std::vector<std::string> vqCCycleJobDefImp::linkNames() {
+    std::vector<std::string> names = {kFrameRef, kTool};
+    const auto add = [&names](const char* name) {
+        if (name && std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+    };
+    for (const std::string& area : vqBoundMillAreaNames(getPropertySet()))
+        add(area.c_str());
+    if (mapNames(GetMessageMap(), kRefjob)) add(kRefjob);
+    return names;
 }
 
 nQarn::ifErrorStatus vqCCycleJobDefImp::restoreVersion(vqIDbIStream1* stream, unsigned long& version) {

@@ -12,11 +12,45 @@
 #include "vqCRoughingPlungeMacroCtrl.h"
 #include "vqJobProbe.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The milling areas of the approximation controls bound to a set, each with its control: links of the
+// set's job whether the set holds them yet or not, which the job's stored parameter blocks refuse as
+// names of values. A control leaves the list when it is bound again or destroyed.
+std::vector<std::pair<const vqCPropertySetUtil*, std::pair<const vqCPrPropertySet*, std::string>>>&
+boundMillAreas() {
+    static std::vector<std::pair<const vqCPropertySetUtil*, std::pair<const vqCPrPropertySet*, std::string>>>
+        areas;
+    return areas;
+}
+
+void forgetMillArea(const vqCPropertySetUtil* control) {
+    auto& areas = boundMillAreas();
+    areas.erase(
+        std::remove_if(areas.begin(), areas.end(), [control](const auto& a) { return a.first == control; }),
+        areas.end());
+}
+
+} // namespace
+
+std::vector<std::string> vqBoundMillAreaNames(const vqCPrPropertySet* set) {
+    std::vector<std::string> names;
+    for (const auto& [control, area] : boundMillAreas())
+        if (set && area.first == set) names.push_back(area.second);
+    return names;
+}
+
 vqCPropertySetUtil::vqCPropertySetUtil(vqCPrPropertySet* set, bool flag) : mpSet(set), mbFlag(flag) {
     vqNotifyJob(vqEJobEvent::ControlConstructed, this);
 }
 
 vqCPropertySetUtil::~vqCPropertySetUtil() {
+    forgetMillArea(this);
     mpSet = nullptr;
     vqNotifyJobQuietly(vqEJobEvent::ControlDestroyed, this);
 }
@@ -28,6 +62,8 @@ void vqCPropertySetUtil::setData(vqCPrPropertySet* set) {
 
 void vqCJobApproxCtrl::setData(vqCPrPropertySet* set) {
     vqNotifyJob(vqEJobEvent::ControlBound, static_cast<vqCPropertySetUtil*>(this), set);
+    forgetMillArea(this);
+    if (set && mpszMillAreaRefName) boundMillAreas().push_back({this, {set, mpszMillAreaRefName}});
     mpSet = set;
 }
 const VQPROP_MSGMAP* vqCJobApproxCtrl::GetMessageMap() const {

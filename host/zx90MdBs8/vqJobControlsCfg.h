@@ -3,7 +3,10 @@
 
 #include "vqCfgBlocks.h"
 
+#include <string>
 #include <vector>
+
+class vqCPrPropertySet;
 
 class vqCJobApproxCtrl;
 class vqCJobMillSrfsCtrl;
@@ -20,3 +23,7 @@ VQ_SDK std::vector<vqCCfgItem> vqApproxItems(const vqCJobApproxCtrl& control, co
 VQ_SDK vqCCfgItem vqApproxKindItem(const vqCJobApproxCtrl& control, int kind);
 VQ_SDK std::vector<vqCCfgItem> vqSafetySurfacesItems(const vqCJobSafetySrfsCtrl& control, long jobId);
 VQ_SDK std::vector<vqCCfgItem> vqMillSurfacesItems(const vqCJobMillSrfsCtrl& control);
+
+// The names of the milling-area links of the approximation controls bound to the set, in the order
+// they were bound: links of the set's job whether the set holds them yet or not.
+VQ_SDK std::vector<std::string> vqBoundMillAreaNames(const vqCPrPropertySet* set);

@@ -9,7 +9,7 @@ constexpr char kpMessageMode[] = "*MESSAGEMODE";
 
 vqCRwrkDefImp::~vqCRwrkDefImp() = default;
 
-ZX_LIFECYCLE(vqCRwrkDefImp, kRwrkCycle, buildRwrkSchema, zxFollowsReferenceJob)
+ZX_LIFECYCLE(vqCRwrkDefImp, kRwrkCycle, buildRwrkSchema, zxLifecycleDefault)
 
 zxRefJobLink vqCRwrkDefImp::refJob() {
     return zxRefJobLink(*this, zxRwrk::messageTable(), zxRwrk::kRefJobRows);

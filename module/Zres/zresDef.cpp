@@ -4,7 +4,7 @@
 
 vqCZresDefImp::~vqCZresDefImp() = default;
 
-ZX_LIFECYCLE(vqCZresDefImp, kZresCycle, buildZresSchema, zxFollowsReferenceJob)
+ZX_LIFECYCLE(vqCZresDefImp, kZresCycle, buildZresSchema, zxLifecycleDefault)
 
 zxRefJobLink vqCZresDefImp::refJob() {
     return zxRefJobLink(*this, zxZres::messageTable(), zxZres::kRefJobRows);

@@ -16,7 +16,6 @@
 #include "zxCycleJobDef.h"
 #include "zxGenValues.h"
 #include "zxParamNames.h"
-#include "zxRefJobLink.h"
 
 #include <memory>
 
@@ -117,18 +116,12 @@ bool zxCycleJobDef::initialize(vqCPrPropertySet* set, vqIfPtr<vqIZentroxModel1> 
     }
 }
 
-// Each control bound to the set; the job's links beyond the base's frame and tool (the milling area of
-// every approximation, the reference job) made known to the base, whose stored blocks refuse a value
-// under their names.
 void zxCycleJobDef::bindControls(vqCPrPropertySet* set) {
-    const zxLifecycleSpec& lifecycle = lifecycleSpec();
-    for (const zxBoundControl& entry : lifecycle) {
+    for (const zxBoundControl& entry : lifecycleSpec()) {
         vqCPropertySetUtil* control = entry.pfnControl(*this);
         control->setData(set);
         if (entry.nOptions & zxSetFlags1) asApprox(control)->setFlags(1);
-        if (entry.eRole == zxApproxControl) addLinkName(asApprox(control)->millAreaRefName());
     }
-    if (lifecycle.followsReferenceJob()) addLinkName(kpRefjob);
 }
 
 void zxCycleJobDef::createFeedback() {

@@ -19,8 +19,8 @@
 class zxCycleJobDef;
 
 // What a bound control takes part in beyond its setData in initialize: approximation controls are
-// checked (onApproxChanged) and told of changed paths, and their milling areas are links of the job;
-// safety-surface and milling-surface controls are checked; the plunge-macro control is only bound.
+// checked (onApproxChanged) and told of changed paths; safety-surface and milling-surface controls
+// are checked; the plunge-macro control is only bound.
 enum zxControlRole : unsigned char {
     zxApproxControl,
     zxSafetySurfacesControl,
@@ -74,7 +74,6 @@ enum : unsigned char {
     zxLifecycleDefault = 0x0,
     zxNoUnboundTestOnCreate = 0x1, // createWithDefaults does not assert "!cfg.mpProp" first (Pecl)
     zxInchThroughZentroxDoc = 0x2, // zxInchFromZentroxDoc (Rmat)
-    zxFollowsReferenceJob = 0x4,   // the job links a reference job, "Refjob" (Zres, Rwrk)
 };
 
 // What one cycle states about its life; the steps themselves are zxCycleJobDef's.
@@ -94,7 +93,6 @@ struct zxLifecycleSpec {
         return (nOptions & zxInchThroughZentroxDoc) ? zxInchFromZentroxDoc : zxInchFromAppDocument;
     }
     bool testsUnboundOnCreate() const { return (nOptions & zxNoUnboundTestOnCreate) == 0; }
-    bool followsReferenceJob() const { return (nOptions & zxFollowsReferenceJob) != 0; }
 };
 
 // A new wrapped job of the class with no set; null when memory runs out or its construction throws.
