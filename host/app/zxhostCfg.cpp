@@ -156,9 +156,10 @@ std::vector<std::size_t> referenceEntriesRead(const std::vector<zxCfgRecord>& re
 }
 
 // Why the job did not link the job its "*REFJOB" text names, as a skipped entry says it; empty when it
-// linked it (or had it as its reference job already). A text that resolves to no job leaves the link
-// as it was, and so does a job that refuses the one it names: itself, or one whose chain of reference
-// jobs comes back to it.
+// linked it (or had it as its reference job already). A text that resolves to no job (one of another
+// form than the exporter's, or one of a job id the document has no job of) leaves the link as it was,
+// and so does a job that refuses the one it names: itself, or one whose chain of reference jobs comes
+// back to it.
 std::string whyNotLinked(const vqCPrPropertySet& set, const zxJobImporter& importer,
                          const std::string& text) {
     long id = 0;
@@ -166,9 +167,17 @@ std::string whyNotLinked(const vqCPrPropertySet& set, const zxJobImporter& impor
     case zxJobImporter::eNoList:
         return "the host gave the read no job list to find a job in";
     case zxJobImporter::eNoId:
-        return "the text does not begin with a job id followed by a |";
+        return "the text does not begin with a job id followed by a | as the exporter writes them: decimal "
+               "digits without a sign, a blank or a leading zero";
     case zxJobImporter::eNoSuchJob:
         return "the document has no job with the id " + std::to_string(id);
+    case zxJobImporter::eOtherText: {
+        vqIZxCycleJobDef1* job = importer.jobWithId(id);
+        std::string own;
+        zxJobExporter::fileReferenceText(job, own);
+        return "the text is not " + zxLinkTargetName(job->getPropertySet()) + "'s reference text \"" +
+               zxEscaped(own) + "\", its job id, a | and its name";
+    }
     case zxJobImporter::eJob:
         break;
     }

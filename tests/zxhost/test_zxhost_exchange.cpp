@@ -300,8 +300,12 @@ struct ReferenceEntry {
     const char* name;
     const char* entries; // the file's entries
     int exit;
-    const char* skipped; // what the read says of the entries; empty: nothing
+    std::string skipped; // what the read says of the entries; empty: nothing
 };
+
+const std::string kNoId =
+    "the text does not begin with a job id followed by a | as the exporter writes them: "
+    "decimal digits without a sign, a blank or a leading zero";
 
 const ReferenceEntry kReferenceEntries[] = {
     {"AJobOfTheDocument", "*REFJOB\t1|\n", 0, ""},
@@ -310,8 +314,19 @@ const ReferenceEntry kReferenceEntries[] = {
      "Rupp "
      "job 1\n"},
     {"NoJobId", "*REFJOB\tabc|\n", 1,
-     "  skipped *REFJOB \"abc|\" on line 2 (Refjob): the text does not begin with a job id followed by a |; "
-     "Refjob stays Rupp job 1\n"},
+     "  skipped *REFJOB \"abc|\" on line 2 (Refjob): " + kNoId + "; Refjob stays Rupp job 1\n"},
+    // The text the exporter writes and no other: a job id read back from a looser text is not taken.
+    {"ASignedJobId", "*REFJOB\t+1|\n", 1,
+     "  skipped *REFJOB \"+1|\" on line 2 (Refjob): " + kNoId + "; Refjob stays Rupp job 1\n"},
+    {"ABlankBeforeTheJobId", "*REFJOB\t 1|\n", 1,
+     "  skipped *REFJOB \" 1|\" on line 2 (Refjob): " + kNoId + "; Refjob stays Rupp job 1\n"},
+    {"ALeadingZero", "*REFJOB\t01|\n", 1,
+     "  skipped *REFJOB \"01|\" on line 2 (Refjob): " + kNoId + "; Refjob stays Rupp job 1\n"},
+    {"NoBar", "*REFJOB\t1\n", 1,
+     "  skipped *REFJOB \"1\" on line 2 (Refjob): " + kNoId + "; Refjob stays Rupp job 1\n"},
+    {"AnotherName", "*REFJOB\t1|junk\n", 1,
+     "  skipped *REFJOB \"1|junk\" on line 2 (Refjob): the text is not Rupp job 1's reference text "
+     "\"1|\", its job id, a | and its name; Refjob stays Rupp job 1\n"},
     {"TheJobItself", "*REFJOB\t2|\n", 1,
      "  skipped *REFJOB \"2|\" on line 2 (Refjob): a job cannot be its own reference job; Refjob stays Rupp "
      "job "
