@@ -29,12 +29,22 @@ namespace {
 constexpr int kExportMode = 5;
 constexpr int kHighestMode = 6;
 
-// Every value property of the set as its text, by name.
+// The parameter's text into text as its table shows it: a value's, or the name of what a link refers
+// to ("Zres job 2"), so that a link a read moves shows as a change as a value does. False for a
+// property without either.
+bool parameterText(const vqPrProperty* p, std::string& text) {
+    if (!p || (!p->isLink() && !p->value())) return false;
+    text = p->isLink() ? zxLinkTargetName(p->target()) : zxValueText(*p->value());
+    return true;
+}
+
+// Every parameter of the set, value or link, as its text (parameterText), by name.
 std::map<std::string, std::string> valuesOf(const vqCPrPropertySet& set) {
     std::map<std::string, std::string> values;
     for (unsigned i = 0; i < set.count(); ++i) {
         const vqPrProperty* p = set.property(i);
-        if (p && !p->isLink() && p->value()) values[p->getName()] = zxValueText(*p->value());
+        std::string text;
+        if (parameterText(p, text)) values[p->getName()] = text;
     }
     return values;
 }
@@ -44,17 +54,17 @@ vqCPrPropertySet* setOf(vqIUnknown* job) {
     return object.isNull() ? nullptr : object->getPropertySet();
 }
 
-// Prints every value parameter the read changed, created or removed, and their count; answers their
-// names, in the set's order (the removed ones last).
+// Prints every parameter, value or link, the read changed, created or removed, and their count;
+// answers their names, in the set's order (the removed ones last).
 std::vector<std::string> printChanges(const vqCPrPropertySet& set,
                                       const std::map<std::string, std::string>& before, std::FILE* out) {
     std::vector<std::string> changed;
     std::map<std::string, std::string> gone = before;
     for (unsigned i = 0; i < set.count(); ++i) {
         const vqPrProperty* p = set.property(i);
-        if (!p || p->isLink() || !p->value()) continue;
+        std::string now;
+        if (!parameterText(p, now)) continue;
         gone.erase(p->getName());
-        const std::string now = zxValueText(*p->value());
         const auto was = before.find(p->getName());
         if (was != before.end() && was->second == now) continue;
         changed.push_back(p->getName());

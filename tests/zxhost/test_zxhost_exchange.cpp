@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -375,6 +376,34 @@ INSTANTIATE_TEST_SUITE_P(ZresAndRwrk, ZxhostReferenceEntry,
                          [](const testing::TestParamInfo<std::tuple<const char*, ReferenceEntry>>& info) {
                              return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
+
+// A chain Cast job 1 <- Zres job 2 <- Zres job 3: a read that moves job 3's link tells the change as it
+// tells a value's, and one that names the job it follows already tells none.
+TEST(ZxhostReferenceLink, AReadThatMovesTheLinkTellsTheChange) {
+    const struct {
+        const char* text;
+        const char* said;
+        const char* link;
+    } cases[] = {
+        {"1|", "read r.cfg in mode 5: accepted\n  Refjob: Zres job 2 -> Cast job 1\n1 parameter changed\n",
+         "Cast job 1"},
+        {"2|", "read r.cfg in mode 5: accepted\n0 parameters changed\n", "Zres job 2"},
+    };
+    for (const auto& c : cases) {
+        const zxScratchDir dir;
+        writeFile(dir.path() + "/r.cfg", std::string("#zxcfg 1\n*REFJOB\t") + c.text + "\n#end\n");
+        const HostRun run = runHost(dir.path(), {"new", "Zres", "--refjob", "Cast", "--refjob", "Zres",
+                                                 "--answer", "yes", "--mode", "5", "--read", "r.cfg"});
+        EXPECT_EQ(run.mnExit, 0) << c.text << "\n" << run.msOut << run.msErr;
+        EXPECT_NE(run.msOut.find(c.said), std::string::npos) << c.text << "\n" << run.msOut;
+        const std::string after =
+            run.msOut.substr(std::min(run.msOut.find("the job after"), run.msOut.size()));
+        EXPECT_NE(after.find("Refjob                      reference " + std::string(c.link) + " "),
+                  std::string::npos)
+            << c.text << "\n"
+            << after;
+    }
+}
 
 } // namespace
 #endif
