@@ -1,6 +1,7 @@
 // The in-memory host's job importer.
 #include "zxJobImporter.h"
 
+#include "vqCCfgEntryLog.h"
 #include "vqIZxCycleJobDef1.h"
 #include "zxDocument.h"
 #include "zxJobExporter.h"
@@ -79,6 +80,7 @@ nQarn::ifErrorStatus zxJobImporter::importObject(const char* name, vqIUnknown** 
     *object = nullptr;
     const auto it = name ? mGeometry.find(name) : mGeometry.end();
     vqIUnknown* found = it != mGeometry.end() ? it->second.get() : documentGeometry(name);
+    mLookups.push_back({name ? name : "", vqCCfgEntryLog::keyTakenLast(), found != nullptr});
     if (!found) return nQarn::ifError;
     found->addRef();
     *object = found;

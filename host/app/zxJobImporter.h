@@ -23,7 +23,8 @@
 // It is its own geometry importer (unless a test takes that away): the objects given to addGeometry
 // are known by their names, each held with one reference; a name not given so stands for the curve
 // object (one that answers "vqIGeCurve" or "vqIGePoint") of that name in the document it was made
-// for, when it was given one.
+// for, when it was given one. It keeps every look-up, with what it gave, so that the host can tell
+// which of the names a job read named nothing.
 class zxDocument;
 
 class zxJobImporter : public vqIZxJobImport, public vqIZxGeometryImport, public vqIUnknownImp {
@@ -53,6 +54,17 @@ public:
     enum eNamed { eJob, eNoSuchJob, eOtherText, eNoId, eNoList };
     eNamed named(const char* text, long& id) const;
 
+    // A look-up of importObject: the name asked for, the key of the entry the readers took last when
+    // it was asked (vqCCfgEntryLog::keyTakenLast; empty without an open log), which is the key of the
+    // entry the name comes from, and whether it gave an object.
+    struct Lookup {
+        std::string msName;
+        std::string msKey;
+        bool mbFound = false;
+    };
+    // The look-ups, in order.
+    const std::vector<Lookup>& lookups() const { return mLookups; }
+
     void addGeometry(const std::string& name, vqIUnknown* object);
     void setGeometryImport(bool answers) { mbGeometry = answers; }
 
@@ -72,6 +84,7 @@ private:
     zxRef<zxJobList> mJobs;
     zxRef<zxDocument> mDocument;
     std::vector<std::string> mResolved;
+    std::vector<Lookup> mLookups;
     bool mbGeometry = true;
     std::map<std::string, zxRef<vqIUnknown>> mGeometry;
 };

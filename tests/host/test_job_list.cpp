@@ -1,5 +1,7 @@
 // The in-memory host's job list with its own set, removal with the dependent jobs' veto, and the job
 // exporter and importer of job exchange.
+#include "vqCCfgEntry.h"
+#include "vqCCfgEntryLog.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCProperty.h"
 #include "vqIGenericObject.h"
@@ -226,6 +228,37 @@ TEST(JobExchange, TheImporterResolvesTheExportersTextAlone) {
     EXPECT_EQ(importer->named(carried.c_str(), id), zxJobImporter::eJob);
     EXPECT_EQ(importer->named(("42|" + name).c_str(), id), zxJobImporter::eOtherText)
         << "the whole name is not what a file carries";
+}
+
+// A job takes the entries of a key and then looks up what they name: each look-up is noted with the key
+// of the entry the readers took last, so that the host can tell a profile's from a contour's.
+TEST(JobExchange, TheImporterNotesEachLookUpUnderTheKeyTheReadersTookLast) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    vqIZxCycleJobDef1* job = placeCast(*document, 1);
+    zxRef<zxJobImporter> importer = zxJobImporter::create(vqIZxJobImport::eImportGeometry);
+    auto* identity = static_cast<vqIUnknown*>(job->queryInterface("vqIUnknown"));
+    importer->addGeometry("A", identity);
+    identity->relRef();
+    vqIUnknown* object = nullptr;
+    EXPECT_EQ(importer->importObject("A", &object), nQarn::ifOk);
+    object->relRef();
+    {
+        vqCCfgEntryLog log;
+        vqCString text;
+        vqCCfgEntry("*HPRF", "A").getValue(text);
+        vqCCfgEntry("*HPRF", "B").getValue(text);
+        EXPECT_EQ(importer->importObject("A", &object), nQarn::ifOk);
+        object->relRef();
+        EXPECT_EQ(importer->importObject("B", &object), nQarn::ifError);
+        vqCCfgEntryLog::noteGathered(vqCCfgEntry("*VQX_OBJ", ""));
+        EXPECT_EQ(importer->importObject("", &object), nQarn::ifError);
+        EXPECT_EQ(object, nullptr);
+    }
+    std::vector<std::string> noted;
+    for (const zxJobImporter::Lookup& lookup : importer->lookups())
+        noted.push_back(lookup.msName + "@" + lookup.msKey + (lookup.mbFound ? "" : " none"));
+    EXPECT_EQ(noted, (std::vector<std::string>{"A@", "A@*HPRF", "B@*HPRF none", "@*VQX_OBJ none"}))
+        << "without an open log a look-up comes from no key";
 }
 
 } // namespace
