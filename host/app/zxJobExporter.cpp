@@ -61,16 +61,28 @@ nQarn::ifErrorStatus zxJobExporter::geometryExport(vqIZxGeometryExport** exporte
     return nQarn::ifOk;
 }
 
-bool zxJobExporter::referenceText(vqIZxCycleJobDef1* job, char* buffer, int size) {
-    ++mnCalls;
-    mnLastSize = size;
-    if (mbRefuse || !job || !buffer || size < 1) return false;
-    const vqCPrPropertySet* set = job->getPropertySet();
+bool zxJobExporter::fullReferenceText(vqIZxCycleJobDef1* job, std::string& text) {
+    const vqCPrPropertySet* set = job ? job->getPropertySet() : nullptr;
     long id = 0;
     if (!set || !set->getPropValueAs("*JOBID", id)) return false;
     vqCString name;
     set->getPropValueAs("Name", name);
-    copyCut(std::to_string(id) + "|" + name.str(), buffer, size);
+    text = std::to_string(id) + "|" + name.str();
+    return true;
+}
+
+bool zxJobExporter::fileReferenceText(vqIZxCycleJobDef1* job, std::string& text) {
+    if (!fullReferenceText(job, text)) return false;
+    if (text.size() >= static_cast<std::size_t>(kReferenceTextSize)) text.resize(kReferenceTextSize - 1);
+    return true;
+}
+
+bool zxJobExporter::referenceText(vqIZxCycleJobDef1* job, char* buffer, int size) {
+    ++mnCalls;
+    mnLastSize = size;
+    std::string text;
+    if (mbRefuse || !buffer || size < 1 || !fullReferenceText(job, text)) return false;
+    copyCut(text, buffer, size);
     return true;
 }
 

@@ -15,8 +15,8 @@
 // gets it as the further argument, the pointer carried in a vqLongArg (arg()).
 //
 // The reference text of a job is its "*JOBID" in decimal, "|" and its "Name", cut to the buffer
-// (zxJobImporter resolves the number before the "|"); a job without a set or "*JOBID" is not
-// exported. A reference text or export name that fills the buffer is cut there without a terminator.
+// (zxJobImporter resolves that text alone); a job without a set or "*JOBID" is not exported. A
+// reference text or export name that fills the buffer is cut there without a terminator.
 //
 // It is its own geometry exporter (unless a test takes that away): it takes curve objects (those that
 // answer "vqIGeCurve" or "vqIGePoint") and names each by the name given to setName, else by its name
@@ -39,6 +39,12 @@ public:
     unsigned exportFlags() override { return mnFlags; }
     nQarn::ifErrorStatus geometryExport(vqIZxGeometryExport** exporter) override;
     bool referenceText(vqIZxCycleJobDef1* job, char* buffer, int size) override;
+    // The size of the buffer a job gives referenceText; the job ends the text at its last character.
+    static constexpr int kReferenceTextSize = 64;
+    // The job's reference text into text as a mode-5 file carries it: the text referenceText gives,
+    // cut where a job's buffer of kReferenceTextSize characters ends it. False for a job that is not
+    // exported.
+    static bool fileReferenceText(vqIZxCycleJobDef1* job, std::string& text);
     bool canExport(vqIUnknown* object) override;
     bool exportObject(vqIUnknown* object, char* buffer, int size) override;
 
@@ -61,6 +67,8 @@ private:
     zxJobExporter(unsigned flags, zxDocument* document);
     ~zxJobExporter() override;
 
+    // The job's reference text, not cut; false for a job that is not exported.
+    static bool fullReferenceText(vqIZxCycleJobDef1* job, std::string& text);
     std::string nameOf(vqIUnknown* identity);
     // The entry of the identity in mNames; npos for none.
     std::size_t placeOf(const vqIUnknown* identity) const;

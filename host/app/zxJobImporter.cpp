@@ -1,12 +1,14 @@
 // The in-memory host's job importer.
 #include "zxJobImporter.h"
 
+#include "vqCCfgEntryLog.h"
 #include "vqIZxCycleJobDef1.h"
 #include "zxDocument.h"
+#include "zxJobExporter.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
+#include <string_view>
 
 zxRef<zxJobImporter> zxJobImporter::create(unsigned flags, zxJobList* jobs, zxDocument* document) {
     return zxRef<zxJobImporter>(new zxJobImporter(flags, jobs, document));
@@ -45,19 +47,32 @@ vqIUnknown* zxJobImporter::resolveReference(const char* text) {
 
 vqIZxCycleJobDef1* zxJobImporter::jobOf(const char* text) const {
     long id = 0;
-    return named(text, id) == eJob ? mJobs->findById(id) : nullptr;
+    return named(text, id) == eJob ? jobWithId(id) : nullptr;
+}
+
+vqIZxCycleJobDef1* zxJobImporter::jobWithId(long id) const {
+    return mJobs ? mJobs->findById(id) : nullptr;
 }
 
 zxJobImporter::eNamed zxJobImporter::named(const char* text, long& id) const {
     id = 0;
     if (!mJobs) return eNoList;
     if (!text) return eNoId;
-    char* end = nullptr;
-    errno = 0;
-    const long read = std::strtol(text, &end, 10);
-    if (end == text || errno != 0 || (*end != '|' && *end != '\0')) return eNoId;
+    // The id as the exporter writes it and no other way, so that "+1" or "01" is no id: what reads
+    // back into the same number is not yet the same text.
+    const std::string_view given(text);
+    const std::size_t bar = given.find('|');
+    long read = 0;
+    const std::string_view digits = given.substr(0, bar);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), read);
+    if (bar == std::string_view::npos || error != std::errc() || end != digits.data() + digits.size() ||
+        std::to_string(read) != digits)
+        return eNoId;
     id = read;
-    return mJobs->findById(id) ? eJob : eNoSuchJob;
+    vqIZxCycleJobDef1* job = jobWithId(id);
+    if (!job) return eNoSuchJob;
+    std::string own;
+    return zxJobExporter::fileReferenceText(job, own) && own == given ? eJob : eOtherText;
 }
 
 nQarn::ifErrorStatus zxJobImporter::importObject(const char* name, vqIUnknown** object) {
@@ -65,6 +80,7 @@ nQarn::ifErrorStatus zxJobImporter::importObject(const char* name, vqIUnknown** 
     *object = nullptr;
     const auto it = name ? mGeometry.find(name) : mGeometry.end();
     vqIUnknown* found = it != mGeometry.end() ? it->second.get() : documentGeometry(name);
+    mLookups.push_back({name ? name : "", vqCCfgEntryLog::keyTakenLast(), found != nullptr});
     if (!found) return nQarn::ifError;
     found->addRef();
     *object = found;

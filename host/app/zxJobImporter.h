@@ -14,14 +14,17 @@
 // Answers "vqIZxJobImport" and "vqIUnknown" with its one face; its import flags are the ones it was
 // made with. A read gets it as the further argument, the pointer carried in a vqLongArg (arg()).
 //
-// It resolves reference texts (zxJobExporter's form: the job id before a "|") to the job of that
-// "*JOBID" in the job list it was given (it holds a reference on the list); without a list, or for a
-// text that names no listed job, it resolves nothing.
+// It resolves reference texts to the job of the job list it was given (it holds a reference on the
+// list) whose reference text it is, in the form zxJobExporter writes and a job's file carries it
+// (zxJobExporter::fileReferenceText: the job's "*JOBID" in decimal, a "|" and its "Name", cut to the
+// job's buffer); without a list, or for a text of another form ("+1|", " 1|", "1", "1|Other" for a job
+// 1 named otherwise), it resolves nothing, so that a file names a job in one way only.
 //
 // It is its own geometry importer (unless a test takes that away): the objects given to addGeometry
 // are known by their names, each held with one reference; a name not given so stands for the curve
 // object (one that answers "vqIGeCurve" or "vqIGePoint") of that name in the document it was made
-// for, when it was given one.
+// for, when it was given one. It keeps every look-up, with what it gave, so that the host can tell
+// which of the names a job read named nothing.
 class zxDocument;
 
 class zxJobImporter : public vqIZxJobImport, public vqIZxGeometryImport, public vqIUnknownImp {
@@ -41,11 +44,26 @@ public:
     const std::vector<std::string>& resolved() const { return mResolved; }
     // The listed job a reference text names, not counted; null for none.
     vqIZxCycleJobDef1* jobOf(const char* text) const;
+    // The listed job of the "*JOBID", not counted; null for none, and without a job list.
+    vqIZxCycleJobDef1* jobWithId(long id) const;
     // What a reference text names, and so why it may resolve to nothing: a listed job; a job id (into
-    // id) that no listed job has; no job id, since the text does not begin with a decimal id followed
-    // by a "|" or its end ("abc|", ""); nothing, since the importer was given no job list.
-    enum eNamed { eJob, eNoSuchJob, eNoId, eNoList };
+    // id) that no listed job has; a listed job (its id into id) whose reference text it is not, since
+    // what follows the "|" is not that job's name ("1|junk"); no job id, since the text does not begin
+    // with a job id, in decimal as the exporter writes it, followed by a "|" ("abc|", "+1|", " 1|",
+    // "01|", "1", ""); nothing, since the importer was given no job list.
+    enum eNamed { eJob, eNoSuchJob, eOtherText, eNoId, eNoList };
     eNamed named(const char* text, long& id) const;
+
+    // A look-up of importObject: the name asked for, the key of the entry the readers took last when
+    // it was asked (vqCCfgEntryLog::keyTakenLast; empty without an open log), which is the key of the
+    // entry the name comes from, and whether it gave an object.
+    struct Lookup {
+        std::string msName;
+        std::string msKey;
+        bool mbFound = false;
+    };
+    // The look-ups, in order.
+    const std::vector<Lookup>& lookups() const { return mLookups; }
 
     void addGeometry(const std::string& name, vqIUnknown* object);
     void setGeometryImport(bool answers) { mbGeometry = answers; }
@@ -66,6 +84,7 @@ private:
     zxRef<zxJobList> mJobs;
     zxRef<zxDocument> mDocument;
     std::vector<std::string> mResolved;
+    std::vector<Lookup> mLookups;
     bool mbGeometry = true;
     std::map<std::string, zxRef<vqIUnknown>> mGeometry;
 };

@@ -29,12 +29,22 @@ namespace {
 constexpr int kExportMode = 5;
 constexpr int kHighestMode = 6;
 
-// Every value property of the set as its text, by name.
+// The parameter's text into text as its table shows it: a value's, or the name of what a link refers
+// to ("Zres job 2"), so that a link a read moves shows as a change as a value does. False for a
+// property without either.
+bool parameterText(const vqPrProperty* p, std::string& text) {
+    if (!p || (!p->isLink() && !p->value())) return false;
+    text = p->isLink() ? zxLinkTargetName(p->target()) : zxValueText(*p->value());
+    return true;
+}
+
+// Every parameter of the set, value or link, as its text (parameterText), by name.
 std::map<std::string, std::string> valuesOf(const vqCPrPropertySet& set) {
     std::map<std::string, std::string> values;
     for (unsigned i = 0; i < set.count(); ++i) {
         const vqPrProperty* p = set.property(i);
-        if (p && !p->isLink() && p->value()) values[p->getName()] = zxValueText(*p->value());
+        std::string text;
+        if (parameterText(p, text)) values[p->getName()] = text;
     }
     return values;
 }
@@ -44,17 +54,17 @@ vqCPrPropertySet* setOf(vqIUnknown* job) {
     return object.isNull() ? nullptr : object->getPropertySet();
 }
 
-// Prints every value parameter the read changed, created or removed, and their count; answers their
-// names, in the set's order (the removed ones last).
+// Prints every parameter, value or link, the read changed, created or removed, and their count;
+// answers their names, in the set's order (the removed ones last).
 std::vector<std::string> printChanges(const vqCPrPropertySet& set,
                                       const std::map<std::string, std::string>& before, std::FILE* out) {
     std::vector<std::string> changed;
     std::map<std::string, std::string> gone = before;
     for (unsigned i = 0; i < set.count(); ++i) {
         const vqPrProperty* p = set.property(i);
-        if (!p || p->isLink() || !p->value()) continue;
+        std::string now;
+        if (!parameterText(p, now)) continue;
         gone.erase(p->getName());
-        const std::string now = zxValueText(*p->value());
         const auto was = before.find(p->getName());
         if (was != before.end() && was->second == now) continue;
         changed.push_back(p->getName());
@@ -156,9 +166,10 @@ std::vector<std::size_t> referenceEntriesRead(const std::vector<zxCfgRecord>& re
 }
 
 // Why the job did not link the job its "*REFJOB" text names, as a skipped entry says it; empty when it
-// linked it (or had it as its reference job already). A text that resolves to no job leaves the link
-// as it was, and so does a job that refuses the one it names: itself, or one whose chain of reference
-// jobs comes back to it.
+// linked it (or had it as its reference job already). A text that resolves to no job (one of another
+// form than the exporter's, or one of a job id the document has no job of) leaves the link as it was,
+// and so does a job that refuses the one it names: itself, or one whose chain of reference jobs comes
+// back to it.
 std::string whyNotLinked(const vqCPrPropertySet& set, const zxJobImporter& importer,
                          const std::string& text) {
     long id = 0;
@@ -166,9 +177,17 @@ std::string whyNotLinked(const vqCPrPropertySet& set, const zxJobImporter& impor
     case zxJobImporter::eNoList:
         return "the host gave the read no job list to find a job in";
     case zxJobImporter::eNoId:
-        return "the text does not begin with a job id followed by a |";
+        return "the text does not begin with a job id followed by a | as the exporter writes them: decimal "
+               "digits without a sign, a blank or a leading zero";
     case zxJobImporter::eNoSuchJob:
         return "the document has no job with the id " + std::to_string(id);
+    case zxJobImporter::eOtherText: {
+        vqIZxCycleJobDef1* job = importer.jobWithId(id);
+        std::string own;
+        zxJobExporter::fileReferenceText(job, own);
+        return "the text is not " + zxLinkTargetName(job->getPropertySet()) + "'s reference text \"" +
+               zxEscaped(own) + "\", its job id, a | and its name";
+    }
     case zxJobImporter::eJob:
         break;
     }
@@ -284,31 +303,114 @@ std::string rejectionWhy(const vqCCfgEntryLog::Rejection& rejection) {
     return "the reader did not take it";
 }
 
+// An entry a reader did not put into the job, as '*KEY "text" on line N (Parameter): why', and with
+// "skipped " before it when it did not refuse the read.
+std::string rejectedEntry(const vqCCfgEntryLog::Rejection& rejection) {
+    std::string entry = zxEscaped(rejection.msKey) + " \"" + zxEscaped(rejection.msText) + "\"";
+    if (rejection.mnLine != 0) entry += " on line " + std::to_string(rejection.mnLine);
+    if (!rejection.msParameter.empty()) entry += " (" + zxEscaped(rejection.msParameter) + ")";
+    return (rejection.refuses() ? "" : "skipped ") + entry + ": " + rejectionWhy(rejection);
+}
+
 // The entries a block reader noted in the log as left out of the job (refusing false) or as refusing
-// the read (true), each as '*KEY "text" on line N (Parameter): why'; then how many more the log kept
-// no record of.
+// the read (true), each as rejectedEntry gives it; then how many more the log kept no record of.
 std::vector<std::string> rejectedEntries(const vqCCfgEntryLog& log, bool refusing) {
     std::vector<std::string> entries;
-    for (const vqCCfgEntryLog::Rejection& rejection : log.rejections()) {
-        if (rejection.refuses() != refusing) continue;
-        std::string entry = zxEscaped(rejection.msKey) + " \"" + zxEscaped(rejection.msText) + "\"";
-        if (rejection.mnLine != 0) entry += " on line " + std::to_string(rejection.mnLine);
-        if (!rejection.msParameter.empty()) entry += " (" + zxEscaped(rejection.msParameter) + ")";
-        entries.push_back((refusing ? "" : "skipped ") + entry + ": " + rejectionWhy(rejection));
-    }
+    for (const vqCCfgEntryLog::Rejection& rejection : log.rejections())
+        if (rejection.refuses() == refusing) entries.push_back(rejectedEntry(rejection));
     const std::size_t unrecorded = log.rejectionCount() - log.rejections().size();
     if (unrecorded != 0)
         entries.push_back("and " + std::to_string(unrecorded) + " more entries the readers did not take");
     return entries;
 }
 
+// The keys of a mode-5 file whose entries each give the export name of an object the job looks up
+// through the host's geometry importer: the profiles and the sync lines.
+constexpr const char* kObjectKeys[] = {"*HPRF", "*HSNC"};
+
+// What the job did with the entries of the object keys of a mode-5 read, from the importer's look-ups:
+// by key, the lines whose names it looked up, in file order; and the entries it took whose names gave
+// no object, in file order, as skipped entries (the job keeps the objects that come back and leaves
+// out the others, so the file's set arrives short).
+struct zxObjectLookups {
+    std::map<std::string, std::vector<std::size_t>> mLookedUp;
+    std::vector<vqCCfgEntryLog::Rejection> mSkipped;
+};
+
+// "line 4" or "lines 4, 6".
+std::string linesText(const std::vector<std::size_t>& lines) {
+    std::string text = lines.size() == 1 ? "line " : "lines ";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i == 0 ? "" : ", ") + std::to_string(lines[i]);
+    return text;
+}
+
+// The look-ups of the read's object entries. A job takes the entries of a key and then looks up their
+// names in file order, each a look-up that the importer notes under the key (one job looks up every
+// name, another the last one's alone), so each key's look-ups are matched to its entries of the same
+// text from the file's end on. A job that read a key's entries and looked up none took a text that
+// names nothing: each empty entry of the key is named.
+zxObjectLookups objectLookups(const std::vector<zxCfgRecord>& records, const zxJobImporter& importer,
+                              const vqCCfgEntryLog& log) {
+    using Rejection = vqCCfgEntryLog::Rejection;
+    zxObjectLookups lookups;
+    const auto skip = [&](std::size_t at, Rejection::eWhy why) {
+        Rejection rejection;
+        rejection.msKey = records[at].msKey;
+        rejection.mnLine = at + 2; // the header is line 1
+        rejection.msText = records[at].msValue;
+        rejection.meWhy = why;
+        lookups.mSkipped.push_back(std::move(rejection));
+    };
+    for (const char* key : kObjectKeys) {
+        std::vector<std::size_t> places;
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (records[i].msKey == key) places.push_back(i);
+        std::vector<const zxJobImporter::Lookup*> asked;
+        for (const zxJobImporter::Lookup& lookup : importer.lookups())
+            if (lookup.msKey == key) asked.push_back(&lookup);
+        std::vector<std::pair<std::size_t, bool>> matched; // place, found
+        auto next = asked.rbegin();
+        for (auto place = places.rbegin(); place != places.rend() && next != asked.rend(); ++place)
+            if (records[*place].msValue == (*next)->msName) matched.emplace_back(*place, (*next++)->mbFound);
+        std::reverse(matched.begin(), matched.end());
+        if (matched.empty() && !places.empty() && log.use(key).mnRead != 0) {
+            for (std::size_t at : places)
+                if (records[at].msValue.empty()) skip(at, Rejection::eNoName);
+            continue;
+        }
+        for (const auto& [at, found] : matched) {
+            lookups.mLookedUp[key].push_back(at + 2);
+            if (!found) skip(at, records[at].msValue.empty() ? Rejection::eNoName : Rejection::eNoObject);
+        }
+    }
+    std::sort(lookups.mSkipped.begin(), lookups.mSkipped.end(),
+              [](const Rejection& a, const Rejection& b) { return a.mnLine < b.mnLine; });
+    return lookups;
+}
+
+// What the job did with the entries of an object key it looked up the names of (lookedUp, the lines),
+// and which of those it skipped.
+std::string lookedUpText(const std::string& key, const std::vector<std::size_t>& lines,
+                         const std::vector<std::size_t>& lookedUp, const zxObjectLookups& lookups) {
+    std::vector<std::size_t> skipped;
+    for (const vqCCfgEntryLog::Rejection& rejection : lookups.mSkipped)
+        if (rejection.msKey == key) skipped.push_back(rejection.mnLine);
+    const std::string skippedText = skipped.empty() ? std::string() : ", and skipped " + linesText(skipped);
+    if (lookedUp != lines) return "the job looked up " + linesText(lookedUp) + " only" + skippedText;
+    if (skipped.size() == lines.size()) return "the job looked up every one and skipped them all";
+    return "the job looked up every one, in file order" + skippedText;
+}
+
 // What the job did with a key the file holds more than once, from what the readers noted in the log.
 // The mapped reader takes the first entry of a key per row; a block reader that collects every entry of
 // its keys (a contour set's exchange, one contour an entry) gathers them all; a key pass reads every
 // entry in turn, so that the last one that converts stands; what no reader claimed is kept for the
-// next write. Where the readers took the entries otherwise, only how many were taken is told.
+// next write; of a key whose entries name objects, the entries whose names the job looked up tell
+// (objectLookups). Where the readers took the entries otherwise, only how many were taken is told.
 std::string takenOfDuplicate(vqIUnknown* job, const std::string& key, const std::vector<std::size_t>& lines,
-                             const std::vector<zxCfgRecord>& file, const vqCCfgEntryLog& log) {
+                             const std::vector<zxCfgRecord>& file, const vqCCfgEntryLog& log,
+                             const zxObjectLookups& lookups) {
     vqIfPtr<vqIZxCycleJobDef1> face(job);
     auto* base = dynamic_cast<vqCCycleJobDefImp*>(face.typed());
     if (!base) return std::string();
@@ -322,17 +424,16 @@ std::string takenOfDuplicate(vqIUnknown* job, const std::string& key, const std:
         kept += param.first == key ? 1 : 0;
     const vqCCfgEntryLog::Use use = log.use(key);
     if (kept == lines.size()) return "the job took none: all are kept for the next write";
+    const auto lookedUp = lookups.mLookedUp.find(key);
+    if (kept == 0 && lookedUp != lookups.mLookedUp.end())
+        return lookedUpText(key, lines, lookedUp->second, lookups);
     if (kept == 0 && use.mnGathered == lines.size()) {
         std::vector<std::size_t> skipped;
         for (const vqCCfgEntryLog::Rejection& rejection : log.rejections())
             if (rejection.msKey == key && !rejection.refuses()) skipped.push_back(rejection.mnLine);
         if (skipped.size() == lines.size()) return "the job gathered every one and skipped them all";
-        std::string list;
-        for (std::size_t line : skipped)
-            list +=
-                (list.empty() ? skipped.size() == 1 ? ", and skipped line " : ", and skipped lines " : ", ") +
-                std::to_string(line);
-        return "the job gathered every one, in file order" + list;
+        return "the job gathered every one, in file order" +
+               (skipped.empty() ? std::string() : ", and skipped " + linesText(skipped));
     }
     if (kept == 0 && use.mnRead == lines.size()) {
         // With failures past what the log keeps, which entry stands cannot be told.
@@ -360,17 +461,15 @@ std::string takenOfDuplicate(vqIUnknown* job, const std::string& key, const std:
 // Every key the file holds more than once, with its lines (the header is line 1) and, after a read
 // the job accepted, what the job did with them.
 void printDuplicates(vqIUnknown* job, const std::vector<zxCfgRecord>& file, bool accepted,
-                     const vqCCfgEntryLog& log, std::FILE* out) {
+                     const vqCCfgEntryLog& log, const zxObjectLookups& lookups, std::FILE* out) {
     std::map<std::string, std::vector<std::size_t>> lines;
     for (std::size_t i = 0; i < file.size(); ++i)
         lines[file[i].msKey].push_back(i + 2);
     for (const auto& [key, at] : lines) {
         if (at.size() < 2) continue;
-        std::string list;
-        for (std::size_t line : at)
-            list += (list.empty() ? "" : ", ") + std::to_string(line);
-        const std::string taken = accepted ? takenOfDuplicate(job, key, at, file, log) : std::string();
-        std::fprintf(out, "  duplicate key %s on lines %s%s%s\n", zxEscaped(key).c_str(), list.c_str(),
+        const std::string taken =
+            accepted ? takenOfDuplicate(job, key, at, file, log, lookups) : std::string();
+        std::fprintf(out, "  duplicate key %s on %s%s%s\n", zxEscaped(key).c_str(), linesText(at).c_str(),
                      taken.empty() ? "" : ": ", taken.c_str());
     }
 }
@@ -556,14 +655,19 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
     const std::vector<std::string> refusedLink = status == 0 && mode == kExportMode
                                                      ? refusedReference(*set, *importer, records, log)
                                                      : std::vector<std::string>();
-    const std::vector<std::string> notTaken = rejectedEntries(log, false);
-    const std::size_t skipped =
-        status == 0 ? set->skippedInput().size() + refusedLink.size() + log.rejectionCount() : 0;
+    const zxObjectLookups lookups =
+        status == 0 && mode == kExportMode ? objectLookups(records, *importer, log) : zxObjectLookups();
+    std::vector<std::string> notTaken = rejectedEntries(log, false);
+    for (const vqCCfgEntryLog::Rejection& rejection : lookups.mSkipped)
+        notTaken.push_back(rejectedEntry(rejection));
+    const std::size_t skipped = status == 0 ? set->skippedInput().size() + refusedLink.size() +
+                                                  log.rejectionCount() + lookups.mSkipped.size()
+                                            : 0;
     std::fprintf(out, "read %s%s: %s\n", zxShown(file).c_str(), modeText(mode).c_str(),
                  status != 0    ? "refused"
                  : skipped != 0 ? "taken in part"
                                 : "accepted");
-    printDuplicates(job, records, status == 0, log, out);
+    printDuplicates(job, records, status == 0, log, lookups, out);
     const std::vector<std::string> notes = conversionNotes(log, status == 0);
     for (const std::string& note : notes)
         std::fprintf(out, "  %s\n", note.c_str());

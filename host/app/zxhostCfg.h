@@ -42,11 +42,14 @@ bool zxCheckCfgPlan(const zxHostCfgPlan& plan, std::string& problem);
 // Reads the file into the job in the mode and prints its outcome ("accepted", "refused", or "taken in
 // part" when the job skipped entries), a key the file holds more than once with what the job did with
 // it, every entry whose text a reader could not convert ("*WCOLL_HTOL on line 2 is not a number: read
-// as 0.2"), the messages posted and removed, every parameter whose value changed ("NAME: old -> new",
-// or "NAME: new" for one the file created), then the pass-through parameters the job keeps. In mode 5
-// the job importer resolves the document's jobs and objects by name. Answers 0, or 1 when the file
-// cannot be read, the job refuses it (the reason is printed to err, with the changes the job made
-// before it refused, which stand, or that its parameters are as they were) or skips an entry.
+// as 0.2"), the messages posted and removed, every parameter whose value or link changed ("NAME: old
+// -> new", a link by what it refers to, "Refjob: Zres job 2 -> Cast job 1"; or "NAME: new" for one the
+// file created), then the pass-through parameters the job keeps. In mode 5 the job importer resolves
+// the document's jobs and objects by name; a "*REFJOB" the job did not link, and a "*HPRF" or "*HSNC"
+// entry whose name the job looked up and that resolved to nothing, is named as skipped, with its line
+// and why. Answers 0, or 1 when the file cannot be read, the job refuses it (the reason is printed to
+// err, with the changes the job made before it refused, which stand, or that its parameters are as
+// they were) or skips an entry.
 int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::FILE* err,
                  int mode = zxHostCfgPlan::kCalculationMode, zxDocument* document = nullptr);
 // Writes the job's file in the mode into the directory (in mode 5 through a job exporter that names

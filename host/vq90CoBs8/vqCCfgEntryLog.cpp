@@ -21,8 +21,14 @@ vqCCfgEntryLog::Use vqCCfgEntryLog::use(const std::string& key) const {
     return found == mUses.end() ? Use() : found->second;
 }
 
+std::string vqCCfgEntryLog::keyTakenLast() {
+    return gOpen ? gOpen->msTakenLast : std::string();
+}
+
 void vqCCfgEntryLog::noteGathered(const vqCCfgEntry& entry) {
-    if (gOpen) ++gOpen->mUses[entry.key()].mnGathered;
+    if (!gOpen) return;
+    ++gOpen->mUses[entry.key()].mnGathered;
+    gOpen->msTakenLast = entry.key();
 }
 
 void vqCCfgEntryLog::noteRejected(const vqCCfgEntry& entry, const char* parameter, Rejection::eWhy why) {
@@ -46,6 +52,7 @@ void vqCCfgEntryLog::noteRead(const vqCCfgEntry& entry, bool converted, Failure:
     vqCCfgEntryLog* log = gOpen;
     if (!log) return;
     ++log->mUses[entry.key()].mnRead;
+    log->msTakenLast = entry.key();
     if (converted) return;
     // A file full of such entries costs a count, not a record each.
     if (log->mnFailures++ >= kMaxFailures) return;

@@ -280,14 +280,11 @@ TEST_F(RefJobExchange, TheExporterTextIsWrittenCutToSixtyThreeCharacters) {
 TEST_F(RefJobExchange, TheReaderTakesTheFirstTextAndLeavesTheRest) {
     zxRef<zxJobImporter> importer = zxJobImporter::create(0, &mDocument->jobList());
     std::vector<zxCfgRecord> left;
-    const std::vector<zxCfgRecord> file = {{"*REFJOB", "", ""},
-                                           {"*A", "1", ""},
-                                           {"*REFJOB", "7|x", ""},
-                                           {"*REFJOB", "8|y", ""},
-                                           {"*B", "2", ""}};
+    const std::vector<zxCfgRecord> file = {
+        {"*REFJOB", "", ""}, {"*A", "1", ""}, {"*REFJOB", "7|", ""}, {"*REFJOB", "8|y", ""}, {"*B", "2", ""}};
     EXPECT_EQ(read(file, importer->arg(), &left), 0);
     EXPECT_EQ(link().referenceSet(), ref());
-    EXPECT_EQ(importer->resolved(), std::vector<std::string>{"7|x"});
+    EXPECT_EQ(importer->resolved(), std::vector<std::string>{"7|"});
     ASSERT_EQ(left.size(), 3u);
     EXPECT_EQ(left[0].msKey, "*A");
     EXPECT_EQ(left[1].msValue, "8|y");

@@ -1,5 +1,7 @@
 // The in-memory host's job list with its own set, removal with the dependent jobs' veto, and the job
 // exporter and importer of job exchange.
+#include "vqCCfgEntry.h"
+#include "vqCCfgEntryLog.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCProperty.h"
 #include "vqIGenericObject.h"
@@ -167,7 +169,7 @@ TEST(JobExchange, TheExporterTextIsCutToTheBufferAndEndsOnlyWhereThereIsRoom) {
     EXPECT_STREQ(buffer, "42|R") << "a shorter text ends";
 
     zxRef<zxJobImporter> importer = zxJobImporter::create(0, &document->jobList());
-    vqIUnknown* found = importer->resolveReference("42|anything");
+    vqIUnknown* found = importer->resolveReference("42|R");
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found, job->queryInterface("vqIUnknown"));
     found->relRef();
@@ -176,6 +178,87 @@ TEST(JobExchange, TheExporterTextIsCutToTheBufferAndEndsOnlyWhereThereIsRoom) {
     EXPECT_EQ(importer->resolveReference("x42"), nullptr);
     EXPECT_EQ(importer->resolveReference(nullptr), nullptr);
     EXPECT_EQ(zxJobImporter::create(0)->resolveReference("42"), nullptr) << "an importer without a list";
+}
+
+// A file names a job in the one form the exporter writes, so that a text a hand changed is never read
+// as another job's or as a job it merely begins with.
+TEST(JobExchange, TheImporterResolvesTheExportersTextAlone) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    vqIZxCycleJobDef1* job = placeCast(*document, 42);
+    job->getPropertySet()->setPropValueAs("Name", vqCString("Rough"));
+    zxRef<zxJobImporter> importer = zxJobImporter::create(0, &document->jobList());
+    const struct {
+        const char* text;
+        zxJobImporter::eNamed named;
+        long id;
+    } cases[] = {
+        {"42|Rough", zxJobImporter::eJob, 42},
+        {"42|Roughing", zxJobImporter::eOtherText, 42},
+        {"42|", zxJobImporter::eOtherText, 42},
+        {"42|Rough ", zxJobImporter::eOtherText, 42},
+        {"43|Rough", zxJobImporter::eNoSuchJob, 43},
+        {"+42|Rough", zxJobImporter::eNoId, 0},
+        {" 42|Rough", zxJobImporter::eNoId, 0},
+        {"042|Rough", zxJobImporter::eNoId, 0},
+        {"42 |Rough", zxJobImporter::eNoId, 0},
+        {"42", zxJobImporter::eNoId, 0},
+        {"|Rough", zxJobImporter::eNoId, 0},
+        {"", zxJobImporter::eNoId, 0},
+        {"99999999999999999999|", zxJobImporter::eNoId, 0},
+    };
+    for (const auto& c : cases) {
+        long id = -1;
+        EXPECT_EQ(importer->named(c.text, id), c.named) << c.text;
+        EXPECT_EQ(id, c.id) << c.text;
+        vqIUnknown* found = importer->resolveReference(c.text);
+        EXPECT_EQ(found != nullptr, c.named == zxJobImporter::eJob) << c.text;
+        if (found) found->relRef();
+    }
+
+    // A name that fills the job's buffer: the file carries the text the job's buffer ends, and that
+    // text alone names the job.
+    const std::string name(80, 'n');
+    job->getPropertySet()->setPropValueAs("Name", vqCString(name));
+    char buffer[zxJobExporter::kReferenceTextSize];
+    ASSERT_TRUE(zxJobExporter::create()->referenceText(job, buffer, sizeof buffer));
+    buffer[sizeof buffer - 1] = '\0';
+    const std::string carried = buffer;
+    EXPECT_EQ(carried, "42|" + name.substr(0, 60));
+    long id = 0;
+    EXPECT_EQ(importer->named(carried.c_str(), id), zxJobImporter::eJob);
+    EXPECT_EQ(importer->named(("42|" + name).c_str(), id), zxJobImporter::eOtherText)
+        << "the whole name is not what a file carries";
+}
+
+// A job takes the entries of a key and then looks up what they name: each look-up is noted with the key
+// of the entry the readers took last, so that the host can tell a profile's from a contour's.
+TEST(JobExchange, TheImporterNotesEachLookUpUnderTheKeyTheReadersTookLast) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    vqIZxCycleJobDef1* job = placeCast(*document, 1);
+    zxRef<zxJobImporter> importer = zxJobImporter::create(vqIZxJobImport::eImportGeometry);
+    auto* identity = static_cast<vqIUnknown*>(job->queryInterface("vqIUnknown"));
+    importer->addGeometry("A", identity);
+    identity->relRef();
+    vqIUnknown* object = nullptr;
+    EXPECT_EQ(importer->importObject("A", &object), nQarn::ifOk);
+    object->relRef();
+    {
+        vqCCfgEntryLog log;
+        vqCString text;
+        vqCCfgEntry("*HPRF", "A").getValue(text);
+        vqCCfgEntry("*HPRF", "B").getValue(text);
+        EXPECT_EQ(importer->importObject("A", &object), nQarn::ifOk);
+        object->relRef();
+        EXPECT_EQ(importer->importObject("B", &object), nQarn::ifError);
+        vqCCfgEntryLog::noteGathered(vqCCfgEntry("*VQX_OBJ", ""));
+        EXPECT_EQ(importer->importObject("", &object), nQarn::ifError);
+        EXPECT_EQ(object, nullptr);
+    }
+    std::vector<std::string> noted;
+    for (const zxJobImporter::Lookup& lookup : importer->lookups())
+        noted.push_back(lookup.msName + "@" + lookup.msKey + (lookup.mbFound ? "" : " none"));
+    EXPECT_EQ(noted, (std::vector<std::string>{"A@", "A@*HPRF", "B@*HPRF none", "@*VQX_OBJ none"}))
+        << "without an open log a look-up comes from no key";
 }
 
 } // namespace

@@ -3,13 +3,15 @@
 // skipped, the rest is taken, and the read answers 1; so is a head that does not read, with its whole
 // block, a count that differs from the block's entries and a value given again. A value that is not a
 // finite decimal number refuses the read with that entry as the reason, and the job's contours stay as
-// they were. A "*REFJOB" entry of a Zres or Rwrk job that the job does not link is named the same way.
+// they were. A "*REFJOB" entry of a Zres or Rwrk job that the job does not link is named the same way,
+// and so is a "*HPRF" or "*HSNC" entry of Scal or Plun whose name resolves to nothing.
 // Linux only: the suite spawns zxhost with fork and exec, POSIX only.
 #if !defined(_WIN32)
 #include "zxhostRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -300,8 +302,12 @@ struct ReferenceEntry {
     const char* name;
     const char* entries; // the file's entries
     int exit;
-    const char* skipped; // what the read says of the entries; empty: nothing
+    std::string skipped; // what the read says of the entries; empty: nothing
 };
+
+const std::string kNoId =
+    "the text does not begin with a job id followed by a | as the exporter writes them: "
+    "decimal digits without a sign, a blank or a leading zero";
 
 const ReferenceEntry kReferenceEntries[] = {
     {"AJobOfTheDocument", "*REFJOB\t1|\n", 0, ""},
@@ -310,8 +316,19 @@ const ReferenceEntry kReferenceEntries[] = {
      "Rupp "
      "job 1\n"},
     {"NoJobId", "*REFJOB\tabc|\n", 1,
-     "  skipped *REFJOB \"abc|\" on line 2 (Refjob): the text does not begin with a job id followed by a |; "
-     "Refjob stays Rupp job 1\n"},
+     "  skipped *REFJOB \"abc|\" on line 2 (Refjob): " + kNoId + "; Refjob stays Rupp job 1\n"},
+    // The text the exporter writes and no other: a job id read back from a looser text is not taken.
+    {"ASignedJobId", "*REFJOB\t+1|\n", 1,
+     "  skipped *REFJOB \"+1|\" on line 2 (Refjob): " + kNoId + "; Refjob stays Rupp job 1\n"},
+    {"ABlankBeforeTheJobId", "*REFJOB\t 1|\n", 1,
+     "  skipped *REFJOB \" 1|\" on line 2 (Refjob): " + kNoId + "; Refjob stays Rupp job 1\n"},
+    {"ALeadingZero", "*REFJOB\t01|\n", 1,
+     "  skipped *REFJOB \"01|\" on line 2 (Refjob): " + kNoId + "; Refjob stays Rupp job 1\n"},
+    {"NoBar", "*REFJOB\t1\n", 1,
+     "  skipped *REFJOB \"1\" on line 2 (Refjob): " + kNoId + "; Refjob stays Rupp job 1\n"},
+    {"AnotherName", "*REFJOB\t1|junk\n", 1,
+     "  skipped *REFJOB \"1|junk\" on line 2 (Refjob): the text is not Rupp job 1's reference text "
+     "\"1|\", its job id, a | and its name; Refjob stays Rupp job 1\n"},
     {"TheJobItself", "*REFJOB\t2|\n", 1,
      "  skipped *REFJOB \"2|\" on line 2 (Refjob): a job cannot be its own reference job; Refjob stays Rupp "
      "job "
@@ -360,6 +377,243 @@ INSTANTIATE_TEST_SUITE_P(ZresAndRwrk, ZxhostReferenceEntry,
                          [](const testing::TestParamInfo<std::tuple<const char*, ReferenceEntry>>& info) {
                              return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
+
+// A chain Cast job 1 <- Zres job 2 <- Zres job 3: a read that moves job 3's link tells the change as it
+// tells a value's, and one that names the job it follows already tells none.
+TEST(ZxhostReferenceLink, AReadThatMovesTheLinkTellsTheChange) {
+    const struct {
+        const char* text;
+        const char* said;
+        const char* link;
+    } cases[] = {
+        {"1|", "read r.cfg in mode 5: accepted\n  Refjob: Zres job 2 -> Cast job 1\n1 parameter changed\n",
+         "Cast job 1"},
+        {"2|", "read r.cfg in mode 5: accepted\n0 parameters changed\n", "Zres job 2"},
+    };
+    for (const auto& c : cases) {
+        const zxScratchDir dir;
+        writeFile(dir.path() + "/r.cfg", std::string("#zxcfg 1\n*REFJOB\t") + c.text + "\n#end\n");
+        const HostRun run = runHost(dir.path(), {"new", "Zres", "--refjob", "Cast", "--refjob", "Zres",
+                                                 "--answer", "yes", "--mode", "5", "--read", "r.cfg"});
+        EXPECT_EQ(run.mnExit, 0) << c.text << "\n" << run.msOut << run.msErr;
+        EXPECT_NE(run.msOut.find(c.said), std::string::npos) << c.text << "\n" << run.msOut;
+        const std::string after =
+            run.msOut.substr(std::min(run.msOut.find("the job after"), run.msOut.size()));
+        EXPECT_NE(after.find("Refjob                      reference " + std::string(c.link) + " "),
+                  std::string::npos)
+            << c.text << "\n"
+            << after;
+    }
+}
+
+// The "*HPRF" and "*HSNC" entries of a mode-5 file of Scal and Plun, exported by zxhost and edited: each
+// names a profile or sync line by its export name, and one whose name resolves to nothing (no object
+// of that name, a surface's, an empty text) is named with its line and why, the objects that came
+// back taken, and the read answers 1. What the job did with a key given more than once is told as it
+// happened: Scal looks up every entry, Plun the last one's name alone.
+const char kScalDoc[] =
+    R"({"contours": [{"name": "Inner", "closed": true, "points": [[0,0,0],[10,0,0],[10,10,0],[0,10,0]]},
+                  {"name": "Outer", "closed": true, "points": [[20,0,0],[30,0,0],[30,10,0],[20,10,0]]},
+                  {"name": "Link", "points": [[10.4,5,0],[19.3,5,0]]},
+                  {"name": "Guide", "points": [[10,8,0],[20,9,0]]}],
+     "surfaces": [{"name": "Floor", "loopPoint": [5, 5, 0], "normal": [0, 0, 1]}],
+     "job": {"Profile": ["Inner"], "ProfilesFlow": ["Inner", "Outer"], "Synclines": ["Link", "Guide"]}})";
+const char kPlunDoc[] =
+    R"({"contours": [{"name": "Path", "points": [[0,0,0],[40,0,0],[40,20,0]]}],
+     "surfaces": [{"name": "Floor", "loopPoint": [5, 5, 0], "normal": [0, 0, 1]}],
+     "job": {"Profile": ["Path"]}})";
+
+struct ObjectEntryEdit {
+    const char* name;
+    const char* type;
+    const char* doc;
+    std::vector<std::string> sets;
+    const char* from;            // the exported line the edit replaces
+    std::vector<std::string> to; // the lines that take its place
+    int exit;
+    // What the read prints, "@n" standing for the number of the edited line plus n (0 to 3).
+    std::vector<std::string> said;
+};
+
+const std::string kNoObject = "the document has no contour, point or circle of that name";
+const std::string kEveryOne = "the job looked up every one, in file order";
+const std::vector<std::string> kFlow = {"--set", "*BEARBEITRICHT=9"};
+const std::vector<std::string> kPlunProfile = {"--set", "PlunStrat=2", "--set", "*BEARBEITRICHT=3",
+                                               "--set", "Type=2"};
+
+const ObjectEntryEdit kObjectEntryEdits[] = {
+    {"ScalFlowEveryProfileTaken",
+     "Scal",
+     kScalDoc,
+     kFlow,
+     "*HPRF\tInner",
+     {"*HPRF\tInner"},
+     0,
+     {"read t.cfg in mode 5: accepted\n", "  duplicate key *HPRF on lines @0, @1: " + kEveryOne + "\n",
+      "  duplicate key *HSNC on lines @2, @3: " + kEveryOne + "\n"}},
+    {"ScalFlowUnknownProfile",
+     "Scal",
+     kScalDoc,
+     kFlow,
+     "*HPRF\tInner",
+     {"*HPRF\tNoSuch"},
+     1,
+     {"read t.cfg in mode 5: taken in part\n",
+      "  duplicate key *HPRF on lines @0, @1: " + kEveryOne + ", and skipped line @0\n",
+      "  ProfilesFlow: 2 objects -> 1 object\n", "  skipped *HPRF \"NoSuch\" on line @0: " + kNoObject + "\n",
+      "zxhost: 1 entry of t.cfg skipped (see above)\n"}},
+    {"ScalFlowAnEmptyProfileAndASurface",
+     "Scal",
+     kScalDoc,
+     kFlow,
+     "*HPRF\tInner",
+     {"*HPRF\t", "*HPRF\tFloor"},
+     1,
+     {"  duplicate key *HPRF on lines @0, @1, @2: " + kEveryOne + ", and skipped lines @0, @1\n",
+      "  ProfilesFlow: 2 objects -> 1 object\n",
+      "  skipped *HPRF \"\" on line @0: the entry names no object\n",
+      "  skipped *HPRF \"Floor\" on line @1: " + kNoObject + "\n",
+      "zxhost: 2 entries of t.cfg skipped (see above)\n"}},
+    {"ScalFlowUnknownSyncLine",
+     "Scal",
+     kScalDoc,
+     kFlow,
+     "*HSNC\tLink",
+     {"*HSNC\tNoLine"},
+     1,
+     {"read t.cfg in mode 5: taken in part\n",
+      "  duplicate key *HSNC on lines @0, @1: " + kEveryOne + ", and skipped line @0\n",
+      "  Synclines: 2 objects -> 1 object\n", "  skipped *HSNC \"NoLine\" on line @0: " + kNoObject + "\n",
+      "zxhost: 1 entry of t.cfg skipped (see above)\n"}},
+    {"ScalUnknownProfile",
+     "Scal",
+     kScalDoc,
+     {},
+     "*HPRF\tInner",
+     {"*HPRF\tNoSuch"},
+     1,
+     {"read t.cfg in mode 5: taken in part\n", "  Profile: 1 object -> 0 objects\n",
+      "  skipped *HPRF \"NoSuch\" on line @0: " + kNoObject + "\n",
+      "zxhost: 1 entry of t.cfg skipped (see above)\n"}},
+    {"ScalASurfacesName",
+     "Scal",
+     kScalDoc,
+     {},
+     "*HPRF\tInner",
+     {"*HPRF\tFloor"},
+     1,
+     {"  Profile: 1 object -> 0 objects\n", "  skipped *HPRF \"Floor\" on line @0: " + kNoObject + "\n",
+      "zxhost: 1 entry of t.cfg skipped (see above)\n"}},
+    {"ScalAnEmptyProfile",
+     "Scal",
+     kScalDoc,
+     {},
+     "*HPRF\tInner",
+     {"*HPRF\t"},
+     1,
+     {"  Profile: 1 object -> 0 objects\n", "  skipped *HPRF \"\" on line @0: the entry names no object\n",
+      "zxhost: 1 entry of t.cfg skipped (see above)\n"}},
+    {"PlunUnknownProfile",
+     "Plun",
+     kPlunDoc,
+     kPlunProfile,
+     "*HPRF\tPath",
+     {"*HPRF\tNoSuch"},
+     1,
+     {"read t.cfg in mode 5: taken in part\n", "  Profile: 1 object -> 0 objects\n",
+      "  skipped *HPRF \"NoSuch\" on line @0: " + kNoObject + "\n",
+      "zxhost: 1 entry of t.cfg skipped (see above)\n"}},
+    {"PlunASurfacesName",
+     "Plun",
+     kPlunDoc,
+     kPlunProfile,
+     "*HPRF\tPath",
+     {"*HPRF\tFloor"},
+     1,
+     {"  Profile: 1 object -> 0 objects\n", "  skipped *HPRF \"Floor\" on line @0: " + kNoObject + "\n",
+      "zxhost: 1 entry of t.cfg skipped (see above)\n"}},
+    // Plun looks up no empty name: the job keeps its profile.
+    {"PlunAnEmptyProfile",
+     "Plun",
+     kPlunDoc,
+     kPlunProfile,
+     "*HPRF\tPath",
+     {"*HPRF\t"},
+     1,
+     {"read t.cfg in mode 5: taken in part\n0 parameters changed\n",
+      "  skipped *HPRF \"\" on line @0: the entry names no object\n",
+      "zxhost: 1 entry of t.cfg skipped (see above)\n"}},
+    {"PlunTheLastNamesNothing",
+     "Plun",
+     kPlunDoc,
+     kPlunProfile,
+     "*HPRF\tPath",
+     {"*HPRF\tPath", "*HPRF\tNoSuch"},
+     1,
+     {"  duplicate key *HPRF on lines @0, @1: the job looked up line @1 only, and skipped line @1\n",
+      "  Profile: 1 object -> 0 objects\n", "  skipped *HPRF \"NoSuch\" on line @1: " + kNoObject + "\n",
+      "zxhost: 1 entry of t.cfg skipped (see above)\n"}},
+    {"PlunTheLastIsEmpty",
+     "Plun",
+     kPlunDoc,
+     kPlunProfile,
+     "*HPRF\tPath",
+     {"*HPRF\tPath", "*HPRF\t"},
+     1,
+     {"  duplicate key *HPRF on lines @0, @1: the job read each in turn: line @1 stands\n0 parameters "
+      "changed\n",
+      "  skipped *HPRF \"\" on line @1: the entry names no object\n",
+      "zxhost: 1 entry of t.cfg skipped (see above)\n"}},
+    // An entry before the last one is not looked up, so what it names is none of the read's business.
+    {"PlunTheLastIsTaken",
+     "Plun",
+     kPlunDoc,
+     kPlunProfile,
+     "*HPRF\tPath",
+     {"*HPRF\tNoSuch", "*HPRF\tPath"},
+     0,
+     {"read t.cfg in mode 5: accepted\n  duplicate key *HPRF on lines @0, @1: the job looked up line @1 "
+      "only\n0 "
+      "parameters changed\n"}},
+};
+
+void PrintTo(const ObjectEntryEdit& edit, std::ostream* os) {
+    *os << edit.name;
+}
+
+class ZxhostObjectEntry : public testing::TestWithParam<ObjectEntryEdit> {};
+
+TEST_P(ZxhostObjectEntry, AnEntryWhoseNameResolvesToNothingIsNamed) {
+    const ObjectEntryEdit& edit = GetParam();
+    const zxScratchDir dir;
+    writeFile(dir.path() + "/d.json", edit.doc);
+    std::vector<std::string> job = {"new", edit.type, "--doc", "d.json"};
+    job.insert(job.end(), edit.sets.begin(), edit.sets.end());
+    std::vector<std::string> lines = exportedLines(dir, job, edit.type);
+    const auto at = std::find(lines.begin(), lines.end(), edit.from);
+    ASSERT_NE(at, lines.end()) << "the export holds " << edit.from;
+    // The header is line 1.
+    const std::size_t line = static_cast<std::size_t>(at - lines.begin()) + 1;
+    lines.insert(lines.erase(at), edit.to.begin(), edit.to.end());
+    const HostRun run = readInModeFive(dir, job, lines);
+    EXPECT_EQ(run.mnExit, edit.exit) << run.msOut << run.msErr;
+    const std::string all = run.msOut + run.msErr;
+    for (std::string part : edit.said) {
+        for (std::size_t n = 0; n < 4; ++n) {
+            const std::string mark = "@" + std::to_string(n);
+            for (std::size_t p = part.find(mark); p != std::string::npos; p = part.find(mark))
+                part.replace(p, mark.size(), std::to_string(line + n));
+        }
+        EXPECT_NE(all.find(part), std::string::npos) << "lacks: " << part << "\n" << run.msOut << run.msErr;
+    }
+    if (edit.exit == 0) {
+        EXPECT_EQ(run.msOut.find("skipped"), std::string::npos) << run.msOut;
+        EXPECT_EQ(run.msErr, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScalAndPlun, ZxhostObjectEntry, testing::ValuesIn(kObjectEntryEdits),
+                         [](const testing::TestParamInfo<ObjectEntryEdit>& info) { return info.param.name; });
 
 } // namespace
 #endif

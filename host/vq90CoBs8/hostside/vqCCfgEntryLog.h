@@ -94,6 +94,10 @@ public:
     // rejectionCount counts every one.
     const std::vector<Rejection>& rejections() const { return mRejections; }
     std::size_t rejectionCount() const { return mnRejections; }
+    // The key of the entry a reader took last, read or gathered, in the open log; empty without an
+    // open log or before a reader took one. A reader takes the entries of its keys and then asks for
+    // what they name, so a host's importer tells by it which key a request comes from.
+    static std::string keyTakenLast();
 
     // For a stream: the line of its text the entry it hands out stands on (the header is line 1).
     static void setLine(vqCCfgEntry& entry, std::size_t line) { entry.mnLine = line; }
@@ -119,4 +123,5 @@ private:
     std::vector<Rejection> mRejections;
     std::size_t mnRejections = 0;
     std::map<std::string, Use> mUses;
+    std::string msTakenLast;
 };

@@ -171,7 +171,7 @@ TEST_F(ZresCfg, TheReaderTakesItsKeysAndTheImportedReferenceWithoutAsking) {
     vqCZresDefImp* job = placeZres(8);
     ref->cfg.mpProp->setPropValueAs("*AUFMASS", 0.4);
     const std::vector<zxCfgRecord> file = {
-        {"*REF_JOBID", "7", ""},      {"*REFJOB", "", ""},      {"*REFJOB", "7|x", ""},
+        {"*REF_JOBID", "7", ""},      {"*REFJOB", "", ""},      {"*REFJOB", "7|", ""},
         {"*REF0", "a|b|7", ""},       {"*NSDUMMY0", "f", ""},   {"*REF_COUNT", "1", ""},
         {"*ZXRCALCPOFINFO", "z", ""}, {"*HORIZUSTEL", "1", ""}, {"*WZKO_O", "0 0 0", ""},
         {"*UNCLAIMED", "1", ""},
