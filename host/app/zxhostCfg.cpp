@@ -453,6 +453,11 @@ std::string takenOfDuplicate(vqIUnknown* job, const std::string& key, const std:
         return read + "line " + std::to_string(lines[stands - 1]) +
                " stands, the ones after it do not convert";
     }
+    // A reader that reads the key's entries in file order until one serves it, and consumes the rest
+    // unread ("*REFJOB": the first with a text counts).
+    if (kept == 0 && use.mnGathered == 0 && use.mnRead != 0 && use.mnRead < lines.size())
+        return "the job read line " + std::to_string(lines[use.mnRead - 1]) +
+               " and dropped the others unread";
     if (kept == 0) return "the job took all of them";
     return "the job took " + std::to_string(lines.size() - kept) + " of them, " + std::to_string(kept) +
            (kept == 1 ? " is" : " are") + " kept for the next write";

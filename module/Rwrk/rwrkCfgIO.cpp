@@ -163,7 +163,7 @@ nQarn::ifErrorStatus vqCRwrkDefImp::cfgRead(vqIUnknown* stream, int mode, vqLong
         r.toolSystem();
         r.drop(kRefJobIdKeys);
         r.dropOwnKeys(kCfgMap, kRecomputed);
-        if (r.mode() == kExchangeMode) refJob().readExchange(r, 603);
+        refJob().readExchange(r, 603);
         r.handOver();
         r.approx(mModelApproxCtrl, kApproxKey);
         r.approx(mClipStockApproxCtrl, kClipStockKey);

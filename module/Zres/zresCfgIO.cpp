@@ -218,7 +218,7 @@ nQarn::ifErrorStatus vqCZresDefImp::cfgRead(vqIUnknown* stream, int mode, vqLong
         const short allowNegative = r.negativeAllowanceKey();
         r.handOver();
         r.drop(kRefJobIdKeys);
-        if (r.mode() == kExchangeMode) refJob().readExchange(r, 468);
+        refJob().readExchange(r, 468);
         r.setNegativeAllowance(allowNegative);
         r.approx(mModelApproxCtrl, kApproxKey);
         r.safetySurfaces(mSafetySrfsCtrl);

@@ -277,7 +277,9 @@ TEST_F(RefJobExchange, TheExporterTextIsWrittenCutToSixtyThreeCharacters) {
     EXPECT_EQ(exporter->refCount(), 1) << "the job gave back the exporter it queried";
 }
 
-TEST_F(RefJobExchange, TheReaderTakesTheFirstTextAndLeavesTheRest) {
+// Every "*REFJOB" entry is consumed, the ones after the first text too: kept as a pass-through entry, a
+// later one would stand ahead of the fresh entry in the job's next export and move the importer's link.
+TEST_F(RefJobExchange, TheReaderTakesTheFirstTextAndConsumesTheRest) {
     zxRef<zxJobImporter> importer = zxJobImporter::create(0, &mDocument->jobList());
     std::vector<zxCfgRecord> left;
     const std::vector<zxCfgRecord> file = {
@@ -285,10 +287,9 @@ TEST_F(RefJobExchange, TheReaderTakesTheFirstTextAndLeavesTheRest) {
     EXPECT_EQ(read(file, importer->arg(), &left), 0);
     EXPECT_EQ(link().referenceSet(), ref());
     EXPECT_EQ(importer->resolved(), std::vector<std::string>{"7|"});
-    ASSERT_EQ(left.size(), 3u);
+    ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(left[0].msKey, "*A");
-    EXPECT_EQ(left[1].msValue, "8|y");
-    EXPECT_EQ(left[2].msKey, "*B");
+    EXPECT_EQ(left[1].msKey, "*B");
     EXPECT_EQ(mpOwn->mnLoadingMode, 0);
 
     link().refer(nullptr);

@@ -406,6 +406,51 @@ TEST(ZxhostReferenceLink, AReadThatMovesTheLinkTellsTheChange) {
     }
 }
 
+// Every "*REFJOB" entry is consumed, the first with a text counting: one kept as a pass-through entry
+// would stand ahead of the fresh one in the job's next export, and that file would link the job that
+// imports it to the kept job. So would one that a read in another mode kept.
+TEST(ZxhostReferenceLink, NoReadKeepsAReferenceEntryForTheNextWrite) {
+    const std::vector<std::string> chain = {"new",      "Zres", "--refjob", "Cast",
+                                            "--refjob", "Zres", "--answer", "yes"};
+    const auto with = [&chain](std::vector<std::string> requests) {
+        requests.insert(requests.begin(), chain.begin(), chain.end());
+        return requests;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> read;  // the chain's job reading r.cfg
+        std::vector<std::string> write; // then its export, "." for none of its own
+        const char* duplicate;
+        const char* link;
+    } cases[] = {
+        {"an import",
+         with({"--mode", "5", "--read", "r.cfg", "--write", "."}),
+         {},
+         "  duplicate key *REFJOB on lines 2, 3: the job read line 2 and dropped the others unread\n",
+         "1|"},
+        {"a read of the calculation's file",
+         with({"--read", "r.cfg", "--save", "d.zxdb"}),
+         {"load", "d.zxdb", "--mode", "5", "--write", "."},
+         "  duplicate key *REFJOB on lines 2, 3: the job took all of them\n",
+         "2|"},
+    };
+    for (const auto& c : cases) {
+        const zxScratchDir dir;
+        writeFile(dir.path() + "/r.cfg", "#zxcfg 1\n*REFJOB\t1|\n*REFJOB\t2|\n#end\n");
+        const HostRun run = runHost(dir.path(), c.read);
+        EXPECT_EQ(run.mnExit, 0) << c.what << "\n" << run.msOut << run.msErr;
+        EXPECT_NE(run.msOut.find(c.duplicate), std::string::npos) << c.what << "\n" << run.msOut;
+        if (!c.write.empty()) {
+            const HostRun written = runHost(dir.path(), c.write);
+            EXPECT_EQ(written.mnExit, 0) << c.what << "\n" << written.msOut << written.msErr;
+        }
+        const std::string file = fileText(dir.path() + "/zxZres.cfg");
+        EXPECT_NE(file.find("\n*REFJOB\t" + std::string(c.link) + "\n"), std::string::npos) << c.what << "\n"
+                                                                                            << file;
+        EXPECT_EQ(file.find("*REFJOB"), file.rfind("*REFJOB")) << c.what << "\n" << file;
+    }
+}
+
 // The "*HPRF" and "*HSNC" entries of a mode-5 file of Scal and Plun, exported by zxhost and edited: each
 // names a profile or sync line by its export name, and one whose name resolves to nothing (no object
 // of that name, a surface's, an empty text) is named with its line and why, the objects that came

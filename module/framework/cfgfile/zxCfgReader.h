@@ -30,6 +30,8 @@ public:
     zxCfgReader& operator=(const zxCfgReader&) = delete;
 
     int mode() const { return mnMode; }
+    // Whether the read is a job import (mode 5), whose further argument is the host's job importer.
+    bool isExchange() const { return mnMode == 5; }
     vqLongArg arg() const { return mnArg; }
     vqICfgIStream1& in() const { return mIn; }
     // The temporary set and a typed accessor over it (valid after startTemporary).

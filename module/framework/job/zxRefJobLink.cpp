@@ -281,10 +281,13 @@ void zxRefJobLink::writeExchange(zxCfgWriter& writer, int assertLine) const {
 void zxRefJobLink::readExchange(zxCfgReader& reader, int assertLine) const {
     bool found = false;
     vqCString reference;
+    const bool exchange = reader.isExchange();
     zxKeyPassWith(reader.in(), [&](const vqCCfgEntry& entry) {
-        if (found || !entry.hasKey(kcRefJobTag)) return false;
-        entry.getValue(reference);
-        found = reference.length() != 0;
+        if (!entry.hasKey(kcRefJobTag)) return false;
+        if (exchange && !found) {
+            entry.getValue(reference);
+            found = reference.length() != 0;
+        }
         return true;
     });
     if (!found) return;

@@ -133,11 +133,12 @@ public:
     // cycle's source and the given line fails otherwise); with a reference job whose exporter text
     // reads, "*REFJOB" with that text (at most 63 characters). A refused write throws false.
     void writeExchange(zxCfgWriter& writer, int assertLine) const;
-    // Mode 5, reading: the first "*REFJOB" entry with a text and every empty one before it are
-    // consumed, the others stay; with a text the further argument must be a job importer (the
-    // assertion "pJobImport" otherwise), which resolves it; a job with a set becomes the reference
-    // job, set on the job's own set, unless the change rule refuses it as leading back to the job:
-    // then the entry is consumed and the old link stays.
+    // Reading, in every mode: every "*REFJOB" entry is consumed, since each exchange written works the
+    // link out afresh, and one kept as a pass-through entry would stand ahead of the fresh one in the
+    // next exchange and link the importing job elsewhere. In mode 5 the first entry with a text counts:
+    // the further argument must be a job importer (the assertion "pJobImport" otherwise), which
+    // resolves it; a job with a set becomes the reference job, set on the job's own set, unless the
+    // change rule refuses it as leading back to the job: then the old link stays.
     void readExchange(zxCfgReader& reader, int assertLine) const;
 
     // Makes the set the job's reference job ("Refjob" from the own set to it); the set's answer, false
