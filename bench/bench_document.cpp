@@ -229,6 +229,24 @@ void BM_DocumentObjects(benchmark::State& state) {
     state.counters["load_faults"] = faults / objectsDone;
 }
 
+// The document described by the text, and a job of the cycle made for it with the description's links
+// attached, as `zxhost new TYPE --doc D` makes it; null, with the reason in error, when either fails.
+std::unique_ptr<zxBenchJob> describedJob(const std::string& text, const zxBenchCycle& cycle,
+                                         zxDocument& document, std::string& error) {
+    zxDocDescription description;
+    if (!zxReadDocDescription(text, document, description, error)) {
+        error = "describe failed: " + error;
+        return nullptr;
+    }
+    auto job = std::make_unique<zxBenchJob>(cycle, document.model());
+    vqCPrPropertySet* set = zxBenchSetOf(job->unknown());
+    if (!set || !zxAttachDocRefs(description, document, *set, error)) {
+        error = "attach failed: " + error;
+        return nullptr;
+    }
+    return job;
+}
+
 // ---- A document of N tools a Cast job does not use: described, the job attached, its files written. ----
 
 // The description of a Cast job's tool, frame and milling area, and n tools more that no job uses.
@@ -279,14 +297,9 @@ void BM_DocumentTools(benchmark::State& state) {
     for (auto _ : state) {
         const double start = cpuMicroseconds();
         zxRef<zxDocument> document = zxDocument::metric();
-        zxDocDescription description;
         std::string error;
-        if (!zxReadDocDescription(text, *document, description, error))
-            return state.SkipWithError(("describe failed: " + error).c_str());
-        auto job = std::make_unique<zxBenchJob>(cycle, document->model());
-        vqCPrPropertySet* set = zxBenchSetOf(job->unknown());
-        if (!set || !zxAttachDocRefs(description, *document, *set, error))
-            return state.SkipWithError(("attach failed: " + error).c_str());
+        std::unique_ptr<zxBenchJob> job = describedJob(text, cycle, *document, error);
+        if (!job) return state.SkipWithError(error.c_str());
         zxBenchEndUndoStep(job->unknown());
         const double described = cpuMicroseconds();
         std::rewind(scratch.mpOut);
@@ -334,14 +347,9 @@ void BM_DocumentContourStates(benchmark::State& state) {
     for (auto _ : state) {
         zxRef<zxDocument> document = zxDocument::metric();
         const double start = cpuMicroseconds();
-        zxDocDescription description;
         std::string error;
-        if (!zxReadDocDescription(text, *document, description, error))
-            return state.SkipWithError(("describe failed: " + error).c_str());
-        auto job = std::make_unique<zxBenchJob>(cycle, document->model());
-        vqCPrPropertySet* set = zxBenchSetOf(job->unknown());
-        if (!set || !zxAttachDocRefs(description, *document, *set, error))
-            return state.SkipWithError(("attach failed: " + error).c_str());
+        std::unique_ptr<zxBenchJob> job = describedJob(text, cycle, *document, error);
+        if (!job) return state.SkipWithError(error.c_str());
         vqIfPtr<vqIZxCycleJobDef1> definition(job->unknown());
         if (definition.isNull()) return state.SkipWithError("no job definition");
         definition->consistencyCheck();
