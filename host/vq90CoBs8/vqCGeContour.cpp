@@ -19,6 +19,7 @@
 #endif
 
 #include "vqFileLayer.h"
+#include "vqNumberText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -91,13 +92,8 @@ double signedArea(const std::vector<Point2>& ring) {
     return sum;
 }
 
-// A number as the user gave it (the shortest text that reads back exactly), or a measure worked out
-// from the geometry, to the six digits a reader takes in ("53.8145").
-std::string givenText(double value) {
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
-}
+// A measure worked out from the geometry, to six significant digits, as a reader takes it in
+// ("53.8145"); the lengths the user gave are named as given (vqShortestNumberText).
 std::string measureText(double value) {
     char buffer[64];
     const auto [end, ec] =
@@ -115,8 +111,8 @@ std::string contourName(const vqCGeContour& contour) {
 // its length of 10".
 std::string trimmedAway(const vqCGeContour& contour, double start, double end, double total) {
     std::string cuts;
-    if (start > 0.0) cuts = "TrimStart " + givenText(start);
-    if (end > 0.0) cuts += (cuts.empty() ? "" : " and ") + ("TrimEnd " + givenText(end));
+    if (start > 0.0) cuts = "TrimStart " + vqShortestNumberText(start);
+    if (end > 0.0) cuts += (cuts.empty() ? "" : " and ") + ("TrimEnd " + vqShortestNumberText(end));
     const bool both = start > 0.0 && end > 0.0;
     return std::string(both ? "the trims of " : "the trim of ") + contourName(contour) + ", " + cuts +
            (both ? ", leave" : ", leaves") + " nothing of its length of " + measureText(total);
@@ -311,12 +307,13 @@ bool vqCGeContour::getOffset(double d, const vqCGeVector& axis, double tol, vqCG
     // and give the offset of another contour.
     for (const vqCGePoint& p : mPoints)
         if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(p.z())) return false;
-    // Finite vertices whose measures pass the range of a double give no offset that means anything (Boost.
-    // Geometry throws on some, and gives nothing or the offset of another contour on others): such an
-    // offset cannot be computed, which fails the geometry file being written, so that no caller puts the
-    // contour itself in its place unseen. An offset that leaves nothing (a region that vanishes) is none.
+    // Finite vertices whose measures pass the range of a double have no offset that means anything:
+    // Boost.Geometry throws on some and gives nothing, or the offset of another contour, on others. Such
+    // an offset cannot be computed, which fails the geometry file being written, so that no caller puts
+    // the contour itself in its place unseen. An offset that leaves nothing (a region that vanishes) is
+    // none, and fails nothing.
     const auto cannot = [&](const std::string& why) {
-        vqFailGeometryFileBeingWritten("the offset " + givenText(d) + " of " + contourName(*this) +
+        vqFailGeometryFileBeingWritten("the offset " + vqShortestNumberText(d) + " of " + contourName(*this) +
                                        " cannot be computed: " + why);
         return false;
     };
