@@ -442,6 +442,11 @@ int zxCfgOStream::put(const char* key, std::string value, const char* options) {
     zxCfgRecord record{key, std::move(value), options ? options : ""};
     mnBytes += zxCfgFormat::line(record).size();
     if (mnBytes > zxCfgFormat::kMaxFileBytes) {
+        // Line 1 is the header.
+        msError = (mpFile ? "cannot write " + zxShown(mpFile->path()) + ": its" : "the parameter file's") +
+                  std::string(" entry ") + zxEscaped(key) + " on line " +
+                  std::to_string(mRecords.size() + 2) + " would take it past the " +
+                  std::to_string(zxCfgFormat::kMaxFileBytes) + " bytes (64 MiB) a parameter file may hold";
         mbBroken = true;
         return 2;
     }

@@ -507,12 +507,14 @@ std::vector<std::string> conversionNotes(const vqCCfgEntryLog& log, bool accepte
     return notes;
 }
 
-// Why the job refused a write or a read: the geometry files that could not be written, the assertions
-// the module reported, and the messages posted while it ran or, when neither a file nor a post says
-// why, the messages its list holds. The geometry files' record is taken.
+// Why the job refused a write or a read: what the parameter-file stream refused (written, its error),
+// the geometry files that could not be written, the assertions the module reported, and the messages
+// posted while it ran or, when neither a file nor a post says why, the messages its list holds. The
+// geometry files' record is taken.
 std::string explanation(vqIUnknown* job, const std::vector<std::string>& assertions,
-                        const std::vector<std::string>& posted) {
+                        const std::vector<std::string>& posted, const std::string& written = std::string()) {
     std::vector<std::string> reasons;
+    if (!written.empty()) reasons.push_back(written);
     for (const std::string& failure : vqGeometryFileFailures())
         reasons.push_back("cannot write " + zxEscaped(failure));
     vqGeometryFileFailuresClear();
@@ -736,7 +738,8 @@ int writeJobFile(vqIUnknown* job, vqICfgIO1& io, const std::string& path, const 
     if (status != 0) {
         stream->discard();
         std::fprintf(err, "zxhost: %s refused to write its parameter file%s%s%s\n", whose.c_str(),
-                     modeText(mode).c_str(), explanation(job, assertions, posted).c_str(), kept.c_str());
+                     modeText(mode).c_str(), explanation(job, assertions, posted, stream->error()).c_str(),
+                     kept.c_str());
         return 1;
     }
     if (stream->close() != 0) {

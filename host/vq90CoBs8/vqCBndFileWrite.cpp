@@ -2,17 +2,11 @@
 #include "vqCBndFileWrite.h"
 
 #include "vqFileWriteProbe.h"
+#include "vqNumberText.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
-
-std::string numberText(double value) {
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
-}
 
 struct Faults {
     bool mbFailOpen = false;
@@ -64,7 +58,8 @@ bool vqCBndFileWrite::startSection(bool closed, const std::string& name) {
 bool vqCBndFileWrite::point(const vqCGePoint& p) {
     if (!mbInSection) return false;
     ++mnSectionPoints;
-    const std::string numbers = numberText(p.x()) + " " + numberText(p.y()) + " " + numberText(p.z());
+    const std::string numbers =
+        vqShortestNumberText(p.x()) + " " + vqShortestNumberText(p.y()) + " " + vqShortestNumberText(p.z());
     if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(p.z())) {
         const std::string section =
             msSectionName.empty() ? "section " + std::to_string(mnSections) : msSectionName;

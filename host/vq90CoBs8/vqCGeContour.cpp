@@ -18,8 +18,14 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include "vqFileLayer.h"
+#include "vqNumberText.h"
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <exception>
+#include <string>
 
 namespace bg = boost::geometry;
 
@@ -84,6 +90,32 @@ double signedArea(const std::vector<Point2>& ring) {
         sum += a.x() * b.y() - b.x() * a.y();
     }
     return sum;
+}
+
+// A measure worked out from the geometry, to six significant digits, as a reader takes it in
+// ("53.8145"); the lengths the user gave are named as given (vqShortestNumberText).
+std::string measureText(double value) {
+    char buffer[64];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
+}
+
+// The contour as the host's messages name it.
+std::string contourName(const vqCGeContour& contour) {
+    return contour.objectName().empty() ? "a contour without a name" : "the contour " + contour.objectName();
+}
+
+// Why the trims leave nothing, with the lengths they cut (a contour entry's "TrimStart" and "TrimEnd")
+// against the contour's: "the trims of the contour Line, TrimStart 6 and TrimEnd 6, leave nothing of
+// its length of 10".
+std::string trimmedAway(const vqCGeContour& contour, double start, double end, double total) {
+    std::string cuts;
+    if (start > 0.0) cuts = "TrimStart " + vqShortestNumberText(start);
+    if (end > 0.0) cuts += (cuts.empty() ? "" : " and ") + ("TrimEnd " + vqShortestNumberText(end));
+    const bool both = start > 0.0 && end > 0.0;
+    return std::string(both ? "the trims of " : "the trim of ") + contourName(contour) + ", " + cuts +
+           (both ? ", leave" : ", leaves") + " nothing of its length of " + measureText(total);
 }
 
 // The parameter of the point of segment ab nearest to p, from 0 to 1.
@@ -275,26 +307,54 @@ bool vqCGeContour::getOffset(double d, const vqCGeVector& axis, double tol, vqCG
     // and give the offset of another contour.
     for (const vqCGePoint& p : mPoints)
         if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(p.z())) return false;
+    // Finite vertices whose measures pass the range of a double have no offset that means anything:
+    // Boost.Geometry throws on some and gives nothing, or the offset of another contour, on others. Such
+    // an offset cannot be computed, which fails the geometry file being written, so that no caller puts
+    // the contour itself in its place unseen. An offset that leaves nothing (a region that vanishes) is
+    // none, and fails nothing.
+    const auto cannot = [&](const std::string& why) {
+        vqFailGeometryFileBeingWritten("the offset " + vqShortestNumberText(d) + " of " + contourName(*this) +
+                                       " cannot be computed: " + why);
+        return false;
+    };
     std::vector<Point2> line;
-    for (const vqCGePoint& p : mPoints)
-        if (line.empty() || !bg::equals(line.back(), plane.project(p))) line.push_back(plane.project(p));
+    for (const vqCGePoint& p : mPoints) {
+        const Point2 q = plane.project(p);
+        if (!std::isfinite(q.x()) || !std::isfinite(q.y()))
+            return cannot("its points are past the range of a number in the plane of the offset");
+        if (line.empty() || !bg::equals(line.back(), q)) line.push_back(q);
+    }
     const double h = plane.height(mPoints.front());
     std::vector<Point2> moved;
     if (mbClosed) {
         if (line.size() > 1 && bg::equals(line.back(), line.front())) line.pop_back();
         const double area = line.size() < 3 ? 0.0 : signedArea(line);
+        if (!std::isfinite(area)) return cannot("its area is past the range of a number");
         if (area == 0.0) return false;
         const bool clockwise = area < 0.0;
         if (clockwise) std::reverse(line.begin(), line.end());
-        if (!offsetRegion(line, clockwise ? -d : d, tol, moved)) return false;
+        try {
+            if (!offsetRegion(line, clockwise ? -d : d, tol, moved)) return false;
+        } catch (const std::exception& e) {
+            return cannot(std::string("its region cannot be grown: ") + e.what());
+        }
         if (clockwise) std::reverse(moved.begin(), moved.end());
     } else {
         if (line.size() < 2) return false;
+        for (std::size_t i = 1; i < line.size(); ++i)
+            if (!std::isfinite(std::hypot(line[i].x() - line[i - 1].x(), line[i].y() - line[i - 1].y())))
+                return cannot("the length of its segment " + std::to_string(i) +
+                              " is past the range of a number");
         moved = offsetOpen(line, d);
     }
     std::vector<vqCGePoint> points;
-    for (const Point2& p : moved)
+    for (const Point2& p : moved) {
         points.push_back(plane.place(p.x(), p.y(), h));
+        const vqCGePoint& q = points.back();
+        if (!std::isfinite(q.x()) || !std::isfinite(q.y()) || !std::isfinite(q.z()))
+            return cannot("its point " + std::to_string(points.size()) +
+                          " would be past the range of a number");
+    }
     auto* contour = new vqCGeContour(std::move(points), mbClosed);
     contour->setObjectName(msObjectName);
     contour->prepare();
@@ -330,7 +390,11 @@ bool trimContour(vqCGeContour& contour, const trimContourCfg& cfg) {
     double total = 0.0;
     for (std::size_t i = 1; i < path.size(); ++i)
         total += distance(path[i - 1], path[i]);
-    if (path.size() < 2 || start + end >= total) return false;
+    if (path.size() < 2 || start + end >= total) {
+        // The caller would have nothing to machine, or the whole contour where it asked for a part.
+        vqFailGeometryFileBeingWritten(trimmedAway(contour, start, end, total));
+        return false;
+    }
     // The points of the path from arc length `from` to arc length `to`.
     const double from = start, to = total - end;
     std::vector<vqCGePoint> kept;

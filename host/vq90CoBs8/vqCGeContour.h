@@ -56,8 +56,12 @@ public:
     // A closed contour is offset as the region it bounds (Boost.Geometry's buffer): a region that
     // shrinks into pieces gives its largest piece, one that vanishes gives none. An open contour has
     // each segment moved aside and joined at the meeting points of neighbouring segments. A contour
-    // with a vertex that is not finite has no offset. The new contour is the caller's (delete it),
-    // taken from the same object; false with out null when there is none.
+    // with a vertex that is not finite has no offset. One whose measures pass the range of a number
+    // (corners at plus and minus 1e308, whose area no double holds) has an offset that cannot be
+    // computed: it fails the geometry file being written (vqFailGeometryFileBeingWritten), named
+    // ("the offset 1 of the contour Big cannot be computed: its area is past the range of a number").
+    // The new contour is the caller's (delete it), taken from the same object; false with out null
+    // when there is none.
     bool getOffset(double d, const vqCGeVector& axis, double tol, vqCGeContour*& out) const;
     // The contour in the plane of the frame: the x and y of the vertices in frame coordinates. The
     // caller deletes it; null for an empty contour or a matrix without inverse.
@@ -93,7 +97,10 @@ struct VQ_SDK trimContourCfg {
 
 // Cuts the lengths of the settings off the contour's ends, along the contour (a closed contour is
 // opened at its start first when there is something to cut). Negative lengths count as 0. False, the
-// contour unchanged, when the cuts leave nothing of it.
+// contour unchanged, when the cuts leave nothing of it (they reach its length, or it has no segment);
+// that fails the geometry file being written (vqFailGeometryFileBeingWritten), named with the cuts
+// against the length ("the trims of the contour Line, TrimStart 6 and TrimEnd 6, leave nothing of its
+// length of 10").
 VQ_SDK bool trimContour(vqCGeContour& contour, const trimContourCfg& cfg);
 
 // A contour in a frame's plane, as a list of its points' x and y there.

@@ -168,6 +168,10 @@ vqNumberText vqReadNumberText(std::string_view text, double& value) {
     return vqNumberText::eFinite;
 }
 
+std::string vqShortestNumberText(double value) {
+    return shortestText(value);
+}
+
 #define VQ_GENVAL_DEFINE_CONVERT(D, S)                                                                       \
     bool convert(D& destination, const S& source) {                                                          \
         return convertValue(destination, source);                                                            \

@@ -3,17 +3,11 @@
 
 #include "vqCBndFileWrite.h"
 #include "vqFileWriteProbe.h"
+#include "vqNumberText.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
-
-std::string numberText(double value) {
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
-}
 
 bool& failOpen() {
     static bool fail = false;
@@ -41,7 +35,7 @@ bool vqCSyncFileWrite::line(double x1, double y1, double z1, double x2, double y
     std::string numbers;
     bool finite = true;
     for (const double value : {x1, y1, z1, x2, y2, z2}) {
-        numbers += (numbers.empty() ? "" : " ") + numberText(value);
+        numbers += (numbers.empty() ? "" : " ") + vqShortestNumberText(value);
         finite = finite && std::isfinite(value);
     }
     if (!finite) return refuse("line " + std::to_string(mnLines) + " is not finite: " + numbers);

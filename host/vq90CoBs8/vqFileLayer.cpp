@@ -136,7 +136,9 @@ void vqFileFailed(const std::string& path) {
 vqCTextFileWriter::vqCTextFileWriter(const char* path, int kind, const char* format)
     : msPath(path ? path : ""), mnKind(kind), mpszFormat(format) {}
 
-vqCTextFileWriter::~vqCTextFileWriter() = default;
+vqCTextFileWriter::~vqCTextFileWriter() {
+    setBeingWritten(false);
+}
 
 namespace {
 
@@ -145,7 +147,39 @@ std::vector<std::string>& geometryFailures() {
     return failures;
 }
 
+// The writers whose files are open, in the order they were opened.
+std::vector<vqCTextFileWriter*>& beingWritten() {
+    static std::vector<vqCTextFileWriter*> writers;
+    return writers;
+}
+
 } // namespace
+
+void vqCTextFileWriter::setBeingWritten(bool open) {
+    std::vector<vqCTextFileWriter*>& writers = beingWritten();
+    writers.erase(std::remove(writers.begin(), writers.end(), this), writers.end());
+    if (open) writers.push_back(this);
+}
+
+namespace {
+
+bool& operationsFailFiles() {
+    static bool fail = true;
+    return fail;
+}
+
+} // namespace
+
+void vqGeometryOperationsFailFiles(bool fail) {
+    operationsFailFiles() = fail;
+}
+
+bool vqFailGeometryFileBeingWritten(const std::string& reason) {
+    const std::vector<vqCTextFileWriter*>& writers = beingWritten();
+    if (writers.empty() || !operationsFailFiles()) return false;
+    writers.back()->refuse(reason);
+    return true;
+}
 
 const std::vector<std::string>& vqGeometryFileFailures() {
     return geometryFailures();
@@ -175,6 +209,7 @@ bool vqCTextFileWriter::openFile(int mode, bool refused) {
     if (!mpOut) return failFile(errno);
     mbFailed = false;
     msPending.clear();
+    setBeingWritten(true);
     if (!mpOut->write(std::string(mpszFormat) + " 1 " + std::to_string(mnKind) + "\n"))
         return failFile(errno);
     return true;
@@ -193,5 +228,6 @@ bool vqCTextFileWriter::closeFile() {
     const int error = errno;
     mpOut.reset();
     msPending.clear();
+    setBeingWritten(false);
     return ok || failFile(error);
 }

@@ -60,6 +60,15 @@ VQ_SDK void vqFileFailed(const std::string& path);
 VQ_SDK const std::vector<std::string>& vqGeometryFileFailures();
 VQ_SDK void vqGeometryFileFailuresClear();
 
+// The host's geometry operations work for the geometry file being written while one is open (opened
+// and not yet closed or let go, the one opened last when there are several): one that cannot give what
+// it is asked for, so that the file cannot hold the geometry its caller builds (a trim that leaves
+// nothing of a contour, an offset that cannot be computed), fails that file with why, as a writer's
+// refused item does ("./1.bnd: the offset 1 of the contour Big cannot be computed: ..."). The caller
+// then learns it from the writer's next step, and the user from the failures above. False, nothing
+// noted, when no geometry file is being written (a check or a drawing that trims or offsets).
+VQ_SDK bool vqFailGeometryFileBeingWritten(const std::string& reason);
+
 // The part the stand-in's text writers (vqCBndFileWrite, vqCSyncFileWrite) share: open creates the
 // file through the file layer and writes the head "<format> 1 <kind>"; the writer's items are kept
 // until close writes them, so that a writer that goes without close leaves the head only (and, in a
@@ -89,7 +98,11 @@ protected:
     bool refuse(const std::string& reason);
 
 private:
+    friend bool vqFailGeometryFileBeingWritten(const std::string& reason);
+
     bool failFile(int error);
+    // While the file is open, it is the file the geometry operations work for.
+    void setBeingWritten(bool open);
 
     std::string msPath;
     int mnKind;

@@ -157,7 +157,9 @@ nQarn::ifErrorStatus vqCCurvDefImp::writeBoundaryFile(zxCfgWriter& w) {
                 vqCCurveIfUtil(object).getGeContour(resolution, taken);
                 std::unique_ptr<vqCGeContour> contour(taken);
                 if (!contour) continue;
-                trimContour(*contour, entry);
+                // Trims that leave nothing leave the host's contour whole: machining it would cut
+                // what the user cut away, and leaving it out would drop a contour unseen.
+                if (!trimContour(*contour, entry)) throw false;
                 const double offset = contourDataOffset(entry);
                 if (std::fabs(offset) > kLeastOffset) {
                     vqCGeMatrix frame;

@@ -152,7 +152,14 @@ void vqCCurvDefImp::checkContourState(const char*) {
             }
             vqCGeMatrix frame;
             propGet(c.mpProp, kpFrameRefMatrix, frame);
-            trimContour(*contour, entry);
+            // Trims that leave nothing of the contour leave it whole: there are no heights to judge, and
+            // the job cannot machine it (its write refuses the contour), an error as an inaccessible
+            // contour is.
+            if (!trimContour(*contour, entry)) {
+                status.state = kError;
+                states.append(status);
+                continue;
+            }
             double zMin = 0.0;
             double zMax = 0.0;
             contour->getZRange(frame, zMin, zMax);

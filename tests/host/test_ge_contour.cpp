@@ -224,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TrimCase{false, 2, 0, true, {{2, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}},
                     TrimCase{false, 10, 15, true, {{10, 0, 0}, {10, 5, 0}}},
                     TrimCase{false, -3, 1, true, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {1, 10, 0}}},
-                    TrimCase{false, 20, 10, false, {}},
+                    TrimCase{false, 20, 10, false, {}}, TrimCase{false, 30, 0, false, {}},
+                    TrimCase{false, 29.5, 0, true, {{0.5, 10, 0}, {0, 10, 0}}},
                     TrimCase{true, 1, 1, true, {{1, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 1, 0}}},
                     TrimCase{true, 0, 40, false, {}}));
 

@@ -1,9 +1,11 @@
 // The geometry-file and sync-line writers leave closing to their caller: what a writer holds reaches
 // its file only through close, so a job that forgets to close writes a file with its head alone. A
 // point or line with a number that is not finite fails its file, named, and in the host's write of a
-// parameter file the old files stay.
+// parameter file the old files stay. A trim or an offset that cannot give its caller the contour it
+// asks for fails the geometry file being written, named, and nothing else.
 #include "vqCBndFileWrite.h"
 #include "vqCCurveIfUtil.h"
+#include "vqCGeContour.h"
 #include "vqCSyncFileWrite.h"
 #include "vqFileLayer.h"
 #include "zxCfgStreams.h"
@@ -226,6 +228,121 @@ TEST_P(GeometryWriterRefusals, ANumberThatIsNotFiniteFailsTheFileNamedAndTheOldF
 
 INSTANTIATE_TEST_SUITE_P(EveryWriter, GeometryWriterRefusals, testing::ValuesIn(kRefusals),
                          [](const testing::TestParamInfo<Refusal>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A geometry operation on a named contour, and what it fails the file being written with: "" when it
+// gives its answer, or gives none without a fault (a region that an inner offset leaves nothing of).
+using Points = std::vector<vqCGePoint>;
+
+struct Operation {
+    const char* name;
+    Points points;
+    bool closed;
+    std::function<bool(vqCGeContour&)> run; // its answer
+    bool given;
+    std::string reason;
+};
+
+void PrintTo(const Operation& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::function<bool(vqCGeContour&)> trimming(double start, double end) {
+    return [=](vqCGeContour& contour) { return trimContour(contour, trimContourCfg{start, end}); };
+}
+
+std::function<bool(vqCGeContour&)> offsetBy(double d) {
+    return [=](vqCGeContour& contour) {
+        vqCGeContour* out = nullptr;
+        const bool given = contour.getOffset(d, vqCGeVector(0, 0, 1), 0.01, out);
+        delete out;
+        return given;
+    };
+}
+
+const double kHuge = 1e308;
+const Points kLine = {{0, 0, 0}, {10, 0, 0}};
+const Points kSquare = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+// Corners at plus and minus 1e308: every vertex finite, the area no double holds.
+const Points kHugeSquare = {{-kHuge, -kHuge, 0}, {kHuge, -kHuge, 0}, {kHuge, kHuge, 0}, {-kHuge, kHuge, 0}};
+const Points kHugeSquareClockwise = {
+    {-kHuge, -kHuge, 0}, {-kHuge, kHuge, 0}, {kHuge, kHuge, 0}, {kHuge, -kHuge, 0}};
+
+const Operation kOperations[] = {
+    {"TrimsThatLeaveNothing", kLine, false, trimming(6, 6), false,
+     "the trims of the contour Edge, TrimStart 6 and TrimEnd 6, leave nothing of its length of 10"},
+    {"ATrimStartPastTheLength", kLine, false, trimming(15, 0), false,
+     "the trim of the contour Edge, TrimStart 15, leaves nothing of its length of 10"},
+    {"ATrimEndOfExactlyTheLength", kLine, false, trimming(-3, 10), false,
+     "the trim of the contour Edge, TrimEnd 10, leaves nothing of its length of 10"},
+    {"ATrimOfAClosedContourAlongItsClosingSegment", kSquare, true, trimming(30, 10.5), false,
+     "the trims of the contour Edge, TrimStart 30 and TrimEnd 10.5, leave nothing of its length of 40"},
+    {"ATrimThatLeavesALittle", kLine, false, trimming(9.5, 0.25), true, ""},
+    {"AnOffsetOfAHugeSquare", kHugeSquare, true, offsetBy(1), false,
+     "the offset 1 of the contour Edge cannot be computed: its area is past the range of a number"},
+    {"AnOffsetOfAHugeClockwiseSquare", kHugeSquareClockwise, true, offsetBy(-1), false,
+     "the offset -1 of the contour Edge cannot be computed: its area is past the range of a number"},
+    {"AnOffsetOfAnOpenContourTooLongToMeasure",
+     {{-kHuge, 0, 0}, {kHuge, 0, 0}, {kHuge, 5, 0}},
+     false,
+     offsetBy(1),
+     false,
+     "the offset 1 of the contour Edge cannot be computed: the length of its segment 1 is past the range of "
+     "a number"},
+    {"AnOffsetTooLargeForItsRegion", kSquare, true, offsetBy(1e300), false,
+     "the offset 1e+300 of the contour Edge cannot be computed: its region cannot be grown: "},
+    {"AnOffsetOfASquare", kSquare, true, offsetBy(1), true, ""},
+    {"AnInnerOffsetThatLeavesNothing", kSquare, true, offsetBy(-6), false, ""},
+};
+
+class GeometryOperations : public GeometryWriters, public testing::WithParamInterface<Operation> {
+protected:
+    void TearDown() override {
+        vqGeometryFileFailuresClear();
+        GeometryWriters::TearDown();
+    }
+};
+
+// While a file is written the operation fails it with why; at any other time (a check, a drawing) it
+// only answers, and no file's record holds it.
+TEST_P(GeometryOperations, ThatCannotGiveTheirContourFailTheFileBeingWrittenNamed) {
+    const Operation& c = GetParam();
+    vqGeometryFileFailuresClear();
+    vqCGeContour alone(c.points, c.closed);
+    alone.setObjectName("Edge");
+    const bool answer = c.run(alone);
+    EXPECT_EQ(answer, c.given);
+    EXPECT_TRUE(vqGeometryFileFailures().empty()) << "no file was being written";
+
+    vqCBndFileWrite writer(path("1.bnd").c_str(), 8);
+    ASSERT_TRUE(writer.open(1));
+    {
+        // A writer opened and closed since is no longer the one being written.
+        vqCBndFileWrite done(path("2.bnd").c_str(), 8);
+        ASSERT_TRUE(done.open(1));
+        ASSERT_TRUE(done.close());
+    }
+    vqCGeContour contour(c.points, c.closed);
+    contour.setObjectName("Edge");
+    EXPECT_EQ(c.run(contour), answer);
+    if (c.reason.empty()) {
+        EXPECT_TRUE(vqGeometryFileFailures().empty());
+        EXPECT_TRUE(writer.close());
+        return;
+    }
+    ASSERT_EQ(vqGeometryFileFailures().size(), 1u);
+    EXPECT_EQ(vqGeometryFileFailures()[0].rfind(path("1.bnd") + ": " + c.reason, 0), 0u)
+        << vqGeometryFileFailures()[0];
+    std::vector<vqCGePoint> points;
+    EXPECT_FALSE(writeToBndFile(writer, &contour, 0.01, points, false))
+        << "the failed file takes nothing more";
+    EXPECT_FALSE(writer.close());
+    EXPECT_EQ(vqGeometryFileFailures().size(), 1u) << "a file's first failure only";
+}
+
+INSTANTIATE_TEST_SUITE_P(TrimsAndOffsets, GeometryOperations, testing::ValuesIn(kOperations),
+                         [](const testing::TestParamInfo<Operation>& info) {
                              return std::string(info.param.name);
                          });
 

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -101,6 +102,28 @@ TEST_F(HostCfg, ARefusedFileLeavesTheJobAndAnswersOne) {
 
     EXPECT_EQ(zxReadJobCfg(job, (mDir / "missing.cfg").string(), mOut, mErr), 1);
     EXPECT_EQ(zxWriteJobCfg(job, (mDir / "no" / "such").string(), mOut, mErr), 1);
+}
+
+// A file that would pass the bound a reader takes is refused by its stream at the entry that passes it,
+// which the refusal names; the file that stood there stays.
+TEST_F(HostCfg, AWriteThatWouldPassTheReadersBoundSaysWhichEntryPassesIt) {
+    vqIUnknown* job = newJob();
+    ASSERT_TRUE(cast(job).cfg.mpProp->setPropValueAs(
+        "*COMMENT", vqCString(std::string(zxCfgFormat::kMaxFileBytes, 'c'))));
+    const std::string file = (mDir / "zxCast.cfg").string();
+    std::ofstream(file, std::ios::binary) << "old";
+    EXPECT_EQ(zxWriteJobCfg(job, mDir.string(), mOut, mErr), 1);
+    const std::string err = zxReadAll(mErr);
+    const std::size_t at = err.find("the job refused to write its parameter file (cannot write " + file +
+                                    ": its entry *COMMENT on line ");
+    EXPECT_NE(at, std::string::npos) << err;
+    EXPECT_NE(err.find(" would take it past the 67108864 bytes (64 MiB) a parameter file may hold); " + file +
+                           " is left as it was\n",
+                       at),
+              std::string::npos)
+        << err;
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "old");
 }
 
 // A Cast job and its document, which holds n tools the job does not use.

@@ -1,7 +1,9 @@
 // No geometry file holds a number that is not finite. Where a job's geometry gives one from finite
 // input (the chords of an arc whose bulge is too large to square, a trim along a contour too long to
 // measure), the host's writer refuses the point: the write fails, names the file, the point and the
-// contour it came from, and the job's files from the write before stay byte for byte.
+// contour it came from, and the job's files from the write before stay byte for byte. So does an
+// offset that cannot be computed, and a Curv contour whose trims leave nothing of it, named with its
+// trims against its length, through a description and through a mode-5 file alike.
 // Linux only: the suite spawns zxhost with fork and exec, POSIX only.
 #if !defined(_WIN32)
 #include "zxhostRun.h"
@@ -9,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -66,6 +71,42 @@ const NonFinite kCases[] = {
          R"(,"contours":[{"name":"Loop","closed":true,"points":[[0,0,0,1e160],[10,0,0],[10,10,0]]}],)"
          R"("job":{"Tool":"T6","Contour":[{"name":"Loop","Offset":1}]}})",
      "cannot write ./1.bnd: point 2 of the contour Loop is not finite: "},
+    // Corners at plus and minus 1e308: their area passes the range of a number, whichever way they run.
+    {"AnOffsetOfAContourWhoseAreaPassesTheRange",
+     "Curv",
+     {},
+     std::string("{") + kCurvTool +
+         R"(,"contours":[{"name":"Big","closed":true,"points":[[-1,-1,0],[1,-1,0],[1,1,0],[-1,1,0]]}],)"
+         R"("job":{"Tool":"T6","Contour":[{"name":"Big","Offset":1}]}})",
+     std::string("{") + kCurvTool +
+         R"(,"contours":[{"name":"Big","closed":true,)"
+         R"("points":[[-1e308,-1e308,0],[1e308,-1e308,0],[1e308,1e308,0],[-1e308,1e308,0]]}],)"
+         R"("job":{"Tool":"T6","Contour":[{"name":"Big","Offset":1}]}})",
+     "cannot write ./1.bnd: the offset 1 of the contour Big cannot be computed: its area is past the range "
+     "of a number)"},
+    {"AnOffsetOfAClockwiseContourWhoseAreaPassesTheRange",
+     "Curv",
+     {},
+     std::string("{") + kCurvTool +
+         R"(,"contours":[{"name":"Big","closed":true,"points":[[-1,-1,0],[-1,1,0],[1,1,0],[1,-1,0]]}],)"
+         R"("job":{"Tool":"T6","Contour":[{"name":"Big","Offset":1}]}})",
+     std::string("{") + kCurvTool +
+         R"(,"contours":[{"name":"Big","closed":true,)"
+         R"("points":[[-1e308,-1e308,0],[-1e308,1e308,0],[1e308,1e308,0],[1e308,-1e308,0]]}],)"
+         R"("job":{"Tool":"T6","Contour":[{"name":"Big","Offset":1}]}})",
+     "cannot write ./1.bnd: the offset 1 of the contour Big cannot be computed: its area is past the range "
+     "of a number)"},
+    {"AnOffsetTooLargeForItsRegion",
+     "Curv",
+     {},
+     std::string("{") + kCurvTool +
+         R"(,"contours":[{"name":"Sq","closed":true,"points":[[0,0,0],[10,0,0],[10,10,0],[0,10,0]]}],)"
+         R"("job":{"Tool":"T6","Contour":[{"name":"Sq","Offset":1e3}]}})",
+     std::string("{") + kCurvTool +
+         R"(,"contours":[{"name":"Sq","closed":true,"points":[[0,0,0],[10,0,0],[10,10,0],[0,10,0]]}],)"
+         R"("job":{"Tool":"T6","Contour":[{"name":"Sq","Offset":1e300}]}})",
+     "cannot write ./1.bnd: the offset 1e+300 of the contour Sq cannot be computed: its region cannot be "
+     "grown: "},
     {"APlunProfile",
      "Plun",
      {"--set", "PlunStrat=2", "--set", "*BEARBEITRICHT=3"},
@@ -135,6 +176,107 @@ TEST_P(ZxhostNonFinite, IsRefusedNamedAndTheOldFilesStay) {
 INSTANTIATE_TEST_SUITE_P(GeometryFiles, ZxhostNonFinite, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<NonFinite>& info) {
                              return std::string(info.param.name);
+                         });
+
+// A Curv job's 10 long line given trims, through the job's description or through a mode-5 file the
+// job reads, and written after a write of the line whole.
+struct Trims {
+    const char* name;
+    double start, end;
+    std::string reason;  // of the refusal; empty when the line is written
+    std::string section; // the line's section when written
+};
+
+void PrintTo(const Trims& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const Trims kTrims[] = {
+    {"StartAndEnd", 6, 6,
+     "the trims of the contour Line, TrimStart 6 and TrimEnd 6, leave nothing of its length of 10", ""},
+    {"StartAlonePastTheLength", 15, 0,
+     "the trim of the contour Line, TrimStart 15, leaves nothing of its length of 10", ""},
+    {"ExactlyTheLength", 0, 10,
+     "the trim of the contour Line, TrimEnd 10, leaves nothing of its length of 10", ""},
+    {"ALittleLeft", 6, 3.5, "", "SECTION 0\nP 6 0 0\nP 6.5 0 0\nEND\n"},
+};
+
+enum class Road { eDescription, eModeFive };
+
+const std::string kLineDoc = std::string("{") + kCurvTool +
+                             R"(,"contours":[{"name":"Line","points":[[0,0,0],[10,0,0]]}],)"
+                             R"("job":{"Tool":"T6","Contour":["Line"]}})";
+
+std::string numberText(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+class ZxhostTrims : public testing::TestWithParam<std::tuple<Road, Trims>> {};
+
+TEST_P(ZxhostTrims, ThatLeaveNothingRefuseTheWriteNamedAndTheOldFilesStay) {
+    const auto& [road, c] = GetParam();
+    const zxScratchDir dir;
+    writeFile(dir.path() + "/line.json", kLineDoc);
+    const HostRun whole = runHost(dir.path(), {"new", "Curv", "--doc", "line.json", "--write", "."});
+    ASSERT_EQ(whole.mnExit, 0) << whole.msErr;
+    const std::string cfg = fileText(dir.path() + "/zxCurv.cfg");
+    const std::string bnd = fileText(dir.path() + "/1.bnd");
+
+    HostRun trimmed;
+    if (road == Road::eDescription) {
+        std::string entry = R"({"name":"Line")";
+        if (c.start != 0) entry += R"(,"TrimStart":)" + numberText(c.start);
+        if (c.end != 0) entry += R"(,"TrimEnd":)" + numberText(c.end);
+        std::string doc = kLineDoc;
+        doc.replace(doc.find(R"("Line"]})"), 6, entry + "}");
+        writeFile(dir.path() + "/trimmed.json", doc);
+        trimmed = runHost(dir.path(), {"new", "Curv", "--doc", "trimmed.json", "--write", "."});
+    } else {
+        // The job's own mode-5 file, its line's entry given the trims, read back and saved; the saved job
+        // writes.
+        ASSERT_EQ(::mkdir((dir.path() + "/x").c_str(), 0755), 0);
+        const std::vector<std::string> job = {"new", "Curv", "--doc", "line.json"};
+        std::vector<std::string> args = job;
+        args.insert(args.end(), {"--write", "x", "--mode", "5"});
+        ASSERT_EQ(runHost(dir.path(), args).mnExit, 0);
+        std::string exchange = fileText(dir.path() + "/x/zxCurv.cfg");
+        std::string values;
+        if (c.start != 0) values += "*VQX_VAL\tTrimStart " + numberText(c.start) + "\n";
+        if (c.end != 0) values += "*VQX_VAL\tTrimEnd " + numberText(c.end) + "\n";
+        const std::size_t object = exchange.find("*VQX_OBJ\tLine\n");
+        ASSERT_NE(object, std::string::npos) << exchange;
+        exchange.insert(object + 14, values);
+        writeFile(dir.path() + "/x/zxCurv.cfg", exchange);
+        args = job;
+        args.insert(args.end(), {"--read", "x/zxCurv.cfg", "--mode", "5", "--save", "x/job.zxdb"});
+        const HostRun read = runHost(dir.path(), args);
+        ASSERT_EQ(read.mnExit, 0) << read.msOut << read.msErr;
+        trimmed = runHost(dir.path(), {"load", "x/job.zxdb", "--write", "."});
+    }
+    if (c.reason.empty()) {
+        EXPECT_EQ(trimmed.mnExit, 0) << trimmed.msErr;
+        EXPECT_EQ(fileText(dir.path() + "/1.bnd"), "ZXBND 1 8\n" + c.section);
+        return;
+    }
+    EXPECT_EQ(trimmed.mnExit, 1) << trimmed.msOut << trimmed.msErr;
+    EXPECT_NE(trimmed.msErr.find(
+                  "zxhost: the job refused to write its parameter file (cannot write ./1.bnd: " + c.reason +
+                  "); ./zxCurv.cfg is left as it was\n"),
+              std::string::npos)
+        << trimmed.msErr;
+    EXPECT_EQ(fileText(dir.path() + "/zxCurv.cfg"), cfg);
+    EXPECT_EQ(fileText(dir.path() + "/1.bnd"), bnd) << "never the whole line of a trimmed write";
+}
+
+INSTANTIATE_TEST_SUITE_P(Curv, ZxhostTrims,
+                         testing::Combine(testing::Values(Road::eDescription, Road::eModeFive),
+                                          testing::ValuesIn(kTrims)),
+                         [](const testing::TestParamInfo<std::tuple<Road, Trims>>& info) {
+                             return std::string(std::get<0>(info.param) == Road::eDescription ? "Description_"
+                                                                                              : "ModeFive_") +
+                                    std::get<1>(info.param).name;
                          });
 
 } // namespace

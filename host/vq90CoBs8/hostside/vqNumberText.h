@@ -1,9 +1,11 @@
-// How the core library reads a number from a text, with why a text gives none: the host's own part,
-// for the readers that tell their user why an entry was refused, on no module's include path.
+// How the core library reads a number from a text, with why a text gives none, and writes one: the
+// host's own part, for the readers and writers that tell their user why an entry or an item was
+// refused, on no module's include path.
 #pragma once
 
 #include "vqPlatform.h"
 
+#include <string>
 #include <string_view>
 
 // What a text is as a number: blanks around it and a single plus sign before it, then a number in
@@ -18,3 +20,7 @@ enum class vqNumberText {
 
 // Reads the text as convert reads a double from a string; the number into value only when finite.
 VQ_SDK vqNumberText vqReadNumberText(std::string_view text, double& value);
+
+// The shortest text that reads back as the value exactly ("0.1", "1e+308", "nan", "-inf"), as convert
+// writes a double into a string.
+VQ_SDK std::string vqShortestNumberText(double value);

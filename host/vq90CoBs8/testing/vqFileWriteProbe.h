@@ -1,6 +1,6 @@
 // Faults of the geometry-file and sync-line writers, for tests: a refused open, a contour write that
 // fails after a number of contours went in whole, and a close that fails after a number of files were
-// closed whole.
+// closed whole; and a host whose geometry operations fail no file.
 #pragma once
 
 #include "vqPlatform.h"
@@ -17,3 +17,7 @@ VQ_SDK void vqFailSyncFileOpen(bool fail);
 // each close.
 VQ_SDK void vqFailFileClose(int after);
 VQ_SDK bool vqFileCloseFaultDue();
+// While cleared, a geometry operation that cannot give its contour (vqFailGeometryFileBeingWritten)
+// only answers, as a host that fails no file for it would: what keeps such a contour out of a file is
+// then the caller's own refusal. Set again by true.
+VQ_SDK void vqGeometryOperationsFailFiles(bool fail);

@@ -11,6 +11,7 @@
 #include "zxJobExporter.h"
 #include "zxJobImporter.h"
 #include "vqCfgBlocks.h"
+#include "vqFileLayer.h"
 #include "vqFileWriteProbe.h"
 #include "zxCfgFileKit.h"
 #include "zxCfgMapExpect.h"
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -315,6 +317,85 @@ TEST_F(CurvCfg, ARefusedBoundaryFileFailsTheWriteWithoutItsKey) {
     write(3);
     EXPECT_TRUE(std::filesystem::exists(boundary()));
 }
+
+// Trims against a 10 long line that follows a whole ramp.
+struct TrimCase {
+    const char* name;
+    double start, end;
+    std::string reason;               // of the refusal; empty when the line is written
+    std::vector<std::string> section; // the line's section when written
+};
+
+void PrintTo(const TrimCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CurvCfgTrims : public CurvCfg, public testing::WithParamInterface<TrimCase> {
+protected:
+    ~CurvCfgTrims() override {
+        vqGeometryOperationsFailFiles(true);
+        vqGeometryFileFailuresClear();
+    }
+};
+
+// Trims that leave nothing leave the host's contour whole, and machining it would cut what the user
+// cut away: the write fails with no key and no file, and the host's record names the contour, its
+// trims and its length. In modes 3 and 4 alike, and also on a host whose trim fails no file, where the
+// job's own refusal is all that keeps the contour out.
+TEST_P(CurvCfgTrims, ThatLeaveNothingFailTheWriteAndTheWholeContourIsNeverWritten) {
+    const TrimCase& c = GetParam();
+    const zxRef<zxCurveObject> line =
+        zxCurveObject::contour("Line", {{{0, 0, 0}, 0.0}, {{10, 0, 0}, 0.0}}, false);
+    contours(zxCurvContoursOf({{mRamp->identity()}, {line->identity(), 0.0, c.start, c.end}}));
+    for (const auto& [mode, hostFails] : {std::pair{3, true}, {4, true}, {3, false}}) {
+        SCOPED_TRACE("mode " + std::to_string(mode) + (hostFails ? "" : ", the host failing no file"));
+        vqGeometryOperationsFailFiles(hostFails);
+        vqGeometryFileFailuresClear();
+        int status = 0;
+        const std::vector<zxCfgRecord> file = write(mode, &status);
+        if (!c.reason.empty()) {
+            EXPECT_EQ(status, 2);
+            EXPECT_EQ(zxCountOf(file, "*BOUNDARY"), 0);
+            EXPECT_FALSE(std::filesystem::exists(boundary()));
+            EXPECT_EQ(vqGeometryFileFailures(),
+                      hostFails ? std::vector<std::string>{boundary().string() + ": " + c.reason}
+                                : std::vector<std::string>());
+            continue;
+        }
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(vqGeometryFileFailures().empty());
+        std::vector<std::string> lines;
+        std::istringstream in(contents(boundary()));
+        for (std::string text; std::getline(in, text);)
+            lines.push_back(text);
+        ASSERT_EQ(lines.size(), 9u) << "the head, the ramp and the line";
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.end()), c.section);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CurvCfgTrims,
+    testing::Values(
+        TrimCase{
+            "StartAndEnd",
+            6,
+            6,
+            "the trims of the contour Line, TrimStart 6 and TrimEnd 6, leave nothing of its length of 10",
+            {}},
+        TrimCase{"StartAlonePastTheLength",
+                 15,
+                 0,
+                 "the trim of the contour Line, TrimStart 15, leaves nothing of its length of 10",
+                 {}},
+        TrimCase{
+            "ExactlyTheLength",
+            4,
+            6,
+            "the trims of the contour Line, TrimStart 4 and TrimEnd 6, leave nothing of its length of 10",
+            {}},
+        TrimCase{"ALittleLeft", 6, 3.5, "", {"SECTION 0", "P 6 0 0", "P 6.5 0 0", "END"}},
+        TrimCase{"ANegativeTrimCutsNothing", -6, 9.5, "", {"SECTION 0", "P 0 0 0", "P 0.5 0 0", "END"}}),
+    [](const testing::TestParamInfo<TrimCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CurvCfg, WithoutADirectoryTheFullFileFailsWithItsAssertion) {
     contours(zxCurvContoursOf({{mRamp->identity()}}));

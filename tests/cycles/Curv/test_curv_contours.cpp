@@ -210,6 +210,63 @@ TEST_F(CurvContours, TheTrimmedContourIsJudged) {
     EXPECT_EQ(counted(), std::vector<std::string>{"ClearBelowTopAndSafeDistCntSet"});
 }
 
+// Trims against a 10 long contour rising to z 8, ahead of the ramp to z 10, under the clearance plane 8
+// and the safety distance 5: what the trimmed contour's state holds, and how many contours each of the
+// two top findings counts.
+struct TrimStateCase {
+    const char* name;
+    double start, end;
+    int state, topState;
+    int belowTop, belowTopAndDistance;
+};
+
+void PrintTo(const TrimStateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CurvTrimmedStates : public CurvContours, public testing::WithParamInterface<TrimStateCase> {};
+
+// Trims that leave nothing of the contour leave it whole: it has no heights to judge, and the job
+// cannot machine it, so it has the error state an inaccessible contour has and raises no height
+// finding, where judged whole it would count in both. A contour with trims that leave a little is
+// judged as trimmed, and one without trims as it is.
+TEST_P(CurvTrimmedStates, AContourTrimmedToNothingIsAnErrorWithoutHeightFindings) {
+    const TrimStateCase& c = GetParam();
+    const zxRef<zxCurveObject> rising = zxCurvContour({{0, 0, 0}, {6, 0, 8}});
+    contours(zxCurvContoursOf({{rising->identity(), 0.0, c.start, c.end}, {mRamp->identity()}}));
+    heights(8, 5);
+    const std::vector<vqCContourStatus> s = states();
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].contour(), rising->identity());
+    EXPECT_EQ(s[0].state, c.state);
+    EXPECT_EQ(s[0].topState, c.topState);
+    EXPECT_EQ(s[0].bottomState, 0);
+    EXPECT_EQ(s[1].contour(), mRamp->identity());
+    EXPECT_EQ(s[1].state, 1) << "the ramp is judged as ever";
+    const auto text = [&](const char* key) {
+        const vqCJobMessage* m = messages().find(key);
+        return m ? m->msText : std::string("(none)");
+    };
+    EXPECT_EQ(text("ClearBelowTopCntSet"),
+              "Clearance plane belop top for " + std::to_string(c.belowTop) + " contours");
+    EXPECT_EQ(text("ClearBelowTopAndSafeDistCntSet"), "Clearance plane below top plus safetydistance for " +
+                                                          std::to_string(c.belowTopAndDistance) +
+                                                          " contours");
+    EXPECT_FALSE(messages().has("ClearBelowBottomCntSet"));
+    EXPECT_FALSE(messages().has("BotHigherTopCntSet"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CurvTrimmedStates,
+    testing::Values(TrimStateCase{"StartAndEndLeaveNothing", 6, 6, 2, 0, 1, 1},
+                    TrimStateCase{"StartAlonePastTheLength", 15, 0, 2, 0, 1, 1},
+                    TrimStateCase{"ExactlyTheLength", 4, 6, 2, 0, 1, 1},
+                    // From 6 to 6.5 along: its top at 5.2, below the plane but within the distance.
+                    TrimStateCase{"ALittleLeft", 6, 3.5, 1, 1, 1, 2},
+                    TrimStateCase{"NoTrims", 0, 0, 1, 1, 2, 2},
+                    TrimStateCase{"ANegativeTrimCutsNothing", -6, 0, 1, 1, 2, 2}),
+    [](const testing::TestParamInfo<TrimStateCase>& info) { return std::string(info.param.name); });
+
 // Nothing the check does becomes an undo step, and the setting is put back, also after a failure it
 // swallows (here the safety distance it cannot read, after the contours were taken).
 TEST_F(CurvContours, UndoIsOffWhileItRunsAndPutBackAfterAFailure) {
