@@ -301,22 +301,28 @@ bool vqCGeContour::getOri(const vqCGeVector& axis, int& o) const {
 
 bool vqCGeContour::getOffset(double d, const vqCGeVector& axis, double tol, vqCGeContour*& out) const {
     out = nullptr;
-    Plane plane;
-    if (segmentCount() == 0 || !Plane::of(axis, plane)) return false;
-    // The offset of a vertex without a place is none; Boost.Geometry would leave such a vertex out
-    // and give the offset of another contour.
-    for (const vqCGePoint& p : mPoints)
-        if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(p.z())) return false;
-    // Finite vertices whose measures pass the range of a double have no offset that means anything:
-    // Boost.Geometry throws on some and gives nothing, or the offset of another contour, on others. Such
-    // an offset cannot be computed, which fails the geometry file being written, so that no caller puts
-    // the contour itself in its place unseen. An offset that leaves nothing (a region that vanishes) is
-    // none, and fails nothing.
-    const auto cannot = [&](const std::string& why) {
+    // While a geometry file is written, an offset that gives no contour fails the file, named, so that
+    // no caller puts the contour itself in its place unseen: finite vertices whose measures pass the
+    // range of a double have no offset that means anything (Boost.Geometry throws on some and gives
+    // nothing, or the offset of another contour, on others), and one that leaves nothing of the region
+    // the contour bounds has none to give. Outside a write it fails nothing.
+    const auto fail = [&](const std::string& what) {
         vqFailGeometryFileBeingWritten("the offset " + vqShortestNumberText(d) + " of " + contourName(*this) +
-                                       " cannot be computed: " + why);
+                                       " " + what);
         return false;
     };
+    const auto cannot = [&](const std::string& why) { return fail("cannot be computed: " + why); };
+    const auto none = [&](const std::string& why) { return fail("gives no contour: " + why); };
+    Plane plane;
+    if (segmentCount() == 0) return none("it has no segment");
+    if (!Plane::of(axis, plane)) return none("the axis of the offset has no direction");
+    // The offset of a vertex without a place is none; Boost.Geometry would leave such a vertex out
+    // and give the offset of another contour.
+    for (std::size_t i = 0; i < mPoints.size(); ++i) {
+        const vqCGePoint& p = mPoints[i];
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(p.z()))
+            return none("its point " + std::to_string(i + 1) + " is not finite");
+    }
     std::vector<Point2> line;
     for (const vqCGePoint& p : mPoints) {
         const Point2 q = plane.project(p);
@@ -330,17 +336,18 @@ bool vqCGeContour::getOffset(double d, const vqCGeVector& axis, double tol, vqCG
         if (line.size() > 1 && bg::equals(line.back(), line.front())) line.pop_back();
         const double area = line.size() < 3 ? 0.0 : signedArea(line);
         if (!std::isfinite(area)) return cannot("its area is past the range of a number");
-        if (area == 0.0) return false;
+        if (area == 0.0) return none("it bounds no area in the plane of the offset");
         const bool clockwise = area < 0.0;
         if (clockwise) std::reverse(line.begin(), line.end());
         try {
-            if (!offsetRegion(line, clockwise ? -d : d, tol, moved)) return false;
+            if (!offsetRegion(line, clockwise ? -d : d, tol, moved))
+                return none("nothing is left of the region it bounds");
         } catch (const std::exception& e) {
             return cannot(std::string("its region cannot be grown: ") + e.what());
         }
         if (clockwise) std::reverse(moved.begin(), moved.end());
     } else {
-        if (line.size() < 2) return false;
+        if (line.size() < 2) return none("it has no segment in the plane of the offset");
         for (std::size_t i = 1; i < line.size(); ++i)
             if (!std::isfinite(std::hypot(line[i].x() - line[i - 1].x(), line[i].y() - line[i - 1].y())))
                 return cannot("the length of its segment " + std::to_string(i) +

@@ -58,10 +58,11 @@ public:
     // each segment moved aside and joined at the meeting points of neighbouring segments. A contour
     // with a vertex that is not finite has no offset. One whose measures pass the range of a number
     // (corners at plus and minus 1e308, whose area no double holds) has an offset that cannot be
-    // computed: it fails the geometry file being written (vqFailGeometryFileBeingWritten), named
-    // ("the offset 1 of the contour Big cannot be computed: its area is past the range of a number").
-    // The new contour is the caller's (delete it), taken from the same object; false with out null
-    // when there is none.
+    // computed. Either way, an offset that gives no contour fails the geometry file being written
+    // (vqFailGeometryFileBeingWritten), named ("the offset 1 of the contour Big cannot be computed:
+    // its area is past the range of a number", "the offset -6 of the contour Sq gives no contour:
+    // nothing is left of the region it bounds"). The new contour is the caller's (delete it), taken
+    // from the same object; false with out null when there is none.
     bool getOffset(double d, const vqCGeVector& axis, double tol, vqCGeContour*& out) const;
     // The contour in the plane of the frame: the x and y of the vertices in frame coordinates. The
     // caller deletes it; null for an empty contour or a matrix without inverse.

@@ -171,7 +171,11 @@ nQarn::ifErrorStatus vqCCurvDefImp::writeBoundaryFile(zxCfgWriter& w) {
                     frame.getCoordSystem(origin, x, y, z);
                     vqCGeContour* offsetContour = nullptr;
                     contour->getOffset(offset, z, resolution, offsetContour);
-                    if (offsetContour) contour.reset(offsetContour);
+                    // An offset asked for and not given (an inner offset wider than the region, geometry
+                    // it cannot be taken of) fails the file: the contour itself in its place would
+                    // machine where the user set the path apart.
+                    if (!offsetContour) throw false;
+                    contour.reset(offsetContour);
                 }
                 if (!writeToBndFile(writer, contour.get(), resolution, points, false)) throw false;
             }

@@ -232,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(EveryWriter, GeometryWriterRefusals, testing::ValuesIn(
                          });
 
 // A geometry operation on a named contour, and what it fails the file being written with: "" when it
-// gives its answer, or gives none without a fault (a region that an inner offset leaves nothing of).
+// gives its answer. An operation that gives no contour (trims or an inner offset that leave nothing)
+// names why, so that the file's writer never puts the contour asked of in its place unseen.
 using Points = std::vector<vqCGePoint>;
 
 struct Operation {
@@ -293,7 +294,14 @@ const Operation kOperations[] = {
     {"AnOffsetTooLargeForItsRegion", kSquare, true, offsetBy(1e300), false,
      "the offset 1e+300 of the contour Edge cannot be computed: its region cannot be grown: "},
     {"AnOffsetOfASquare", kSquare, true, offsetBy(1), true, ""},
-    {"AnInnerOffsetThatLeavesNothing", kSquare, true, offsetBy(-6), false, ""},
+    {"AnInnerOffsetThatLeavesNothing", kSquare, true, offsetBy(-6), false,
+     "the offset -6 of the contour Edge gives no contour: nothing is left of the region it bounds"},
+    {"AnOffsetOfAClosedContourThatBoundsNoArea",
+     {{0, 0, 0}, {10, 0, 0}, {5, 0, 0}},
+     true,
+     offsetBy(1),
+     false,
+     "the offset 1 of the contour Edge gives no contour: it bounds no area in the plane of the offset"},
 };
 
 class GeometryOperations : public GeometryWriters, public testing::WithParamInterface<Operation> {

@@ -70,7 +70,7 @@ const NonFinite kCases[] = {
      std::string("{") + kCurvTool +
          R"(,"contours":[{"name":"Loop","closed":true,"points":[[0,0,0,1e160],[10,0,0],[10,10,0]]}],)"
          R"("job":{"Tool":"T6","Contour":[{"name":"Loop","Offset":1}]}})",
-     "cannot write ./1.bnd: point 2 of the contour Loop is not finite: "},
+     "cannot write ./1.bnd: the offset 1 of the contour Loop gives no contour: its point 2 is not finite)"},
     // Corners at plus and minus 1e308: their area passes the range of a number, whichever way they run.
     {"AnOffsetOfAContourWhoseAreaPassesTheRange",
      "Curv",
@@ -89,7 +89,7 @@ const NonFinite kCases[] = {
      {},
      std::string("{") + kCurvTool +
          R"(,"contours":[{"name":"Big","closed":true,"points":[[-1,-1,0],[-1,1,0],[1,1,0],[1,-1,0]]}],)"
-         R"("job":{"Tool":"T6","Contour":[{"name":"Big","Offset":1}]}})",
+         R"("job":{"Tool":"T6","Contour":[{"name":"Big","Offset":0.5}]}})",
      std::string("{") + kCurvTool +
          R"(,"contours":[{"name":"Big","closed":true,)"
          R"("points":[[-1e308,-1e308,0],[-1e308,1e308,0],[1e308,1e308,0],[1e308,-1e308,0]]}],)"
@@ -107,6 +107,20 @@ const NonFinite kCases[] = {
          R"("job":{"Tool":"T6","Contour":[{"name":"Sq","Offset":1e300}]}})",
      "cannot write ./1.bnd: the offset 1e+300 of the contour Sq cannot be computed: its region cannot be "
      "grown: "},
+    // An inner offset wider than the square leaves nothing of it: the square itself in its place would
+    // cut where the user set the path apart.
+    {"AnInnerOffsetThatLeavesNothing",
+     "Curv",
+     {},
+     std::string("{") + kCurvTool +
+         R"(,"contours":[{"name":"Sq","closed":true,"points":[[0,0,0],[10,0,0],[10,10,0],[0,10,0]]}],)"
+         R"("job":{"Tool":"T6","Contour":[{"name":"Sq","Offset":-4}]}})",
+     std::string("{") + kCurvTool +
+         R"(,"contours":[{"name":"Sq","closed":true,"points":[[0,0,0],[10,0,0],[10,10,0],[0,10,0]]}],)"
+         R"("job":{"Tool":"T6","Contour":[{"name":"Sq","Offset":-6}]}})",
+     "cannot write ./1.bnd: the offset -6 of the contour Sq gives no contour: nothing is left of the region "
+     "it "
+     "bounds"},
     {"APlunProfile",
      "Plun",
      {"--set", "PlunStrat=2", "--set", "*BEARBEITRICHT=3"},
