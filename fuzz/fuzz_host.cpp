@@ -2,7 +2,7 @@
 // job of any cycle, made from a document description, after a chain of reference jobs, given edits, a
 // parameter file to read and the requests to write, save, draw its feedback and check its status; then
 // the saved document loaded, written in mode 5 and saved again, and the mode-5 file read back into the
-// loaded job.
+// loaded job and into a fresh job of its cycle in the same document.
 //
 // The input: eight header bytes, then sections, each ended by a NUL byte (the last one by the input's
 // end): the description, the parameter file, then one section for each edit.
@@ -29,12 +29,20 @@
 // set), writes its mode-5 file and saves the same bytes again; the loaded job reads that mode-5 file and
 // holds the same parameters after it as before (a new Iso job's "*HORIZUSTEL" of 0 and a new Plun job's
 // "Type" of 1, which the job holds and writes and the read skips as outside their allowed values,
-// excepted); after a write in mode 3 or 4 the status check against the job's own file in that mode runs
-// (unless a request before it failed) and finds the job and every job of its chain up to date; no job is
-// left alive. ZX_FUZZ_TRACE=1 prints every command and its output, to follow a reproducer.
+// excepted); a fresh job of the cycle, placed last in the loaded document and given what a mode-5 file
+// does not carry (the links but the reference job, the surface sets, Plun's plunge points), reads it
+// too and then holds what the loaded job holds, "*JOBID" and "Name" too (but for Rwrk's allowed holder
+// check modes, which a read that links the reference job does not take over); after a write in mode 3 or 4
+// the status check against the job's own file in that mode runs (unless a request before it failed) and finds
+// the job and every job of its chain up to date; no job is left alive. ZX_FUZZ_TRACE=1 prints every command
+// and its output, to follow a reproducer.
 #include "zxFuzzKit.h"
 
+#include "zxModuleLoader.h"
+#include "zxhostCfg.h"
 #include "zxhostCommand.h"
+#include "zxhostEdit.h"
+#include "zxhostStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,22 +125,31 @@ struct Expected {
     std::string msInchDoc; // the description given with --inch; empty: none
 };
 
-Ran run(std::vector<std::string> args, const Expected& expected = Expected()) {
+// What a piece of work that prints as zxhost prints printed and answered: a command, or a step the
+// target takes on the host's road itself.
+template <class Work> Ran capture(const std::vector<std::string>& args, Work work) {
     Ran ran;
-    ran.args = std::move(args);
+    ran.args = args;
     char* outBuffer = nullptr;
     char* errBuffer = nullptr;
     std::size_t outSize = 0, errSize = 0;
     std::FILE* out = open_memstream(&outBuffer, &outSize);
     std::FILE* err = open_memstream(&errBuffer, &errSize);
     if (!out || !err) zxFuzzFail("no memory stream for the command's output");
-    // The module finds its factories in this program, which links its objects and exports them.
-    ran.code = zxRunHostCommand(ran.args, std::string(), out, err);
+    ran.code = work(out, err);
     std::fclose(out);
     std::fclose(err);
     ran.out = captured(outBuffer, outSize);
     ran.err = captured(errBuffer, errSize);
     if (std::getenv("ZX_FUZZ_TRACE")) std::fprintf(stderr, "%s\n", ran.report().c_str());
+    return ran;
+}
+
+Ran run(const std::vector<std::string>& args, const Expected& expected = Expected()) {
+    // The module finds its factories in this program, which links its objects and exports them.
+    const Ran ran = capture(args, [&](std::FILE* out, std::FILE* err) {
+        return zxRunHostCommand(args, std::string(), out, err);
+    });
     if (!expected.msRefusal.empty()) {
         // Refused before anything is made: nothing on standard output, the reason on standard error.
         zxFuzzRequire(
@@ -180,6 +197,21 @@ std::vector<Table> tables(const std::string& out) {
         i = k - 1;
     }
     return found;
+}
+
+// The rows one table holds and the other does not, for a report: "- ROW" only in a, "+ ROW" only in b.
+std::string rowsDifference(const Table& a, const Table& b) {
+    std::vector<std::string> onlyA, onlyB;
+    std::set_difference(a.mRows.begin(), a.mRows.end(), b.mRows.begin(), b.mRows.end(),
+                        std::back_inserter(onlyA));
+    std::set_difference(b.mRows.begin(), b.mRows.end(), a.mRows.begin(), a.mRows.end(),
+                        std::back_inserter(onlyB));
+    std::string text;
+    for (const std::string& row : onlyA)
+        text += "- " + row + "\n";
+    for (const std::string& row : onlyB)
+        text += "+ " + row + "\n";
+    return text;
 }
 
 std::string rowsText(const Table& table) {
@@ -259,6 +291,23 @@ void dropUnstoredSets(const zxCycleTraits& cycle, Table& before, Table& after) {
                                                   return row.compare(0, name.size() + 1, name + " ") == 0;
                                               }),
                                table->mRows.end());
+    }
+}
+
+// Rwrk's "HoldercheckMode" takes its allowed values from the reference job's when the user links one,
+// but a read that links the reference job runs only the link's note (the rule holds back while the job
+// loads), so a fresh job that took its reference job from the file keeps the schema's list, while the
+// loaded job keeps the list it was saved with. That row's allowed values are left out of both tables;
+// its value and flags are compared.
+void dropRestrictionsTakenOnLink(const zxCycleTraits& cycle, Table& a, Table& b) {
+    if (std::string(cycle.pszId) != "Rwrk") return;
+    for (Table* table : {&a, &b}) {
+        for (std::string& row : table->mRows) {
+            const std::vector<std::string> c = columns(row);
+            if (c.size() == 5 && c[0] == "HoldercheckMode")
+                row = c[0] + "  " + c[1] + "  " + c[2] + "  " + c[3];
+        }
+        std::sort(table->mRows.begin(), table->mRows.end());
     }
 }
 
@@ -356,6 +405,90 @@ std::string nonFiniteGeometry(const std::string& directory) {
         }
     }
     return std::string();
+}
+
+// The heads of the two tables that readIntoFreshJob prints.
+constexpr char kLoadedHead[] = "the loaded job: ";
+constexpr char kFreshHead[] = "the fresh job after the read: ";
+
+// The job's table as zxhost prints it, under the head ("HEAD: N properties").
+void printTable(std::FILE* out, const char* head, const vqCPrPropertySet* set) {
+    if (!set) return;
+    std::fprintf(out, "%s%u properties\n", head, set->count());
+    std::fputs(zxDescribeParameters(*set).c_str(), out);
+}
+
+// What a mode-5 file does not carry, given to the fresh job before its read as the loaded job holds it,
+// as a host that imports a job links it to the document's objects itself: every link but the reference
+// job (the file names the tool only by its diameter and the frame only by whether there is one, and the
+// milling areas not at all), the surface sets (the exchange carries contour sets only) and Plun's plunge
+// points (whose file and keys the calculation's modes alone write). Everything else must come from the
+// file.
+void giveUncarried(vqCPrPropertySet& from, vqCPrPropertySet& to) {
+    for (unsigned i = 0; i < from.count(); ++i) {
+        const vqPrProperty& p = *from.property(i);
+        const std::string name = p.getName();
+        if (p.isLink()) {
+            if (name != "Refjob" && p.target()) to.set(vqPrPropRef(name.c_str(), &to, p.target()));
+        } else if (p.value() && exactGenValue<vqCSurfaceSet>(*p.value())) {
+            vqCSurfaceSet surfaces;
+            if (from.getPropValueAs(name.c_str(), surfaces)) to.setPropValueAs(name.c_str(), surfaces);
+        } else if (name == "Plungepoints") {
+            vqCContourSet points;
+            if (from.getPropValueAs(name.c_str(), points)) to.setPropValueAs(name.c_str(), points);
+        }
+    }
+}
+
+// The job's own mode-5 file read into a fresh job of its cycle in the document of the saved file: the
+// document loaded as zxhost loads it, a job made by the cycle's factory, numbered and placed at the end
+// of the job list as the host places a job it has just made, given what the file does not carry and
+// checked; then the read. Prints the loaded job's table (kLoadedHead), the read's report and the fresh
+// job's table after it (kFreshHead).
+Ran readIntoFreshJob(const zxCycleTraits& cycle, const std::string& saved, const std::string& file) {
+    const std::vector<std::string> steps = {
+        "load", saved, "(then a fresh job of the cycle)", "--read", file, "--mode", "5"};
+    return capture(steps, [&](std::FILE* out, std::FILE* err) {
+        zxModuleLoader module;
+        zxLoadedDocument loaded;
+        if (!module.openSelf()) {
+            std::fprintf(err, "zxhost: %s\n", module.error().c_str());
+            return 1;
+        }
+        if (zxLoadJobDocument(module, saved, out, err, &loaded) != 0) return 1;
+        zxJobList& jobs = loaded.mDocument->jobList();
+        vqIUnknown* made = nullptr;
+        int result = 1;
+        if (jobs.count() == 0) {
+            std::fprintf(err, "zxhost: the document holds no job\n");
+        } else if (!cycle.pfnFactory(cycle.pszId, loaded.mDocument->model(), &made) || !made) {
+            std::fprintf(err, "zxhost: the factory refused a fresh %s job\n", cycle.pszId);
+        } else {
+            vqCPrPropertySet* job = jobs.job(jobs.count() - 1)->getPropertySet();
+            zxCycleJobDef* fresh = zxFuzzJobDef(made);
+            fresh->cfg.mpProp->setPropValueAs("*JOBID", static_cast<long>(jobs.count() + 1));
+            if (!job || jobs.place(made) != 0) {
+                std::fprintf(err, "zxhost: the job list refused a fresh %s job\n", cycle.pszId);
+            } else {
+                giveUncarried(*job, *fresh->cfg.mpProp);
+                fresh->consistencyCheck();
+                printTable(out, kLoadedHead, job);
+                result = zxReadJobCfg(made, file, out, err, 5, loaded.mDocument.get());
+                printTable(out, kFreshHead, fresh->cfg.mpProp);
+            }
+        }
+        zxReportAssertions(err);
+        if (made) made->relRef();
+        jobs.clear();
+        return result;
+    });
+}
+
+// The table of the head among the tables; null for none.
+const Table* tableOf(const std::vector<Table>& found, const std::string& head) {
+    for (const Table& table : found)
+        if (table.msHead.compare(0, head.size(), head) == 0) return &table;
+    return nullptr;
 }
 
 void check(zxFuzzInput& input) {
@@ -531,6 +664,26 @@ void check(zxFuzzInput& input) {
     dropReadsSwitch(rereadTables[tags.size() - 1], after);
     zxFuzzRequireSame(rowsText(rereadTables[tags.size() - 1]), rowsText(after),
                       "the loaded job holds other parameters after it read its own mode-5 file");
+
+    // A fresh job of the cycle in the same document reads the loaded job's mode-5 file and then holds
+    // what the loaded job holds, every parameter and link: "*JOBID" and "Name" too, which the file
+    // carries (the id in mode 5 alone) and the read takes, as the exporting job's own. Only what the
+    // file does not carry is given to the fresh job before the read (giveUncarried).
+    const Ran fresh = readIntoFreshJob(cycle, saved, own);
+    zxFuzzRequire(fresh.said(outcome + "accepted") || (fresh.said(outcome + "taken in part") &&
+                                                       skippedOnlyOwnOutsideValues(cycle, fresh.out)),
+                  "a fresh job does not read the job's mode-5 file", loaded.report() + "\n" + fresh.report());
+    const std::vector<Table> freshTables = tables(fresh.out);
+    const Table* exported = tableOf(freshTables, kLoadedHead);
+    const Table* imported = tableOf(freshTables, kFreshHead);
+    zxFuzzRequire(exported && imported, "the tables of the jobs are not where the target looks for them",
+                  fresh.report());
+    Table a = *exported, b = *imported;
+    dropReadsSwitch(a, b);
+    dropRestrictionsTakenOnLink(cycle, a, b);
+    zxFuzzRequire(a.mRows == b.mRows,
+                  "a fresh job holds other parameters after it read the job's mode-5 file",
+                  rowsDifference(a, b) + "\n" + fresh.report());
 }
 
 } // namespace

@@ -454,6 +454,14 @@ const zxCycleTraits& row(const std::vector<const zxCycleTraits*>& rows, const ch
     zxFuzzFail(std::string("no row of the cycle ") + id);
 }
 
+// Whether a new job of the cycle takes input into the parameter: it does not hold it disabled.
+bool typeableInNewJob(const zxCycleTraits& cycle, const char* name) {
+    zxFuzzDocument document(0, &cycle);
+    const zxFuzzJob job(cycle, document);
+    const vqPrProperty* p = job.set()->find(name);
+    return p && (p->getFlags() & 0x1) == 0;
+}
+
 // For every cycle: a job that reads the file it writes in each mode, writes it again, is saved, loaded
 // and round-tripped through mode 5 (checking its status after the calculation's modes and drawing its
 // feedback after mode 3), one with its own edits typed in and one in an inch document; then the
@@ -480,11 +488,14 @@ bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycl
         edited.mbRead = false;
         edited.mbStatus = true;
         const std::vector<std::string>& names = zxFuzzTypeableNames(*cycle);
-        for (const char* name : {"Stepfactor", "*AUFMASS", "*COMMENT"})
-            if (std::find(names.begin(), names.end(), name) != names.end())
-                edited.mEdits.emplace_back(name, name[1] == 'C'   ? "edited job"
-                                                 : name[1] == 'A' ? "0.25"
-                                                                  : "0.35");
+        // The clearance plane too, which every cycle's mode-5 file carries: a fresh job that reads the
+        // file holds it only when the write put it there. A parameter that a new job of the cycle holds
+        // disabled takes no input, and its refused edit would stop the requests.
+        static const std::pair<const char*, const char*> kShared[] = {
+            {"Stepfactor", "0.35"}, {"*AUFMASS", "0.25"}, {"*COMMENT", "edited job"}, {"*SICHEBENE", "25"}};
+        for (const auto& [name, text] : kShared)
+            if (std::find(names.begin(), names.end(), name) != names.end() && typeableInNewJob(*cycle, name))
+                edited.mEdits.emplace_back(name, text);
         for (const auto& [name, value] : cycle->ownEdits) {
             char text[32];
             std::snprintf(text, sizeof text, "%g", value);
