@@ -370,6 +370,30 @@ inline std::vector<std::string> zxFuzzSplit(const std::string& text, const std::
     }
 }
 
+// A number as a text that reads back as the same double.
+inline std::string zxFuzzNumberText(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    return buffer;
+}
+
+// The numbers an allowed-values text names: "{0, 1, 2}", "> -1e-06 and < 90".
+inline std::vector<double> zxFuzzNamedNumbers(const std::string& allowed) {
+    std::vector<double> numbers;
+    const char* p = allowed.c_str();
+    while (*p) {
+        char* end = nullptr;
+        const double value = std::strtod(p, &end);
+        if (end != p) {
+            numbers.push_back(value);
+            p = end;
+        } else {
+            ++p;
+        }
+    }
+    return numbers;
+}
+
 // The lines of a printout, without their line ends.
 inline std::vector<std::string> zxFuzzLines(const std::string& text) {
     std::vector<std::string> out = zxFuzzSplit(text, "\n");
