@@ -1,10 +1,11 @@
 // Fuzz target: the command-line host's request road, run as zxhost runs it (zxRunHostCommand): a new
 // job of any cycle, made from a document description, after a chain of reference jobs, given edits, a
 // parameter file to read and the requests to write, save, draw its feedback and check its status; then
-// the saved document loaded, written in mode 5 and saved again, and the mode-5 file read back into the
-// loaded job and into a fresh job of its cycle in the same document.
+// the saved document loaded, written in mode 5 and saved again, loaded with one parameter changed and
+// its status checked, and the mode-5 file read back into the loaded job and into a fresh job of its
+// cycle in the same document.
 //
-// The input: eight header bytes, then sections, each ended by a NUL byte (the last one by the input's
+// The input: nine header bytes, then sections, each ended by a NUL byte (the last one by the input's
 // end): the description, the parameter file, then one section for each edit.
 //   0    the job's cycle: its row among the table's rows (modulo their number)
 //   1    bits 0-1 the length of the --refjob chain (0 to 3), bit 2 --inch, bit 3 --remove-refjob, bit 4
@@ -16,6 +17,8 @@
 //   6    the number --answer gives
 //   7    the number of edits (modulo 8); each edit's section is the parameter (a byte: the new job's
 //        value parameter by index, modulo their number) and the text typed into it (--set NAME=TEXT)
+//   8    the parameter the load changes once the job was up to date: its row among the candidates of
+//        checkStatusAfterChange, modulo their number
 // Every process has a scratch directory; each input's files go into it, cleared before the input.
 //
 // What must hold: a command line that zxhost's rules refuse is refused with 64 and its reason, and
@@ -32,10 +35,12 @@
 // excepted); a fresh job of the cycle, placed last in the loaded document and given what a mode-5 file
 // does not carry (the links but the reference job, the surface sets, Plun's plunge points), reads it
 // too and then holds what the loaded job holds, "*JOBID" and "Name" too (but for Rwrk's allowed holder
-// check modes, which a read that links the reference job does not take over); after a write in mode 3 or 4
-// the status check against the job's own file in that mode runs (unless a request before it failed) and finds
-// the job and every job of its chain up to date; no job is left alive. ZX_FUZZ_TRACE=1 prints every command
-// and its output, to follow a reproducer.
+// check modes, which a read that links the reference job does not take over); after a write in mode 3
+// or 4 the status check against the job's own file in that mode runs (unless a request before it
+// failed) and finds the job and every job of its chain up to date, and the loaded job with one
+// parameter that file holds changed is no longer up to date and names that key, and names no key
+// changed that the file it writes now holds as the old one does; no job is left alive. ZX_FUZZ_TRACE=1
+// prints every command and its output, to follow a reproducer.
 #include "zxFuzzKit.h"
 
 #include "zxModuleLoader.h"
@@ -381,6 +386,13 @@ std::string writtenFile(const std::string& out, const std::string& directory) {
     return path;
 }
 
+// Whether the token reads whole as a number, into value.
+bool wholeNumber(const std::string& token, double& value) {
+    char* stop = nullptr;
+    value = std::strtod(token.c_str(), &stop);
+    return stop && *stop == '\0' && stop != token.c_str();
+}
+
 // The first number that is not finite in the geometry files of the directory (every file but the
 // parameter files), as "FILE line N: TEXT"; empty for none. A token is a number when it reads whole.
 std::string nonFiniteGeometry(const std::string& directory) {
@@ -394,10 +406,8 @@ std::string nonFiniteGeometry(const std::string& directory) {
             std::size_t start = 0;
             while ((start = lines[n].find_first_not_of(" \t\r", start)) != std::string::npos) {
                 const std::size_t end = std::min(lines[n].find_first_of(" \t\r", start), lines[n].size());
-                const std::string token = lines[n].substr(start, end - start);
-                char* stop = nullptr;
-                const double value = std::strtod(token.c_str(), &stop);
-                if (stop && *stop == '\0' && stop != token.c_str() && !std::isfinite(value))
+                double value = 0.0;
+                if (wholeNumber(lines[n].substr(start, end - start), value) && !std::isfinite(value))
                     return entry.path().filename().string() + " line " + std::to_string(n + 1) + ": " +
                            zxEscaped(lines[n].substr(0, 80));
                 start = end;
@@ -405,6 +415,111 @@ std::string nonFiniteGeometry(const std::string& directory) {
         }
     }
     return std::string();
+}
+
+// The entries of a parameter file, each key's values in the file's order; none for a file that does not
+// read.
+std::map<std::string, std::vector<std::string>> cfgEntries(const std::string& path) {
+    std::map<std::string, std::vector<std::string>> entries;
+    std::string bytes;
+    if (!readFile(path, bytes)) return entries;
+    for (const std::string& line : zxFuzzLines(bytes)) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t tab = line.find('\t');
+        entries[line.substr(0, tab)].push_back(tab == std::string::npos ? std::string()
+                                                                        : line.substr(tab + 1));
+    }
+    return entries;
+}
+
+// The numbers of a value text, when it is one or more numbers apart from blanks.
+bool numbersOf(const std::string& text, std::vector<double>& numbers) {
+    numbers.clear();
+    for (const std::string& token : zxFuzzSplit(text, " ")) {
+        double value = 0.0;
+        if (token.empty()) continue;
+        if (!wholeNumber(token, value)) return false;
+        numbers.push_back(value);
+    }
+    return !numbers.empty();
+}
+
+// Whether two texts of an entry differ by more than a status check forgives: numbers (one, or a
+// point's three) by more than a millionth of their size, anything else as texts.
+bool clearlyDiffer(const std::string& a, const std::string& b) {
+    std::vector<double> x, y;
+    if (!numbersOf(a, x) || !numbersOf(b, y) || x.size() != y.size()) return a != b;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (std::fabs(x[i] - y[i]) > 1e-6 * std::max({1.0, std::fabs(x[i]), std::fabs(y[i])})) return true;
+    return false;
+}
+
+// A value that the row's allowed values take and that differs clearly from the row's own, as text to
+// type into it (--set): the next of a list of values, for a number one a good step away within its
+// bounds (an integer for an integer type), for a text another text; empty where there is none.
+std::string anotherValue(const std::vector<std::string>& row) {
+    if (row.size() < 5) return std::string();
+    const std::string& type = row[1];
+    const std::string& value = row[2];
+    const std::string& allowed = row[4];
+    if (type == "string") return value == "\"changed\"" ? "altered" : "changed";
+    static const char* const kNumbers[] = {"double", "long", "ulong", "int", "uint", "short"};
+    if (std::find(std::begin(kNumbers), std::end(kNumbers), type) == std::end(kNumbers)) return std::string();
+    double own = 0.0;
+    if (!wholeNumber(value, own)) return std::string();
+    if (allowed.compare(0, 1, "{") == 0) {
+        const std::vector<double> list = zxFuzzNamedNumbers(allowed);
+        if (list.size() < 2) return std::string();
+        const auto at = std::find(list.begin(), list.end(), own);
+        const double next = at == list.end() || at + 1 == list.end() ? list.front() : *(at + 1);
+        return next == own ? std::string() : zxFuzzNumberText(next);
+    }
+    // The bounds: "none", "> a", ">= a", "< b" or two of them joined by " and ".
+    double low = -1e300, high = 1e300;
+    bool lowTaken = false;
+    for (const std::string& part : zxFuzzSplit(allowed, " and ")) {
+        double bound = 0.0;
+        if (part == "none") continue;
+        if (part.compare(0, 3, ">= ") == 0 && wholeNumber(part.substr(3), bound)) {
+            low = bound;
+            lowTaken = true;
+        } else if (part.compare(0, 2, "> ") == 0 && wholeNumber(part.substr(2), bound)) {
+            low = bound;
+        } else if (part.compare(0, 2, "< ") == 0 && wholeNumber(part.substr(2), bound)) {
+            high = bound;
+        } else {
+            return std::string();
+        }
+    }
+    const bool integer = type != "double";
+    if (type[0] == 'u') {
+        low = std::max(low, 0.0);
+        lowTaken = true;
+    }
+    if (type == "short") high = std::min(high, 32768.0);
+    const double step = 1.0 + std::fabs(own);
+    for (double candidate :
+         {own + step, own + 1.0, (own + high) / 2.0, (low + own) / 2.0, own - step, own - 1.0}) {
+        if (integer) candidate = std::round(candidate);
+        const bool inside = (candidate > low || (lowTaken && candidate == low)) && candidate < high;
+        if (inside && std::isfinite(candidate) && clearlyDiffer(zxFuzzNumberText(candidate), value))
+            return zxFuzzNumberText(candidate);
+    }
+    return std::string();
+}
+
+// The keys the job's own status line ("HEAD: not up to date (status N), changed: *A, *B, not in the
+// file: *C") names as changed.
+std::vector<std::string> changedKeys(const std::string& out, const std::string& head) {
+    for (const std::string& line : zxFuzzLines(out)) {
+        if (line.compare(0, head.size(), head) != 0) continue;
+        const std::size_t from = line.find(", changed: ");
+        if (from == std::string::npos) return {};
+        const std::size_t to = line.find(", not in the file: ", from);
+        return zxFuzzSplit(
+            line.substr(from + 11, to == std::string::npos ? std::string::npos : to - from - 11), ", ");
+    }
+    return {};
 }
 
 // The heads of the two tables that readIntoFreshJob prints.
@@ -491,6 +606,67 @@ const Table* tableOf(const std::vector<Table>& found, const std::string& head) {
     return nullptr;
 }
 
+// The loaded job, once up to date against its own file in the mode, with one parameter changed that the
+// file holds: the pick-th of the mapped parameters of the mode that the file holds once and the job takes
+// input into, typed in as a value its allowed values take that differs clearly from its own. The job
+// then writes its file anew (into a directory beside the first) and checks its status against the first:
+// where the parameter's entry differs clearly between the two files, the job is not up to date and the
+// status names the key among the changed ones; and every key it names as changed differs clearly
+// between the two files, so that a check that finds a change where the file the job writes now holds
+// none is caught too.
+void checkStatusAfterChange(const zxCycleTraits& cycle, const std::string& saved, const std::string& ownFile,
+                            int mode, const Table& job, std::uint8_t pick) {
+    const std::map<std::string, std::vector<std::string>> calculated = cfgEntries(ownFile);
+    const std::vector<std::string>& typeable = zxFuzzTypeableNames(cycle);
+    struct Row {
+        std::string msName, msKey, msValue;
+    };
+    std::vector<Row> rows;
+    for (const _tcfgMapEntry* e = zxFuzzCfgMap(cycle); e && e->property; ++e) {
+        const auto entry = calculated.find(e->cfgKey ? e->cfgKey : "");
+        const std::string* row = rowOf(job, e->property);
+        if (!(e->flags & (1 << mode)) || entry == calculated.end() || entry->second.size() != 1 || !row ||
+            std::find(typeable.begin(), typeable.end(), e->property) == typeable.end())
+            continue;
+        const std::vector<std::string> c = columns(*row);
+        if (c.size() < 4 || c[3].compare(0, 2, "0x") != 0 || (std::stoul(c[3], nullptr, 16) & 0x3) != 0)
+            continue;
+        const std::string value = anotherValue(c);
+        if (!value.empty()) rows.push_back({e->property, e->cfgKey, value});
+    }
+    if (rows.empty()) return;
+    const Row& changed = rows[pick % rows.size()];
+    const std::string again = fs::path(ownFile).parent_path().parent_path().string() + "/w2";
+    std::error_code ec;
+    fs::remove_all(again, ec);
+    fs::create_directories(again, ec);
+    const Ran ran = run({"load", saved, "--set", changed.msName + "=" + changed.msValue, "--answer", "yes",
+                         "--write", again, "--mode", std::to_string(mode), "--status", ownFile});
+    const std::string head = "status against " + ownFile + modeSuffix(mode) + ": ";
+    const std::string rewritten = again + "/" + fs::path(ownFile).filename().string();
+    if (!ran.said(head) || !ran.said("wrote " + rewritten + modeSuffix(mode) + ":")) return;
+    const std::map<std::string, std::vector<std::string>> now = cfgEntries(rewritten);
+    const auto differs = [&](const std::string& key) {
+        const auto a = calculated.find(key), b = now.find(key);
+        if (a == calculated.end() || b == now.end()) return a != b;
+        if (a->second.size() != b->second.size()) return true;
+        for (std::size_t i = 0; i < a->second.size(); ++i)
+            if (clearlyDiffer(a->second[i], b->second[i])) return true;
+        return false;
+    };
+    const std::vector<std::string> named = changedKeys(ran.out, head);
+    if (differs(changed.msKey))
+        zxFuzzRequire(ran.said(head + "not up to date") &&
+                          std::find(named.begin(), named.end(), changed.msKey) != named.end(),
+                      "the job with " + changed.msKey +
+                          " changed in its file is not found changed against it",
+                      ran.report());
+    for (const std::string& key : named)
+        zxFuzzRequire(differs(key),
+                      "the status finds " + key + " changed, which the job writes as its file holds it",
+                      ran.report());
+}
+
 void check(zxFuzzInput& input) {
     const std::vector<const zxCycleTraits*>& rows = cycles();
     const zxCycleTraits& cycle = zxFuzzPick(rows, input.byte());
@@ -500,6 +676,7 @@ void check(zxFuzzInput& input) {
     const std::uint8_t cfg = input.byte();
     const std::uint8_t number = input.byte();
     const int editCount = input.byte() % 8;
+    const std::uint8_t changedRow = input.byte();
     const std::vector<std::string> parts = sections(input.rest());
     const auto part = [&](std::size_t i) { return i < parts.size() ? parts[i] : std::string(); };
 
@@ -647,6 +824,11 @@ void check(zxFuzzInput& input) {
     }
     zxFuzzRequire(readFile(again, loadedBytes), "the loaded document was not saved again", loaded.report());
     zxFuzzRequireSame(savedBytes, loadedBytes, "the loaded document saves other bytes");
+
+    // Once the job was up to date against its own file, the loaded job with one parameter that file
+    // holds changed is not.
+    if (status && wroteOwn && made.said(statusHead + "up to date") && !jobLeft)
+        checkStatusAfterChange(cycle, saved, ownFile, mode, loadedTables[tags.size() - 1], changedRow);
     if (!wroteW5) return;
 
     // The loaded job reads its own mode-5 file and ends equal to itself.

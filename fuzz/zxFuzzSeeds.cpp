@@ -435,7 +435,7 @@ bool writeHostSeed(const std::string& directory, const std::vector<const zxCycle
         }
         edits += std::string(1, '\0') + static_cast<char>(at - names.begin()) + text;
     }
-    char header[8] = {};
+    char header[9] = {};
     header[0] = static_cast<char>(zxFuzzIndexOf(rows, *seed.mpCycle));
     header[1] = static_cast<char>(seed.mChain.size() | (seed.mbInch ? 0x4 : 0) |
                                   (seed.mbRemoveRefjob ? 0x8 : 0) | (seed.mbFeedback ? 0x10 : 0) |
