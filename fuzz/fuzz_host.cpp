@@ -1,11 +1,11 @@
 // Fuzz target: the command-line host's request road, run as zxhost runs it (zxRunHostCommand): a new
 // job of any cycle, made from a document description, after a chain of reference jobs, given edits, a
 // parameter file to read and the requests to write, save, draw its feedback and check its status; then
-// the saved document loaded, written in mode 5 and saved again, loaded with one parameter changed and
-// its status checked, and the mode-5 file read back into the loaded job and into a fresh job of its
-// cycle in the same document.
+// the saved document loaded, written in mode 5 and saved again, a damaged copy of it loaded, the
+// document loaded with one parameter changed and its status checked, and the mode-5 file read back into
+// the loaded job and into a fresh job of its cycle in the same document.
 //
-// The input: nine header bytes, then sections, each ended by a NUL byte (the last one by the input's
+// The input: thirteen header bytes, then sections, each ended by a NUL byte (the last one by the input's
 // end): the description, the parameter file, then one section for each edit.
 //   0    the job's cycle: its row among the table's rows (modulo their number)
 //   1    bits 0-1 the length of the --refjob chain (0 to 3), bit 2 --inch, bit 3 --remove-refjob, bit 4
@@ -19,6 +19,10 @@
 //        value parameter by index, modulo their number) and the text typed into it (--set NAME=TEXT)
 //   8    the parameter the load changes once the job was up to date: its row among the candidates of
 //        checkStatusAfterChange, modulo their number
+//   9-10 where the damage of the saved document's copy falls (checkDamagedDocument), modulo its size
+//   11   the kind of damage: cut short, a byte changed, or a byte changed with its object's check value
+//        made to match (modulo 4; 3 as 2)
+//   12   the bits the changed byte flips (0: every bit)
 // Every process has a scratch directory; each input's files go into it, cleared before the input.
 //
 // What must hold: a command line that zxhost's rules refuse is refused with 64 and its reason, and
@@ -29,7 +33,9 @@
 // and one that does not leaves none; no write leaves a number that is not finite in a geometry file; a
 // saved document loads, with the jobs it was saved with (their class tags in order), the job the
 // requests were for last with the parameters and links it held (compared whatever their order in the
-// set), writes its mode-5 file and saves the same bytes again; the loaded job reads that mode-5 file and
+// set), writes its mode-5 file and saves the same bytes again; a copy cut short or with a byte changed is
+// refused (exit 1, no file saved), and one whose changed byte no check value sees, once it loads, saves a
+// document that loads and saves the same bytes again; the loaded job reads that mode-5 file and
 // holds the same parameters after it as before (a new Iso job's "*HORIZUSTEL" of 0 and a new Plun job's
 // "Type" of 1, which the job holds and writes and the read skips as outside their allowed values,
 // excepted); a fresh job of the cycle, placed last in the loaded document and given what a mode-5 file
@@ -42,6 +48,8 @@
 // changed that the file it writes now holds as the old one does; no job is left alive. ZX_FUZZ_TRACE=1
 // prints every command and its output, to follow a reproducer.
 #include "zxFuzzKit.h"
+
+#include "vqCCalcCrc32.h"
 
 #include "zxModuleLoader.h"
 #include "zxhostCfg.h"
@@ -667,6 +675,92 @@ void checkStatusAfterChange(const zxCycleTraits& cycle, const std::string& saved
                       ran.report());
 }
 
+// Where a document file's objects lie: the header of each (its kind byte), and the bytes its check
+// value covers after its id: its class tag and its items (the document streams' format, zxDbStreams.h).
+struct StoredObject {
+    std::size_t mnHeader = 0; // the kind byte; the id, size, check value and tag length follow
+    std::size_t mnTag = 0;    // the class tag, then the items up to mnEnd
+    std::size_t mnEnd = 0;
+};
+
+std::uint32_t u32At(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+// The objects of a document file as its writer lays them out, one after the other from the header on;
+// those up to the first that does not lie so.
+std::vector<StoredObject> storedObjects(const std::string& bytes) {
+    constexpr std::size_t kFileHeader = 8, kObjectHeader = 17;
+    std::vector<StoredObject> objects;
+    for (std::size_t at = kFileHeader; at + kObjectHeader <= bytes.size() && bytes[at] == 1;) {
+        StoredObject object{at, at + kObjectHeader, 0};
+        const std::size_t length = u32At(bytes, at + 13), size = u32At(bytes, at + 5);
+        if (length + size > bytes.size() - object.mnTag) break;
+        object.mnEnd = object.mnTag + length + size;
+        objects.push_back(object);
+        at = object.mnEnd;
+    }
+    return objects;
+}
+
+// A damaged copy of the saved document loads as a document file must: cut short anywhere, or with a
+// byte changed, it is refused, exit 1 with the reason, and a save it asked for leaves no file. With the
+// changed byte in an object's id, class tag or items and that object's check value made to match (a
+// change no check value can see), it loads or is refused as a damaged job is; a document that loads
+// saves one that loads and saves the same bytes again.
+//   at    where the damage falls, modulo the document's size
+//   kind  0 cut short there, 1 the byte changed, 2 (and 3) the byte changed and its object's check
+//         value made to match
+//   bits  the bits the change flips (0: every bit)
+void checkDamagedDocument(const std::string& saved, const std::string& dir, std::uint16_t at,
+                          std::uint8_t kind, std::uint8_t bits) {
+    if (saved.empty()) return;
+    const std::size_t place = at % saved.size();
+    std::string damaged = saved;
+    bool sealed = false;
+    if (kind % 4 == 0) {
+        damaged.resize(place);
+    } else {
+        damaged[place] = static_cast<char>(damaged[place] ^ (bits ? bits : 0xFF));
+        for (const StoredObject& object : storedObjects(saved)) {
+            const bool inId = place > object.mnHeader && place < object.mnHeader + 5;
+            if (kind % 4 < 2 || !(inId || (place >= object.mnTag && place < object.mnEnd))) continue;
+            vqCCalcCrc32 check;
+            check.update(damaged.data() + object.mnHeader + 1, 4);
+            check.update(damaged.data() + object.mnTag, object.mnEnd - object.mnTag);
+            for (int i = 0; i < 4; ++i)
+                damaged[object.mnHeader + 9 + static_cast<std::size_t>(i)] =
+                    static_cast<char>((check.value() >> (8 * i)) & 0xFF);
+            sealed = true;
+        }
+    }
+    const std::string path = dir + "/damaged.zxdb", again = dir + "/damaged-again.zxdb";
+    writeFile(path, damaged);
+    const Ran ran = run({"load", path, "--save", again});
+    std::error_code ec;
+    const std::string what = kind % 4 == 0
+                                 ? "cut short at byte " + std::to_string(place)
+                                 : "with byte " + std::to_string(place) + " changed" +
+                                       (sealed ? " and its object's check value made to match" : "");
+    if (!sealed) {
+        zxFuzzRequire(ran.code == 1 && !fs::exists(again, ec),
+                      "a copy of the saved document " + what + " is not refused", ran.report());
+        return;
+    }
+    if (ran.code != 0) return;
+    std::string first, second;
+    zxFuzzRequire(readFile(again, first), "a damaged document that loads was not saved", ran.report());
+    const std::string last = dir + "/damaged-last.zxdb";
+    const Ran reloaded = run({"load", again, "--save", last});
+    zxFuzzRequire(reloaded.code == 0 && readFile(last, second),
+                  "the save of a document " + what + " does not load",
+                  ran.report() + "\n" + reloaded.report());
+    zxFuzzRequireSame(first, second, "the save of a document " + what + " saves other bytes once loaded");
+}
+
 void check(zxFuzzInput& input) {
     const std::vector<const zxCycleTraits*>& rows = cycles();
     const zxCycleTraits& cycle = zxFuzzPick(rows, input.byte());
@@ -677,6 +771,9 @@ void check(zxFuzzInput& input) {
     const std::uint8_t number = input.byte();
     const int editCount = input.byte() % 8;
     const std::uint8_t changedRow = input.byte();
+    const std::uint16_t damageAt = input.word();
+    const std::uint8_t damageKind = input.byte();
+    const std::uint8_t damageBits = input.byte();
     const std::vector<std::string> parts = sections(input.rest());
     const auto part = [&](std::size_t i) { return i < parts.size() ? parts[i] : std::string(); };
 
@@ -824,6 +921,8 @@ void check(zxFuzzInput& input) {
     }
     zxFuzzRequire(readFile(again, loadedBytes), "the loaded document was not saved again", loaded.report());
     zxFuzzRequireSame(savedBytes, loadedBytes, "the loaded document saves other bytes");
+
+    checkDamagedDocument(savedBytes, dir, damageAt, damageKind, damageBits);
 
     // Once the job was up to date against its own file, the loaded job with one parameter that file
     // holds changed is not.

@@ -394,6 +394,12 @@ struct HostSeed {
     int mnAnswer = 1; // none, yes, no
     std::vector<std::pair<std::string, std::string>> mEdits;
     std::string msDescription; // empty: the cycle's host description
+    // The parameter the load changes once the job was up to date, and the damage of the saved document's
+    // copy: where, of which kind, and the bits it flips (fuzz_host.cpp).
+    std::uint8_t mnChangedRow = 0;
+    std::uint16_t mnDamageAt = 0;
+    std::uint8_t mnDamageKind = 0;
+    std::uint8_t mnDamageBits = 0;
 };
 
 bool writeHostSeed(const std::string& directory, const std::vector<const zxCycleTraits*>& rows,
@@ -435,7 +441,7 @@ bool writeHostSeed(const std::string& directory, const std::vector<const zxCycle
         }
         edits += std::string(1, '\0') + static_cast<char>(at - names.begin()) + text;
     }
-    char header[9] = {};
+    char header[13] = {};
     header[0] = static_cast<char>(zxFuzzIndexOf(rows, *seed.mpCycle));
     header[1] = static_cast<char>(seed.mChain.size() | (seed.mbInch ? 0x4 : 0) |
                                   (seed.mbRemoveRefjob ? 0x8 : 0) | (seed.mbFeedback ? 0x10 : 0) |
@@ -444,6 +450,11 @@ bool writeHostSeed(const std::string& directory, const std::vector<const zxCycle
         header[2 + k] = static_cast<char>(zxFuzzIndexOf(rows, *seed.mChain[k]));
     header[5] = static_cast<char>(seed.mnMode | 0x8 | (seed.mnAnswer << 4));
     header[7] = static_cast<char>(seed.mEdits.size());
+    header[8] = static_cast<char>(seed.mnChangedRow);
+    header[9] = static_cast<char>(seed.mnDamageAt & 0xFF);
+    header[10] = static_cast<char>(seed.mnDamageAt >> 8);
+    header[11] = static_cast<char>(seed.mnDamageKind);
+    header[12] = static_cast<char>(seed.mnDamageBits);
     return writeSeed(directory + "/" + seed.msName,
                      std::string(header, sizeof header) + description + std::string(1, '\0') + file + edits);
 }
@@ -553,6 +564,14 @@ bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycl
     trim.msDescription =
         R"({"contours":[{"name":"C","points":[[0,0,0],[1e160,0,0]]}],"job":{"Contour":[{"name":"C","TrimStart":1}]}})";
     seeds.push_back(trim);
+    // Each seed changes another of its candidate parameters, and damages its saved document's copy in
+    // another place, the kinds of damage in turn.
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        seeds[i].mnChangedRow = static_cast<std::uint8_t>(i);
+        seeds[i].mnDamageAt = static_cast<std::uint16_t>(i * 997 + 13);
+        seeds[i].mnDamageKind = static_cast<std::uint8_t>(i % 3);
+        seeds[i].mnDamageBits = static_cast<std::uint8_t>(1u << (i % 8));
+    }
     bool ok = true;
     for (const HostSeed& seed : seeds)
         ok = writeHostSeed(directory, rows, seed) && ok;
