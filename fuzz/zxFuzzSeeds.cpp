@@ -564,6 +564,20 @@ bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycl
     trim.msDescription =
         R"({"contours":[{"name":"C","points":[[0,0,0],[1e160,0,0]]}],"job":{"Contour":[{"name":"C","TrimStart":1}]}})";
     seeds.push_back(trim);
+    // Profiles near the limits of a number, as the Curv bulge above: a Plun job along its profile and a
+    // Scal job along its one profile, whose profile files meet points that are not finite, so that
+    // their writes must fail.
+    static const char kArcNoDoubleHolds[] =
+        R"({"contours":[{"name":"Arc","points":[[0,0,0,1e160],[10,0,0]]}],"job":{"Profile":["Arc"]}})";
+    HostSeed plun{"plun-profile-no-double-holds", &row(rows, "Plun"), {}};
+    plun.mbRead = false;
+    plun.mEdits = {{"PlunStrat", "2"}, {"*BEARBEITRICHT", "3"}};
+    plun.msDescription = kArcNoDoubleHolds;
+    seeds.push_back(plun);
+    HostSeed scal{"scal-profile-no-double-holds", &row(rows, "Scal"), {}};
+    scal.mbRead = false;
+    scal.msDescription = kArcNoDoubleHolds;
+    seeds.push_back(scal);
     // Each seed changes another of its candidate parameters, and damages its saved document's copy in
     // another place, the kinds of damage in turn.
     for (std::size_t i = 0; i < seeds.size(); ++i) {
