@@ -17,8 +17,9 @@
 //   6    the number --answer gives
 //   7    the number of edits (modulo 8); each edit's section is the parameter (a byte: the new job's
 //        value parameter by index, modulo their number) and the text typed into it (--set NAME=TEXT)
-//   8    the parameter the load changes once the job was up to date: its row among the candidates of
-//        checkStatusAfterChange, modulo their number
+//   8    bits 0-6 the parameter the load changes once the job was up to date: its row among the
+//        candidates of checkStatusAfterChange, modulo their number; bit 7 that load replays the
+//        input's edits and its read too
 //   9-10 where the damage of the saved document's copy falls (checkDamagedDocument), modulo its size
 //   11   the kind of damage: cut short, a byte changed, or a byte changed with its object's check value
 //        made to match (modulo 4; 3 as 2)
@@ -44,7 +45,8 @@
 // check modes, which a read that links the reference job does not take over); after a write in mode 3
 // or 4 the status check against the job's own file in that mode runs (unless a request before it
 // failed) and finds the job and every job of its chain up to date, and the loaded job with one
-// parameter that file holds changed is no longer up to date and names that key, and names no key
+// parameter that file holds changed (after the input's edits, and before its read, where the header
+// asks) is no longer up to date and names that key where the file it writes now differs, and names no key
 // changed that the file it writes now holds as the old one does; no job is left alive. ZX_FUZZ_TRACE=1
 // prints every command and its output, to follow a reproducer.
 #include "zxFuzzKit.h"
@@ -621,9 +623,12 @@ const Table* tableOf(const std::vector<Table>& found, const std::string& head) {
 // where the parameter's entry differs clearly between the two files, the job is not up to date and the
 // status names the key among the changed ones; and every key it names as changed differs clearly
 // between the two files, so that a check that finds a change where the file the job writes now holds
-// none is caught too.
+// none is caught too. The replayed requests (the input's own edits before the change and its read
+// after it, as zxhost orders them) go to the loaded job too where the header asks: a read of the job's
+// own file takes the change back, and the job must then be up to date.
 void checkStatusAfterChange(const zxCycleTraits& cycle, const std::string& saved, const std::string& ownFile,
-                            int mode, const Table& job, std::uint8_t pick) {
+                            int mode, const Table& job, std::uint8_t pick,
+                            const std::vector<std::string>& edits, const std::vector<std::string>& read) {
     const std::map<std::string, std::vector<std::string>> calculated = cfgEntries(ownFile);
     const std::vector<std::string>& typeable = zxFuzzTypeableNames(cycle);
     struct Row {
@@ -648,8 +653,12 @@ void checkStatusAfterChange(const zxCycleTraits& cycle, const std::string& saved
     std::error_code ec;
     fs::remove_all(again, ec);
     fs::create_directories(again, ec);
-    const Ran ran = run({"load", saved, "--set", changed.msName + "=" + changed.msValue, "--answer", "yes",
-                         "--write", again, "--mode", std::to_string(mode), "--status", ownFile});
+    std::vector<std::string> args = {"load", saved};
+    args.insert(args.end(), edits.begin(), edits.end());
+    args.insert(args.end(), {"--set", changed.msName + "=" + changed.msValue, "--answer", "yes"});
+    args.insert(args.end(), read.begin(), read.end());
+    args.insert(args.end(), {"--write", again, "--mode", std::to_string(mode), "--status", ownFile});
+    const Ran ran = run(args);
     const std::string head = "status against " + ownFile + modeSuffix(mode) + ": ";
     const std::string rewritten = again + "/" + fs::path(ownFile).filename().string();
     if (!ran.said(head) || !ran.said("wrote " + rewritten + modeSuffix(mode) + ":")) return;
@@ -823,20 +832,24 @@ void check(zxFuzzInput& input) {
     if (inch && doc) expected.msInchDoc = dir + "/doc.json";
 
     const std::vector<std::string>& names = zxFuzzTypeableNames(cycle);
+    std::vector<std::string> edits;
     for (int k = 0; k < editCount && !names.empty(); ++k) {
         const std::string edit = part(2 + static_cast<std::size_t>(k));
         const std::string name =
             names[(edit.empty() ? 0 : static_cast<std::uint8_t>(edit[0])) % names.size()];
-        args.insert(args.end(), {"--set", name + "=" + (edit.empty() ? std::string() : edit.substr(1))});
+        edits.insert(edits.end(), {"--set", name + "=" + (edit.empty() ? std::string() : edit.substr(1))});
     }
+    args.insert(args.end(), edits.begin(), edits.end());
     if (answer == 1) args.insert(args.end(), {"--answer", "yes"});
     if (answer == 2) args.insert(args.end(), {"--answer", "no"});
     if (answer == 3) args.insert(args.end(), {"--answer", std::to_string(number)});
     if (removeRefjob) args.push_back("--remove-refjob");
+    std::vector<std::string> readRequest;
     if (read) {
         writeFile(dir + "/in.cfg", part(1));
-        args.insert(args.end(), {"--read", dir + "/in.cfg"});
+        readRequest = {"--read", dir + "/in.cfg"};
     }
+    args.insert(args.end(), readRequest.begin(), readRequest.end());
     if (write) args.insert(args.end(), {"--write", dir + "/w"});
     if (read || write) args.insert(args.end(), {"--mode", std::to_string(mode)});
     args.insert(args.end(), {"--save", saved});
@@ -927,7 +940,9 @@ void check(zxFuzzInput& input) {
     // Once the job was up to date against its own file, the loaded job with one parameter that file
     // holds changed is not.
     if (status && wroteOwn && made.said(statusHead + "up to date") && !jobLeft)
-        checkStatusAfterChange(cycle, saved, ownFile, mode, loadedTables[tags.size() - 1], changedRow);
+        checkStatusAfterChange(cycle, saved, ownFile, mode, loadedTables[tags.size() - 1], changedRow & 0x7F,
+                               (changedRow & 0x80) ? edits : std::vector<std::string>(),
+                               (changedRow & 0x80) ? readRequest : std::vector<std::string>());
     if (!wroteW5) return;
 
     // The loaded job reads its own mode-5 file and ends equal to itself.
