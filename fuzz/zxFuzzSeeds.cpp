@@ -579,8 +579,8 @@ bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycl
     scal.msDescription = kArcNoDoubleHolds;
     seeds.push_back(scal);
     // Each seed changes another of its candidate parameters (every other one replaying its requests on
-    // the loaded job too), and damages its saved document's copy in
-    // another place, the kinds of damage in turn.
+    // the loaded job too), and damages its saved document's copy in another place, the kinds of damage
+    // in turn.
     for (std::size_t i = 0; i < seeds.size(); ++i) {
         seeds[i].mnChangedRow = static_cast<std::uint8_t>((i & 0x7F) | (i % 2 ? 0x80 : 0));
         seeds[i].mnDamageAt = static_cast<std::uint16_t>(i * 997 + 13);
