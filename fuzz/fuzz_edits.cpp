@@ -61,29 +61,6 @@ std::FILE* sink() {
     return out;
 }
 
-std::string numberText(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17g", value);
-    return buffer;
-}
-
-// The numbers an allowed-values text names: "{0, 1, 2}", "> -1e-06 and < 90".
-std::vector<double> namedNumbers(const std::string& allowed) {
-    std::vector<double> numbers;
-    const char* p = allowed.c_str();
-    while (*p) {
-        char* end = nullptr;
-        const double value = std::strtod(p, &end);
-        if (end != p) {
-            numbers.push_back(value);
-            p = end;
-        } else {
-            ++p;
-        }
-    }
-    return numbers;
-}
-
 // The value parameters the job's set holds itself, in its order.
 std::vector<const vqPrProperty*> typeable(const vqCPrPropertySet& set) {
     std::vector<const vqPrProperty*> out;
@@ -104,16 +81,16 @@ std::string valueText(zxFuzzInput& input, const vqPrProperty& target, int how) {
         const std::string bytes = input.take(8);
         double value = 0.0;
         std::memcpy(&value, bytes.data(), bytes.size());
-        return numberText(value);
+        return zxFuzzNumberText(value);
     }
     case 3: {
-        const std::vector<double> named = namedNumbers(zxAllowedText(target.restrictions()));
+        const std::vector<double> named = zxFuzzNamedNumbers(zxAllowedText(target.restrictions()));
         const std::uint8_t pick = input.byte();
         const std::uint8_t nudge = input.byte();
         double value = named.empty() ? 0.0 : named[pick % named.size()];
         static const double kNudges[] = {0.0, 1.0, -1.0, 1e-6, -1e-6, 1e-12, -1e-12, 0.5};
         value += kNudges[nudge % 8];
-        return numberText(value);
+        return zxFuzzNumberText(value);
     }
     case 4: {
         std::string text = zxValueText(*target.value());
@@ -133,7 +110,7 @@ std::string valueText(zxFuzzInput& input, const vqPrProperty& target, int how) {
         return text + ")";
     }
     default:
-        return numberText(static_cast<std::int8_t>(input.byte()) / 16.0);
+        return zxFuzzNumberText(static_cast<std::int8_t>(input.byte()) / 16.0);
     }
 }
 

@@ -1,10 +1,11 @@
 // Fuzz target: the command-line host's request road, run as zxhost runs it (zxRunHostCommand): a new
 // job of any cycle, made from a document description, after a chain of reference jobs, given edits, a
 // parameter file to read and the requests to write, save, draw its feedback and check its status; then
-// the saved document loaded, written in mode 5 and saved again, and the mode-5 file read back into the
-// loaded job.
+// the saved document loaded, written in mode 5 and saved again, a damaged copy of it loaded, the
+// document loaded with one parameter changed and its status checked, and the mode-5 file read back into
+// the loaded job and into a fresh job of its cycle in the same document.
 //
-// The input: eight header bytes, then sections, each ended by a NUL byte (the last one by the input's
+// The input: thirteen header bytes, then sections, each ended by a NUL byte (the last one by the input's
 // end): the description, the parameter file, then one section for each edit.
 //   0    the job's cycle: its row among the table's rows (modulo their number)
 //   1    bits 0-1 the length of the --refjob chain (0 to 3), bit 2 --inch, bit 3 --remove-refjob, bit 4
@@ -16,6 +17,13 @@
 //   6    the number --answer gives
 //   7    the number of edits (modulo 8); each edit's section is the parameter (a byte: the new job's
 //        value parameter by index, modulo their number) and the text typed into it (--set NAME=TEXT)
+//   8    bits 0-6 the parameter the load changes once the job was up to date: its row among the
+//        candidates of checkStatusAfterChange, modulo their number; bit 7 that load replays the
+//        input's edits and its read too
+//   9-10 where the damage of the saved document's copy falls (checkDamagedDocument), modulo its size
+//   11   the kind of damage: cut short, a byte changed, or a byte changed with its object's check value
+//        made to match (modulo 4; 3 as 2)
+//   12   the bits the changed byte flips (0: every bit)
 // Every process has a scratch directory; each input's files go into it, cleared before the input.
 //
 // What must hold: a command line that zxhost's rules refuse is refused with 64 and its reason, and
@@ -26,15 +34,30 @@
 // and one that does not leaves none; no write leaves a number that is not finite in a geometry file; a
 // saved document loads, with the jobs it was saved with (their class tags in order), the job the
 // requests were for last with the parameters and links it held (compared whatever their order in the
-// set), writes its mode-5 file and saves the same bytes again; the loaded job reads that mode-5 file and
+// set), writes its mode-5 file and saves the same bytes again; a copy cut short or with a byte changed is
+// refused (exit 1, no file saved), and one whose changed byte no check value sees, once it loads, saves a
+// document that loads and saves the same bytes again; the loaded job reads that mode-5 file and
 // holds the same parameters after it as before (a new Iso job's "*HORIZUSTEL" of 0 and a new Plun job's
 // "Type" of 1, which the job holds and writes and the read skips as outside their allowed values,
-// excepted); after a write in mode 3 or 4 the status check against the job's own file in that mode runs
-// (unless a request before it failed) and finds the job and every job of its chain up to date; no job is
-// left alive. ZX_FUZZ_TRACE=1 prints every command and its output, to follow a reproducer.
+// excepted); a fresh job of the cycle, placed last in the loaded document and given what a mode-5 file
+// does not carry (the links but the reference job, the surface sets, Plun's plunge points), reads it
+// too and then holds what the loaded job holds, "*JOBID" and "Name" too (but for Rwrk's allowed holder
+// check modes, which a read that links the reference job does not take over); after a write in mode 3
+// or 4 the status check against the job's own file in that mode runs (unless a request before it
+// failed) and finds the job and every job of its chain up to date, and the loaded job with one
+// parameter that file holds changed (after the input's edits, and before its read, where the header
+// asks) is no longer up to date and names that key where the file it writes now differs, and names no key
+// changed that the file it writes now holds as the old one does; no job is left alive. ZX_FUZZ_TRACE=1
+// prints every command and its output, to follow a reproducer.
 #include "zxFuzzKit.h"
 
+#include "vqCCalcCrc32.h"
+
+#include "zxModuleLoader.h"
+#include "zxhostCfg.h"
 #include "zxhostCommand.h"
+#include "zxhostEdit.h"
+#include "zxhostStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,22 +140,31 @@ struct Expected {
     std::string msInchDoc; // the description given with --inch; empty: none
 };
 
-Ran run(std::vector<std::string> args, const Expected& expected = Expected()) {
+// What a piece of work that prints as zxhost prints printed and answered: a command, or a step the
+// target takes on the host's road itself.
+template <class Work> Ran capture(const std::vector<std::string>& args, Work work) {
     Ran ran;
-    ran.args = std::move(args);
+    ran.args = args;
     char* outBuffer = nullptr;
     char* errBuffer = nullptr;
     std::size_t outSize = 0, errSize = 0;
     std::FILE* out = open_memstream(&outBuffer, &outSize);
     std::FILE* err = open_memstream(&errBuffer, &errSize);
     if (!out || !err) zxFuzzFail("no memory stream for the command's output");
-    // The module finds its factories in this program, which links its objects and exports them.
-    ran.code = zxRunHostCommand(ran.args, std::string(), out, err);
+    ran.code = work(out, err);
     std::fclose(out);
     std::fclose(err);
     ran.out = captured(outBuffer, outSize);
     ran.err = captured(errBuffer, errSize);
     if (std::getenv("ZX_FUZZ_TRACE")) std::fprintf(stderr, "%s\n", ran.report().c_str());
+    return ran;
+}
+
+Ran run(const std::vector<std::string>& args, const Expected& expected = Expected()) {
+    // The module finds its factories in this program, which links its objects and exports them.
+    const Ran ran = capture(args, [&](std::FILE* out, std::FILE* err) {
+        return zxRunHostCommand(args, std::string(), out, err);
+    });
     if (!expected.msRefusal.empty()) {
         // Refused before anything is made: nothing on standard output, the reason on standard error.
         zxFuzzRequire(
@@ -180,6 +212,21 @@ std::vector<Table> tables(const std::string& out) {
         i = k - 1;
     }
     return found;
+}
+
+// The rows one table holds and the other does not, for a report: "- ROW" only in a, "+ ROW" only in b.
+std::string rowsDifference(const Table& a, const Table& b) {
+    std::vector<std::string> onlyA, onlyB;
+    std::set_difference(a.mRows.begin(), a.mRows.end(), b.mRows.begin(), b.mRows.end(),
+                        std::back_inserter(onlyA));
+    std::set_difference(b.mRows.begin(), b.mRows.end(), a.mRows.begin(), a.mRows.end(),
+                        std::back_inserter(onlyB));
+    std::string text;
+    for (const std::string& row : onlyA)
+        text += "- " + row + "\n";
+    for (const std::string& row : onlyB)
+        text += "+ " + row + "\n";
+    return text;
 }
 
 std::string rowsText(const Table& table) {
@@ -262,6 +309,23 @@ void dropUnstoredSets(const zxCycleTraits& cycle, Table& before, Table& after) {
     }
 }
 
+// Rwrk's "HoldercheckMode" takes its allowed values from the reference job's when the user links one,
+// but a read that links the reference job runs only the link's note (the rule holds back while the job
+// loads), so a fresh job that took its reference job from the file keeps the schema's list, while the
+// loaded job keeps the list it was saved with. That row's allowed values are left out of both tables;
+// its value and flags are compared.
+void dropRestrictionsTakenOnLink(const zxCycleTraits& cycle, Table& a, Table& b) {
+    if (std::string(cycle.pszId) != "Rwrk") return;
+    for (Table* table : {&a, &b}) {
+        for (std::string& row : table->mRows) {
+            const std::vector<std::string> c = columns(row);
+            if (c.size() == 5 && c[0] == "HoldercheckMode")
+                row = c[0] + "  " + c[1] + "  " + c[2] + "  " + c[3];
+        }
+        std::sort(table->mRows.begin(), table->mRows.end());
+    }
+}
+
 // The class tags of "saved as Jobdef@Rupp, Jobdef@Zres into FILE".
 std::vector<std::string> savedTags(const std::string& out) {
     std::vector<std::string> tags;
@@ -332,6 +396,13 @@ std::string writtenFile(const std::string& out, const std::string& directory) {
     return path;
 }
 
+// Whether the token reads whole as a number, into value.
+bool wholeNumber(const std::string& token, double& value) {
+    char* stop = nullptr;
+    value = std::strtod(token.c_str(), &stop);
+    return stop && *stop == '\0' && stop != token.c_str();
+}
+
 // The first number that is not finite in the geometry files of the directory (every file but the
 // parameter files), as "FILE line N: TEXT"; empty for none. A token is a number when it reads whole.
 std::string nonFiniteGeometry(const std::string& directory) {
@@ -345,10 +416,8 @@ std::string nonFiniteGeometry(const std::string& directory) {
             std::size_t start = 0;
             while ((start = lines[n].find_first_not_of(" \t\r", start)) != std::string::npos) {
                 const std::size_t end = std::min(lines[n].find_first_of(" \t\r", start), lines[n].size());
-                const std::string token = lines[n].substr(start, end - start);
-                char* stop = nullptr;
-                const double value = std::strtod(token.c_str(), &stop);
-                if (stop && *stop == '\0' && stop != token.c_str() && !std::isfinite(value))
+                double value = 0.0;
+                if (wholeNumber(lines[n].substr(start, end - start), value) && !std::isfinite(value))
                     return entry.path().filename().string() + " line " + std::to_string(n + 1) + ": " +
                            zxEscaped(lines[n].substr(0, 80));
                 start = end;
@@ -356,6 +425,349 @@ std::string nonFiniteGeometry(const std::string& directory) {
         }
     }
     return std::string();
+}
+
+// The entries of a parameter file, each key's values in the file's order; none for a file that does not
+// read.
+std::map<std::string, std::vector<std::string>> cfgEntries(const std::string& path) {
+    std::map<std::string, std::vector<std::string>> entries;
+    std::string bytes;
+    if (!readFile(path, bytes)) return entries;
+    for (const std::string& line : zxFuzzLines(bytes)) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t tab = line.find('\t');
+        entries[line.substr(0, tab)].push_back(tab == std::string::npos ? std::string()
+                                                                        : line.substr(tab + 1));
+    }
+    return entries;
+}
+
+// The numbers of a value text, when it is one or more numbers apart from blanks.
+bool numbersOf(const std::string& text, std::vector<double>& numbers) {
+    numbers.clear();
+    for (const std::string& token : zxFuzzSplit(text, " ")) {
+        double value = 0.0;
+        if (token.empty()) continue;
+        if (!wholeNumber(token, value)) return false;
+        numbers.push_back(value);
+    }
+    return !numbers.empty();
+}
+
+// Whether two texts of an entry differ by more than a status check forgives: numbers (one, or a
+// point's three) by more than a millionth of their size, anything else as texts.
+bool clearlyDiffer(const std::string& a, const std::string& b) {
+    std::vector<double> x, y;
+    if (!numbersOf(a, x) || !numbersOf(b, y) || x.size() != y.size()) return a != b;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (std::fabs(x[i] - y[i]) > 1e-6 * std::max({1.0, std::fabs(x[i]), std::fabs(y[i])})) return true;
+    return false;
+}
+
+// A value that the row's allowed values take and that differs clearly from the row's own, as text to
+// type into it (--set): the next of a list of values, for a number one a good step away within its
+// bounds (an integer for an integer type), for a text another text; empty where there is none.
+std::string anotherValue(const std::vector<std::string>& row) {
+    if (row.size() < 5) return std::string();
+    const std::string& type = row[1];
+    const std::string& value = row[2];
+    const std::string& allowed = row[4];
+    if (type == "string") return value == "\"changed\"" ? "altered" : "changed";
+    static const char* const kNumbers[] = {"double", "long", "ulong", "int", "uint", "short"};
+    if (std::find(std::begin(kNumbers), std::end(kNumbers), type) == std::end(kNumbers)) return std::string();
+    double own = 0.0;
+    if (!wholeNumber(value, own)) return std::string();
+    if (allowed.compare(0, 1, "{") == 0) {
+        const std::vector<double> list = zxFuzzNamedNumbers(allowed);
+        if (list.size() < 2) return std::string();
+        const auto at = std::find(list.begin(), list.end(), own);
+        const double next = at == list.end() || at + 1 == list.end() ? list.front() : *(at + 1);
+        return next == own ? std::string() : zxFuzzNumberText(next);
+    }
+    // The bounds: "none", "> a", ">= a", "< b" or two of them joined by " and ".
+    double low = -1e300, high = 1e300;
+    bool lowTaken = false;
+    for (const std::string& part : zxFuzzSplit(allowed, " and ")) {
+        double bound = 0.0;
+        if (part == "none") continue;
+        if (part.compare(0, 3, ">= ") == 0 && wholeNumber(part.substr(3), bound)) {
+            low = bound;
+            lowTaken = true;
+        } else if (part.compare(0, 2, "> ") == 0 && wholeNumber(part.substr(2), bound)) {
+            low = bound;
+        } else if (part.compare(0, 2, "< ") == 0 && wholeNumber(part.substr(2), bound)) {
+            high = bound;
+        } else {
+            return std::string();
+        }
+    }
+    const bool integer = type != "double";
+    if (type[0] == 'u') {
+        low = std::max(low, 0.0);
+        lowTaken = true;
+    }
+    if (type == "short") high = std::min(high, 32768.0);
+    const double step = 1.0 + std::fabs(own);
+    for (double candidate :
+         {own + step, own + 1.0, (own + high) / 2.0, (low + own) / 2.0, own - step, own - 1.0}) {
+        if (integer) candidate = std::round(candidate);
+        const bool inside = (candidate > low || (lowTaken && candidate == low)) && candidate < high;
+        if (inside && std::isfinite(candidate) && clearlyDiffer(zxFuzzNumberText(candidate), value))
+            return zxFuzzNumberText(candidate);
+    }
+    return std::string();
+}
+
+// The keys the job's own status line ("HEAD: not up to date (status N), changed: *A, *B, not in the
+// file: *C") names as changed.
+std::vector<std::string> changedKeys(const std::string& out, const std::string& head) {
+    for (const std::string& line : zxFuzzLines(out)) {
+        if (line.compare(0, head.size(), head) != 0) continue;
+        const std::size_t from = line.find(", changed: ");
+        if (from == std::string::npos) return {};
+        const std::size_t to = line.find(", not in the file: ", from);
+        return zxFuzzSplit(
+            line.substr(from + 11, to == std::string::npos ? std::string::npos : to - from - 11), ", ");
+    }
+    return {};
+}
+
+// The heads of the two tables that readIntoFreshJob prints.
+constexpr char kLoadedHead[] = "the loaded job: ";
+constexpr char kFreshHead[] = "the fresh job after the read: ";
+
+// The job's table as zxhost prints it, under the head ("HEAD: N properties").
+void printTable(std::FILE* out, const char* head, const vqCPrPropertySet* set) {
+    if (!set) return;
+    std::fprintf(out, "%s%u properties\n", head, set->count());
+    std::fputs(zxDescribeParameters(*set).c_str(), out);
+}
+
+// What a mode-5 file does not carry, given to the fresh job before its read as the loaded job holds it,
+// as a host that imports a job links it to the document's objects itself: every link but the reference
+// job (the file names the tool only by its diameter and the frame only by whether there is one, and the
+// milling areas not at all), the surface sets (the exchange carries contour sets only) and Plun's plunge
+// points (whose file and keys the calculation's modes alone write). Everything else must come from the
+// file.
+void giveUncarried(vqCPrPropertySet& from, vqCPrPropertySet& to) {
+    for (unsigned i = 0; i < from.count(); ++i) {
+        const vqPrProperty& p = *from.property(i);
+        const std::string name = p.getName();
+        if (p.isLink()) {
+            if (name != "Refjob" && p.target()) to.set(vqPrPropRef(name.c_str(), &to, p.target()));
+        } else if (p.value() && exactGenValue<vqCSurfaceSet>(*p.value())) {
+            vqCSurfaceSet surfaces;
+            if (from.getPropValueAs(name.c_str(), surfaces)) to.setPropValueAs(name.c_str(), surfaces);
+        } else if (name == "Plungepoints") {
+            vqCContourSet points;
+            if (from.getPropValueAs(name.c_str(), points)) to.setPropValueAs(name.c_str(), points);
+        }
+    }
+}
+
+// The job's own mode-5 file read into a fresh job of its cycle in the document of the saved file: the
+// document loaded as zxhost loads it, a job made by the cycle's factory, numbered and placed at the end
+// of the job list as the host places a job it has just made, given what the file does not carry and
+// checked; then the read. Prints the loaded job's table (kLoadedHead), the read's report and the fresh
+// job's table after it (kFreshHead).
+Ran readIntoFreshJob(const zxCycleTraits& cycle, const std::string& saved, const std::string& file) {
+    const std::vector<std::string> steps = {
+        "load", saved, "(then a fresh job of the cycle)", "--read", file, "--mode", "5"};
+    return capture(steps, [&](std::FILE* out, std::FILE* err) {
+        zxModuleLoader module;
+        zxLoadedDocument loaded;
+        if (!module.openSelf()) {
+            std::fprintf(err, "zxhost: %s\n", module.error().c_str());
+            return 1;
+        }
+        if (zxLoadJobDocument(module, saved, out, err, &loaded) != 0) return 1;
+        zxJobList& jobs = loaded.mDocument->jobList();
+        vqIUnknown* made = nullptr;
+        int result = 1;
+        if (jobs.count() == 0) {
+            std::fprintf(err, "zxhost: the document holds no job\n");
+        } else if (!cycle.pfnFactory(cycle.pszId, loaded.mDocument->model(), &made) || !made) {
+            std::fprintf(err, "zxhost: the factory refused a fresh %s job\n", cycle.pszId);
+        } else {
+            vqCPrPropertySet* job = jobs.job(jobs.count() - 1)->getPropertySet();
+            zxCycleJobDef* fresh = zxFuzzJobDef(made);
+            fresh->cfg.mpProp->setPropValueAs("*JOBID", static_cast<long>(jobs.count() + 1));
+            if (!job || jobs.place(made) != 0) {
+                std::fprintf(err, "zxhost: the job list refused a fresh %s job\n", cycle.pszId);
+            } else {
+                giveUncarried(*job, *fresh->cfg.mpProp);
+                fresh->consistencyCheck();
+                printTable(out, kLoadedHead, job);
+                result = zxReadJobCfg(made, file, out, err, 5, loaded.mDocument.get());
+                printTable(out, kFreshHead, fresh->cfg.mpProp);
+            }
+        }
+        zxReportAssertions(err);
+        if (made) made->relRef();
+        jobs.clear();
+        return result;
+    });
+}
+
+// The table of the head among the tables; null for none.
+const Table* tableOf(const std::vector<Table>& found, const std::string& head) {
+    for (const Table& table : found)
+        if (table.msHead.compare(0, head.size(), head) == 0) return &table;
+    return nullptr;
+}
+
+// The loaded job, once up to date against its own file in the mode, with one parameter changed that the
+// file holds: the pick-th of the mapped parameters of the mode that the file holds once and the job takes
+// input into, typed in as a value its allowed values take that differs clearly from its own. The job
+// then writes its file anew (into a directory beside the first) and checks its status against the first:
+// where the parameter's entry differs clearly between the two files, the job is not up to date and the
+// status names the key among the changed ones; and every key it names as changed differs clearly
+// between the two files, so that a check that finds a change where the file the job writes now holds
+// none is caught too. The replayed requests (the input's own edits before the change and its read
+// after it, as zxhost orders them) go to the loaded job too where the header asks: a read of the job's
+// own file takes the change back, and the job must then be up to date.
+void checkStatusAfterChange(const zxCycleTraits& cycle, const std::string& saved, const std::string& ownFile,
+                            int mode, const Table& job, std::uint8_t pick,
+                            const std::vector<std::string>& edits, const std::vector<std::string>& read) {
+    const std::map<std::string, std::vector<std::string>> calculated = cfgEntries(ownFile);
+    const std::vector<std::string>& typeable = zxFuzzTypeableNames(cycle);
+    struct Row {
+        std::string msName, msKey, msValue;
+    };
+    std::vector<Row> rows;
+    for (const _tcfgMapEntry* e = zxFuzzCfgMap(cycle); e && e->property; ++e) {
+        const auto entry = calculated.find(e->cfgKey ? e->cfgKey : "");
+        const std::string* row = rowOf(job, e->property);
+        if (!(e->flags & (1 << mode)) || entry == calculated.end() || entry->second.size() != 1 || !row ||
+            std::find(typeable.begin(), typeable.end(), e->property) == typeable.end())
+            continue;
+        const std::vector<std::string> c = columns(*row);
+        if (c.size() < 4 || c[3].compare(0, 2, "0x") != 0 || (std::stoul(c[3], nullptr, 16) & 0x3) != 0)
+            continue;
+        const std::string value = anotherValue(c);
+        if (!value.empty()) rows.push_back({e->property, e->cfgKey, value});
+    }
+    if (rows.empty()) return;
+    const Row& changed = rows[pick % rows.size()];
+    const std::string again = fs::path(ownFile).parent_path().parent_path().string() + "/w2";
+    std::error_code ec;
+    fs::remove_all(again, ec);
+    fs::create_directories(again, ec);
+    std::vector<std::string> args = {"load", saved};
+    args.insert(args.end(), edits.begin(), edits.end());
+    args.insert(args.end(), {"--set", changed.msName + "=" + changed.msValue, "--answer", "yes"});
+    args.insert(args.end(), read.begin(), read.end());
+    args.insert(args.end(), {"--write", again, "--mode", std::to_string(mode), "--status", ownFile});
+    const Ran ran = run(args);
+    const std::string head = "status against " + ownFile + modeSuffix(mode) + ": ";
+    const std::string rewritten = again + "/" + fs::path(ownFile).filename().string();
+    if (!ran.said(head) || !ran.said("wrote " + rewritten + modeSuffix(mode) + ":")) return;
+    const std::map<std::string, std::vector<std::string>> now = cfgEntries(rewritten);
+    const auto differs = [&](const std::string& key) {
+        const auto a = calculated.find(key), b = now.find(key);
+        if (a == calculated.end() || b == now.end()) return a != b;
+        if (a->second.size() != b->second.size()) return true;
+        for (std::size_t i = 0; i < a->second.size(); ++i)
+            if (clearlyDiffer(a->second[i], b->second[i])) return true;
+        return false;
+    };
+    const std::vector<std::string> named = changedKeys(ran.out, head);
+    if (differs(changed.msKey))
+        zxFuzzRequire(ran.said(head + "not up to date") &&
+                          std::find(named.begin(), named.end(), changed.msKey) != named.end(),
+                      "the job with " + changed.msKey +
+                          " changed in its file is not found changed against it",
+                      ran.report());
+    for (const std::string& key : named)
+        zxFuzzRequire(differs(key),
+                      "the status finds " + key + " changed, which the job writes as its file holds it",
+                      ran.report());
+}
+
+// Where a document file's objects lie: the header of each (its kind byte), and the bytes its check
+// value covers after its id: its class tag and its items (the document streams' format, zxDbStreams.h).
+struct StoredObject {
+    std::size_t mnHeader = 0; // the kind byte; the id, size, check value and tag length follow
+    std::size_t mnTag = 0;    // the class tag, then the items up to mnEnd
+    std::size_t mnEnd = 0;
+};
+
+std::uint32_t u32At(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+// The objects of a document file as its writer lays them out, one after the other from the header on;
+// those up to the first that does not lie so.
+std::vector<StoredObject> storedObjects(const std::string& bytes) {
+    constexpr std::size_t kFileHeader = 8, kObjectHeader = 17;
+    std::vector<StoredObject> objects;
+    for (std::size_t at = kFileHeader; at + kObjectHeader <= bytes.size() && bytes[at] == 1;) {
+        StoredObject object{at, at + kObjectHeader, 0};
+        const std::size_t length = u32At(bytes, at + 13), size = u32At(bytes, at + 5);
+        if (length + size > bytes.size() - object.mnTag) break;
+        object.mnEnd = object.mnTag + length + size;
+        objects.push_back(object);
+        at = object.mnEnd;
+    }
+    return objects;
+}
+
+// A damaged copy of the saved document loads as a document file must: cut short anywhere, or with a
+// byte changed, it is refused, exit 1 with the reason, and a save it asked for leaves no file. With the
+// changed byte in an object's id, class tag or items and that object's check value made to match (a
+// change no check value can see), it loads or is refused as a damaged job is; a document that loads
+// saves one that loads and saves the same bytes again.
+//   at    where the damage falls, modulo the document's size
+//   kind  0 cut short there, 1 the byte changed, 2 (and 3) the byte changed and its object's check
+//         value made to match
+//   bits  the bits the change flips (0: every bit)
+void checkDamagedDocument(const std::string& saved, const std::string& dir, std::uint16_t at,
+                          std::uint8_t kind, std::uint8_t bits) {
+    if (saved.empty()) return;
+    const std::size_t place = at % saved.size();
+    std::string damaged = saved;
+    bool sealed = false;
+    if (kind % 4 == 0) {
+        damaged.resize(place);
+    } else {
+        damaged[place] = static_cast<char>(damaged[place] ^ (bits ? bits : 0xFF));
+        for (const StoredObject& object : storedObjects(saved)) {
+            const bool inId = place > object.mnHeader && place < object.mnHeader + 5;
+            if (kind % 4 < 2 || !(inId || (place >= object.mnTag && place < object.mnEnd))) continue;
+            vqCCalcCrc32 check;
+            check.update(damaged.data() + object.mnHeader + 1, 4);
+            check.update(damaged.data() + object.mnTag, object.mnEnd - object.mnTag);
+            for (int i = 0; i < 4; ++i)
+                damaged[object.mnHeader + 9 + static_cast<std::size_t>(i)] =
+                    static_cast<char>((check.value() >> (8 * i)) & 0xFF);
+            sealed = true;
+        }
+    }
+    const std::string path = dir + "/damaged.zxdb", again = dir + "/damaged-again.zxdb";
+    writeFile(path, damaged);
+    const Ran ran = run({"load", path, "--save", again});
+    std::error_code ec;
+    const std::string what = kind % 4 == 0
+                                 ? "cut short at byte " + std::to_string(place)
+                                 : "with byte " + std::to_string(place) + " changed" +
+                                       (sealed ? " and its object's check value made to match" : "");
+    if (!sealed) {
+        zxFuzzRequire(ran.code == 1 && !fs::exists(again, ec),
+                      "a copy of the saved document " + what + " is not refused", ran.report());
+        return;
+    }
+    if (ran.code != 0) return;
+    std::string first, second;
+    zxFuzzRequire(readFile(again, first), "a damaged document that loads was not saved", ran.report());
+    const std::string last = dir + "/damaged-last.zxdb";
+    const Ran reloaded = run({"load", again, "--save", last});
+    zxFuzzRequire(reloaded.code == 0 && readFile(last, second),
+                  "the save of a document " + what + " does not load",
+                  ran.report() + "\n" + reloaded.report());
+    zxFuzzRequireSame(first, second, "the save of a document " + what + " saves other bytes once loaded");
 }
 
 void check(zxFuzzInput& input) {
@@ -367,6 +779,10 @@ void check(zxFuzzInput& input) {
     const std::uint8_t cfg = input.byte();
     const std::uint8_t number = input.byte();
     const int editCount = input.byte() % 8;
+    const std::uint8_t changedRow = input.byte();
+    const std::uint16_t damageAt = input.word();
+    const std::uint8_t damageKind = input.byte();
+    const std::uint8_t damageBits = input.byte();
     const std::vector<std::string> parts = sections(input.rest());
     const auto part = [&](std::size_t i) { return i < parts.size() ? parts[i] : std::string(); };
 
@@ -416,20 +832,24 @@ void check(zxFuzzInput& input) {
     if (inch && doc) expected.msInchDoc = dir + "/doc.json";
 
     const std::vector<std::string>& names = zxFuzzTypeableNames(cycle);
+    std::vector<std::string> edits;
     for (int k = 0; k < editCount && !names.empty(); ++k) {
         const std::string edit = part(2 + static_cast<std::size_t>(k));
         const std::string name =
             names[(edit.empty() ? 0 : static_cast<std::uint8_t>(edit[0])) % names.size()];
-        args.insert(args.end(), {"--set", name + "=" + (edit.empty() ? std::string() : edit.substr(1))});
+        edits.insert(edits.end(), {"--set", name + "=" + (edit.empty() ? std::string() : edit.substr(1))});
     }
+    args.insert(args.end(), edits.begin(), edits.end());
     if (answer == 1) args.insert(args.end(), {"--answer", "yes"});
     if (answer == 2) args.insert(args.end(), {"--answer", "no"});
     if (answer == 3) args.insert(args.end(), {"--answer", std::to_string(number)});
     if (removeRefjob) args.push_back("--remove-refjob");
+    std::vector<std::string> readRequest;
     if (read) {
         writeFile(dir + "/in.cfg", part(1));
-        args.insert(args.end(), {"--read", dir + "/in.cfg"});
+        readRequest = {"--read", dir + "/in.cfg"};
     }
+    args.insert(args.end(), readRequest.begin(), readRequest.end());
     if (write) args.insert(args.end(), {"--write", dir + "/w"});
     if (read || write) args.insert(args.end(), {"--mode", std::to_string(mode)});
     args.insert(args.end(), {"--save", saved});
@@ -514,6 +934,15 @@ void check(zxFuzzInput& input) {
     }
     zxFuzzRequire(readFile(again, loadedBytes), "the loaded document was not saved again", loaded.report());
     zxFuzzRequireSame(savedBytes, loadedBytes, "the loaded document saves other bytes");
+
+    checkDamagedDocument(savedBytes, dir, damageAt, damageKind, damageBits);
+
+    // Once the job was up to date against its own file, the loaded job with one parameter that file
+    // holds changed is not.
+    if (status && wroteOwn && made.said(statusHead + "up to date") && !jobLeft)
+        checkStatusAfterChange(cycle, saved, ownFile, mode, loadedTables[tags.size() - 1], changedRow & 0x7F,
+                               (changedRow & 0x80) ? edits : std::vector<std::string>(),
+                               (changedRow & 0x80) ? readRequest : std::vector<std::string>());
     if (!wroteW5) return;
 
     // The loaded job reads its own mode-5 file and ends equal to itself.
@@ -531,6 +960,26 @@ void check(zxFuzzInput& input) {
     dropReadsSwitch(rereadTables[tags.size() - 1], after);
     zxFuzzRequireSame(rowsText(rereadTables[tags.size() - 1]), rowsText(after),
                       "the loaded job holds other parameters after it read its own mode-5 file");
+
+    // A fresh job of the cycle in the same document reads the loaded job's mode-5 file and then holds
+    // what the loaded job holds, every parameter and link: "*JOBID" and "Name" too, which the file
+    // carries (the id in mode 5 alone) and the read takes, as the exporting job's own. Only what the
+    // file does not carry is given to the fresh job before the read (giveUncarried).
+    const Ran fresh = readIntoFreshJob(cycle, saved, own);
+    zxFuzzRequire(fresh.said(outcome + "accepted") || (fresh.said(outcome + "taken in part") &&
+                                                       skippedOnlyOwnOutsideValues(cycle, fresh.out)),
+                  "a fresh job does not read the job's mode-5 file", loaded.report() + "\n" + fresh.report());
+    const std::vector<Table> freshTables = tables(fresh.out);
+    const Table* exported = tableOf(freshTables, kLoadedHead);
+    const Table* imported = tableOf(freshTables, kFreshHead);
+    zxFuzzRequire(exported && imported, "the tables of the jobs are not where the target looks for them",
+                  fresh.report());
+    Table a = *exported, b = *imported;
+    dropReadsSwitch(a, b);
+    dropRestrictionsTakenOnLink(cycle, a, b);
+    zxFuzzRequire(a.mRows == b.mRows,
+                  "a fresh job holds other parameters after it read the job's mode-5 file",
+                  rowsDifference(a, b) + "\n" + fresh.report());
 }
 
 } // namespace

@@ -149,6 +149,11 @@ inline const std::string& zxFuzzScratchDirectory() {
     return scratch.msPath;
 }
 
+// The job definition behind a job's vqIUnknown, as a factory made it.
+inline zxCycleJobDef* zxFuzzJobDef(vqIUnknown* job) {
+    return static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(job));
+}
+
 // The document of a header byte: bit 0 inch, bits 1-2 the tool (0 ball, 1 end, 2 bull-nose, 3 none).
 // For a cycle whose jobs follow a reference job, the document's job list starts with a Rupp job (id 1),
 // which every job of the cycle made in the document refers to; with chain, a Zres job (id 2) that
@@ -187,8 +192,7 @@ public:
     const std::vector<zxCycleJobDef*>& chain() const { return mChain; }
     // Gives the job the next job id and puts it at the end of the document's job list.
     void place(vqIUnknown* job) {
-        auto* def = static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(job));
-        def->cfg.mpProp->setPropValueAs("*JOBID", ++mnLastId);
+        zxFuzzJobDef(job)->cfg.mpProp->setPropValueAs("*JOBID", ++mnLastId);
         if (jobs().place(job) != 0) zxFuzzFail("the document's job list refused a job");
     }
     // From now on a mode-5 write is given an exporter of the flags. It names the document's objects
@@ -238,7 +242,7 @@ private:
         vqIUnknown* unknown = nullptr;
         if (!factory(id, model(), &unknown) || !unknown)
             zxFuzzFail(std::string("the factory refused the reference job ") + id);
-        auto* job = static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
+        zxCycleJobDef* job = zxFuzzJobDef(unknown);
         attach(*job->cfg.mpProp);
         if (zxCycleJobDef* before = reference())
             if (!job->cfg.mpProp->set(vqPrPropRef("Refjob", job->cfg.mpProp, before->cfg.mpProp)))
@@ -364,6 +368,30 @@ inline std::vector<std::string> zxFuzzSplit(const std::string& text, const std::
         if (end == std::string::npos) return out;
         start = end + separator.size();
     }
+}
+
+// A number as a text that reads back as the same double.
+inline std::string zxFuzzNumberText(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    return buffer;
+}
+
+// The numbers an allowed-values text names: "{0, 1, 2}", "> -1e-06 and < 90".
+inline std::vector<double> zxFuzzNamedNumbers(const std::string& allowed) {
+    std::vector<double> numbers;
+    const char* p = allowed.c_str();
+    while (*p) {
+        char* end = nullptr;
+        const double value = std::strtod(p, &end);
+        if (end != p) {
+            numbers.push_back(value);
+            p = end;
+        } else {
+            ++p;
+        }
+    }
+    return numbers;
 }
 
 // The lines of a printout, without their line ends.

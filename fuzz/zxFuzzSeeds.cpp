@@ -394,6 +394,12 @@ struct HostSeed {
     int mnAnswer = 1; // none, yes, no
     std::vector<std::pair<std::string, std::string>> mEdits;
     std::string msDescription; // empty: the cycle's host description
+    // The parameter the load changes once the job was up to date, and the damage of the saved document's
+    // copy: where, of which kind, and the bits it flips (fuzz_host.cpp).
+    std::uint8_t mnChangedRow = 0;
+    std::uint16_t mnDamageAt = 0;
+    std::uint8_t mnDamageKind = 0;
+    std::uint8_t mnDamageBits = 0;
 };
 
 bool writeHostSeed(const std::string& directory, const std::vector<const zxCycleTraits*>& rows,
@@ -435,7 +441,7 @@ bool writeHostSeed(const std::string& directory, const std::vector<const zxCycle
         }
         edits += std::string(1, '\0') + static_cast<char>(at - names.begin()) + text;
     }
-    char header[8] = {};
+    char header[13] = {};
     header[0] = static_cast<char>(zxFuzzIndexOf(rows, *seed.mpCycle));
     header[1] = static_cast<char>(seed.mChain.size() | (seed.mbInch ? 0x4 : 0) |
                                   (seed.mbRemoveRefjob ? 0x8 : 0) | (seed.mbFeedback ? 0x10 : 0) |
@@ -444,6 +450,11 @@ bool writeHostSeed(const std::string& directory, const std::vector<const zxCycle
         header[2 + k] = static_cast<char>(zxFuzzIndexOf(rows, *seed.mChain[k]));
     header[5] = static_cast<char>(seed.mnMode | 0x8 | (seed.mnAnswer << 4));
     header[7] = static_cast<char>(seed.mEdits.size());
+    header[8] = static_cast<char>(seed.mnChangedRow);
+    header[9] = static_cast<char>(seed.mnDamageAt & 0xFF);
+    header[10] = static_cast<char>(seed.mnDamageAt >> 8);
+    header[11] = static_cast<char>(seed.mnDamageKind);
+    header[12] = static_cast<char>(seed.mnDamageBits);
     return writeSeed(directory + "/" + seed.msName,
                      std::string(header, sizeof header) + description + std::string(1, '\0') + file + edits);
 }
@@ -452,6 +463,14 @@ const zxCycleTraits& row(const std::vector<const zxCycleTraits*>& rows, const ch
     for (const zxCycleTraits* cycle : rows)
         if (std::string(cycle->pszId) == id) return *cycle;
     zxFuzzFail(std::string("no row of the cycle ") + id);
+}
+
+// Whether a new job of the cycle takes input into the parameter: it does not hold it disabled.
+bool typeableInNewJob(const zxCycleTraits& cycle, const char* name) {
+    zxFuzzDocument document(0, &cycle);
+    const zxFuzzJob job(cycle, document);
+    const vqPrProperty* p = job.set()->find(name);
+    return p && (p->getFlags() & 0x1) == 0;
 }
 
 // For every cycle: a job that reads the file it writes in each mode, writes it again, is saved, loaded
@@ -480,11 +499,14 @@ bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycl
         edited.mbRead = false;
         edited.mbStatus = true;
         const std::vector<std::string>& names = zxFuzzTypeableNames(*cycle);
-        for (const char* name : {"Stepfactor", "*AUFMASS", "*COMMENT"})
-            if (std::find(names.begin(), names.end(), name) != names.end())
-                edited.mEdits.emplace_back(name, name[1] == 'C'   ? "edited job"
-                                                 : name[1] == 'A' ? "0.25"
-                                                                  : "0.35");
+        // The clearance plane too, which every cycle's mode-5 file carries: a fresh job that reads the
+        // file holds it only when the write put it there. A parameter that a new job of the cycle holds
+        // disabled takes no input, and its refused edit would stop the requests.
+        static const std::pair<const char*, const char*> kShared[] = {
+            {"Stepfactor", "0.35"}, {"*AUFMASS", "0.25"}, {"*COMMENT", "edited job"}, {"*SICHEBENE", "25"}};
+        for (const auto& [name, text] : kShared)
+            if (std::find(names.begin(), names.end(), name) != names.end() && typeableInNewJob(*cycle, name))
+                edited.mEdits.emplace_back(name, text);
         for (const auto& [name, value] : cycle->ownEdits) {
             char text[32];
             std::snprintf(text, sizeof text, "%g", value);
@@ -542,6 +564,29 @@ bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycl
     trim.msDescription =
         R"({"contours":[{"name":"C","points":[[0,0,0],[1e160,0,0]]}],"job":{"Contour":[{"name":"C","TrimStart":1}]}})";
     seeds.push_back(trim);
+    // Profiles near the limits of a number, as the Curv bulge above: a Plun job along its profile and a
+    // Scal job along its one profile, whose profile files meet points that are not finite, so that
+    // their writes must fail.
+    static const char kArcNoDoubleHolds[] =
+        R"({"contours":[{"name":"Arc","points":[[0,0,0,1e160],[10,0,0]]}],"job":{"Profile":["Arc"]}})";
+    HostSeed plun{"plun-profile-no-double-holds", &row(rows, "Plun"), {}};
+    plun.mbRead = false;
+    plun.mEdits = {{"PlunStrat", "2"}, {"*BEARBEITRICHT", "3"}};
+    plun.msDescription = kArcNoDoubleHolds;
+    seeds.push_back(plun);
+    HostSeed scal{"scal-profile-no-double-holds", &row(rows, "Scal"), {}};
+    scal.mbRead = false;
+    scal.msDescription = kArcNoDoubleHolds;
+    seeds.push_back(scal);
+    // Each seed changes another of its candidate parameters (every other one replaying its requests on
+    // the loaded job too), and damages its saved document's copy in another place, the kinds of damage
+    // in turn.
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        seeds[i].mnChangedRow = static_cast<std::uint8_t>((i & 0x7F) | (i % 2 ? 0x80 : 0));
+        seeds[i].mnDamageAt = static_cast<std::uint16_t>(i * 997 + 13);
+        seeds[i].mnDamageKind = static_cast<std::uint8_t>(i % 3);
+        seeds[i].mnDamageBits = static_cast<std::uint8_t>(1u << (i % 8));
+    }
     bool ok = true;
     for (const HostSeed& seed : seeds)
         ok = writeHostSeed(directory, rows, seed) && ok;
