@@ -578,6 +578,17 @@ bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycl
     scal.mbRead = false;
     scal.msDescription = kArcNoDoubleHolds;
     seeds.push_back(scal);
+    // A Scal flow whose sync line is a circle too large for its points to be measured (a centre at
+    // 1.7e308, a radius of 1e308): its ".snc" write must fail.
+    HostSeed sync{"scal-sync-line-no-double-holds", &row(rows, "Scal"), {}};
+    sync.mbRead = false;
+    sync.mEdits = {{"*BEARBEITRICHT", "9"}};
+    sync.msDescription =
+        R"({"contours":[{"name":"Inner","closed":true,"points":[[0,0,0],[10,0,0],[10,10,0],[0,10,0]]},)"
+        R"({"name":"Outer","closed":true,"points":[[20,0,0],[30,0,0],[30,10,0],[20,10,0]]}],)"
+        R"("circles":[{"name":"Link","center":[1.7e308,0,0],"radius":1e308}],)"
+        R"("job":{"ProfilesFlow":["Inner","Outer"],"Synclines":["Link"]}})";
+    seeds.push_back(sync);
     // Each seed changes another of its candidate parameters (every other one replaying its requests on
     // the loaded job too), and damages its saved document's copy in another place, the kinds of damage
     // in turn.

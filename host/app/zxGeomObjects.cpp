@@ -170,7 +170,11 @@ bool zxCurveObject::getGeContour(double tol, vqCGeContour** out) {
         const vqCGeVector v(w.y() * u.z() - w.z() * u.y(), w.z() * u.x() - w.x() * u.z(),
                             w.x() * u.y() - w.y() * u.x());
         const double step = tol > 0.0 && tol < mdRadius ? 2.0 * std::acos(1.0 - tol / mdRadius) : kPi / 4.0;
-        const int n = std::max(8, std::min(4096, static_cast<int>(std::ceil(2.0 * kPi / step))));
+        // A tolerance too fine for any number of chords (a step of 0, a radius past some 1e16 times the
+        // tolerance) takes the most the curve is given, as an arc does; the count is bounded before it
+        // becomes an int, which an infinity is not.
+        const double wanted = std::ceil(2.0 * kPi / step);
+        const int n = wanted < 4096.0 ? std::max(8, static_cast<int>(wanted)) : 4096;
         for (int k = 0; k < n; ++k) {
             const double a = 2.0 * kPi * k / n, c = std::cos(a) * mdRadius, sn = std::sin(a) * mdRadius;
             points.emplace_back(mPoint.x() + c * u.x() + sn * v.x(), mPoint.y() + c * u.y() + sn * v.y(),

@@ -108,6 +108,18 @@ TEST(CurveArcsBound, ATolerancePastAnyChordCountTakesTheMost) {
         EXPECT_NEAR(std::hypot(p.x() - 5, p.y()), 5, 1e-9);
 }
 
+// So does a circle, whose chord angle rounds to 0 once its radius passes some 1e16 times the
+// tolerance: the count of chords is bounded before it becomes a whole number, which an infinity is not.
+TEST(CurveArcsBound, ACircleTooLargeForItsToleranceTakesTheMostChords) {
+    for (const double radius : {1e14, 1e308}) {
+        zxRef<zxCurveObject> circle =
+            zxCurveObject::circle("H", vqCGePoint(0, 0, 0), radius, vqCGeVector(0, 0, 1));
+        std::unique_ptr<vqCGeContour> contour = contourOf(circle->identity(), 1e-3);
+        ASSERT_TRUE(contour) << radius;
+        EXPECT_EQ(contour->points().size(), 4096u) << radius;
+    }
+}
+
 TEST(CurveUtility, APointAndACircleAnswerAsSuch) {
     zxRef<zxCurveObject> point = zxCurveObject::point("P", vqCGePoint(1, 2, 3));
     zxRef<zxCurveObject> circle = zxCurveObject::circle("H", vqCGePoint(4, 5, 6), 2, vqCGeVector(0, 0, 3));
