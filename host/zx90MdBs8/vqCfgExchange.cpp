@@ -1,6 +1,8 @@
 // Mode 5's exchange of contour sets by export name.
 #include "vqCfgExchange.h"
 
+#include <cctype>
+
 #include "vqCCfgEntry.h"
 #include "vqCCfgEntryLog.h"
 #include "vqCContourData.h"
@@ -180,7 +182,12 @@ bool vqCfgNamesContourSet(const vqCPrPropertySet& own, const std::string& text) 
     std::string property;
     std::size_t count = 0;
     Rejection why;
-    return readHead(vqCCfgExchangeKeys(std::string()), own, text, property, count, why);
+    if (readHead(vqCCfgExchangeKeys(std::string()), own, text, property, count, why)) return true;
+    // A head whose count was damaged ("Contour 2X") is still its set's head, so that its block is read
+    // and refuses it, named, rather than the head being kept for the next write, where it would stand
+    // ahead of that write's own head and take its block down with it.
+    return why.meWhy == Rejection::eNotACount && !why.msPart.empty() &&
+           std::isdigit(static_cast<unsigned char>(why.msPart.front()));
 }
 
 bool vqCCfgExchange::take(const vqCCfgExchangeKeys& keys, const vqCCfgEntry& entry) {

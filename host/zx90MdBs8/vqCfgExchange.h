@@ -37,7 +37,8 @@ struct vqCCfgExchangeKeys {
 std::string vqCfgExchangePrefix(const char* key);
 
 // Whether the text reads as a contour set's head of own: the name of one of its contour-set
-// parameters, a blank and a count (digits alone).
+// parameters, a blank and a count (digits alone), or a count that begins with a digit and was damaged
+// after it ("Contour 2X"), which the block's reader then refuses as no count.
 bool vqCfgNamesContourSet(const vqCPrPropertySet& own, const std::string& text);
 
 // Writes the exchange of the contours (null: none) when arg is a job exporter whose flags ask for

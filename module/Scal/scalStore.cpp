@@ -88,6 +88,11 @@ nQarn::ifErrorStatus vqCScalDefImp::saveSynclines(vqIDbOStream1* stream) {
 nQarn::ifErrorStatus vqCScalDefImp::restoreSynclines(vqIDbIStream1* stream) {
     const zxStoredObjects block = zxRestoreObjectBlock(stream);
     zxAssert(block.sTag.str() == kSynclineTag, "str==_TEXT(\"*SNCSET\")", kSource, 1268);
-    scalCfg().setSynclines(block.objects);
+    const zxScalAccessor c = scalCfg();
+    c.setSynclines(block.objects);
+    // Only enabled sync lines are stored, so stored ones come back enabled, as they were saved: a job
+    // whose rules enabled them where its stored values alone do not (a sync strategy set back to 0 in
+    // direction 3) would otherwise reopen with them disabled, and its next save would drop them.
+    if (block.objects.count() != 0) c.setSynclinesEnabled(true);
     return nQarn::ifOk;
 }

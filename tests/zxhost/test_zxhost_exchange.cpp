@@ -207,6 +207,16 @@ const BlockEdit kBlockEdits[] = {
          return headNotRead(side, file, head, side.headName + std::string("-1"),
                             "-1 is not a count of contours");
      }},
+    // A head left alone, its count damaged after its first digit: it is its block's head all the same,
+    // refused, and not kept for the next write, where it stood ahead of that write's own head.
+    {"ALoneHeadWhoseCountWasDamaged", false,
+     [](const Side& side, Exported& file, std::size_t head) {
+         const std::string prefix = side.prefix + std::string("_");
+         while (head + 1 < file.lines.size() && file.lines[head + 1].compare(0, prefix.size(), prefix) == 0)
+             file.lines.erase(file.lines.begin() + static_cast<long>(head + 1));
+         return headNotRead(side, file, head, side.headName + std::string("2X"),
+                            "2X is not a count of contours");
+     }},
     {"ASetTheJobHasNot", true,
      [](const Side& side, Exported& file, std::size_t head) {
          return headNotRead(side, file, head, "Something 2", "the job has no contour set named Something");

@@ -102,6 +102,24 @@ TEST_F(ScalStore, RestoreGivesTheSavedFlowJobAndSavingItAgainTheSameBytes) {
     EXPECT_EQ(save(restored), bytes);
 }
 
+// Sync lines the rules enabled where the stored values alone do not (a sync strategy set to 1 and back
+// to 0 along one profile) are stored, and come back enabled: the restored job saves them again.
+TEST_F(ScalStore, StoredSyncLinesComeBackEnabledAndAreSavedAgain) {
+    ScalJob saved(mDocument->model());
+    ASSERT_TRUE(saved.set()->setPropValueAs("Profile", zxScalSet({mFirst.get()})));
+    ASSERT_TRUE(saved.set()->setPropValueAs("Synclines", zxScalSet({mLine.get()})));
+    ASSERT_TRUE(propSet(saved.set(), "SyncStrategy", short(1)));
+    ASSERT_TRUE(propSet(saved.set(), "SyncStrategy", short(0)));
+    const std::string bytes = save(saved);
+    ASSERT_EQ(objectBlocks(bytes), (std::vector<std::string>{"*PRFSET", "#1", "@", "*SNCSET", "#1", "@"}));
+
+    ScalJob restored(mDocument->model());
+    ASSERT_EQ(restore(restored, bytes), 0);
+    expectIdle(restored);
+    EXPECT_EQ(count(restored, "Synclines"), 1);
+    EXPECT_EQ(save(restored), bytes);
+}
+
 struct VersionCase {
     unsigned long nStored;
     std::vector<std::string> after; // the restore blocks after the sync lines, before the conversion
