@@ -22,11 +22,14 @@ namespace {
 // The milling areas of the approximation controls bound to a set, each with its control: links of the
 // set's job whether the set holds them yet or not, which the job's stored parameter blocks refuse as
 // names of values. A control leaves the list when it is bound again or destroyed.
-std::vector<std::pair<const vqCPropertySetUtil*, std::pair<const vqCPrPropertySet*, std::string>>>&
-boundMillAreas() {
-    static std::vector<std::pair<const vqCPropertySetUtil*, std::pair<const vqCPrPropertySet*, std::string>>>
-        areas;
-    return areas;
+using MillAreas =
+    std::vector<std::pair<const vqCPropertySetUtil*, std::pair<const vqCPrPropertySet*, std::string>>>;
+
+MillAreas& boundMillAreas() {
+    // Never destroyed, so that a control that goes while the library's statics are torn down still
+    // finds the list.
+    static auto* areas = new MillAreas;
+    return *areas;
 }
 
 void forgetMillArea(const vqCPropertySetUtil* control) {
