@@ -51,8 +51,7 @@
 // prints every command and its output, to follow a reproducer.
 #include "zxFuzzKit.h"
 
-#include "vqCCalcCrc32.h"
-
+#include "zxDocFileLayout.h"
 #include "zxModuleLoader.h"
 #include "zxhostCfg.h"
 #include "zxhostCommand.h"
@@ -684,37 +683,6 @@ void checkStatusAfterChange(const zxCycleTraits& cycle, const std::string& saved
                       ran.report());
 }
 
-// Where a document file's objects lie: the header of each (its kind byte), and the bytes its check
-// value covers after its id: its class tag and its items (the document streams' format, zxDbStreams.h).
-struct StoredObject {
-    std::size_t mnHeader = 0; // the kind byte; the id, size, check value and tag length follow
-    std::size_t mnTag = 0;    // the class tag, then the items up to mnEnd
-    std::size_t mnEnd = 0;
-};
-
-std::uint32_t u32At(const std::string& bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-    return value;
-}
-
-// The objects of a document file as its writer lays them out, one after the other from the header on;
-// those up to the first that does not lie so.
-std::vector<StoredObject> storedObjects(const std::string& bytes) {
-    constexpr std::size_t kFileHeader = 8, kObjectHeader = 17;
-    std::vector<StoredObject> objects;
-    for (std::size_t at = kFileHeader; at + kObjectHeader <= bytes.size() && bytes[at] == 1;) {
-        StoredObject object{at, at + kObjectHeader, 0};
-        const std::size_t length = u32At(bytes, at + 13), size = u32At(bytes, at + 5);
-        if (length + size > bytes.size() - object.mnTag) break;
-        object.mnEnd = object.mnTag + length + size;
-        objects.push_back(object);
-        at = object.mnEnd;
-    }
-    return objects;
-}
-
 // A damaged copy of the saved document loads as a document file must: cut short anywhere, or with a
 // byte changed, it is refused, exit 1 with the reason, and a save it asked for leaves no file. With the
 // changed byte in an object's id, class tag or items and that object's check value made to match (a
@@ -734,15 +702,14 @@ void checkDamagedDocument(const std::string& saved, const std::string& dir, std:
         damaged.resize(place);
     } else {
         damaged[place] = static_cast<char>(damaged[place] ^ (bits ? bits : 0xFF));
-        for (const StoredObject& object : storedObjects(saved)) {
+        for (const zxDocObjectSpan& object : zxDocObjects(saved)) {
             const bool inId = place > object.mnHeader && place < object.mnHeader + 5;
             if (kind % 4 < 2 || !(inId || (place >= object.mnTag && place < object.mnEnd))) continue;
-            vqCCalcCrc32 check;
-            check.update(damaged.data() + object.mnHeader + 1, 4);
-            check.update(damaged.data() + object.mnTag, object.mnEnd - object.mnTag);
-            for (int i = 0; i < 4; ++i)
-                damaged[object.mnHeader + 9 + static_cast<std::size_t>(i)] =
-                    static_cast<char>((check.value() >> (8 * i)) & 0xFF);
+            const std::uint32_t check =
+                zxDocCheckValue(zxDocU32At(damaged, object.mnHeader + 1),
+                                damaged.substr(object.mnTag, object.mnItems - object.mnTag),
+                                damaged.substr(object.mnItems, object.mnEnd - object.mnItems));
+            damaged.replace(object.mnHeader + 9, 4, zxDocU32(check));
             sealed = true;
         }
     }

@@ -1,6 +1,6 @@
 // Document streams of the in-memory host: round trips, object references, strict reading, faults.
-#include "vqCCalcCrc32.h"
 #include "zxDbStreams.h"
+#include "zxDocFileLayout.h"
 #include "zxObjectRegistry.h"
 
 #include <algorithm>
@@ -58,15 +58,9 @@ std::string u32(std::uint32_t v) {
 }
 const std::string kHeader = std::string("ZXDB") + u32(2);
 const std::string kHeaderV1 = std::string("ZXDB") + u32(1);
-std::uint32_t crcOf(const std::string& bytes) {
-    vqCCalcCrc32 crc;
-    crc.update(bytes.data(), bytes.size());
-    return crc.value();
-}
 // A checked object header over the items that follow it (version 2).
 std::string objectItem(std::uint32_t id, const std::string& tag, const std::string& items) {
-    return std::string(1, '\1') + u32(id) + u32(items.size()) + u32(crcOf(u32(id) + tag + items)) +
-           u32(tag.size()) + tag;
+    return zxDocObjectHeader(id, tag, items);
 }
 std::string stringItem(const std::string& text) {
     return std::string(1, '\2') + u32(text.size()) + text;
@@ -178,8 +172,8 @@ TEST_F(DbStreamTest, LayoutIsLittleEndianAndLengthPrefixed) {
                                           7) +
                               std::string("\x03\x04\x03\x02\x01", 5) + std::string("\x04\x01\x00\x00\x00", 5);
     // An object's header: id, size and check value of what follows it (nothing yet), tag.
-    const std::string empty = std::string("\x01\x02\x00\x00\x00", 5) + u32(0) + u32(crcOf(u32(2) + "T")) +
-                              std::string("\x01\x00\x00\x00T", 5);
+    const std::string empty = std::string("\x01\x02\x00\x00\x00", 5) + u32(0) +
+                              u32(zxDocCheckValue(2, "T", "")) + std::string("\x01\x00\x00\x00T", 5);
     EXPECT_EQ(out->bytes(), kHeader + items + empty);
     // What follows is the object's until the next header: size and check value grow with it.
     ASSERT_EQ(out->writeCount(9), 0);

@@ -4,7 +4,7 @@
 #if !defined(_WIN32)
 #include "zxhostRun.h"
 
-#include "vqCCalcCrc32.h"
+#include "zxDocFileLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -114,39 +114,21 @@ std::function<void(const std::string&)> renameAStoredText(std::uint32_t id, cons
                                                           const std::string& to) {
     return [id, from, to](const std::string& dir) {
         const std::string bytes = fileText(dir + "/job.zxdb");
-        auto u32At = [&bytes](std::size_t at) {
-            std::uint32_t v = 0;
-            for (int i = 3; i >= 0; --i)
-                v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-            return v;
+        auto text = [](const std::string& t) {
+            return std::string(1, '\2') + zxDocU32(static_cast<std::uint32_t>(t.size())) + t;
         };
-        auto u32 = [](std::size_t v) {
-            std::string out;
-            for (int shift = 0; shift < 32; shift += 8)
-                out += static_cast<char>(v >> shift & 0xFF);
-            return out;
-        };
-        auto text = [&u32](const std::string& t) { return std::string(1, '\2') + u32(t.size()) + t; };
-        // The stream's header and what stands before the first object carry no check value.
-        std::size_t at = 8;
-        while (at < bytes.size() && bytes[at] != '\1')
-            at += bytes[at] == '\2' ? 5 + u32At(at + 1) : 5;
-        std::string out = bytes.substr(0, at);
-        while (at < bytes.size()) {
-            const std::uint32_t objectId = u32At(at + 1), size = u32At(at + 5);
-            const std::string tag = bytes.substr(at + 17, u32At(at + 13));
-            const std::size_t first = at + 17 + tag.size();
-            std::string items = bytes.substr(first, size);
+        const std::vector<zxDocObjectSpan> objects = zxDocObjects(bytes);
+        // The stream's header carries no check value.
+        std::string out = bytes.substr(0, objects.empty() ? bytes.size() : objects.front().mnHeader);
+        for (const zxDocObjectSpan& object : objects) {
+            const std::string tag = bytes.substr(object.mnTag, object.mnItems - object.mnTag);
+            std::string items = bytes.substr(object.mnItems, object.mnEnd - object.mnItems);
             const std::size_t found = items.find(text(from));
-            if (objectId == id && found != std::string::npos)
+            if (object.mnId == id && found != std::string::npos)
                 items.replace(found, text(from).size(), text(to));
-            vqCCalcCrc32 crc;
-            const std::string covered = u32(objectId) + tag + items;
-            crc.update(covered.data(), covered.size());
-            out += std::string(1, '\1') + u32(objectId) + u32(items.size()) + u32(crc.value()) +
-                   u32(tag.size()) + tag + items;
-            at = first + size;
+            out += zxDocObjectHeader(object.mnId, tag, items) + items;
         }
+        if (!objects.empty()) out += bytes.substr(objects.back().mnEnd);
         writeFile(dir + "/job.zxdb", out);
     };
 }
