@@ -3,22 +3,12 @@
 // keys a strategy, a slope mode or a switch stands for, a key the writer also puts ahead of or after its
 // mapped row, the inch document). The jobs refer to a small document's tool, frame and geometry, and a
 // cycle that follows a reference job follows a Rupp job, so that the full files of modes 3 to 5 are
-// written whole.
-#include "zxCycleTestKit.h"
-#include "zxSampleDocument.h"
-#include "zxTempDir.h"
-
-#include "vqCPrPropValueAs.h"
-#include "zxCfgStreams.h"
-#include "zxDocDescription.h"
-#include "zxDocStore.h"
-#include "zxDocument.h"
-#include "zxJobExporter.h"
-#include "zxJobImporter.h"
+// written whole. The job that read such a file is saved and loaded as the host does, and holds the same
+// parameters again.
+#include "zxDocJobKit.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,94 +61,16 @@ const std::vector<RereadCase> kCases = {
     {"Rwrk", "default", {}},
 };
 
-const zxCycleTraits& cycleNamed(const char* id) {
-    for (const zxCycleTraits& c : zxCycleTable())
-        if (std::string(c.pszId) == id) return c;
-    ADD_FAILURE() << "no cycle " << id;
-    return zxCycleTable().front();
-}
-
-bool followsAReferenceJob(const zxCycleTraits& cycle) {
-    const std::string id = cycle.pszId;
-    return id == "Zres" || id == "Rwrk";
-}
-
-class CfgReread : public ::testing::TestWithParam<std::tuple<RereadCase, int>> {
+class CfgReread : public ::testing::TestWithParam<std::tuple<RereadCase, int>>, protected zxDocJobKit {
 protected:
-    void SetUp() override {
-        mDocument = rereadCase().bInch ? zxDocument::inch() : zxDocument::metric();
-        zxInstallDirectionFactory(*mDocument);
-        std::string error;
-        ASSERT_TRUE(zxReadDocDescription(kzxSampleDocument, *mDocument, mDescription, error)) << error;
-        mDescription.mRefs.push_back({"Tool", {"End10"}, false, {}});
-        mDir = zxTestTempDir("zxCfgReread_");
-        std::filesystem::create_directories(mDir);
-        msDir = mDir.string();
-        for (zxDocObject* object : mDocument->objects())
-            mExporter->setName(object->identity(), object->docName());
-        if (followsAReferenceJob(cycle())) {
-            mpReference = place(cycleNamed("Rupp"));
-            mpReference->cfg.mpProp->setPropValueAs("JLPof", vqCString("/nc/plan.pof"));
-            mpReference->cfg.mpProp->setPropValueAs("JLSinglePofMode", vqCString("1"));
-        }
-    }
-    void TearDown() override {
-        mDocument->jobList().clear();
-        std::filesystem::remove_all(mDir);
-    }
+    void SetUp() override { setUpDocument(cycle(), rereadCase().bInch); }
+    void TearDown() override { tearDownDocument(); }
 
     const RereadCase& rereadCase() const { return std::get<0>(GetParam()); }
     int mode() const { return std::get<1>(GetParam()); }
-    const zxCycleTraits& cycle() const { return cycleNamed(rereadCase().pszCycle); }
-
-    // A job of the cycle in the document's list, referring to the document's objects (each where the
-    // cycle has the parameter in a form that takes it) and to the reference job, and checked as the
-    // host checks a job before it writes it.
-    zxCycleJobDef* place(const zxCycleTraits& of) {
-        vqIUnknown* unknown = nullptr;
-        EXPECT_TRUE(of.pfnFactory(of.pszId, mDocument->model(), &unknown));
-        auto* job = static_cast<zxCycleJobDef*>(static_cast<vqIPofStatusCheck1*>(unknown));
-        vqCPrPropertySet& set = *job->cfg.mpProp;
-        for (const zxDocDescription::Ref& ref : mDescription.mRefs) {
-            zxDocDescription one;
-            one.mRefs.push_back(ref);
-            std::string ignored;
-            zxAttachDocRefs(one, *mDocument, set, ignored);
-        }
-        if (mpReference) {
-            EXPECT_TRUE(set.set(vqPrPropRef("Refjob", &set, mpReference->cfg.mpProp)));
-        }
-        set.setPropValueAs("*JOBID", ++mnLastId);
-        EXPECT_EQ(mDocument->jobList().place(unknown), nQarn::ifOk);
-        unknown->relRef();
-        job->consistencyCheck();
-        return job;
-    }
-    vqLongArg writeArg() const {
-        return mode() == 5 ? mExporter->arg() : reinterpret_cast<vqLongArg>(msDir.c_str());
-    }
-    std::string write(zxCycleJobDef* job) const {
-        zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
-        EXPECT_EQ(job->cfgWrite(out->unknown(), mode(), writeArg()), 0);
-        return out->text();
-    }
-    int read(zxCycleJobDef* job, const std::string& text) {
-        zxRef<zxJobImporter> importer = zxJobImporter::create(0x8, &mDocument->jobList());
-        for (zxDocObject* object : mDocument->objects())
-            importer->addGeometry(object->docName(), object->identity());
-        zxRef<zxCfgIStream> in = zxCfgIStream::fromText(text);
-        EXPECT_TRUE(in);
-        return in ? job->cfgRead(in->unknown(), mode(), mode() == 5 ? importer->arg() : 0) : -1;
-    }
-
-    zxAgreeingUser mUser;
-    zxRef<zxDocument> mDocument;
-    zxDocDescription mDescription;
-    zxRef<zxJobExporter> mExporter = zxJobExporter::create();
-    std::filesystem::path mDir;
-    std::string msDir;
-    zxCycleJobDef* mpReference = nullptr;
-    long mnLastId = 0;
+    const zxCycleTraits& cycle() const { return zxCycleNamed(rereadCase().pszCycle); }
+    std::string write(zxCycleJobDef* job) const { return zxDocJobKit::write(job, mode()); }
+    int read(zxCycleJobDef* job, const std::string& text) { return zxDocJobKit::read(job, text, mode()); }
 };
 
 TEST_P(CfgReread, AFileReadIntoAFreshJobIsWrittenAgainAsItWas) {
@@ -171,6 +83,23 @@ TEST_P(CfgReread, AFileReadIntoAFreshJobIsWrittenAgainAsItWas) {
     target->cfg.mpProp->setPropValueAs("*JOBID", mnLastId - 1);
     ASSERT_EQ(read(target, text), 0);
     EXPECT_EQ(write(target), text);
+}
+
+// The job that read the file holds what it read and what the read's rules made of it: saved and
+// loaded, it holds every parameter as it was (value, flags and allowed values), and saves the same
+// bytes again.
+TEST_P(CfgReread, AJobThatReadAFileLoadsAsItWasSaved) {
+    zxCycleJobDef* source = place(cycle());
+    for (const auto& [name, value] : rereadCase().edits)
+        ASSERT_TRUE(source->cfg.mpProp->setPropValueAs(name, value)) << name;
+    zxCycleJobDef* target = place(cycle());
+    ASSERT_EQ(read(target, write(source)), 0);
+    const std::string bytes = save(target);
+    zxCycleJobDef* loaded = load(cycle(), bytes);
+    ASSERT_NE(loaded, nullptr);
+    const std::vector<std::string> unstored = zxUnstoredSets(cycle(), *loaded->cfg.mpProp);
+    EXPECT_EQ(zxParametersText(*loaded->cfg.mpProp, unstored), zxParametersText(*target->cfg.mpProp, unstored));
+    EXPECT_EQ(save(loaded), bytes);
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<RereadCase, int>>& info) {
