@@ -109,6 +109,11 @@ protected:
     void checkBeforeControls() override;
 
 private:
+    // The strategy's rule; with keepValues it sets what the strategy enables, fixes and allows but
+    // writes no value (the retract radius, the direction, the boundary mode), as a restore needs when
+    // the stored tool is linked again.
+    void applyStrategy(const char* name, bool keepValues);
+
     // Set while the Drilling rule writes the retract radius 0, which is no radius of the user's:
     // the retract-radius rule then keeps the remembered one, however the host delivers that write.
     bool mbForcingRetractRadius = false;

@@ -120,9 +120,13 @@ VQPROP_END_MESSAGE_MAP()
 // clang-format on
 
 // A tool that cannot plunge at its center leaves only Nibbling: the user is asked before Drilling is
-// given up, and the strategy stays fixed while such a tool is used.
+// given up, and the strategy stays fixed while such a tool is used. A restore that links the stored
+// tool again gives the job back as it was saved: the strategy, the retract radius and the boundary
+// mode stay as stored (a read, which holds the radius's memory back and takes a strategy the tool
+// would not, may have left them so), and only what the strategy enables, fixes and allows is set.
 void vqCPlunDefImp::onToolChanged(const char* name) {
     const zxPlunAccessor c = plunCfg();
+    const bool restoring = mnLoadingMode == kRestoring;
     c.setPlunStratFixed(false);
     vqCPrPropertySet* tool = toolSetOf(c);
     if (!tool) {
@@ -130,15 +134,21 @@ void vqCPlunDefImp::onToolChanged(const char* name) {
         return;
     }
     if (zxPlunAccessor(tool).getCenterCutting() == 0) {
-        if (c.getPlunStrat() != kNibbling)
-            zxRuleMessages(*this, kPlunMessages).ask(nullptr, 4, 2, kcToNibblingText);
-        c.setPlunStrat(kNibbling);
+        if (!restoring) {
+            if (c.getPlunStrat() != kNibbling)
+                zxRuleMessages(*this, kPlunMessages).ask(nullptr, 4, 2, kcToNibblingText);
+            c.setPlunStrat(kNibbling);
+        }
         c.setPlunStratFixed(true);
     }
-    onStrategyChanged(name);
+    applyStrategy(name, restoring);
 }
 
 void vqCPlunDefImp::onStrategyChanged(const char* name) {
+    applyStrategy(name, false);
+}
+
+void vqCPlunDefImp::applyStrategy(const char* name, bool keepValues) {
     const zxPlunAccessor c = plunCfg();
     const zxRuleMessages messages(*this, kPlunMessages);
     messages.remove(kmRetractMacDisabled);
@@ -149,13 +159,13 @@ void vqCPlunDefImp::onStrategyChanged(const char* name) {
         c.setPlungepointsEnabled(true);
         c.setStepPathNEnabled(true);
         c.setStepPathBEnabled(false);
-        if (c.getMachiningDirection() == kAlongProfile) c.setMachiningDirection(2);
+        if (!keepValues && c.getMachiningDirection() == kAlongProfile) c.setMachiningDirection(2);
         zxRestrict(c, kp_BEARBEITRICHT, nibblingDirections());
         onMachiningDirectionChanged(name);
-        c.setMacroErad(c.getRetractLengthSaved());
+        if (!keepValues) c.setMacroErad(c.getRetractLengthSaved());
         c.setMacroEradFixed(false);
         zxRestrictShorts(c, kp_BOUND_MODE, kNibblingBoundModes);
-        if (c.getBoundMode() != 1) c.setBoundMode(1);
+        if (!keepValues && c.getBoundMode() != 1) c.setBoundMode(1);
         c.setBoundModeFixed(true);
     } else {
         c.setFinishPassEnabled(false);
@@ -166,7 +176,7 @@ void vqCPlunDefImp::onStrategyChanged(const char* name) {
         c.setStepPathNEnabled(false);
         c.setStepPathBEnabled(true);
         messages.note(kmRetractMacDisabled, 0, 0, messages.text(eRowRetractMacroDisabled));
-        {
+        if (!keepValues) {
             // The 0 is the strategy's, not the user's radius: the memory keeps the user's.
             const bool wasForcing = mbForcingRetractRadius;
             mbForcingRetractRadius = true;
@@ -180,7 +190,7 @@ void vqCPlunDefImp::onStrategyChanged(const char* name) {
         }
         c.setMacroEradFixed(true);
         c.setBoundModeFixed(false);
-        if (c.getBoundMode() == 1) c.setBoundMode(3);
+        if (!keepValues && c.getBoundMode() == 1) c.setBoundMode(3);
         zxRestrictShorts(c, kp_BOUND_MODE, kDrillingBoundModes);
     }
     checkPlungepoints(name);

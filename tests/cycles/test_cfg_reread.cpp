@@ -98,7 +98,8 @@ TEST_P(CfgReread, AJobThatReadAFileLoadsAsItWasSaved) {
     zxCycleJobDef* loaded = load(cycle(), bytes);
     ASSERT_NE(loaded, nullptr);
     const std::vector<std::string> unstored = zxUnstoredSets(cycle(), *loaded->cfg.mpProp);
-    EXPECT_EQ(zxParametersText(*loaded->cfg.mpProp, unstored), zxParametersText(*target->cfg.mpProp, unstored));
+    EXPECT_EQ(zxParametersText(*loaded->cfg.mpProp, unstored),
+              zxParametersText(*target->cfg.mpProp, unstored));
     EXPECT_EQ(save(loaded), bytes);
 }
 

@@ -56,7 +56,8 @@ inline std::string zxParametersText(const vqCPrPropertySet& set, const std::vect
         else if (p.value())
             value = zxValueText(*p.value());
         char flags[16];
-        std::snprintf(flags, sizeof flags, "0x%X", static_cast<unsigned>(static_cast<unsigned short>(p.getFlags())));
+        std::snprintf(flags, sizeof flags, "0x%X",
+                      static_cast<unsigned>(static_cast<unsigned short>(p.getFlags())));
         lines.push_back(std::string(p.getName()) + " = " + value + ", flags " + flags + ", allowed " +
                         zxAllowedText(p.restrictions()) + "\n");
     }
