@@ -57,7 +57,8 @@ bool anotherThreadGets(const std::filesystem::path& dir, std::string& why) {
 TEST(FolderLock, IsReEntrantOnItsThreadAndAHoldKeepsItTillTheHoldGoes) {
     const std::filesystem::path dir = zxTestTempDir("zxFolderLock_");
     std::filesystem::create_directories(dir);
-    const std::string busy = "cannot lock " + dir.string() + "/" + zxFileSet::kLockName + ": another writer holds it";
+    const std::string busy =
+        "cannot lock " + dir.string() + "/" + zxFileSet::kLockName + ": another writer holds it";
     std::string why;
     {
         const zxFolderLock outer(dir.string());
@@ -80,9 +81,7 @@ TEST(FolderLock, IsReEntrantOnItsThreadAndAHoldKeepsItTillTheHoldGoes) {
         }
         EXPECT_FALSE(anotherThreadGets(dir, why)) << "the hold let the folder go with its sets' locks";
         EXPECT_EQ(why, busy);
-        {
-            const zxFolderHold nested(dir.string());
-        }
+        { const zxFolderHold nested(dir.string()); }
         EXPECT_FALSE(anotherThreadGets(dir, why)) << "a nested hold's end let the folder go";
     }
     EXPECT_TRUE(anotherThreadGets(dir, why)) << why;

@@ -6,8 +6,8 @@
 #include "vqCPrPropValueAs.h"
 #include "zxCfgStreams.h"
 #include "zxDocument.h"
-#include "zxFileIO.h"
 #include "zxExports.h"
+#include "zxFileIO.h"
 #include "zxhostCfg.h"
 
 #include "zxHostFiles.h"
