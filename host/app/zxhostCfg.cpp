@@ -764,6 +764,7 @@ std::string unwrittenText(const std::string& path) {
     return zxShown(path) + (zxFileStands(path) ? " (left as it was)" : " (no file there)");
 }
 
+// The tests' hook (zxSetChainWriteHook), run after each file of a chain's write is in place.
 std::function<void(const std::string&)>& chainStepHook() {
     static std::function<void(const std::string&)> hook;
     return hook;
