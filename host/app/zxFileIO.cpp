@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <map>
 #include <sys/stat.h>
 
 #if defined(_WIN32)
@@ -303,60 +305,153 @@ long zxFileReader::read(std::string& out, std::size_t n, std::string& error) {
 
 // ---- zxFolderLock ----
 
-zxFolderLock::zxFolderLock(const std::string& folder)
-    : msPath((folder.empty() ? std::string(".") : folder) + "/" + zxFileSet::kLockName) {
+struct zxFolderLock::System {
+    std::string msPath;
 #if defined(_WIN32)
-    // An exclusive create that no other process can share, deleted when it is closed; a writer that
-    // finds it taken tries again.
-    for (int attempt = 0; attempt < 12000 && !mpHandle; ++attempt) {
-        HANDLE handle = CreateFileA(msPath.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-        if (handle != INVALID_HANDLE_VALUE) {
-            mpHandle = handle;
-            break;
-        }
-        const DWORD code = GetLastError();
-        if (code != ERROR_SHARING_VIOLATION && code != ERROR_ACCESS_DENIED) break;
-        Sleep(5);
-    }
-    if (!mpHandle) mnError = EACCES;
+    HANDLE mpHandle = nullptr;
 #else
-    // The lock file is removed by the writer that holds it when it is done, so a writer that got the
-    // lock of a file already removed tries again on the file now in its place.
-    for (;;) {
-        mnFd = ::open(msPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (mnFd < 0) break;
-        const int locked = ::flock(mnFd, LOCK_EX);
-        if (locked != 0 && errno != EINTR) break;
-        struct stat held, named;
-        if (locked == 0 && ::fstat(mnFd, &held) == 0 && ::stat(msPath.c_str(), &named) == 0 &&
-            held.st_dev == named.st_dev && held.st_ino == named.st_ino)
-            return;
-        ::close(mnFd);
-    }
-    mnError = errno;
-    if (mnFd >= 0) ::close(mnFd);
-    mnFd = -1;
+    int mnFd = -1;
 #endif
+    System() = default;
+    System(const System&) = delete;
+    System& operator=(const System&) = delete;
+    ~System() {
+#if defined(_WIN32)
+        if (mpHandle) CloseHandle(mpHandle);
+#else
+        // Removed before it is unlocked, so that a writer waiting for this file finds it gone and takes
+        // the next one.
+        if (mnFd >= 0) {
+            ::unlink(msPath.c_str());
+            ::close(mnFd);
+        }
+#endif
+    }
+
+    // Takes the lock of the file at msPath, waiting for another holder or, without wait, failing at
+    // once with busy set. False with error set to the reason otherwise.
+    bool take(bool wait, int& error, bool& busy) {
+#if defined(_WIN32)
+        // An exclusive create that no other handle can share, deleted when it is closed; a writer that
+        // finds it taken tries again, for up to a minute.
+        const int attempts = wait ? 12000 : 1;
+        DWORD code = 0;
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            HANDLE handle = CreateFileA(msPath.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+            if (handle != INVALID_HANDLE_VALUE) {
+                mpHandle = handle;
+                return true;
+            }
+            code = GetLastError();
+            if (code != ERROR_SHARING_VIOLATION && code != ERROR_ACCESS_DENIED) break;
+            if (attempt + 1 < attempts) Sleep(5);
+        }
+        busy = !wait && (code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED);
+        error = EACCES;
+        return false;
+#else
+        // The lock file is removed by the writer that holds it when it is done, so a writer that got the
+        // lock of a file already removed tries again on the file now in its place.
+        for (;;) {
+            mnFd = ::open(msPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (mnFd < 0) break;
+            const int locked = ::flock(mnFd, wait ? LOCK_EX : LOCK_EX | LOCK_NB);
+            if (locked != 0 && !wait && errno == EWOULDBLOCK) {
+                busy = true;
+                break;
+            }
+            if (locked != 0 && errno != EINTR) break;
+            struct stat held, named;
+            if (locked == 0 && ::fstat(mnFd, &held) == 0 && ::stat(msPath.c_str(), &named) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+                return true;
+            ::close(mnFd);
+        }
+        error = errno;
+        if (mnFd >= 0) ::close(mnFd);
+        mnFd = -1;
+        return false;
+#endif
+    }
+};
+
+namespace {
+
+// A folder as this thread holds it: the lock its locks share while one lives, the lock its holds keep,
+// and how many holds there are.
+struct HeldFolder {
+    std::weak_ptr<zxFolderLock::System> mLive;
+    std::shared_ptr<zxFolderLock::System> mpKept;
+    int mnHolds = 0;
+};
+
+// By thread: a lock is re-entrant for the thread that holds it, and another thread's lock of the
+// folder is another holder's, which waits as another process's does.
+std::map<std::string, HeldFolder>& heldFolders() {
+    static thread_local std::map<std::string, HeldFolder> held;
+    return held;
+}
+
+void forgetUnheld(const std::string& key) {
+    std::map<std::string, HeldFolder>& held = heldFolders();
+    const auto at = held.find(key);
+    if (at != held.end() && at->second.mnHolds == 0 && at->second.mLive.expired()) held.erase(at);
+}
+
+// The folder by its absolute path with links resolved, so that every path to one folder (the chain's
+// directory as given, a set's file's folder, "." and "") names the one lock file.
+std::string folderKey(const std::string& folder) {
+    const std::filesystem::path given(folder.empty() ? std::string(".") : folder);
+    std::error_code ec;
+    std::filesystem::path key = std::filesystem::weakly_canonical(given, ec);
+    if (ec) key = std::filesystem::absolute(given, ec);
+    if (ec) key = given;
+    key = key.lexically_normal();
+    if (!key.has_filename() && key.has_relative_path()) key = key.parent_path();
+    return key.string();
+}
+
+} // namespace
+
+zxFolderLock::zxFolderLock(const std::string& folder, bool wait)
+    : msPath((folder.empty() ? std::string(".") : folder) + "/" + zxFileSet::kLockName),
+      msKey(folderKey(folder)) {
+    HeldFolder& held = heldFolders()[msKey];
+    mpSystem = held.mLive.lock();
+    if (mpSystem) return;
+    auto system = std::make_shared<System>();
+    system->msPath = msPath;
+    if (!system->take(wait, mnError, mbBusy)) {
+        forgetUnheld(msKey);
+        return;
+    }
+    mpSystem = std::move(system);
+    held.mLive = mpSystem;
+    if (held.mnHolds > 0) held.mpKept = mpSystem;
 }
 
 zxFolderLock::~zxFolderLock() {
-#if defined(_WIN32)
-    if (mpHandle) CloseHandle(mpHandle);
-#else
-    // Removed before it is unlocked, so that a writer waiting for this file finds it gone and takes the
-    // next one.
-    if (mnFd >= 0) {
-        ::unlink(msPath.c_str());
-        ::close(mnFd);
-    }
-#endif
+    mpSystem.reset();
+    forgetUnheld(msKey);
 }
 
 bool zxFolderLock::held(std::string& error) const {
-    if (mnError == 0) return true;
-    error = "cannot lock " + zxShown(msPath) + ": " + reason(mnError);
+    if (mpSystem) return true;
+    error = "cannot lock " + zxShown(msPath) + ": " + (mbBusy ? "another writer holds it" : reason(mnError));
     return false;
+}
+
+zxFolderHold::zxFolderHold(const std::string& folder) : msKey(folderKey(folder)) {
+    HeldFolder& held = heldFolders()[msKey];
+    ++held.mnHolds;
+    if (!held.mpKept) held.mpKept = held.mLive.lock();
+}
+
+zxFolderHold::~zxFolderHold() {
+    HeldFolder& held = heldFolders()[msKey];
+    if (--held.mnHolds == 0) held.mpKept.reset();
+    forgetUnheld(msKey);
 }
 
 // ---- zxFileSet ----

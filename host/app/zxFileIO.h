@@ -63,9 +63,10 @@ private:
 // a removal waits as well. commit then, only when every file was written whole, seals the parameter
 // file's temporary, and, holding the lock file of the parameter file's folder (kLockName) so that two
 // writers into one folder put their sets in place one after the other, renames the geometry files
-// over their targets, carries out the removals, and renames the parameter file last. A set that is
-// abandoned, or in which a file could not be written whole, leaves every old file as it was and no
-// temporary. A crash while the renames run can leave some new geometry files beside the old
+// over their targets, carries out the removals, and renames the parameter file last (a set of a
+// writer whose thread holds the folder already, as a chain's write does, shares that lock). A set
+// that is abandoned, or in which a file could not be written whole, leaves every old file as it was
+// and no temporary. A crash while the renames run can leave some new geometry files beside the old
 // parameter file; it never leaves a file half written.
 class zxFileSet : public vqIFileStaging {
 public:
@@ -102,11 +103,15 @@ private:
     bool mbInstalled = false;
 };
 
-// The lock of a folder's lock file, held while the object lives (flock on POSIX, LockFileEx on
-// Windows); another process's lock of the same folder waits for it.
+// The lock of a folder's lock file, held while the object lives (flock on POSIX, an exclusive create
+// on Windows); another process's lock of the same folder, or another thread's, waits for it, or with
+// wait false fails at once ("another writer holds it"). It is re-entrant on one thread: a lock of a
+// folder that a lock of the same thread holds (the same folder by any path to it) shares that lock
+// and takes nothing itself, so that a set put in place while its writer holds the folder does not wait
+// for its own writer.
 class zxFolderLock {
 public:
-    explicit zxFolderLock(const std::string& folder);
+    explicit zxFolderLock(const std::string& folder, bool wait = true);
     ~zxFolderLock();
     zxFolderLock(const zxFolderLock&) = delete;
     zxFolderLock& operator=(const zxFolderLock&) = delete;
@@ -114,14 +119,31 @@ public:
     // False, with error telling why, when the lock file cannot be made or locked.
     bool held(std::string& error) const;
 
+    struct System; // the lock file's handle, shared by the thread's locks of the folder
+
 private:
     std::string msPath;
+    std::string msKey;
+    std::shared_ptr<System> mpSystem; // null when not held
     int mnError = 0;
-#if defined(_WIN32)
-    void* mpHandle = nullptr;
-#else
-    int mnFd = -1;
-#endif
+    bool mbBusy = false; // not waited for, and another writer held it
+};
+
+// Keeps the lock of a folder once it is taken: while the hold lives, a zxFolderLock of the folder that
+// this thread takes is kept after the lock object goes, until the hold goes. So the sets of files one
+// writer puts in place one after another under a hold (the files of a job's reference chain, each its
+// own set with its own lock) are put in place with no other writer's set between them: from the first
+// set's lock to the hold's end, other writers into the folder wait. The hold takes nothing itself, so
+// that a failure to lock is told where a set takes the lock; holds may nest.
+class zxFolderHold {
+public:
+    explicit zxFolderHold(const std::string& folder);
+    ~zxFolderHold();
+    zxFolderHold(const zxFolderHold&) = delete;
+    zxFolderHold& operator=(const zxFolderHold&) = delete;
+
+private:
+    std::string msKey;
 };
 
 // Writes bytes as the whole new content of path through a zxAtomicFile.

@@ -13,6 +13,7 @@
 #include "vqPrProperty.h"
 #include "zxCfgStreams.h"
 #include "zxDocument.h"
+#include "zxFileIO.h"
 #include "zxJobExporter.h"
 #include "zxJobImporter.h"
 #include "zxJobPrinter.h"
@@ -21,7 +22,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <unordered_set>
 
 namespace {
@@ -761,15 +764,21 @@ std::string unwrittenText(const std::string& path) {
     return zxShown(path) + (zxFileStands(path) ? " (left as it was)" : " (no file there)");
 }
 
+// The tests' hook (zxSetChainWriteHook), run after each file of a chain's write is in place.
+std::function<void(const std::string&)>& chainStepHook() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
 // Writes the calculation's files of the job's reference chain into the directory, the chain's far end
 // first, as a host calculates the jobs a job depends on before the job. 0, or 1 when a job of the chain
 // cannot write its file, or two of them would write one file, with the reason on err; the job's own
 // file at the path is then not written. The files of the chain written before a job that fails stay:
 // each is its job's calculation, which the job's own failure does not change, so the report names them
 // as written and the files after it as not written.
-int writeReferenceChain(vqIUnknown* job, const std::string& path, const std::string& directory, int mode,
-                        zxJobExporter* exporter, std::FILE* out, std::FILE* err) {
-    const std::vector<zxChainJob> chain = referenceChain(job);
+int writeReferenceChain(const std::vector<zxChainJob>& chain, const std::string& path,
+                        const std::string& directory, int mode, zxJobExporter* exporter, std::FILE* out,
+                        std::FILE* err) {
     std::map<std::string, const zxChainJob*> names;
     for (const zxChainJob& member : chain) {
         if (member.msFile.empty()) continue;
@@ -787,6 +796,7 @@ int writeReferenceChain(vqIUnknown* job, const std::string& path, const std::str
         if (writeJobFile(member->mJob.get(), *io.typed(), file, directory, mode, exporter, member->msName,
                          out, err) == 0) {
             written.push_back(zxShown(file));
+            if (chainStepHook()) chainStepHook()(file);
             continue;
         }
         std::vector<std::string> unwritten;
@@ -811,6 +821,10 @@ int writeReferenceChain(vqIUnknown* job, const std::string& path, const std::str
 
 } // namespace
 
+void zxSetChainWriteHook(std::function<void(const std::string& file)> hook) {
+    chainStepHook() = std::move(hook);
+}
+
 int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out, std::FILE* err, int mode,
                   zxDocument* document) {
     vqIfPtr<vqICfgIO1> io(job);
@@ -821,8 +835,15 @@ int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out,
     // Joined with the platform's separator, so that the path printed is the one the user's system shows.
     const std::string path = (std::filesystem::path(directory) / io->cfgFileName()).string();
     zxRef<zxJobExporter> exporter = exporterFor(document, mode);
-    if (calculates(mode) && writeReferenceChain(job, path, directory, mode, exporter.get(), out, err) != 0)
-        return 1;
+    // The chain's files and the job's own are one writer's: from the first set put in place to the
+    // last, the folder's lock stays with this write, and a writer of another chain into the folder
+    // waits, so that the folder never holds one chain's far end and another's job.
+    std::optional<zxFolderHold> chainHold;
+    if (calculates(mode)) {
+        const std::vector<zxChainJob> chain = referenceChain(job);
+        if (!chain.empty()) chainHold.emplace(directory);
+        if (writeReferenceChain(chain, path, directory, mode, exporter.get(), out, err) != 0) return 1;
+    }
     return writeJobFile(job, *io.typed(), path, directory, mode, exporter.get(), std::string(), out, err);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,9 +63,15 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
 // chain meet and the job keeps its own name. When two of them would write one file, no file is written
 // and the answer is 1. When a job of the chain cannot write its file, the files after it and the job's
 // own are not written, the answer is 1, and the files of the chain written before it stand, each its
-// job's calculation: the report names both.
+// job's calculation: the report names both. The chain's files are one writer's: from the first put in
+// place to the job's own, the folder's lock stays with the write (zxFolderHold), so that another
+// writer into the directory puts none of its files in place between them.
 int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out, std::FILE* err,
                   int mode = zxHostCfgPlan::kCalculationMode, zxDocument* document = nullptr);
+// For tests: the hook, when set, runs on the writing thread after each file of a reference chain's
+// write is in place, with the file's path, before the next file of the chain (or the job's own) is
+// written; an empty hook removes it.
+void zxSetChainWriteHook(std::function<void(const std::string& file)> hook);
 // Runs the job's status check with FILE as the parameter file its last calculation read, written in
 // the mode (3 or 4: each checks the keys that mode writes), and prints whether the toolpath is up to
 // date, or the keys whose values differ ("changed: *A") and those the file holds no entry of ("not in

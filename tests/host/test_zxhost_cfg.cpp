@@ -7,6 +7,7 @@
 #include "zxCfgStreams.h"
 #include "zxDocument.h"
 #include "zxExports.h"
+#include "zxFileIO.h"
 #include "zxhostCfg.h"
 
 #include "zxHostFiles.h"
@@ -20,7 +21,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -281,6 +285,59 @@ TEST_P(HostFollowerStatus, AJobThatHoldsNoReferenceJobEndsTheChain) {
     EXPECT_EQ(check(job, printed), 0) << printed;
     EXPECT_EQ(printed, "status against " + file(job) + ": up to date\n  reference job Rupp job 1 against " +
                            inDir("zxRupp_1.cfg") + ": up to date\n");
+}
+
+// Whether a thread other than the caller's gets the folder's lock without waiting; why not, when not.
+bool anotherThreadGets(const std::filesystem::path& dir, std::string& why) {
+    bool got = false;
+    std::thread other([&] {
+        const zxFolderLock lock(dir.string(), false);
+        got = lock.held(why);
+    });
+    other.join();
+    return got;
+}
+
+// The chain's files are one writer's: from the first file of the chain in place to the job's own, no
+// other writer gets the folder's lock, so none puts a file between them; the lock goes with the write,
+// whether it ends well or stops part-way, and leaves no lock file.
+TEST_P(HostFollowerStatus, NoOtherWriterGetsTheFolderBetweenTheFilesOfTheChain) {
+    zxCycleJobDef* ref = placeRupp(1);
+    zxCycleJobDef* middle = placeFollower(2);
+    zxCycleJobDef* job = placeFollower(3);
+    ASSERT_TRUE(refer(middle, ref));
+    ASSERT_TRUE(refer(job, middle));
+    const std::string middleFile = std::string("zx") + GetParam().pszType + "_2.cfg";
+    const std::string busy =
+        "cannot lock " + mDir.string() + "/" + zxFileSet::kLockName + ": another writer holds it";
+    std::vector<std::string> steps;
+    zxSetChainWriteHook([&](const std::string& file) {
+        std::string why;
+        const bool got = anotherThreadGets(mDir, why);
+        steps.push_back(std::filesystem::path(file).filename().string() + (got ? ": got in" : ": " + why));
+    });
+    std::FILE* out = std::tmpfile();
+    EXPECT_EQ(zxWriteJobCfg(static_cast<vqIPofStatusCheck1*>(job), mDir.string(), out, out), 0)
+        << zxReadAll(out);
+    EXPECT_EQ(steps, (std::vector<std::string>{"zxRupp_1.cfg: " + busy, middleFile + ": " + busy}));
+    std::string why;
+    EXPECT_TRUE(anotherThreadGets(mDir, why)) << why;
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(mDir))
+        files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"zxRupp_1.cfg", middleFile, job->cfgFileName()}));
+
+    // Stopped at the middle job, the write lets the folder go too; the file before it stands.
+    std::filesystem::remove(mDir / middleFile);
+    std::filesystem::create_directory(mDir / middleFile);
+    steps.clear();
+    EXPECT_EQ(zxWriteJobCfg(static_cast<vqIPofStatusCheck1*>(job), mDir.string(), out, out), 1);
+    zxSetChainWriteHook({});
+    EXPECT_EQ(steps, (std::vector<std::string>{"zxRupp_1.cfg: " + busy}));
+    EXPECT_NE(zxReadAll(out).find("zxRupp_1.cfg, written before it, stands"), std::string::npos);
+    std::fclose(out);
+    EXPECT_TRUE(anotherThreadGets(mDir, why)) << why;
+    EXPECT_FALSE(std::filesystem::exists(mDir / zxFileSet::kLockName));
 }
 
 // A calculation written in mode 4, the job's and its reference job's, is checked in mode 4; checked

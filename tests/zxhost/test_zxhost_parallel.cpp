@@ -1,11 +1,20 @@
 // Several zxhost processes writing Curv jobs into one folder at once: every job of a new document has
 // the job id 1, so they all write "zxCurv.cfg" and "1.bnd", and what is left is one writer's whole set.
+// The same for the files of a reference chain ("zxRupp_1.cfg" and "zxZres.cfg"), raced, and with a
+// second writer started between two files of a chain this process writes.
 // Linux only: the suite spawns zxhost with fork and exec, POSIX only.
 #if !defined(_WIN32)
+#include "vqCString.h"
+#include "zxFileIO.h"
 #include "zxHostExec.h"
+#include "zxHostFiles.h"
+#include "zxRefJobDocument.h"
+#include "zxhostCfg.h"
+#include "zxhostStore.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -14,6 +23,7 @@
 #include <iterator>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -74,6 +84,121 @@ TEST(ZxhostParallel, WritersIntoOneFolderLeaveOneWritersWholeSet) {
             << "round " << round << ": no temporary and no lock file is left";
     }
     fs::remove_all(dir);
+}
+
+// A document of a Rupp job 1 and a Zres job 2 that follows it, as `new Zres --refjob Rupp` makes them,
+// whose comments tell the writer apart: "<W>0" for the Rupp job's and "<W>1" for the Zres job's, in the
+// files of their chain.
+class ZxhostParallelChain : public zxRefJobDocument {
+protected:
+    void SetUp() override {
+        zxRefJobDocument::SetUp();
+        mDir = fs::temp_directory_path() / ("zxParallelChain_" + std::to_string(::getpid()));
+        fs::remove_all(mDir);
+        fs::create_directories(mDir / "out");
+        mpRef = placeRupp(1);
+        mpJob = place(&vqZxNewZresDef, kcZresId, 2);
+        ASSERT_TRUE(refer(mpJob, mpRef));
+    }
+    void TearDown() override {
+        zxSetChainWriteHook({});
+        fs::remove_all(mDir);
+        zxRefJobDocument::TearDown();
+    }
+
+    void name(const std::string& writer) {
+        ASSERT_TRUE(mpRef->cfg.mpProp->setPropValueAs("*COMMENT", vqCString(writer + "0")));
+        ASSERT_TRUE(mpJob->cfg.mpProp->setPropValueAs("*COMMENT", vqCString(writer + "1")));
+    }
+    // The document file "<writer>.zxdb" of the jobs named for the writer.
+    void save(const std::string& writer) {
+        name(writer);
+        std::FILE* sink = std::tmpfile();
+        ASSERT_EQ(zxSaveJobDocument(nullptr, false, (mDir / (writer + ".zxdb")).string(), sink, sink,
+                                    mDocument.get()),
+                  0)
+            << zxReadAll(sink);
+        std::fclose(sink);
+    }
+    // The writer whose comment the chain's file in the output folder holds ("?" for none, "mixed" for
+    // more than one).
+    std::string writerOf(const char* file, char part, const std::vector<std::string>& writers) const {
+        const std::string text = textOf(mDir / "out" / file);
+        std::string found = "?";
+        for (const std::string& writer : writers)
+            if (text.find("*COMMENT\t" + writer + part + "\n") != std::string::npos)
+                found = found == "?" ? writer : "mixed";
+        return found;
+    }
+    std::vector<std::string> outFiles() const {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(mDir / "out"))
+            files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    fs::path mDir;
+    zxCycleJobDef* mpRef = nullptr;
+    zxCycleJobDef* mpJob = nullptr;
+};
+
+TEST_F(ZxhostParallelChain, WritersOfChainsIntoOneFolderLeaveOneWritersWholeChain) {
+    const std::vector<std::string> writers = {"A", "B"};
+    for (const std::string& writer : writers)
+        save(writer);
+    for (int round = 0; round < 10; ++round) {
+        std::vector<pid_t> running;
+        for (int i = 0; i < 8; ++i)
+            running.push_back(startHost(mDir, {"load", writers[i % 2] + ".zxdb", "--write", "out"}));
+        for (const pid_t child : running) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        const std::string far = writerOf("zxRupp_1.cfg", '0', writers);
+        EXPECT_TRUE(far == "A" || far == "B") << "round " << round << ": " << far;
+        EXPECT_EQ(writerOf("zxZres.cfg", '1', writers), far) << "round " << round;
+        EXPECT_EQ(outFiles(), (std::vector<std::string>{"zxRupp_1.cfg", "zxZres.cfg"}))
+            << "round " << round << ": no temporary and no lock file is left";
+    }
+}
+
+// A second writer started once the chain's far end is in place waits for the chain's last file: it
+// puts none of its files in place before, and after it the folder holds its whole chain.
+TEST_F(ZxhostParallelChain, ASecondWriterWaitsTillTheChainIsWritten) {
+    const std::vector<std::string> writers = {"A", "B"};
+    save("B");
+    name("A");
+    pid_t second = -1;
+    bool ended = false;
+    int status = 0;
+    std::vector<std::string> seen;
+    zxSetChainWriteHook([&](const std::string& file) {
+        second = startHost(mDir, {"load", "B.zxdb", "--write", "out"});
+        // Long enough for the second writer to write both its files (a few ms), were the lock not held.
+        for (int wait = 0; wait < 20 && !ended; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            ended = ::waitpid(second, &status, WNOHANG) == second;
+        }
+        seen.push_back(fs::path(file).filename().string() +
+                       (ended ? ": second writer ended" : ": second writer waits"));
+        seen.push_back("far end " + writerOf("zxRupp_1.cfg", '0', writers) + ", job " +
+                       writerOf("zxZres.cfg", '1', writers));
+    });
+    std::FILE* sink = std::tmpfile();
+    EXPECT_EQ(zxWriteJobCfg(static_cast<vqIPofStatusCheck1*>(mpJob), (mDir / "out").string(), sink, sink), 0)
+        << zxReadAll(sink);
+    std::fclose(sink);
+    EXPECT_EQ(seen, (std::vector<std::string>{"zxRupp_1.cfg: second writer waits", "far end A, job ?"}));
+    ASSERT_GT(second, 0);
+    if (!ended) {
+        ASSERT_EQ(::waitpid(second, &status, 0), second);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(writerOf("zxRupp_1.cfg", '0', writers), "B");
+    EXPECT_EQ(writerOf("zxZres.cfg", '1', writers), "B");
+    EXPECT_EQ(outFiles(), (std::vector<std::string>{"zxRupp_1.cfg", "zxZres.cfg"}));
 }
 
 } // namespace
