@@ -444,15 +444,16 @@ int zxCfgOStream::put(const char* key, std::string value, const char* options) {
     // Line 1 is the header.
     auto refuse = [&](const std::string& why) {
         msError = (mpFile ? "cannot write " + zxShown(mpFile->path()) + ": its" : "the parameter file's") +
-                  std::string(" entry ") + zxEscaped(key) + " on line " + std::to_string(mRecords.size() + 2) +
-                  " would " + why;
+                  std::string(" entry ") + zxEscaped(key) + " on line " +
+                  std::to_string(mRecords.size() + 2) + " would " + why;
         mbBroken = true;
         return 2;
     };
     // The line as the reader measures it, escaped and without its line end.
     if (bytes - 1 > zxCfgFormat::kMaxLineBytes)
         return refuse("be " + std::to_string(bytes - 1) + " bytes, longer than the " +
-                      std::to_string(zxCfgFormat::kMaxLineBytes) + " bytes (64 KiB) a parameter-file line may hold");
+                      std::to_string(zxCfgFormat::kMaxLineBytes) +
+                      " bytes (64 KiB) a parameter-file line may hold");
     mnBytes += bytes;
     if (mnBytes > zxCfgFormat::kMaxFileBytes)
         return refuse("take it past the " + std::to_string(zxCfgFormat::kMaxFileBytes) +

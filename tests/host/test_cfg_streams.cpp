@@ -472,8 +472,9 @@ TEST(CfgStream, AnEntryWhoseLineWouldPassTheReadersBoundIsRefused) {
     // Over memory the refusal says the same of the parameter file.
     auto memory = zxCfgOStream::overMemory();
     EXPECT_NE(memory->writeString("*A", std::string(65536 - 2, '1').c_str(), nullptr), 0);
-    EXPECT_EQ(memory->error(), "the parameter file's entry *A on line 2 would be 65537 bytes, longer than the "
-                               "65536 bytes (64 KiB) a parameter-file line may hold");
+    EXPECT_EQ(memory->error(),
+              "the parameter file's entry *A on line 2 would be 65537 bytes, longer than the "
+              "65536 bytes (64 KiB) a parameter-file line may hold");
     std::remove(path.c_str());
 }
 

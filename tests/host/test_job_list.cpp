@@ -164,7 +164,10 @@ TEST(JobExchange, TheExporterTextIsCutToTheBufferWithItsTerminator) {
     EXPECT_FALSE(exporter->referenceText(job, buffer, 0));
     EXPECT_FALSE(exporter->referenceText(nullptr, buffer, 8));
     ASSERT_TRUE(exporter->referenceText(job, buffer, 1));
-    EXPECT_EQ(std::string(buffer, 3), std::string("\0" "2|", 3)) << "the terminator alone";
+    EXPECT_EQ(std::string(buffer, 3), std::string("\0"
+                                                  "2|",
+                                                  3))
+        << "the terminator alone";
     job->getPropertySet()->setPropValueAs("Name", vqCString("R"));
     ASSERT_TRUE(exporter->referenceText(job, buffer, 8));
     EXPECT_STREQ(buffer, "42|R") << "a shorter text ends";

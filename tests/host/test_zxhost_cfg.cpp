@@ -125,8 +125,8 @@ TEST_F(HostCfg, AWriteThatWouldPassTheReadersBoundSaysWhichEntryPassesIt) {
     ASSERT_EQ(zxReadJobCfg(job, file, mOut, mErr), 0) << zxReadAll(mErr);
     EXPECT_EQ(zxWriteJobCfg(job, mDir.string(), mOut, mErr), 1);
     const std::string err = zxReadAll(mErr);
-    const std::size_t at = err.find("the job refused to write its parameter file (cannot write " + file +
-                                    ": its entry *");
+    const std::size_t at =
+        err.find("the job refused to write its parameter file (cannot write " + file + ": its entry *");
     EXPECT_NE(at, std::string::npos) << err;
     EXPECT_NE(err.find(" would take it past the 67108864 bytes (64 MiB) a parameter file may hold); " + file +
                            " is left as it was\n",

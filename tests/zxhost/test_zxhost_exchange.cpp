@@ -698,15 +698,16 @@ void PrintTo(const LongName& c, std::ostream* os) {
 // The description of a document of the case whose job's object is named name and whose other object,
 // far from it, other.
 std::string longNameDoc(const LongName& c, const std::string& name, const std::string& other) {
+    auto contour = [](const std::string& named, const std::string& closed, const char* points) {
+        return R"({"name": ")" + named + R"(", "closed": )" + closed + R"(, "points": )" + points + "}";
+    };
     std::string job = c.jobSets;
     job.replace(job.find('N'), 1, name);
-    return R"({"contours": [{"name": "Inner", "closed": true, "points": [[0,0,0],[10,0,0],[10,10,0],[0,10,0]]},
-                  {"name": "Outer", "closed": true, "points": [[20,0,0],[30,0,0],[30,10,0],[20,10,0]]},
-                  {"name": ")" +
-           name + R"(", "closed": )" + c.closed + R"(, "points": [[10,2,0],[20,2,0],[20,8,0],[10,8,0]]},
-                  {"name": ")" +
-           other + R"(", "closed": )" + c.closed + R"(, "points": [[100,-130,0],[140,-130,0],[140,-100,0]]}],
-     "job": {)" + job + "}}";
+    return R"({"contours": [)" + contour("Inner", "true", "[[0,0,0],[10,0,0],[10,10,0],[0,10,0]]") + ", " +
+           contour("Outer", "true", "[[20,0,0],[30,0,0],[30,10,0],[20,10,0]]") + ", " +
+           contour(name, c.closed, "[[10,2,0],[20,2,0],[20,8,0],[10,8,0]]") + ", " +
+           contour(other, c.closed, "[[100,-130,0],[140,-130,0],[140,-100,0]]") + R"(], "job": {)" + job +
+           "}}";
 }
 
 class ZxhostLongName : public testing::TestWithParam<LongName> {};
@@ -737,12 +738,13 @@ TEST_P(ZxhostLongName, AWriteThatCannotNameItsObjectIsRefusedAndTheOldFileStays)
     writeFile(dir.path() + "/d.json", longNameDoc(c, tooLong, fits));
     const HostRun refused = runHost(dir.path(), write);
     EXPECT_EQ(refused.mnExit, 1) << refused.msOut;
-    EXPECT_EQ(refused.msErr, "zxhost: the job refused to write its parameter file in mode 5 (the exporter cannot "
-                             "name the object \"" +
-                                 tooLong +
-                                 "\" in the file: its name of 64 bytes is longer than the 63 bytes a mode-5 "
-                                 "file can carry); ./zx" +
-                                 c.type + ".cfg is left as it was\n");
+    EXPECT_EQ(refused.msErr,
+              "zxhost: the job refused to write its parameter file in mode 5 (the exporter cannot "
+              "name the object \"" +
+                  tooLong +
+                  "\" in the file: its name of 64 bytes is longer than the 63 bytes a mode-5 "
+                  "file can carry); ./zx" +
+                  c.type + ".cfg is left as it was\n");
     EXPECT_EQ(fileText(file), written);
     EXPECT_EQ(refused.msOut.find("wrote"), std::string::npos) << refused.msOut;
 }

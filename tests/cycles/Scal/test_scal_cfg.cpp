@@ -400,7 +400,8 @@ TEST_F(ScalCfg, ModeFiveExportsTheProfilesOfTheDirectionAndEverySyncLine) {
     EXPECT_EQ(mExporter->refusals().size(), 1u);
     mExporter->setName(mSquare2->identity(), std::string(63, 'n'));
     std::vector<zxCfgRecord> file = write(5);
-    EXPECT_EQ(exportedNames(file), (std::vector<std::string>{"*HPRF=P0", "*HPRF=" + std::string(63, 'n'), "*HSNC=S0"}))
+    EXPECT_EQ(exportedNames(file),
+              (std::vector<std::string>{"*HPRF=P0", "*HPRF=" + std::string(63, 'n'), "*HSNC=S0"}))
         << "63 characters and the terminator fill the buffer";
     EXPECT_EQ(zxCountOf(file, "*PROFIL"), 0);
     EXPECT_TRUE(fs::is_empty(mDir)) << "no files";
