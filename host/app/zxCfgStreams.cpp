@@ -440,16 +440,24 @@ int zxCfgOStream::put(const char* key, std::string value, const char* options) {
         return 2;
     }
     zxCfgRecord record{key, std::move(value), options ? options : ""};
-    mnBytes += zxCfgFormat::line(record).size();
-    if (mnBytes > zxCfgFormat::kMaxFileBytes) {
-        // Line 1 is the header.
+    const std::size_t bytes = zxCfgFormat::line(record).size();
+    // Line 1 is the header.
+    auto refuse = [&](const std::string& why) {
         msError = (mpFile ? "cannot write " + zxShown(mpFile->path()) + ": its" : "the parameter file's") +
                   std::string(" entry ") + zxEscaped(key) + " on line " +
-                  std::to_string(mRecords.size() + 2) + " would take it past the " +
-                  std::to_string(zxCfgFormat::kMaxFileBytes) + " bytes (64 MiB) a parameter file may hold";
+                  std::to_string(mRecords.size() + 2) + " would " + why;
         mbBroken = true;
         return 2;
-    }
+    };
+    // The line as the reader measures it, escaped and without its line end.
+    if (bytes - 1 > zxCfgFormat::kMaxLineBytes)
+        return refuse("be " + std::to_string(bytes - 1) + " bytes, longer than the " +
+                      std::to_string(zxCfgFormat::kMaxLineBytes) +
+                      " bytes (64 KiB) a parameter-file line may hold");
+    mnBytes += bytes;
+    if (mnBytes > zxCfgFormat::kMaxFileBytes)
+        return refuse("take it past the " + std::to_string(zxCfgFormat::kMaxFileBytes) +
+                      " bytes (64 MiB) a parameter file may hold");
     mRecords.push_back(std::move(record));
     return 0;
 }

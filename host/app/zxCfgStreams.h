@@ -60,7 +60,7 @@ std::string line(const zxCfgRecord& record);
 // The whole file: header, the entries' lines, trailer.
 std::string text(const std::vector<zxCfgRecord>& records);
 // The bounds of what a reader takes: a file of at most kMaxFileBytes, lines of at most kMaxLineBytes
-// without their line end. Nothing the module writes comes near them.
+// without their line end. A writer refuses an entry that would pass either (zxCfgOStream).
 constexpr std::size_t kMaxFileBytes = std::size_t(64) << 20; // 64 MiB
 constexpr std::size_t kMaxLineBytes = std::size_t(64) << 10; // 64 KiB
 // Parses a whole file. False, with error as "line N: what is wrong" and records unchanged, when the
@@ -108,9 +108,11 @@ struct PrefixCheck {
 // go to temporaries, and close puts them in place together with the parameter file, which goes
 // last, or, when any of them or the parameter file could not be written whole, none of them.
 //
-// Failures: a refused argument (see vqICfgOStream1) fails that write only. The faults below, and a
-// text growing past the readers' bound (zxCfgFormat::kMaxFileBytes), break the stream: that write and
-// every later one answer non-zero, and close fails. For tests:
+// Failures: a refused argument (see vqICfgOStream1) fails that write only. The faults below, and an
+// entry past the readers' bounds (a line longer than zxCfgFormat::kMaxLineBytes, escaped and without
+// its line end, or a text growing past zxCfgFormat::kMaxFileBytes), break the stream: that write and
+// every later one answer non-zero, and close fails, so that no file is written that its reader would
+// refuse; error() names the entry, its line and the bound. For tests:
 //   failAfter(n)   the writes after the first n from now fail and break the stream;
 //   failOnKey(k)   every write of the key k fails (and is not written); the stream stays usable;
 //   failClose()    close fails as a full disk would fail the file's text.

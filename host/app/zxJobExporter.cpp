@@ -24,13 +24,20 @@ bool answers(vqIUnknown* object, const char* name) {
     return face != nullptr;
 }
 
-// The text into the buffer of size characters, as a fixed-size field is filled: a text that fills
-// the buffer is cut there and has no terminator, so a caller that reads the buffer as a string ends
-// it itself.
-void copyCut(const std::string& text, char* buffer, int size) {
-    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(size));
-    std::memcpy(buffer, text.data(), n);
-    if (n < static_cast<std::size_t>(size)) buffer[n] = '\0';
+// The length of the longest head of text of at most room bytes that ends at a character boundary: a
+// cut that would fall inside a UTF-8 sequence falls before its lead byte instead. A byte that is no
+// part of such a sequence is a character of its own.
+std::size_t characterCut(const std::string& text, std::size_t room) {
+    if (text.size() <= room) return text.size();
+    auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    // A sequence has at most three continuation bytes after its lead.
+    for (std::size_t lead = room, back = 0; lead > 0 && back < 3 && (byte(lead) & 0xC0) == 0x80; ++back) {
+        const unsigned char c = byte(--lead);
+        if ((c & 0xC0) == 0x80) continue;
+        const std::size_t length = c >= 0xF0 && c < 0xF8 ? 4 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return lead + length > room ? lead : room;
+    }
+    return room;
 }
 } // namespace
 
@@ -73,7 +80,7 @@ bool zxJobExporter::fullReferenceText(vqIZxCycleJobDef1* job, std::string& text)
 
 bool zxJobExporter::fileReferenceText(vqIZxCycleJobDef1* job, std::string& text) {
     if (!fullReferenceText(job, text)) return false;
-    if (text.size() >= static_cast<std::size_t>(kReferenceTextSize)) text.resize(kReferenceTextSize - 1);
+    text.resize(characterCut(text, kReferenceTextSize - 1));
     return true;
 }
 
@@ -82,7 +89,9 @@ bool zxJobExporter::referenceText(vqIZxCycleJobDef1* job, char* buffer, int size
     mnLastSize = size;
     std::string text;
     if (mbRefuse || !buffer || size < 1 || !fullReferenceText(job, text)) return false;
-    copyCut(text, buffer, size);
+    const std::size_t n = characterCut(text, static_cast<std::size_t>(size) - 1);
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
     return true;
 }
 
@@ -120,8 +129,18 @@ std::string zxJobExporter::nameOf(vqIUnknown* identity) {
 
 bool zxJobExporter::exportObject(vqIUnknown* object, char* buffer, int size) {
     if (!buffer || size < 1 || !canExport(object)) return false;
-    const std::string name = nameOf(identityOf(object));
-    copyCut(name, buffer, size);
-    mExported.emplace_back(name, zxRef<vqIUnknown>(identityOf(object)));
+    vqIUnknown* identity = identityOf(object);
+    const std::string name = nameOf(identity);
+    const std::size_t room = static_cast<std::size_t>(size) - 1;
+    // A cut name, or one the document gives another object, would have the importer take another
+    // object or none in this one's place: the object is not exported at all.
+    zxDocObject* bearer = mDocument ? mDocument->findObject(name) : nullptr;
+    if (name.size() > room || (bearer && bearer->identity() != identity)) {
+        mRefusals.push_back({name, name.size() > room ? Refusal::eTooLong : Refusal::eOtherObject, room});
+        return false;
+    }
+    std::memcpy(buffer, name.data(), name.size());
+    buffer[name.size()] = '\0';
+    mExported.emplace_back(name, zxRef<vqIUnknown>(identity));
     return true;
 }

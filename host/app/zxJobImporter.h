@@ -17,8 +17,8 @@
 // It resolves reference texts to the job of the job list it was given (it holds a reference on the
 // list) whose reference text it is, in the form zxJobExporter writes and a job's file carries it
 // (zxJobExporter::fileReferenceText: the job's "*JOBID" in decimal, a "|" and its "Name", cut to the
-// job's buffer); without a list, or for a text of another form ("+1|", " 1|", "1", "1|Other" for a job
-// 1 named otherwise), it resolves nothing, so that a file names a job in one way only.
+// job's buffer at a character boundary); without a list, or for a text of another form ("+1|", " 1|", "1",
+// "1|Other" for a job 1 named otherwise), it resolves nothing, so that a file names a job in one way only.
 //
 // It is its own geometry importer (unless a test takes that away): the objects given to addGeometry
 // are known by their names, each held with one reference; a name not given so stands for the curve

@@ -550,11 +550,12 @@ zxRef<zxJobImporter> importerFor(zxDocument* document, int mode) {
                                  document);
 }
 
-// The job exporter of a mode-5 write: it names each of the document's objects by its name there.
-// The other modes have none, as the importer.
+// The job exporter of a mode-5 write: it names each of the document's objects by its name there, and
+// refuses a name the importer would not find that object by again. The other modes have none, as the
+// importer.
 zxRef<zxJobExporter> exporterFor(zxDocument* document, int mode) {
     if (mode != kExportMode) return {};
-    zxRef<zxJobExporter> exporter = zxJobExporter::create(vqIZxJobExport::eExportGeometry);
+    zxRef<zxJobExporter> exporter = zxJobExporter::create(vqIZxJobExport::eExportGeometry, document);
     if (document)
         for (zxDocObject* object : document->objects())
             exporter->setName(object->identity(), object->docName());
@@ -716,6 +717,23 @@ int zxReadJobCfg(vqIUnknown* job, const std::string& file, std::FILE* out, std::
 
 namespace {
 
+// The names the exporter refused from its refusal first on, each as a reason the write was refused:
+// "the exporter cannot name the object "NAME" in the file: ...".
+std::string refusedNames(const zxJobExporter* exporter, std::size_t first) {
+    std::string text;
+    for (std::size_t i = first; exporter && i < exporter->refusals().size(); ++i) {
+        const zxJobExporter::Refusal& refusal = exporter->refusals()[i];
+        text += (text.empty() ? "" : "; ") + std::string("the exporter cannot name the object \"") +
+                zxEscaped(refusal.msName) + "\" in the file: " +
+                (refusal.meWhy == zxJobExporter::Refusal::eTooLong
+                     ? "its name of " + std::to_string(refusal.msName.size()) + " bytes is longer than the " +
+                           std::to_string(refusal.mnRoom) + " bytes a mode-5 file can carry"
+                     : std::string("its name is another object's of the document, which a read would take "
+                                   "in its place"));
+    }
+    return text;
+}
+
 // Writes one job's file in the mode at the path (the further argument as zxWriteJobCfg gives it) and
 // prints its path and size and the messages posted; "reference" names a job of the reference chain in
 // what is printed ("Rupp job 1"), empty for the job the request is for. 0, or 1 with the reason on err.
@@ -734,14 +752,20 @@ int writeJobFile(vqIUnknown* job, vqICfgIO1& io, const std::string& path, const 
     vqGeometryFileFailuresClear();
     const vqLongArg further =
         mode == kExportMode ? exporter->arg() : reinterpret_cast<vqLongArg>(directory.c_str());
+    const std::size_t refusalMark = exporter ? exporter->refusals().size() : 0;
     const int status = io.cfgWrite(stream->unknown(), mode, further);
     const std::vector<std::string> assertions = zxReportAssertions(err);
     const std::vector<std::string> posted = zxPrintMessagesSince(job, mark, out);
+    // A file that leaves out an object whose name the exporter refused would read back as a job
+    // without it, so such a write is refused as well.
+    const std::string refused = refusedNames(exporter, refusalMark);
     // A refused write is discarded, so that the file of the last good write stays.
-    if (status != 0) {
+    if (status != 0 || !refused.empty()) {
         stream->discard();
+        const std::string written =
+            stream->error() + (stream->error().empty() || refused.empty() ? "" : "; ") + refused;
         std::fprintf(err, "zxhost: %s refused to write its parameter file%s%s%s\n", whose.c_str(),
-                     modeText(mode).c_str(), explanation(job, assertions, posted, stream->error()).c_str(),
+                     modeText(mode).c_str(), explanation(job, assertions, posted, written).c_str(),
                      kept.c_str());
         return 1;
     }

@@ -13,10 +13,11 @@ public:
 
     // Whether the object is one the exporter can take.
     virtual bool canExport(vqIUnknown* object) = 0;
-    // Exports the object and writes the name it is known by into the buffer of `size` characters:
-    // a shorter name with its terminator, a longer one cut to size characters without one (the
-    // caller ends the text). False, the buffer unchanged, when it cannot (the object is refused, no
-    // buffer or a size below 1).
+    // Exports the object and writes the name it is known by, with its terminator, into the buffer of
+    // `size` characters. False, the buffer unchanged, when it cannot: the object is refused, there is
+    // no buffer or a size below 1, or the object's name is one by which the importer would not find
+    // this object again, since it does not fit the buffer with its terminator (more than size - 1
+    // bytes) or it is another object's name. A name is never cut.
     virtual bool exportObject(vqIUnknown* object, char* buffer, int size) = 0;
 
 protected:
@@ -36,9 +37,9 @@ public:
     // The geometry exporter into *exporter with one reference for the caller: 0. None: null and 2.
     virtual nQarn::ifErrorStatus geometryExport(vqIZxGeometryExport** exporter) = 0;
     // The text by which the importer finds the job again (its resolveReference), into buffer of size
-    // characters: a shorter text with its terminator, a longer one cut to size characters without one
-    // (the caller ends the text). False, buffer untouched, for a null job or buffer, a size below 1, or
-    // a job the exporter does not export.
+    // characters with its terminator: a text longer than size - 1 bytes is cut to fit at a character
+    // boundary (never inside a UTF-8 sequence). False, buffer untouched, for a null job or buffer, a
+    // size below 1, or a job the exporter does not export.
     virtual bool referenceText(vqIZxCycleJobDef1* job, char* buffer, int size) = 0;
 
 protected:

@@ -422,6 +422,62 @@ TEST(CfgStream, WriteFaultBreaksTheStreamAndLeavesTheOldFile) {
     std::remove(path.c_str());
 }
 
+// The writer holds the reader's line bound: a line of 65536 bytes without its line end, as written,
+// escapes and tag included, writes and reads back; a byte more refuses the write at that entry, named
+// with its line, breaks the stream and leaves the old file.
+TEST(CfgStream, AnEntryWhoseLineWouldPassTheReadersBoundIsRefused) {
+    const struct {
+        const char* what;
+        std::string value;
+        const char* options;
+        std::size_t bytes; // of the line, without its line end
+    } cases[] = {
+        {"plain, at the bound", std::string(65536 - 3, '1'), nullptr, 65536},
+        {"plain, a byte past", std::string(65536 - 2, '1'), nullptr, 65537},
+        {"escaped, at the bound", std::string(32766, '\t') + "x", nullptr, 65536},
+        {"escaped, a byte past", std::string(32767, '\t'), nullptr, 65537},
+        {"with a tag, at the bound", std::string(65536 - 6, '1'), "fc", 65536},
+        {"with a tag, a byte past", std::string(65536 - 5, '1'), "fc", 65537},
+    };
+    const std::string path = testing::TempDir() + "zxCfgLongLine.cfg";
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary) << kHead << "*OLD\t1\n" << kEnd;
+        const std::string old = fileText(path);
+        auto out = zxCfgOStream::overFile(path);
+        ASSERT_TRUE(out) << c.what;
+        EXPECT_EQ(out->writeDouble("*FIRST", 1, nullptr), 0) << c.what;
+        const int answer = out->writeString("*A", c.value.c_str(), c.options);
+        const bool fits = c.bytes <= zxCfgFormat::kMaxLineBytes;
+        if (!fits) {
+            EXPECT_NE(answer, 0) << c.what;
+            EXPECT_TRUE(out->isBroken()) << c.what;
+            EXPECT_EQ(out->error(), "cannot write " + path + ": its entry *A on line 3 would be " +
+                                        std::to_string(c.bytes) +
+                                        " bytes, longer than the 65536 bytes (64 KiB) a parameter-file line "
+                                        "may hold")
+                << c.what;
+            EXPECT_NE(out->close(), 0) << c.what;
+            EXPECT_EQ(fileText(path), old) << c.what;
+            continue;
+        }
+        ASSERT_EQ(answer, 0) << c.what;
+        ASSERT_EQ(out->close(), 0) << c.what << ": " << out->error();
+        std::string error;
+        auto in = zxCfgIStream::fromFile(path, &error);
+        ASSERT_TRUE(in) << c.what << ": " << error;
+        const std::vector<zxCfgRecord> expected = {{"*FIRST", "1", ""},
+                                                   {"*A", c.value, c.options ? c.options : ""}};
+        EXPECT_EQ(in->remaining(), expected) << c.what;
+    }
+    // Over memory the refusal says the same of the parameter file.
+    auto memory = zxCfgOStream::overMemory();
+    EXPECT_NE(memory->writeString("*A", std::string(65536 - 2, '1').c_str(), nullptr), 0);
+    EXPECT_EQ(memory->error(),
+              "the parameter file's entry *A on line 2 would be 65537 bytes, longer than the "
+              "65536 bytes (64 KiB) a parameter-file line may hold");
+    std::remove(path.c_str());
+}
+
 TEST(CfgStream, KeyFaultFailsOnlyThatKey) {
     auto out = zxCfgOStream::overMemory();
     out->failOnKey("*HORIZUSTEL");

@@ -3,10 +3,12 @@
 #include "zxDocument.h"
 #include "zxGeomObjects.h"
 #include "zxJobExporter.h"
+#include "zxJobImporter.h"
 #include "zxScaleKit.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,80 @@ TEST(JobExporterNames, FollowTheirRulesInTheOrderObjectsAreNamed) {
 
     zxRef<zxJobExporter> withoutDocument = zxJobExporter::create(0x8);
     EXPECT_EQ(exported(*withoutDocument, outline->identity()), "Geometry1");
+}
+
+// The object the importer of the document finds by the name, not counted; null for none.
+vqIUnknown* imported(zxDocument& document, const std::string& name) {
+    zxRef<zxJobImporter> importer = zxJobImporter::create(0x8, nullptr, &document);
+    vqIUnknown* object = nullptr;
+    importer->importObject(name.c_str(), &object);
+    if (object) object->relRef();
+    return object;
+}
+
+// A name is handed out only when the importer finds the same object by what the buffer holds: one
+// that does not fit with its terminator would be cut to another object's name, and one the document
+// gives another object names that object; either is refused, the buffer untouched, and kept with why.
+TEST(JobExporterNames, ANameTheImporterWouldTakeForAnotherObjectIsRefused) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    const std::string fits(63, 'P'), tooLong = fits + "X";
+    zxRef<zxCurveObject> atLimit = pointAt(fits, 1), cutToIt = pointAt(tooLong, 2),
+                         numbered = pointAt("Geometry2", 3), outline = pointAt("Outline", 4);
+    for (zxCurveObject* object : {atLimit.get(), cutToIt.get(), numbered.get(), outline.get()})
+        ASSERT_TRUE(document->addObject(*object));
+    zxRef<zxCurveObject> loose = pointAt("loose", 5), renamed = pointAt("renamed", 6);
+
+    zxRef<zxJobExporter> exporter = zxJobExporter::create(0x8, document.get());
+    exporter->setName(renamed->identity(), "Outline");
+    const struct {
+        const char* what;
+        vqIUnknown* object;
+        int size;
+        bool exported;
+        zxJobExporter::Refusal::eWhy why;
+    } cases[] = {
+        // "renamed", named first, counts as the first.
+        {"not in the document: Geometry2, another object's name", loose->identity(), 64, false,
+         zxJobExporter::Refusal::eOtherObject},
+        {"63 bytes and the terminator fill the buffer", atLimit->identity(), 64, true, {}},
+        {"64 bytes would be cut to the 63-byte name", cutToIt->identity(), 64, false,
+         zxJobExporter::Refusal::eTooLong},
+        {"the same name fits a larger buffer", cutToIt->identity(), 65, true, {}},
+        {"a document object's own numbered name", numbered->identity(), 64, true, {}},
+        {"given the name of another object of the document", renamed->identity(), 64, false,
+         zxJobExporter::Refusal::eOtherObject},
+        {"the document's own object of that name", outline->identity(), 64, true, {}},
+    };
+    std::size_t refused = 0;
+    for (const auto& c : cases) {
+        char buffer[72];
+        std::memset(buffer, 'x', sizeof buffer);
+        const std::size_t exportedBefore = exporter->exported().size();
+        ASSERT_EQ(exporter->exportObject(c.object, buffer, c.size), c.exported) << c.what;
+        if (c.exported) {
+            EXPECT_EQ(imported(*document, buffer), c.object) << c.what << ": the importer finds it again";
+            EXPECT_EQ(exporter->exported().size(), exportedBefore + 1) << c.what;
+            continue;
+        }
+        EXPECT_EQ(buffer[0], 'x') << c.what << ": the buffer is untouched";
+        EXPECT_EQ(exporter->exported().size(), exportedBefore) << c.what;
+        ASSERT_EQ(exporter->refusals().size(), ++refused) << c.what;
+        const zxJobExporter::Refusal& refusal = exporter->refusals().back();
+        EXPECT_EQ(refusal.meWhy, c.why) << c.what;
+        EXPECT_EQ(refusal.mnRoom, static_cast<std::size_t>(c.size - 1)) << c.what;
+    }
+    EXPECT_EQ(exporter->refusals()[0].msName, "Geometry2");
+    EXPECT_EQ(exporter->refusals()[1].msName, tooLong) << "the whole name, not its cut";
+    EXPECT_EQ(imported(*document, fits), atLimit->identity()) << "what a cut would have named";
+
+    // Without a document the exporter knows no other object's name, but still cuts no name.
+    zxRef<zxJobExporter> withoutDocument = zxJobExporter::create(0x8);
+    withoutDocument->setName(cutToIt->identity(), tooLong);
+    char buffer[64] = {};
+    EXPECT_FALSE(withoutDocument->exportObject(cutToIt->identity(), buffer, sizeof buffer));
+    EXPECT_EQ(withoutDocument->refusals().size(), 1u);
+    EXPECT_TRUE(withoutDocument->exportObject(numbered->identity(), buffer, sizeof buffer));
+    EXPECT_STREQ(buffer, "Geometry2") << "the first named, and no other object's name";
 }
 
 // Names every object of a document of n points, through setName as the command-line host does before

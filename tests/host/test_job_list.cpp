@@ -149,8 +149,8 @@ TEST(JobList, AJobListsTheJobsThatReferToItEachOnce) {
     object->relRef();
 }
 
-// The exporter fills the buffer as a field: the caller, not the exporter, ends a text that fills it.
-TEST(JobExchange, TheExporterTextIsCutToTheBufferAndEndsOnlyWhereThereIsRoom) {
+// The exporter's text always ends inside the buffer: a longer one is cut to the size less one byte.
+TEST(JobExchange, TheExporterTextIsCutToTheBufferWithItsTerminator) {
     zxRef<zxDocument> document = zxDocument::metric();
     vqIZxCycleJobDef1* job = placeCast(*document, 42);
     job->getPropertySet()->setPropValueAs("Name", vqCString("Roughing"));
@@ -159,11 +159,15 @@ TEST(JobExchange, TheExporterTextIsCutToTheBufferAndEndsOnlyWhereThereIsRoom) {
     char buffer[8];
     std::memset(buffer, 'x', sizeof buffer);
     ASSERT_TRUE(exporter->referenceText(job, buffer, 6));
-    EXPECT_EQ(std::string(buffer, 8), "42|Rouxx") << "six characters, no terminator, nothing past the size";
+    EXPECT_EQ(std::string(buffer, 8), std::string("42|Ro\0xx", 8))
+        << "five characters and the terminator, nothing past the size";
     EXPECT_FALSE(exporter->referenceText(job, buffer, 0));
     EXPECT_FALSE(exporter->referenceText(nullptr, buffer, 8));
     ASSERT_TRUE(exporter->referenceText(job, buffer, 1));
-    EXPECT_EQ(buffer[0], '4');
+    EXPECT_EQ(std::string(buffer, 3), std::string("\0"
+                                                  "2|",
+                                                  3))
+        << "the terminator alone";
     job->getPropertySet()->setPropValueAs("Name", vqCString("R"));
     ASSERT_TRUE(exporter->referenceText(job, buffer, 8));
     EXPECT_STREQ(buffer, "42|R") << "a shorter text ends";
@@ -228,6 +232,49 @@ TEST(JobExchange, TheImporterResolvesTheExportersTextAlone) {
     EXPECT_EQ(importer->named(carried.c_str(), id), zxJobImporter::eJob);
     EXPECT_EQ(importer->named(("42|" + name).c_str(), id), zxJobImporter::eOtherText)
         << "the whole name is not what a file carries";
+}
+
+// A name cut to the job's buffer is cut between characters, never inside a UTF-8 sequence, by the
+// exporter and by the text the importer compares alike, so that the cut text still names the job. Job
+// 42's text leaves 60 bytes of the 63 to the name; a byte that belongs to no sequence is a character
+// of its own.
+TEST(JobExchange, AReferenceTextIsCutAtACharacterBoundary) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    vqIZxCycleJobDef1* job = placeCast(*document, 42);
+    zxRef<zxJobImporter> importer = zxJobImporter::create(0, &document->jobList());
+    auto times = [](const std::string& text, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += text;
+        return out;
+    };
+    const struct {
+        const char* what;
+        std::string name;
+        std::size_t kept; // the bytes of the name the text keeps
+    } cases[] = {
+        {"two-byte characters that end at the cut", times("\xC3\xBC", 40), 60},
+        {"a two-byte character across the cut", "x" + times("\xC3\xBC", 40), 59},
+        {"a three-byte character across the cut", "x" + times("\xE2\x82\xAC", 30), 58},
+        {"a four-byte character across the cut", "x" + times("\xF0\x9F\x98\x80", 20), 57},
+        {"a four-byte character whose lead is the last byte", times("n", 59) + times("\xF0\x9F\x98\x80", 2),
+         59},
+        {"bytes of no sequence", times("n", 59) + "\x80\x80\x80\x80", 60},
+        {"a name that fits", times("\xC3\xBC", 5), 10},
+    };
+    for (const auto& c : cases) {
+        job->getPropertySet()->setPropValueAs("Name", vqCString(c.name));
+        const std::string wanted = "42|" + c.name.substr(0, c.kept);
+        char buffer[zxJobExporter::kReferenceTextSize + 1];
+        std::memset(buffer, 'x', sizeof buffer);
+        ASSERT_TRUE(zxJobExporter::create()->referenceText(job, buffer, zxJobExporter::kReferenceTextSize));
+        EXPECT_EQ(std::string(buffer), wanted) << c.what;
+        std::string carried;
+        ASSERT_TRUE(zxJobExporter::fileReferenceText(job, carried));
+        EXPECT_EQ(carried, wanted) << c.what;
+        long id = 0;
+        EXPECT_EQ(importer->named(wanted.c_str(), id), zxJobImporter::eJob) << c.what;
+    }
 }
 
 // A job takes the entries of a key and then looks up what they name: each look-up is noted with the key

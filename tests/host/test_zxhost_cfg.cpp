@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -109,17 +110,27 @@ TEST_F(HostCfg, ARefusedFileLeavesTheJobAndAnswersOne) {
 }
 
 // A file that would pass the bound a reader takes is refused by its stream at the entry that passes it,
-// which the refusal names; the file that stood there stays.
+// which the refusal names; the file that stood there stays. The file read holds pass-through entries,
+// each line well inside the line bound, up to 600 bytes short of the file bound, so that the entries
+// the job writes beside them take the write past it.
 TEST_F(HostCfg, AWriteThatWouldPassTheReadersBoundSaysWhichEntryPassesIt) {
     vqIUnknown* job = newJob();
-    ASSERT_TRUE(cast(job).cfg.mpProp->setPropValueAs(
-        "*COMMENT", vqCString(std::string(zxCfgFormat::kMaxFileBytes, 'c'))));
     const std::string file = (mDir / "zxCast.cfg").string();
-    std::ofstream(file, std::ios::binary) << "old";
+    std::string text = "#zxcfg 1\n";
+    const std::size_t filled = zxCfgFormat::kMaxFileBytes - 600 - std::strlen("#end\n");
+    for (int i = 0;; ++i) {
+        const std::string key = "*ZZ" + std::to_string(i) + "\t";
+        const std::size_t left = filled - text.size();
+        if (left < key.size() + 2) break;
+        text += key + std::string(std::min<std::size_t>(60000, left - key.size() - 1), 'c') + "\n";
+    }
+    text += "#end\n";
+    std::ofstream(file, std::ios::binary) << text;
+    ASSERT_EQ(zxReadJobCfg(job, file, mOut, mErr), 0) << zxReadAll(mErr);
     EXPECT_EQ(zxWriteJobCfg(job, mDir.string(), mOut, mErr), 1);
     const std::string err = zxReadAll(mErr);
-    const std::size_t at = err.find("the job refused to write its parameter file (cannot write " + file +
-                                    ": its entry *COMMENT on line ");
+    const std::size_t at =
+        err.find("the job refused to write its parameter file (cannot write " + file + ": its entry *");
     EXPECT_NE(at, std::string::npos) << err;
     EXPECT_NE(err.find(" would take it past the 67108864 bytes (64 MiB) a parameter file may hold); " + file +
                            " is left as it was\n",
@@ -127,7 +138,7 @@ TEST_F(HostCfg, AWriteThatWouldPassTheReadersBoundSaysWhichEntryPassesIt) {
               std::string::npos)
         << err;
     std::ifstream in(file, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "old");
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) == text);
 }
 
 // A Cast job and its document, which holds n tools the job does not use.

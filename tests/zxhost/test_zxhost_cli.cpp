@@ -548,6 +548,41 @@ const CliCase kCases[] = {
      {"zxhost: long.cfg: line 2: longer than 65536 bytes\n"},
      {"long.cfg"},
      {}},
+    // The writer holds the reader's line bound, 65536 bytes without the line end: "*COMMENT", its TAB
+    // and 65527 bytes write, read back and check as up to date; a longer line, TABs escaped as two
+    // bytes each, refuses the write in every mode at that entry and leaves the old file.
+    {"WriteALineAtTheBound",
+     {{"new", "Cast", "--set", "*COMMENT=" + std::string(65527, 'x'), "--write", "."}},
+     nullptr,
+     {"new", "Cast", "--read", "zxCast.cfg", "--status", "zxCast.cfg"},
+     0,
+     {"read zxCast.cfg: accepted\n", "  *COMMENT: \"\" -> \"xxx", "status against zxCast.cfg: up to date\n"},
+     {},
+     {"zxCast.cfg"},
+     {}},
+    {"WriteALineTooLong",
+     {{"new", "Cast", "--write", "."}},
+     nullptr,
+     {"new", "Cast", "--set", "*COMMENT=" + std::string(70000, 'x'), "--write", "."},
+     1,
+     {},
+     {"zxhost: the job refused to write its parameter file (cannot write ./zxCast.cfg: its entry *COMMENT on "
+      "line 8 would be 70009 bytes, longer than the 65536 bytes (64 KiB) a parameter-file line may hold); "
+      "./zxCast.cfg is left as it was\n"},
+     {"zxCast.cfg"},
+     {"zxCast.cfg"}},
+    {"WriteALineTooLongByItsEscapesInModeFive",
+     {{"new", "Cast", "--write", ".", "--mode", "5"}},
+     nullptr,
+     {"new", "Cast", "--set", "*COMMENT=" + std::string(32764, '\t'), "--write", ".", "--mode", "5"},
+     1,
+     {},
+     {"zxhost: the job refused to write its parameter file in mode 5 (cannot write ./zxCast.cfg: its entry "
+      "*COMMENT on line ",
+      " would be 65537 bytes, longer than the 65536 bytes (64 KiB) a parameter-file line may hold); "
+      "./zxCast.cfg is left as it was\n"},
+     {"zxCast.cfg"},
+     {"zxCast.cfg"}},
     {"LoadAMissingFile",
      {},
      nullptr,

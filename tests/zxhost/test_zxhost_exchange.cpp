@@ -4,7 +4,8 @@
 // block, a count that differs from the block's entries and a value given again. A value that is not a
 // finite decimal number refuses the read with that entry as the reason, and the job's contours stay as
 // they were. A "*REFJOB" entry of a Zres or Rwrk job that the job does not link is named the same way,
-// and so is a "*HPRF" or "*HSNC" entry of Scal or Plun whose name resolves to nothing.
+// and so is a "*HPRF" or "*HSNC" entry of Scal or Plun whose name resolves to nothing. A write whose
+// object's name a file cannot carry whole is refused.
 // Linux only: the suite spawns zxhost with fork and exec, POSIX only.
 #if !defined(_WIN32)
 #include "zxhostRun.h"
@@ -669,6 +670,87 @@ TEST_P(ZxhostObjectEntry, AnEntryWhoseNameResolvesToNothingIsNamed) {
 
 INSTANTIATE_TEST_SUITE_P(ScalAndPlun, ZxhostObjectEntry, testing::ValuesIn(kObjectEntryEdits),
                          [](const testing::TestParamInfo<ObjectEntryEdit>& info) { return info.param.name; });
+
+// A job's object whose name a mode-5 file cannot carry whole (longer than 63 bytes) would be read back,
+// by its cut name, as another object of the document. The write is refused whole, naming the object,
+// and the file of the last good write stays; a name of 63 bytes reads back as its own object.
+struct LongName {
+    const char* name;
+    const char* type;
+    std::vector<std::string> sets;
+    const char* key;     // the entry that names the object
+    const char* closed;  // "true" for the closed contour the set takes
+    const char* jobSets; // the job's sets in the description, "N" standing for the object's name
+};
+
+const LongName kLongNames[] = {
+    {"CurvContour", "Curv", {}, "*VQX_OBJ", "false", R"("Contour": ["N"])"},
+    {"ScalProfile", "Scal", {}, "*HPRF", "true", R"("Profile": ["N"])"},
+    {"ScalSyncLine", "Scal", kFlow, "*HSNC", "false",
+     R"("ProfilesFlow": ["Inner", "Outer"], "Synclines": ["N"])"},
+    {"PlunProfile", "Plun", kPlunProfile, "*HPRF", "false", R"("Profile": ["N"])"},
+};
+
+void PrintTo(const LongName& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The description of a document of the case whose job's object is named name and whose other object,
+// far from it, other.
+std::string longNameDoc(const LongName& c, const std::string& name, const std::string& other) {
+    auto contour = [](const std::string& named, const std::string& closed, const char* points) {
+        return R"({"name": ")" + named + R"(", "closed": )" + closed + R"(, "points": )" + points + "}";
+    };
+    std::string job = c.jobSets;
+    job.replace(job.find('N'), 1, name);
+    return R"({"contours": [)" + contour("Inner", "true", "[[0,0,0],[10,0,0],[10,10,0],[0,10,0]]") + ", " +
+           contour("Outer", "true", "[[20,0,0],[30,0,0],[30,10,0],[20,10,0]]") + ", " +
+           contour(name, c.closed, "[[10,2,0],[20,2,0],[20,8,0],[10,8,0]]") + ", " +
+           contour(other, c.closed, "[[100,-130,0],[140,-130,0],[140,-100,0]]") + R"(], "job": {)" + job +
+           "}}";
+}
+
+class ZxhostLongName : public testing::TestWithParam<LongName> {};
+
+TEST_P(ZxhostLongName, AWriteThatCannotNameItsObjectIsRefusedAndTheOldFileStays) {
+    const LongName& c = GetParam();
+    const zxScratchDir dir;
+    const std::string file = dir.path() + "/zx" + c.type + ".cfg";
+    std::vector<std::string> job = {"new", c.type, "--doc", "d.json"};
+    job.insert(job.end(), c.sets.begin(), c.sets.end());
+    std::vector<std::string> write = job;
+    write.insert(write.end(), {"--write", ".", "--mode", "5"});
+
+    const std::string fits(63, 'P');
+    writeFile(dir.path() + "/d.json", longNameDoc(c, fits, std::string(62, 'P')));
+    const HostRun good = runHost(dir.path(), write);
+    ASSERT_EQ(good.mnExit, 0) << good.msErr;
+    const std::string written = fileText(file);
+    EXPECT_NE(written.find(std::string(c.key) + "\t" + fits + "\n"), std::string::npos) << written;
+    std::vector<std::string> read = job;
+    read.insert(read.end(), {"--read", "zx" + std::string(c.type) + ".cfg", "--mode", "5"});
+    const HostRun back = runHost(dir.path(), read);
+    EXPECT_EQ(back.mnExit, 0) << back.msOut << back.msErr;
+    EXPECT_NE(back.msOut.find("mode 5: accepted\n"), std::string::npos) << back.msOut;
+    EXPECT_NE(back.msOut.find("0 parameters changed\n"), std::string::npos) << back.msOut;
+
+    const std::string tooLong = fits + "X";
+    writeFile(dir.path() + "/d.json", longNameDoc(c, tooLong, fits));
+    const HostRun refused = runHost(dir.path(), write);
+    EXPECT_EQ(refused.mnExit, 1) << refused.msOut;
+    EXPECT_EQ(refused.msErr,
+              "zxhost: the job refused to write its parameter file in mode 5 (the exporter cannot "
+              "name the object \"" +
+                  tooLong +
+                  "\" in the file: its name of 64 bytes is longer than the 63 bytes a mode-5 "
+                  "file can carry); ./zx" +
+                  c.type + ".cfg is left as it was\n");
+    EXPECT_EQ(fileText(file), written);
+    EXPECT_EQ(refused.msOut.find("wrote"), std::string::npos) << refused.msOut;
+}
+
+INSTANTIATE_TEST_SUITE_P(CurvScalAndPlun, ZxhostLongName, testing::ValuesIn(kLongNames),
+                         [](const testing::TestParamInfo<LongName>& info) { return info.param.name; });
 
 } // namespace
 #endif

@@ -394,9 +394,13 @@ TEST_F(PlunCfg, ModeFiveExportsTheFirstProfileWhenTheExporterAsksForGeometry) {
     EXPECT_EQ(*zxValueOf(file, "*HPRF"), "ProfileOne");
     ASSERT_EQ(mExporter->exported().size(), 1u);
 
-    mExporter->setName(mProfile->identity(), std::string(100, 'n'));
+    mExporter->setName(mProfile->identity(), std::string(63, 'n'));
     file = write(5);
+    ASSERT_NE(zxValueOf(file, "*HPRF"), nullptr);
     EXPECT_EQ(*zxValueOf(file, "*HPRF"), std::string(63, 'n')) << "63 characters and the terminator";
+    mExporter->setName(mProfile->identity(), std::string(64, 'n'));
+    EXPECT_EQ(zxValueOf(write(5), "*HPRF"), nullptr) << "a name the exporter refuses has no entry";
+    EXPECT_EQ(mExporter->refusals().size(), 1u);
 
     zxRef<zxJobExporter> noGeometry = zxJobExporter::create(0x7);
     mExporter = noGeometry;

@@ -389,12 +389,20 @@ TEST_F(ScalCfg, ModeFiveExportsTheProfilesOfTheDirectionAndEverySyncLine) {
     mExporter->setName(mSquare->identity(), "P0");
     mExporter->setName(mSquare2->identity(), std::string(100, 'n'));
     mExporter->setName(line->identity(), "S0");
+    auto exportedNames = [](const std::vector<zxCfgRecord>& written) {
+        std::vector<std::string> names;
+        for (const zxCfgRecord& r : written)
+            if (r.msKey == "*HPRF" || r.msKey == "*HSNC") names.push_back(r.msKey + "=" + r.msValue);
+        return names;
+    };
+    EXPECT_EQ(exportedNames(write(5)), (std::vector<std::string>{"*HPRF=P0", "*HSNC=S0"}))
+        << "the disabled sync lines too; a name the exporter refuses (longer than the buffer) has no entry";
+    EXPECT_EQ(mExporter->refusals().size(), 1u);
+    mExporter->setName(mSquare2->identity(), std::string(63, 'n'));
     std::vector<zxCfgRecord> file = write(5);
-    std::vector<std::string> names;
-    for (const zxCfgRecord& r : file)
-        if (r.msKey == "*HPRF" || r.msKey == "*HSNC") names.push_back(r.msKey + "=" + r.msValue);
-    EXPECT_EQ(names, (std::vector<std::string>{"*HPRF=P0", "*HPRF=" + std::string(63, 'n'), "*HSNC=S0"}))
-        << "the disabled sync lines too; a long name cut to 63 characters";
+    EXPECT_EQ(exportedNames(file),
+              (std::vector<std::string>{"*HPRF=P0", "*HPRF=" + std::string(63, 'n'), "*HSNC=S0"}))
+        << "63 characters and the terminator fill the buffer";
     EXPECT_EQ(zxCountOf(file, "*PROFIL"), 0);
     EXPECT_TRUE(fs::is_empty(mDir)) << "no files";
 
