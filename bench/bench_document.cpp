@@ -10,7 +10,8 @@
 // BM_DocumentTools takes zxhost's road of `new Cast --doc D --write W` in a document of N tools the
 // job does not use, for N = 10,000 and 80,000. BM_DocumentContourStates makes a Curv job of N flagged
 // contours and runs its contour state check (N = 2,000 and 20,000), BM_DocumentExchangeEntries reads a
-// Curv job's mode-5 file of N contour entries (N = 4,000 and 40,000).
+// Curv job's mode-5 file of N contour entries (N = 4,000 and 40,000). BM_DocumentContourOffset writes a
+// Curv job's files whose one closed contour of N points (N = 2,000, 4,000 and 8,000) has an offset.
 #include "vqCJobMessageList.h"
 #include "vqIZxCycleJobDef1.h"
 #include "vqIfPtr.h"
@@ -23,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -410,6 +412,55 @@ void BM_DocumentExchangeEntries(benchmark::State& state) {
     state.counters["entry_us"] = total / (static_cast<double>(n) * static_cast<double>(state.iterations()));
 }
 
+// ---- A Curv job of one closed wavy contour, written with its offset. ----
+
+// The description of a closed contour of n points at z 0 whose radius alternates between r and r + 3
+// (n even), in a Curv job's "Contour" with an Offset of 1.5: a star of n / 2 spikes, each segment running
+// out or in by 3 between neighbours at an angle of 2 pi / n.
+std::string wavyContourDescription(std::size_t n, double r) {
+    std::string text = R"({"contours": [{"name": "Wave", "closed": true, "points": [)";
+    constexpr double kTurn = 6.283185307179586;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double angle = kTurn * static_cast<double>(i) / static_cast<double>(n);
+        const double radius = i % 2 == 0 ? r : r + 3.0;
+        char point[96];
+        std::snprintf(point, sizeof point, "%s[%.9g, %.9g, 0]", i ? ", " : "", radius * std::cos(angle),
+                      radius * std::sin(angle));
+        text += point;
+    }
+    return text + R"(]}], "job": {"Contour": [{"name": "Wave", "Offset": 1.5}]}})";
+}
+
+// Each iteration describes a fresh document, makes a Curv job of the wavy contour and writes its files
+// as `zxhost new Curv --doc D --write W` does: the calculation's file and its boundary file, which holds
+// the contour's offset, and the mode-5 export. The counter gives the processor time per point of the
+// writes (the description, the job's making and the teardown are not timed). The dense case keeps the
+// radii at 10 and 13 for every n, so that the spikes crowd closer as n grows; the spaced case grows the
+// radius with n, so that the spikes stand as far apart as the dense case's at 2,000 points.
+void BM_DocumentContourOffset(benchmark::State& state, bool spaced) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const std::string text =
+        wavyContourDescription(n, spaced ? 10.0 * static_cast<double>(n) / 2000.0 : 10.0);
+    const Scratch scratch;
+    if (!scratch.mpOut) return state.SkipWithError("no file for the messages");
+    const zxBenchCycle cycle{"Curv", vqZxNewCurvDef};
+    double total = 0.0;
+    for (auto _ : state) {
+        zxRef<zxDocument> document = zxDocument::metric();
+        std::string error;
+        std::unique_ptr<zxBenchJob> job = describedJob(text, cycle, *document, error);
+        if (!job) return state.SkipWithError(error.c_str());
+        zxBenchEndUndoStep(job->unknown());
+        std::rewind(scratch.mpOut);
+        const double start = cpuMicroseconds();
+        if (!writeJobFiles(job->unknown(), *document, scratch.mDir.string(), scratch.mpOut))
+            return state.SkipWithError("write failed");
+        total += cpuMicroseconds() - start;
+        job.reset();
+    }
+    state.counters["point_us"] = total / (static_cast<double>(n) * static_cast<double>(state.iterations()));
+}
+
 } // namespace
 
 // The cycles are found once every library's statics are built, so registration waits for main.
@@ -446,5 +497,11 @@ int main(int argc, char** argv) {
     repeated(benchmark::RegisterBenchmark("BM_DocumentExchangeEntries", BM_DocumentExchangeEntries)
                  ->Arg(40000)
                  ->Iterations(1));
+    for (const bool spaced : {false, true}) {
+        const char* name = spaced ? "BM_DocumentContourOffset/spaced" : "BM_DocumentContourOffset/dense";
+        repeated(benchmark::RegisterBenchmark(name, BM_DocumentContourOffset, spaced)->Arg(2000)->Arg(4000));
+        repeated(
+            benchmark::RegisterBenchmark(name, BM_DocumentContourOffset, spaced)->Arg(8000)->Iterations(1));
+    }
     return zxBenchRunRegistered(argc, argv);
 }
