@@ -3,6 +3,7 @@
 // no lock file behind. A thread that holds it takes it again without waiting for itself, and a hold
 // keeps it from the first lock to the hold's end, as a chain of sets is put in place.
 #include "zxFileIO.h"
+#include "zxFolderLockProbe.h"
 #include "zxTempDir.h"
 
 #include <gtest/gtest.h>
@@ -43,17 +44,6 @@ TEST(FolderLock, HoldersFollowOneAnotherAndLeaveNoLockFile) {
     std::filesystem::remove_all(dir);
 }
 
-// Whether a thread other than the caller's gets the folder's lock without waiting; why not, when not.
-bool anotherThreadGets(const std::filesystem::path& dir, std::string& why) {
-    bool got = false;
-    std::thread other([&] {
-        const zxFolderLock lock(dir.string(), false);
-        got = lock.held(why);
-    });
-    other.join();
-    return got;
-}
-
 TEST(FolderLock, IsReEntrantOnItsThreadAndAHoldKeepsItTillTheHoldGoes) {
     const std::filesystem::path dir = zxTestTempDir("zxFolderLock_");
     std::filesystem::create_directories(dir);
@@ -68,23 +58,23 @@ TEST(FolderLock, IsReEntrantOnItsThreadAndAHoldKeepsItTillTheHoldGoes) {
             const zxFolderLock inner((dir / "." / "").string(), false);
             EXPECT_TRUE(inner.held(why)) << why;
         }
-        EXPECT_FALSE(anotherThreadGets(dir, why)) << "the inner lock's end let the folder go";
+        EXPECT_FALSE(zxAnotherThreadGetsLock(dir, why)) << "the inner lock's end let the folder go";
         EXPECT_EQ(why, busy);
     }
-    EXPECT_TRUE(anotherThreadGets(dir, why)) << why;
+    EXPECT_TRUE(zxAnotherThreadGetsLock(dir, why)) << why;
     {
         const zxFolderHold hold(dir.string());
-        EXPECT_TRUE(anotherThreadGets(dir, why)) << "a hold takes nothing by itself: " << why;
+        EXPECT_TRUE(zxAnotherThreadGetsLock(dir, why)) << "a hold takes nothing by itself: " << why;
         for (int set = 0; set < 2; ++set) {
             const zxFolderLock lock(dir.string(), false);
             EXPECT_TRUE(lock.held(why)) << "set " << set << ": " << why;
         }
-        EXPECT_FALSE(anotherThreadGets(dir, why)) << "the hold let the folder go with its sets' locks";
+        EXPECT_FALSE(zxAnotherThreadGetsLock(dir, why)) << "the hold let the folder go with its sets' locks";
         EXPECT_EQ(why, busy);
         { const zxFolderHold nested(dir.string()); }
-        EXPECT_FALSE(anotherThreadGets(dir, why)) << "a nested hold's end let the folder go";
+        EXPECT_FALSE(zxAnotherThreadGetsLock(dir, why)) << "a nested hold's end let the folder go";
     }
-    EXPECT_TRUE(anotherThreadGets(dir, why)) << why;
+    EXPECT_TRUE(zxAnotherThreadGetsLock(dir, why)) << why;
     EXPECT_TRUE(std::filesystem::is_empty(dir));
     std::filesystem::remove_all(dir);
 }

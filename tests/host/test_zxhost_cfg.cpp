@@ -8,6 +8,7 @@
 #include "zxDocument.h"
 #include "zxExports.h"
 #include "zxFileIO.h"
+#include "zxFolderLockProbe.h"
 #include "zxhostCfg.h"
 
 #include "zxHostFiles.h"
@@ -298,17 +299,6 @@ TEST_P(HostFollowerStatus, AJobThatHoldsNoReferenceJobEndsTheChain) {
                            inDir("zxRupp_1.cfg") + ": up to date\n");
 }
 
-// Whether a thread other than the caller's gets the folder's lock without waiting; why not, when not.
-bool anotherThreadGets(const std::filesystem::path& dir, std::string& why) {
-    bool got = false;
-    std::thread other([&] {
-        const zxFolderLock lock(dir.string(), false);
-        got = lock.held(why);
-    });
-    other.join();
-    return got;
-}
-
 // The chain's files are one writer's: from the first file of the chain in place to the job's own, no
 // other writer gets the folder's lock, so none puts a file between them; the lock goes with the write,
 // whether it ends well or stops part-way, and leaves no lock file.
@@ -324,7 +314,7 @@ TEST_P(HostFollowerStatus, NoOtherWriterGetsTheFolderBetweenTheFilesOfTheChain) 
     std::vector<std::string> steps;
     zxSetChainWriteHook([&](const std::string& file) {
         std::string why;
-        const bool got = anotherThreadGets(mDir, why);
+        const bool got = zxAnotherThreadGetsLock(mDir, why);
         steps.push_back(std::filesystem::path(file).filename().string() + (got ? ": got in" : ": " + why));
     });
     std::FILE* out = std::tmpfile();
@@ -332,7 +322,7 @@ TEST_P(HostFollowerStatus, NoOtherWriterGetsTheFolderBetweenTheFilesOfTheChain) 
         << zxReadAll(out);
     EXPECT_EQ(steps, (std::vector<std::string>{"zxRupp_1.cfg: " + busy, middleFile + ": " + busy}));
     std::string why;
-    EXPECT_TRUE(anotherThreadGets(mDir, why)) << why;
+    EXPECT_TRUE(zxAnotherThreadGetsLock(mDir, why)) << why;
     std::set<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(mDir))
         files.insert(entry.path().filename().string());
@@ -347,7 +337,7 @@ TEST_P(HostFollowerStatus, NoOtherWriterGetsTheFolderBetweenTheFilesOfTheChain) 
     EXPECT_EQ(steps, (std::vector<std::string>{"zxRupp_1.cfg: " + busy}));
     EXPECT_NE(zxReadAll(out).find("zxRupp_1.cfg, written before it, stands"), std::string::npos);
     std::fclose(out);
-    EXPECT_TRUE(anotherThreadGets(mDir, why)) << why;
+    EXPECT_TRUE(zxAnotherThreadGetsLock(mDir, why)) << why;
     EXPECT_FALSE(std::filesystem::exists(mDir / zxFileSet::kLockName));
 }
 
