@@ -36,10 +36,11 @@
 // requests were for last with the parameters and links it held (compared whatever their order in the
 // set), writes its mode-5 file and saves the same bytes again; a copy cut short or with a byte changed is
 // refused (exit 1, no file saved), and one whose changed byte no check value sees, once it loads, saves a
-// document that loads and saves the same bytes again; the loaded job reads that mode-5 file and
-// holds the same parameters after it as before (a new Iso job's "*HORIZUSTEL" of 0 and a new Plun job's
+// document that loads and saves the same bytes again; the loaded document's last job (the job the
+// requests were for, or the one left last where it was removed with its reference job) reads that
+// mode-5 file and holds the same parameters after it as before (a new Iso job's "*HORIZUSTEL" of 0 and a new Plun job's
 // "Type" of 1, which the job holds and writes and the read skips as outside their allowed values,
-// excepted); a fresh job of the cycle, placed last in the loaded document and given what a mode-5 file
+// excepted); a fresh job of that job's cycle, placed last in the loaded document and given what a mode-5 file
 // does not carry (the links but the reference job, the surface sets, Plun's plunge points), reads it
 // too and then holds what the loaded job holds, "*JOBID" and "Name" too (but for Rwrk's allowed holder
 // check modes, which a read that links the reference job does not take over); after a write in mode 3
@@ -346,6 +347,13 @@ std::vector<std::string> restoredTags(const std::string& out) {
         if (line.compare(0, 7, "Jobdef@") == 0 && at != std::string::npos) tags.push_back(line.substr(0, at));
     }
     return tags;
+}
+
+// The cycle whose jobs the document stores under the class tag ("Jobdef@Zres"); null for none.
+const zxCycleTraits* cycleOfTag(const std::string& tag) {
+    for (const zxCycleTraits* row : cycles())
+        if (tag == row->pszClassTag) return row;
+    return nullptr;
 }
 
 std::string joined(const std::vector<std::string>& items) {
@@ -912,12 +920,20 @@ void check(zxFuzzInput& input) {
                                (changedRow & 0x80) ? readRequest : std::vector<std::string>());
     if (!wroteW5) return;
 
+    // The mode-5 file is the last job's of the saved document: the job the requests were for, or, where
+    // it left the document with its reference job, the job that is last now, which may be of another
+    // cycle. The reads below are of that job's cycle.
+    const zxCycleTraits* written = cycleOfTag(tags.back());
+    zxFuzzRequire(written != nullptr, "the saved document's last job is of no cycle of the table: " + tags.back(),
+                  made.report());
+    const zxCycleTraits& last = *written;
+
     // The loaded job reads its own mode-5 file and ends equal to itself.
     const std::string own = writtenFile(loaded.out, w5);
     const Ran reread = run({"load", saved, "--read", own, "--mode", "5"});
     const std::string outcome = "read " + own + " in mode 5: ";
     zxFuzzRequire(reread.said(outcome + "accepted") || (reread.said(outcome + "taken in part") &&
-                                                        skippedOnlyOwnOutsideValues(cycle, reread.out)),
+                                                        skippedOnlyOwnOutsideValues(last, reread.out)),
                   "the loaded job does not read its own mode-5 file",
                   loaded.report() + "\n" + reread.report());
     const std::vector<Table> rereadTables = tables(reread.out);
@@ -928,13 +944,13 @@ void check(zxFuzzInput& input) {
     zxFuzzRequireSame(rowsText(rereadTables[tags.size() - 1]), rowsText(after),
                       "the loaded job holds other parameters after it read its own mode-5 file");
 
-    // A fresh job of the cycle in the same document reads the loaded job's mode-5 file and then holds
+    // A fresh job of the last job's cycle in the same document reads that job's mode-5 file and then holds
     // what the loaded job holds, every parameter and link: "*JOBID" and "Name" too, which the file
     // carries (the id in mode 5 alone) and the read takes, as the exporting job's own. Only what the
     // file does not carry is given to the fresh job before the read (giveUncarried).
-    const Ran fresh = readIntoFreshJob(cycle, saved, own);
+    const Ran fresh = readIntoFreshJob(last, saved, own);
     zxFuzzRequire(fresh.said(outcome + "accepted") || (fresh.said(outcome + "taken in part") &&
-                                                       skippedOnlyOwnOutsideValues(cycle, fresh.out)),
+                                                       skippedOnlyOwnOutsideValues(last, fresh.out)),
                   "a fresh job does not read the job's mode-5 file", loaded.report() + "\n" + fresh.report());
     const std::vector<Table> freshTables = tables(fresh.out);
     const Table* exported = tableOf(freshTables, kLoadedHead);
@@ -943,7 +959,7 @@ void check(zxFuzzInput& input) {
                   fresh.report());
     Table a = *exported, b = *imported;
     dropReadsSwitch(a, b);
-    dropRestrictionsTakenOnLink(cycle, a, b);
+    dropRestrictionsTakenOnLink(last, a, b);
     zxFuzzRequire(a.mRows == b.mRows,
                   "a fresh job holds other parameters after it read the job's mode-5 file",
                   rowsDifference(a, b) + "\n" + fresh.report());
