@@ -26,6 +26,7 @@
 // far as the file carries them, or, after a question refused to the job, the same as another fresh job
 // that reads the fresh job's mode-3 file; no job is left alive.
 #include "zxFuzzKit.h"
+#include "zxFuzzOffsets.h"
 
 #include "vqCPofStatusHelp.h"
 #include "vqCPrPropValueAs.h"
@@ -40,6 +41,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,6 +104,22 @@ bool withoutItsContours(const zxFuzzJob& job, const zxCycleTraits& cycle) {
 // not.
 bool withoutItsReferenceJob(const zxFuzzJob& job, const zxFuzzDocument& document) {
     return document.reference() != nullptr && zxRefJobSet(job.set()) == nullptr;
+}
+
+// What is wrong with the boundary file of the mode-3 file's records, for a cycle whose boundary file
+// holds its job's contours ("*BOUNDARY" names it, "*BOUNDARY_RES" gives the resolution of its
+// contours); empty when nothing is, or when the cycle writes none of that kind.
+std::string boundaryFault(const zxFuzzJob& job, const zxCycleTraits& cycle,
+                          const std::vector<zxCfgRecord>& records) {
+    const char* set = zxFuzzOffsetContourSet(cycle);
+    if (!set) return std::string();
+    std::string path, resolution;
+    for (const zxCfgRecord& r : records) {
+        if (r.msKey == "*BOUNDARY") path = r.msValue;
+        if (r.msKey == "*BOUNDARY_RES") resolution = r.msValue;
+    }
+    if (path.empty()) return "the file names no boundary file";
+    return zxFuzzOffsetContourFault(*job.set(), set, path, std::strtod(resolution.c_str(), nullptr));
 }
 
 struct Written {
@@ -185,6 +203,11 @@ void run(zxFuzzInput& input) {
                       "the mode-3 write failed");
         return;
     }
+
+    // The boundary file the write put beside the file holds the job's contours as the calculation
+    // machines them, each at its entry's offset.
+    const std::string offsetFault = boundaryFault(job, cycle, full.out->records());
+    zxFuzzRequire(offsetFault.empty(), "the mode-3 write's boundary file is wrong: " + offsetFault);
 
     _pofStatCfg settings;
     settings.mbCalculated = true;

@@ -51,6 +51,7 @@
 // changed that the file it writes now holds as the old one does; no job is left alive. ZX_FUZZ_TRACE=1
 // prints every command and its output, to follow a reproducer.
 #include "zxFuzzKit.h"
+#include "zxFuzzOffsets.h"
 
 #include "zxDocFileLayout.h"
 #include "zxModuleLoader.h"
@@ -616,6 +617,43 @@ Ran readIntoFreshJob(const zxCycleTraits& cycle, const std::string& saved, const
     });
 }
 
+// The boundary file of the job's own write in mode 3 or 4 (the file "*BOUNDARY" of its parameter file
+// names, its contours taken at "*BOUNDARY_RES") holds the job's contours as the calculation machines
+// them, each trimmed and offset as its entry says (zxFuzzOffsetContourFault), for a cycle whose boundary
+// file holds its contour set; the job as the saved document holds it, loaded as zxhost loads it.
+void checkBoundaryFile(const zxCycleTraits& cycle, const std::string& saved, const std::string& ownFile,
+                       const std::string& report) {
+    const char* set = zxFuzzOffsetContourSet(cycle);
+    if (!set) return;
+    const std::map<std::string, std::vector<std::string>> entries = cfgEntries(ownFile);
+    const auto first = [&](const char* key) {
+        const auto entry = entries.find(key);
+        return entry == entries.end() || entry->second.empty() ? std::string()
+                                                               : entry->second.front().substr(
+                                                                     0, entry->second.front().find('\t'));
+    };
+    const std::string path = first("*BOUNDARY");
+    zxFuzzRequire(!path.empty(), "the job's own file names no boundary file", report);
+    const double resolution = std::strtod(first("*BOUNDARY_RES").c_str(), nullptr);
+    std::string fault;
+    const Ran ran = capture({"load", saved, "(then its boundary file checked)"}, [&](std::FILE* out, std::FILE* err) {
+        zxModuleLoader module;
+        zxLoadedDocument loaded;
+        if (!module.openSelf()) {
+            std::fprintf(err, "zxhost: %s\n", module.error().c_str());
+            return 1;
+        }
+        if (zxLoadJobDocument(module, saved, out, err, &loaded) != 0) return 1;
+        zxJobList& jobs = loaded.mDocument->jobList();
+        const vqCPrPropertySet* job = jobs.count() ? jobs.job(jobs.count() - 1)->getPropertySet() : nullptr;
+        fault = job ? zxFuzzOffsetContourFault(*job, set, path, resolution) : "the document holds no job";
+        jobs.clear();
+        return 0;
+    });
+    zxFuzzRequire(ran.code == 0, "the saved document does not load", ran.report());
+    zxFuzzRequire(fault.empty(), "the job's boundary file is wrong: " + fault, report);
+}
+
 // The table of the head among the tables; null for none.
 const Table* tableOf(const std::vector<Table>& found, const std::string& head) {
     for (const Table& table : found)
@@ -895,6 +933,9 @@ void check(zxFuzzInput& input) {
         zxFuzzRequireSame(rowsText(before), rowsText(after),
                           "the loaded job holds other parameters than the job that was saved");
     }
+
+    if (write && wroteOwn && (mode == 3 || mode == 4) && !jobLeft)
+        checkBoundaryFile(cycle, saved, ownFile, made.report());
 
     std::string loadedBytes;
     const bool wroteW5 = !writtenFile(loaded.out, w5).empty();

@@ -2,7 +2,8 @@
 // seed behind the header that gives it to a job of its cycle, into DIR/<target without "fuzz_">/:
 //   cfgread      for every cycle of the table with a parameter file, a job with its defaults and one
 //                edited away from them, in every mode, read back in that mode; the mode-5 file of a job
-//                whose contour sets keep values with their entries ("_VAL" entries); and for the cycles
+//                whose contour sets keep values with their entries ("_VAL" entries), and so with the
+//                offset inwards for a cycle whose boundary file holds its offset contours; and for the cycles
 //                that follow a reference job, every mode's file of a job whose reference chain holds two
 //                jobs (fuzz_cfgread.cpp);
 //   restore      for every cycle with a stored form, the same two jobs as saved now, and the stored jobs
@@ -18,6 +19,7 @@
 // fuzz/corpus/ and checks that the committed corpora are what it writes.
 // Usage: zx_fuzz_seeds DIR
 #include "zxFuzzKit.h"
+#include "zxFuzzOffsets.h"
 
 #include "vqCContourData.h"
 #include "vqCGenValue.h"
@@ -69,14 +71,15 @@ bool writeSeed(const std::string& path, const std::string& bytes) {
 
 // The jobs of the cfgread seeds: a default job, one edited away from its defaults, one whose contour
 // sets keep values with their entries (written in mode 5 only, where they travel as "_VAL" entries of
-// the exchange), and one whose reference job follows a reference job of its own (for the cycles that
+// the exchange), the same with the first entry's offset inwards (an inner offset of a Curv job's
+// boundary file), and one whose reference job follows a reference job of its own (for the cycles that
 // follow one).
-enum class CfgSeed { eDefault, eEdited, eValues, eChain };
+enum class CfgSeed { eDefault, eEdited, eValues, eInnerValues, eChain };
 
-// Gives the entries of every contour set of the job the values a set keeps with them: an offset on the
+// Gives the entries of every contour set of the job the values a set keeps with them: the offset on the
 // first, the lengths cut off the start and the end on the second. False when the job holds no contour
 // set with an entry.
-bool giveEntryValues(zxFuzzJob& job) {
+bool giveEntryValues(zxFuzzJob& job, double offset) {
     vqCPrPropertySet& set = *job.set();
     std::vector<std::string> names;
     for (unsigned i = 0; i < set.count(); ++i) {
@@ -90,7 +93,7 @@ bool giveEntryValues(zxFuzzJob& job) {
         vqCContourSet valued;
         for (int i = 0; i < contours.count(); ++i) {
             vqCContourData data;
-            if (i == 0) data.setValue(kcContourOffset, 1.5);
+            if (i == 0) data.setValue(kcContourOffset, offset);
             if (i == 1) {
                 data.setValue(kcContourTrimStart, 0.5);
                 data.setValue(kcContourTrimEnd, 1.25);
@@ -104,8 +107,9 @@ bool giveEntryValues(zxFuzzJob& job) {
 
 bool writeCfgSeeds(const std::string& directory, const std::vector<const zxCycleTraits*>& rows,
                    const zxCycleTraits& cycle, CfgSeed kind) {
-    static const char* const kNames[] = {"_default", "_edited", "_values", "_chain"};
+    static const char* const kNames[] = {"_default", "_edited", "_values", "_inner", "_chain"};
     if (kind == CfgSeed::eChain && !zxFuzzFollowsReference(cycle)) return true;
+    if (kind == CfgSeed::eInnerValues && !zxFuzzOffsetContourSet(cycle)) return true;
     // A metric document, the end mill, references to the document's objects (and the chain).
     const std::uint8_t setup = static_cast<std::uint8_t>(1 << 1 | (kind == CfgSeed::eChain ? 0x40 : 0));
     zxFuzzDocument document(setup, &cycle, kind == CfgSeed::eChain);
@@ -114,9 +118,11 @@ bool writeCfgSeeds(const std::string& directory, const std::vector<const zxCycle
     document.writeGeometryInto(kGeometryDirectory);
     zxFuzzJob job(cycle, document);
     if (kind == CfgSeed::eEdited) edit(job, cycle);
-    if (kind == CfgSeed::eValues && !giveEntryValues(job)) return true;
+    const bool values = kind == CfgSeed::eValues || kind == CfgSeed::eInnerValues;
+    // The outline runs counter-clockwise about the frame's Z axis: a negative offset lies inside it.
+    if (values && !giveEntryValues(job, kind == CfgSeed::eValues ? 1.5 : -1.5)) return true;
     bool ok = true;
-    for (int mode = kind == CfgSeed::eValues ? 5 : 0; mode <= (kind == CfgSeed::eValues ? 5 : 6); ++mode) {
+    for (int mode = values ? 5 : 0; mode <= (values ? 5 : 6); ++mode) {
         zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
         if (job->cfgWrite(out->unknown(), mode, document.writeArg(mode)) != 0) {
             std::fprintf(stderr, "zx_fuzz_seeds: a %s job does not write mode %d\n", cycle.pszId, mode);
@@ -126,7 +132,7 @@ bool writeCfgSeeds(const std::string& directory, const std::vector<const zxCycle
             continue;
         }
         // Values a cycle's exchange does not carry make no seed of their own.
-        if (kind == CfgSeed::eValues && out->text().find("_VAL\t") == std::string::npos) continue;
+        if (values && out->text().find("_VAL\t") == std::string::npos) continue;
         const char header[8] = {static_cast<char>(zxFuzzIndexOf(rows, cycle)),
                                 static_cast<char>(mode),
                                 0,
@@ -589,6 +595,20 @@ bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycl
         R"("circles":[{"name":"Link","center":[1.7e308,0,0],"radius":1e308}],)"
         R"("job":{"ProfilesFlow":["Inner","Outer"],"Synclines":["Link"]}})";
     seeds.push_back(sync);
+    // A Curv job whose boundary file holds its outline offset inwards and its trimmed line moved to its
+    // left: the offsets of a closed and of an open contour that shrink (the outline runs
+    // counter-clockwise about the frame's Z axis).
+    HostSeed inner{"curv-inner-offsets", &row(rows, "Curv"), {}};
+    inner.mbStatus = true;
+    inner.msDescription = hostDescription(row(rows, "Curv"));
+    const std::string outward =
+        R"([{"name": "Outline", "Offset": 1.5}, {"name": "Line", "TrimStart": 0.5, "TrimEnd": 1.25}])";
+    const std::size_t contours = inner.msDescription.find(outward);
+    if (contours == std::string::npos) zxFuzzFail("the Curv job's description has no offset contours");
+    inner.msDescription.replace(
+        contours, outward.size(),
+        R"([{"name": "Outline", "Offset": -1.5}, {"name": "Line", "Offset": -0.5, "TrimStart": 0.5, "TrimEnd": 1.25}])");
+    seeds.push_back(inner);
     // Each seed changes another of its candidate parameters (every other one replaying its requests on
     // the loaded job too), and damages its saved document's copy in another place, the kinds of damage
     // in turn.
@@ -629,7 +649,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     const std::vector<const zxCycleTraits*> withFile = zxFuzzCycles(&zxFuzzHasCfgFile);
     for (const zxCycleTraits* cycle : withFile)
-        for (CfgSeed kind : {CfgSeed::eDefault, CfgSeed::eEdited, CfgSeed::eValues, CfgSeed::eChain})
+        for (CfgSeed kind :
+             {CfgSeed::eDefault, CfgSeed::eEdited, CfgSeed::eValues, CfgSeed::eInnerValues, CfgSeed::eChain})
             ok = writeCfgSeeds(cfgDir, withFile, *cycle, kind) && ok;
     const std::vector<const zxCycleTraits*> stored = zxFuzzCycles(&zxFuzzIsStored);
     for (const zxCycleTraits* cycle : stored)
