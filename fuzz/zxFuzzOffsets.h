@@ -3,12 +3,12 @@
 #pragma once
 
 #include "vqCContourData.h"
-#include "vqCIUnknownSet.h"
 #include "vqCCurveIfUtil.h"
 #include "vqCGeContour.h"
 #include "vqCGeMatrix.h"
 #include "vqCGePoint.h"
 #include "vqCGeVector.h"
+#include "vqCIUnknownSet.h"
 #include "vqCPrPropertySet.h"
 #include "zxCycleTraits.h"
 #include "zxPropAccess.h"
@@ -267,7 +267,7 @@ inline std::string zxFuzzOffsetContourFault(const vqCPrPropertySet& job, const c
         if (!fault.empty()) return which + " (offset " + std::to_string(offset) + "): " + fault;
     }
     if (section != sections.size())
-        return "the file holds " + std::to_string(sections.size()) + " sections for " + std::to_string(section) +
-               " contours";
+        return "the file holds " + std::to_string(sections.size()) + " sections for " +
+               std::to_string(section) + " contours";
     return std::string();
 }

@@ -284,8 +284,8 @@ TEST_F(CurvCfg, AnInnerOffsetWritesTheSmallerSquare) {
         double dOffset;
     };
     const Case cases[] = {
-        {"counter-clockwise, offset -0.5", zxCurvContour({{0, 0, 2}, {10, 0, 2}, {10, 10, 2}, {0, 10, 2}}, true),
-         -0.5},
+        {"counter-clockwise, offset -0.5",
+         zxCurvContour({{0, 0, 2}, {10, 0, 2}, {10, 10, 2}, {0, 10, 2}}, true), -0.5},
         {"clockwise, offset 0.5", zxCurvContour({{0, 0, 2}, {0, 10, 2}, {10, 10, 2}, {10, 0, 2}}, true), 0.5},
     };
     for (const Case& c : cases) {
