@@ -10,7 +10,8 @@
 //                of older layouts kept in tests/data/stored/ (named after their cycle, "cast-v1"),
 //                restored from the version they hold (fuzz_restore.cpp);
 //   edits        for every complete cycle, no edit at all, and each of its own edits from the table typed
-//                in, in a metric and an inch document (fuzz_edits.cpp);
+//                in, in a metric and an inch document, and orders of edits in which a later edit's rule
+//                narrows the value an earlier one set (fuzz_edits.cpp);
 //   description  the examples of tests/data/doc/ and descriptions of the members and refusals the
 //                examples do not reach (fuzz_description.cpp);
 //   host         for every cycle, zxhost's road through each mode, edits and an inch document, and the
@@ -36,6 +37,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -208,10 +211,11 @@ bool writeStoredSeeds(const std::string& directory, const std::vector<const zxCy
     return ok;
 }
 
-// An edit of the edit target typing the text into the parameter of the index, no answer scripted.
-std::string typedEdit(std::uint8_t param, const std::string& text) {
+// An edit of the edit target typing the text into the parameter of the index, with the answer to every
+// question it asks: none scripted (0), yes (1) or no (2).
+std::string typedEdit(std::uint8_t param, const std::string& text, std::uint8_t answer = 0) {
     std::string edit;
-    edit += static_cast<char>(0 << 3);
+    edit += static_cast<char>(answer | (0 << 3));
     edit += static_cast<char>(param);
     edit += static_cast<char>(text.size());
     return edit + text;
@@ -243,6 +247,76 @@ bool writeEditSeeds(const std::string& directory, const std::vector<const zxCycl
             input += typedEdit(index, text);
         }
         ok = writeSeed(name + "-edited", input) && ok;
+    }
+    return ok;
+}
+
+// Orders of edits in which a later edit's rule narrows the allowed values of a parameter an earlier
+// edit set, lowering the value or fixing it where the narrower list leaves it out; every edit asks and
+// the user agrees. Each is typed into a new job of the cycle in a metric document with the end mill.
+struct zxNarrowingSeed {
+    const char* pszName;
+    const char* pszCycle;
+    std::vector<std::pair<const char*, const char*>> mEdits;
+};
+
+const zxNarrowingSeed kNarrowingSeeds[] = {
+    // The spiral path takes no plane level detection: "*STEP_MODE" {0, 1}, the 2 lowered to 1.
+    {"zfin-step-mode-then-spiral-path", "Zfin", {{"*STEP_MODE", "2"}, {"Pathmode", "2"}}},
+    // The scallop height fixes the plane detection off.
+    {"zfin-step-mode-then-scallop-height", "Zfin", {{"*STEP_MODE", "1"}, {"VerticalInfeed", "2"}}},
+    // The holder check that only warns has no mode 4: "HoldercheckMode" {0, 2, 3}, the 4 put to 0.
+    {"zfin-holder-check-mode-then-warning-check",
+     "Zfin",
+     {{"Holdercheck", "1"}, {"HoldercheckMode", "4"}, {"Holdercheck", "2"}}},
+    // A Woodruff cutter checks the holder in mode 0 alone, and never without a check.
+    {"zfin-holder-check-mode-then-woodruff-cutter",
+     "Zfin",
+     {{"Holdercheck", "1"}, {"HoldercheckMode", "4"}, {"Type", "12"}}},
+    {"rmat-holder-check-mode-then-warning-check",
+     "Rmat",
+     {{"Holdercheck", "1"}, {"HoldercheckMode", "4"}, {"Holdercheck", "2"}}},
+    // The spiral strategy has no ramp macro: "*MACRO_START" {1, 2, 3}, the ramp put to the plain one.
+    {"curv-ramp-macro-then-spiral-strategy", "Curv", {{"*MACRO_START", "8"}, {"StepStrategy", "3"}}},
+    // The X / Y strategies cut no full width trochoidally: "FullcutStrategy" {0, 1}, the 2 lowered to 1.
+    {"rupp-trochoidal-full-cut-then-xy-strategy",
+     "Rupp",
+     {{"*BEARBEITRICHT", "3"}, {"AllowTrochoide", "1"}, {"FullcutStrategy", "2"}, {"*BEARBEITRICHT", "1"}}},
+    // The planar strategy from outside in bounds the stepover at a half.
+    {"rupp-stepover-then-outside-in",
+     "Rupp",
+     {{"*BEARBEITRICHT", "3"}, {"Stepfactor", "0.8"}, {"Stockmode", "1"}}},
+    // Nibbling does not go along the profile: "*BEARBEITRICHT" {1, 2}, the 3 put to 2, and its boundary
+    // mode fixed at 1.
+    {"plun-along-the-profile-then-nibbling",
+     "Plun",
+     {{"PlunStrat", "2"}, {"*BEARBEITRICHT", "3"}, {"*BOUND_MODE", "2"}, {"PlunStrat", "1"}}},
+};
+
+// The seeds of kNarrowingSeeds for the cycles among the rows.
+bool writeNarrowingSeeds(const std::string& directory, const std::vector<const zxCycleTraits*>& rows) {
+    bool ok = true;
+    for (const zxNarrowingSeed& seed : kNarrowingSeeds) {
+        const auto cycle = std::find_if(rows.begin(), rows.end(), [&](const zxCycleTraits* row) {
+            return std::string(row->pszId) == seed.pszCycle;
+        });
+        if (cycle == rows.end()) continue;
+        const std::uint8_t setup = static_cast<std::uint8_t>((1 << 1) | (3 << 3));
+        std::string input;
+        input += static_cast<char>(zxFuzzIndexOf(rows, **cycle));
+        input += static_cast<char>(setup);
+        const std::vector<std::string>& names = zxFuzzTypeableNames(**cycle);
+        for (const auto& [param, text] : seed.mEdits) {
+            const auto at = std::find(names.begin(), names.end(), param);
+            if (at == names.end()) {
+                std::fprintf(stderr, "zx_fuzz_seeds: a %s job has no parameter %s to type into\n",
+                             seed.pszCycle, param);
+                ok = false;
+                continue;
+            }
+            input += typedEdit(static_cast<std::uint8_t>(at - names.begin()), text, 1);
+        }
+        ok = writeSeed(directory + "/" + seed.pszName, input) && ok;
     }
     return ok;
 }
@@ -662,6 +736,7 @@ int main(int argc, char** argv) {
     const std::vector<const zxCycleTraits*> complete = zxFuzzCycles(&zxFuzzComplete);
     for (const zxCycleTraits* cycle : complete)
         ok = writeEditSeeds(editDir, complete, *cycle) && ok;
+    ok = writeNarrowingSeeds(editDir, complete) && ok;
     const std::string descriptionDir = root + "/description";
     std::filesystem::create_directories(descriptionDir, made);
     ok = writeDescriptionSeeds(descriptionDir) && ok;
