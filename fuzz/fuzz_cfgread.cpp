@@ -24,7 +24,11 @@
 // reference job it follows, excepted); the status check against the job's own mode-3 file finds it up to
 // date; a fresh job reads that file and then holds the same parameters (values, flags, allowed values) as
 // far as the file carries them, or, after a question refused to the job, the same as another fresh job
-// that reads the fresh job's mode-3 file; no job is left alive.
+// that reads the fresh job's mode-3 file; the boundary file of that write holds the job's contours, each
+// trimmed and offset as its entry says (zxFuzzOffsets.h); the job's mode-5 file, written with an exporter
+// of its geometry, is read by a fresh job given what the file does not carry, which then holds the same
+// parameters and contour entries as far as the file carries them, and that write fails only where the
+// exporter refuses one of the document's names; no job is left alive.
 #include "zxFuzzKit.h"
 #include "zxFuzzOffsets.h"
 

@@ -31,15 +31,16 @@
 // job and every --refjob but the first, as the job's own messages tell), and --status in a mode other
 // than 3 or 4. Every other command answers 0 or 1 (64 only for --inch with a metric description) and a
 // command that answers 1 says why on its standard error; a save that reports success leaves the file,
-// and one that does not leaves none; no write leaves a number that is not finite in a geometry file; a
-// saved document loads, with the jobs it was saved with (their class tags in order), the job the
-// requests were for last with the parameters and links it held (compared whatever their order in the
-// set), writes its mode-5 file and saves the same bytes again; a copy cut short or with a byte changed is
-// refused (exit 1, no file saved), and one whose changed byte no check value sees, once it loads, saves a
-// document that loads and saves the same bytes again; the loaded document's last job (the job the
-// requests were for, or the one left last where it was removed with its reference job) reads that
-// mode-5 file and holds the same parameters after it as before (a new Iso job's "*HORIZUSTEL" of 0 and a new
-// Plun job's "Type" of 1, which the job holds and writes and the read skips as outside their allowed values,
+// and one that does not leaves none; no write leaves a number that is not finite in a geometry file; the
+// boundary file of the job's own write in mode 3 or 4 holds its contours, each trimmed and offset as its
+// entry says (zxFuzzOffsets.h); a saved document loads, with the jobs it was saved with (their class
+// tags in order), the job the requests were for last with the parameters and links it held (compared whatever
+// their order in the set), writes its mode-5 file and saves the same bytes again; a copy cut short or with a
+// byte changed is refused (exit 1, no file saved), and one whose changed byte no check value sees, once it
+// loads, saves a document that loads and saves the same bytes again; the loaded document's last job (the job
+// the requests were for, or the one left last where it was removed with its reference job) reads that mode-5
+// file and holds the same parameters after it as before (a new Iso job's "*HORIZUSTEL" of 0 and a new Plun
+// job's "Type" of 1, which the job holds and writes and the read skips as outside their allowed values,
 // excepted); a fresh job of that job's cycle, placed last in the loaded document and given what a mode-5 file
 // does not carry (the links but the reference job, the surface sets, Plun's plunge points), reads it
 // too and then holds what the loaded job holds, "*JOBID" and "Name" too (but for Rwrk's allowed holder

@@ -269,8 +269,8 @@ const zxNarrowingSeed kNarrowingSeeds[] = {
     {"zfin-holder-check-mode-then-warning-check",
      "Zfin",
      {{"Holdercheck", "1"}, {"HoldercheckMode", "4"}, {"Holdercheck", "2"}}},
-    // A Woodruff cutter checks the holder in mode 0 alone, and never without a check.
-    {"zfin-holder-check-mode-then-woodruff-cutter",
+    // A Woodruff or lollipop cutter checks the holder in mode 0 alone, and never without a check.
+    {"zfin-holder-check-mode-then-undercut-tool",
      "Zfin",
      {{"Holdercheck", "1"}, {"HoldercheckMode", "4"}, {"Type", "12"}}},
     {"rmat-holder-check-mode-then-warning-check",
