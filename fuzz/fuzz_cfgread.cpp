@@ -24,9 +24,15 @@
 // reference job it follows, excepted); the status check against the job's own mode-3 file finds it up to
 // date; a fresh job reads that file and then holds the same parameters (values, flags, allowed values) as
 // far as the file carries them, or, after a question refused to the job, the same as another fresh job
-// that reads the fresh job's mode-3 file; no job is left alive.
+// that reads the fresh job's mode-3 file; the boundary file of that write holds the job's contours, each
+// trimmed and offset as its entry says (zxFuzzOffsets.h); the job's mode-5 file, written with an exporter
+// of its geometry, is read by a fresh job given what the file does not carry, which then holds the same
+// parameters and contour entries as far as the file carries them, and that write fails only where the
+// exporter refuses one of the document's names; no job is left alive.
 #include "zxFuzzKit.h"
+#include "zxFuzzOffsets.h"
 
+#include "vqCContourData.h"
 #include "vqCPofStatusHelp.h"
 #include "vqCPrPropValueAs.h"
 #include "vqICfgIO1.h"
@@ -40,6 +46,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,6 +111,95 @@ bool withoutItsReferenceJob(const zxFuzzJob& job, const zxFuzzDocument& document
     return document.reference() != nullptr && zxRefJobSet(job.set()) == nullptr;
 }
 
+// What is wrong with the boundary file of the mode-3 file's records, for a cycle whose boundary file
+// holds its job's contours ("*BOUNDARY" names it, "*BOUNDARY_RES" gives the resolution of its
+// contours); empty when nothing is, or when the cycle writes none of that kind.
+std::string boundaryFault(const zxFuzzJob& job, const zxCycleTraits& cycle,
+                          const std::vector<zxCfgRecord>& records) {
+    const char* set = zxFuzzOffsetContourSet(cycle);
+    if (!set) return std::string();
+    std::string path, resolution;
+    for (const zxCfgRecord& r : records) {
+        if (r.msKey == "*BOUNDARY") path = r.msValue;
+        if (r.msKey == "*BOUNDARY_RES") resolution = r.msValue;
+    }
+    if (path.empty()) return "the file names no boundary file";
+    return zxFuzzOffsetContourFault(*job.set(), set, path, std::strtod(resolution.c_str(), nullptr));
+}
+
+// The job's parameters, one line each, sorted: the file carries values, not the order of the set, and
+// the links come in by other ways (a mode-5 import, a reference job's link, a read the user stopped
+// before the frame conversion), so they are compared whatever their order.
+std::string listed(const zxFuzzJob& job, const std::vector<std::string>& skip,
+                   const std::vector<std::string>& valueOnly) {
+    return zxFuzzSortedLines(zxFuzzParameters(job, skip, valueOnly));
+}
+
+// The parameters a file of the mode does not carry, which a fresh job that reads it keeps as its own:
+// the rows the cycle's map leaves out of the mode (the automatic check's, the job id outside the
+// exchange), and the path compensation of a job that does not allow one, whose file says "*CUTCOMP" 0
+// whatever value a read gave the disabled parameter.
+std::vector<std::string> uncarriedIn(const zxCycleTraits& cycle, const zxFuzzJob& job, int mode) {
+    std::vector<std::string> uncarried;
+    for (const zxExpectedMapRow& row : cycle.expectedMap)
+        if (!(row.mask & (1 << mode))) uncarried.push_back(row.property);
+    if (cycle.expectedMap.size() == 0)
+        for (const _tcfgMapEntry* row = zxFuzzCfgMap(cycle); row->property; ++row)
+            if (!vqCfgRowInMode(*row, mode)) uncarried.push_back(row->property);
+    short allowPathComp = 1;
+    if (propGet(job.set(), "AllowPathComp", allowPathComp) && allowPathComp == 0)
+        uncarried.push_back("PathCompensation");
+    return uncarried;
+}
+
+// The entries of the job's contour sets, one line each: the set, the entry's place, the name of its
+// object in the document and the values the entry keeps (the offset and the trims); the sets in skip
+// left out. The parameter lines tell only how many objects a set holds.
+std::string contourEntries(const zxFuzzJob& job, zxFuzzDocument& document,
+                           const std::vector<std::string>& skip) {
+    std::string text;
+    const vqCPrPropertySet& set = *job.set();
+    for (unsigned i = 0; i < set.count(); ++i) {
+        const vqPrProperty& p = *set.property(i);
+        const std::string name = p.getName();
+        vqCContourSet contours;
+        if (p.isLink() || !p.value() || !exactGenValue<vqCContourSet>(*p.value()) ||
+            std::find(skip.begin(), skip.end(), name) != skip.end() ||
+            !set.getPropValueAs(name.c_str(), contours))
+            continue;
+        for (int k = 0; k < contours.count(); ++k) {
+            vqCContourData entry;
+            contours.get(k, entry);
+            std::string object = "an object outside the document";
+            for (zxDocObject* known : document.document().objects())
+                if (known->identity() == entry.object()) object = known->docName();
+            text += name + " " + std::to_string(k + 1) + ": " + object;
+            for (const char* key : {kcContourOffset, kcContourTrimStart, kcContourTrimEnd}) {
+                double value = 0.0;
+                if (entry.getValue(key, value))
+                    text += std::string(" ") + key + " " + zxFuzzNumberText(value);
+            }
+            text += "\n";
+        }
+    }
+    return text;
+}
+
+// Whether a job exporter of the document refuses to export one of its objects by its name (one that
+// does not fit the buffer a job gives, 63 or 64 bytes, or that would resolve to another object): a
+// mode-5 write that meets it is refused, which is the exporter's answer and no fault of the job's.
+bool exporterRefusesAName(zxFuzzDocument& document) {
+    zxRef<zxJobExporter> probe = document.exporter(vqIZxJobExport::eExportGeometry);
+    for (zxDocObject* object : document.document().objects()) {
+        if (!probe->canExport(object->identity())) continue;
+        for (int size : {63, 64}) {
+            char buffer[64];
+            if (!probe->exportObject(object->identity(), buffer, size)) return true;
+        }
+    }
+    return false;
+}
+
 struct Written {
     int status = 0;
     zxRef<zxCfgOStream> out;
@@ -119,6 +215,52 @@ Written write(zxFuzzJob& job, zxFuzzDocument& document, int mode, bool fails, st
                       "a write in mode " + std::to_string(mode) + " changed the job's parameters");
     zxFuzzRequire(!w.out->isBroken() || w.status != 0, "a write into a broken stream reported success");
     return w;
+}
+
+// The job's mode-5 file, written with an exporter of its geometry and read into a fresh job of the
+// cycle with an importer of it, leaves the fresh job holding what the job holds as far as the file
+// carries it: the values of the mode's rows, "*JOBID" among them, the contour sets it exports by name,
+// their entries' objects and values, and the reference job. What the file does not carry the fresh job is
+// given first, as a host that imports a job links it itself (zxFuzzGiveUncarried). Not compared: the
+// profile set that the direction does not machine, which the file leaves out (Scal's flow profiles or
+// its one profile, Plun's profile off the profile direction), nor Rwrk's allowed
+// holder-check modes, which a read that links the reference job does not take over from it. A mode-5
+// write fails only where the mode-3 write would, which succeeded, or where the exporter refuses a name.
+void checkExchangeReadBack(const zxFuzzJob& job, const zxCycleTraits& cycle, zxFuzzDocument& document) {
+    zxRef<zxJobExporter> exporter = document.exporter(vqIZxJobExport::eExportGeometry);
+    zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
+    const std::string before = zxFuzzParameters(job);
+    const int status = job->cfgWrite(out->unknown(), 5, exporter->arg());
+    zxFuzzRequireSame(before, zxFuzzParameters(job), "the mode-5 write changed the job's parameters");
+    if (status != 0) {
+        zxFuzzRequire(exporterRefusesAName(document),
+                      "the mode-5 write failed where the mode-3 write succeeded");
+        return;
+    }
+    const zxFuzzJob fresh(cycle, document, false);
+    zxFuzzGiveUncarried(*job.set(), *fresh.set());
+    fresh->consistencyCheck();
+    zxRef<zxCfgIStream> back = zxCfgIStream::fromText(out->text());
+    zxFuzzRequire(static_cast<bool>(back), "the job's own mode-5 file is no parameter file");
+    zxRef<zxJobImporter> importer = document.importer(vqIZxJobImport::eImportGeometry);
+    zxFuzzRequire(fresh->cfgRead(back->unknown(), 5, importer->arg()) == 0,
+                  "a fresh job does not read the job's mode-5 file", out->text());
+    short bigStep = -1;
+    if (!job.set()->exists("BigStepOutIn") && propGet(fresh.set(), "BigStepOutIn", bigStep) && bigStep == 0)
+        fresh.set()->remove("BigStepOutIn");
+    std::vector<std::string> uncarried = uncarriedIn(cycle, job, 5);
+    std::vector<std::string> valueOnly;
+    const std::string id = cycle.pszId;
+    short direction = 0;
+    if (id == "Scal" && propGet(job.set(), "*BEARBEITRICHT", direction))
+        uncarried.push_back(direction == 9 ? "Profile" : "ProfilesFlow");
+    if (id == "Plun" && (!propGet(job.set(), "*BEARBEITRICHT", direction) || direction != 3))
+        uncarried.push_back("Profile");
+    if (id == "Rwrk") valueOnly.push_back("HoldercheckMode");
+    zxFuzzRequireSame(listed(job, uncarried, valueOnly), listed(fresh, uncarried, valueOnly),
+                      "a fresh job that read the job's mode-5 file holds other parameters");
+    zxFuzzRequireSame(contourEntries(job, document, uncarried), contourEntries(fresh, document, uncarried),
+                      "a fresh job that read the job's mode-5 file holds other contour entries");
 }
 
 void run(zxFuzzInput& input) {
@@ -186,6 +328,11 @@ void run(zxFuzzInput& input) {
         return;
     }
 
+    // The boundary file the write put beside the file holds the job's contours as the calculation
+    // machines them, each at its entry's offset.
+    const std::string offsetFault = boundaryFault(job, cycle, full.out->records());
+    zxFuzzRequire(offsetFault.empty(), "the mode-3 write's boundary file is wrong: " + offsetFault);
+
     _pofStatCfg settings;
     settings.mbCalculated = true;
     for (const zxCfgRecord& r : full.out->records())
@@ -231,24 +378,7 @@ void run(zxFuzzInput& input) {
         again->set()->remove("BigStepOutIn");
     // The parameters the mode-3 file does not carry (the automatic check's, the job id) are the fresh
     // job's own.
-    std::vector<std::string> uncarried;
-    for (const zxExpectedMapRow& row : cycle.expectedMap)
-        if (!(row.mask & (1 << 3))) uncarried.push_back(row.property);
-    if (cycle.expectedMap.size() == 0)
-        for (const _tcfgMapEntry* row = zxFuzzCfgMap(cycle); row->property; ++row)
-            if (!vqCfgRowInMode(*row, 3)) uncarried.push_back(row->property);
-    // Nor the path compensation of a job that does not allow one: its file says "*CUTCOMP" 0, whatever
-    // value a read gave the disabled parameter.
-    short allowPathComp = 1;
-    if (propGet(job.set(), "AllowPathComp", allowPathComp) && allowPathComp == 0)
-        uncarried.push_back("PathCompensation");
-    // The file carries values, not the order of the set: the links come in by other ways (a mode-5
-    // import, a reference job's link, a read the user stopped before the frame conversion), so they are
-    // compared whatever their order.
-    const auto listed = [](const zxFuzzJob& j, const std::vector<std::string>& skip,
-                           const std::vector<std::string>& valueOnly) {
-        return zxFuzzSortedLines(zxFuzzParameters(j, skip, valueOnly));
-    };
+    std::vector<std::string> uncarried = uncarriedIn(cycle, job, 3);
     // After a refused question the job can hold what its rules, run whole, would not leave: a rule that
     // catches the refusal keeps the edit and skips its later steps (Zfin's tool-type rule keeps the type
     // and never fixes what follows it), and a refused edit puts its value back without what the rules
@@ -277,6 +407,7 @@ void run(zxFuzzInput& input) {
         listed(job, uncarried, valueOnly), listed(*again, uncarried, valueOnly),
         "a fresh job that read the mode-3 file holds other parameters (the first read answered " +
             std::to_string(status) + ")");
+    checkExchangeReadBack(job, cycle, document);
 }
 
 } // namespace

@@ -31,15 +31,17 @@
 // job and every --refjob but the first, as the job's own messages tell), and --status in a mode other
 // than 3 or 4. Every other command answers 0 or 1 (64 only for --inch with a metric description) and a
 // command that answers 1 says why on its standard error; a save that reports success leaves the file,
-// and one that does not leaves none; no write leaves a number that is not finite in a geometry file; a
-// saved document loads, with the jobs it was saved with (their class tags in order), the job the
-// requests were for last with the parameters and links it held (compared whatever their order in the
-// set), writes its mode-5 file and saves the same bytes again; a copy cut short or with a byte changed is
-// refused (exit 1, no file saved), and one whose changed byte no check value sees, once it loads, saves a
-// document that loads and saves the same bytes again; the loaded job reads that mode-5 file and
-// holds the same parameters after it as before (a new Iso job's "*HORIZUSTEL" of 0 and a new Plun job's
-// "Type" of 1, which the job holds and writes and the read skips as outside their allowed values,
-// excepted); a fresh job of the cycle, placed last in the loaded document and given what a mode-5 file
+// and one that does not leaves none; no write leaves a number that is not finite in a geometry file; the
+// boundary file of the job's own write in mode 3 or 4 holds its contours, each trimmed and offset as its
+// entry says (zxFuzzOffsets.h); a saved document loads, with the jobs it was saved with (their class
+// tags in order), the job the requests were for last with the parameters and links it held (compared whatever
+// their order in the set), writes its mode-5 file and saves the same bytes again; a copy cut short or with a
+// byte changed is refused (exit 1, no file saved), and one whose changed byte no check value sees, once it
+// loads, saves a document that loads and saves the same bytes again; the loaded document's last job (the job
+// the requests were for, or the one left last where it was removed with its reference job) reads that mode-5
+// file and holds the same parameters after it as before (a new Iso job's "*HORIZUSTEL" of 0 and a new Plun
+// job's "Type" of 1, which the job holds and writes and the read skips as outside their allowed values,
+// excepted); a fresh job of that job's cycle, placed last in the loaded document and given what a mode-5 file
 // does not carry (the links but the reference job, the surface sets, Plun's plunge points), reads it
 // too and then holds what the loaded job holds, "*JOBID" and "Name" too (but for Rwrk's allowed holder
 // check modes, which a read that links the reference job does not take over); after a write in mode 3
@@ -50,6 +52,7 @@
 // changed that the file it writes now holds as the old one does; no job is left alive. ZX_FUZZ_TRACE=1
 // prints every command and its output, to follow a reproducer.
 #include "zxFuzzKit.h"
+#include "zxFuzzOffsets.h"
 
 #include "zxDocFileLayout.h"
 #include "zxModuleLoader.h"
@@ -348,6 +351,13 @@ std::vector<std::string> restoredTags(const std::string& out) {
     return tags;
 }
 
+// The cycle whose jobs the document stores under the class tag ("Jobdef@Zres"); null for none.
+const zxCycleTraits* cycleOfTag(const std::string& tag) {
+    for (const zxCycleTraits* row : cycles())
+        if (tag == row->pszClassTag) return row;
+    return nullptr;
+}
+
 std::string joined(const std::vector<std::string>& items) {
     std::string text;
     for (const std::string& item : items)
@@ -542,28 +552,6 @@ void printTable(std::FILE* out, const char* head, const vqCPrPropertySet* set) {
     std::fputs(zxDescribeParameters(*set).c_str(), out);
 }
 
-// What a mode-5 file does not carry, given to the fresh job before its read as the loaded job holds it,
-// as a host that imports a job links it to the document's objects itself: every link but the reference
-// job (the file names the tool only by its diameter and the frame only by whether there is one, and the
-// milling areas not at all), the surface sets (the exchange carries contour sets only) and Plun's plunge
-// points (whose file and keys the calculation's modes alone write). Everything else must come from the
-// file.
-void giveUncarried(vqCPrPropertySet& from, vqCPrPropertySet& to) {
-    for (unsigned i = 0; i < from.count(); ++i) {
-        const vqPrProperty& p = *from.property(i);
-        const std::string name = p.getName();
-        if (p.isLink()) {
-            if (name != "Refjob" && p.target()) to.set(vqPrPropRef(name.c_str(), &to, p.target()));
-        } else if (p.value() && exactGenValue<vqCSurfaceSet>(*p.value())) {
-            vqCSurfaceSet surfaces;
-            if (from.getPropValueAs(name.c_str(), surfaces)) to.setPropValueAs(name.c_str(), surfaces);
-        } else if (name == "Plungepoints") {
-            vqCContourSet points;
-            if (from.getPropValueAs(name.c_str(), points)) to.setPropValueAs(name.c_str(), points);
-        }
-    }
-}
-
 // The job's own mode-5 file read into a fresh job of its cycle in the document of the saved file: the
 // document loaded as zxhost loads it, a job made by the cycle's factory, numbered and placed at the end
 // of the job list as the host places a job it has just made, given what the file does not carry and
@@ -594,7 +582,7 @@ Ran readIntoFreshJob(const zxCycleTraits& cycle, const std::string& saved, const
             if (!job || jobs.place(made) != 0) {
                 std::fprintf(err, "zxhost: the job list refused a fresh %s job\n", cycle.pszId);
             } else {
-                giveUncarried(*job, *fresh->cfg.mpProp);
+                zxFuzzGiveUncarried(*job, *fresh->cfg.mpProp);
                 fresh->consistencyCheck();
                 printTable(out, kLoadedHead, job);
                 result = zxReadJobCfg(made, file, out, err, 5, loaded.mDocument.get());
@@ -606,6 +594,45 @@ Ran readIntoFreshJob(const zxCycleTraits& cycle, const std::string& saved, const
         jobs.clear();
         return result;
     });
+}
+
+// The boundary file of the job's own write in mode 3 or 4 (the file "*BOUNDARY" of its parameter file
+// names, its contours taken at "*BOUNDARY_RES") holds the job's contours as the calculation machines
+// them, each trimmed and offset as its entry says (zxFuzzOffsetContourFault), for a cycle whose boundary
+// file holds its contour set; the job as the saved document holds it, loaded as zxhost loads it.
+void checkBoundaryFile(const zxCycleTraits& cycle, const std::string& saved, const std::string& ownFile,
+                       const std::string& report) {
+    const char* set = zxFuzzOffsetContourSet(cycle);
+    if (!set) return;
+    const std::map<std::string, std::vector<std::string>> entries = cfgEntries(ownFile);
+    const auto first = [&](const char* key) {
+        const auto entry = entries.find(key);
+        return entry == entries.end() || entry->second.empty()
+                   ? std::string()
+                   : entry->second.front().substr(0, entry->second.front().find('\t'));
+    };
+    const std::string path = first("*BOUNDARY");
+    zxFuzzRequire(!path.empty(), "the job's own file names no boundary file", report);
+    const double resolution = std::strtod(first("*BOUNDARY_RES").c_str(), nullptr);
+    std::string fault;
+    const Ran ran =
+        capture({"load", saved, "(then its boundary file checked)"}, [&](std::FILE* out, std::FILE* err) {
+            zxModuleLoader module;
+            zxLoadedDocument loaded;
+            if (!module.openSelf()) {
+                std::fprintf(err, "zxhost: %s\n", module.error().c_str());
+                return 1;
+            }
+            if (zxLoadJobDocument(module, saved, out, err, &loaded) != 0) return 1;
+            zxJobList& jobs = loaded.mDocument->jobList();
+            const vqCPrPropertySet* job =
+                jobs.count() ? jobs.job(jobs.count() - 1)->getPropertySet() : nullptr;
+            fault = job ? zxFuzzOffsetContourFault(*job, set, path, resolution) : "the document holds no job";
+            jobs.clear();
+            return 0;
+        });
+    zxFuzzRequire(ran.code == 0, "the saved document does not load", ran.report());
+    zxFuzzRequire(fault.empty(), "the job's boundary file is wrong: " + fault, report);
 }
 
 // The table of the head among the tables; null for none.
@@ -888,6 +915,9 @@ void check(zxFuzzInput& input) {
                           "the loaded job holds other parameters than the job that was saved");
     }
 
+    if (write && wroteOwn && (mode == 3 || mode == 4) && !jobLeft)
+        checkBoundaryFile(cycle, saved, ownFile, made.report());
+
     std::string loadedBytes;
     const bool wroteW5 = !writtenFile(loaded.out, w5).empty();
     if (loaded.code != 0) {
@@ -912,12 +942,20 @@ void check(zxFuzzInput& input) {
                                (changedRow & 0x80) ? readRequest : std::vector<std::string>());
     if (!wroteW5) return;
 
+    // The mode-5 file is the last job's of the saved document: the job the requests were for, or, where
+    // it left the document with its reference job, the job that is last now, which may be of another
+    // cycle. The reads below are of that job's cycle.
+    const zxCycleTraits* written = cycleOfTag(tags.back());
+    zxFuzzRequire(written != nullptr,
+                  "the saved document's last job is of no cycle of the table: " + tags.back(), made.report());
+    const zxCycleTraits& last = *written;
+
     // The loaded job reads its own mode-5 file and ends equal to itself.
     const std::string own = writtenFile(loaded.out, w5);
     const Ran reread = run({"load", saved, "--read", own, "--mode", "5"});
     const std::string outcome = "read " + own + " in mode 5: ";
     zxFuzzRequire(reread.said(outcome + "accepted") || (reread.said(outcome + "taken in part") &&
-                                                        skippedOnlyOwnOutsideValues(cycle, reread.out)),
+                                                        skippedOnlyOwnOutsideValues(last, reread.out)),
                   "the loaded job does not read its own mode-5 file",
                   loaded.report() + "\n" + reread.report());
     const std::vector<Table> rereadTables = tables(reread.out);
@@ -928,13 +966,13 @@ void check(zxFuzzInput& input) {
     zxFuzzRequireSame(rowsText(rereadTables[tags.size() - 1]), rowsText(after),
                       "the loaded job holds other parameters after it read its own mode-5 file");
 
-    // A fresh job of the cycle in the same document reads the loaded job's mode-5 file and then holds
+    // A fresh job of the last job's cycle in the same document reads that job's mode-5 file and then holds
     // what the loaded job holds, every parameter and link: "*JOBID" and "Name" too, which the file
     // carries (the id in mode 5 alone) and the read takes, as the exporting job's own. Only what the
-    // file does not carry is given to the fresh job before the read (giveUncarried).
-    const Ran fresh = readIntoFreshJob(cycle, saved, own);
-    zxFuzzRequire(fresh.said(outcome + "accepted") || (fresh.said(outcome + "taken in part") &&
-                                                       skippedOnlyOwnOutsideValues(cycle, fresh.out)),
+    // file does not carry is given to the fresh job before the read (zxFuzzGiveUncarried).
+    const Ran fresh = readIntoFreshJob(last, saved, own);
+    zxFuzzRequire(fresh.said(outcome + "accepted") ||
+                      (fresh.said(outcome + "taken in part") && skippedOnlyOwnOutsideValues(last, fresh.out)),
                   "a fresh job does not read the job's mode-5 file", loaded.report() + "\n" + fresh.report());
     const std::vector<Table> freshTables = tables(fresh.out);
     const Table* exported = tableOf(freshTables, kLoadedHead);
@@ -943,7 +981,7 @@ void check(zxFuzzInput& input) {
                   fresh.report());
     Table a = *exported, b = *imported;
     dropReadsSwitch(a, b);
-    dropRestrictionsTakenOnLink(cycle, a, b);
+    dropRestrictionsTakenOnLink(last, a, b);
     zxFuzzRequire(a.mRows == b.mRows,
                   "a fresh job holds other parameters after it read the job's mode-5 file",
                   rowsDifference(a, b) + "\n" + fresh.report());

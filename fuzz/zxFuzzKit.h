@@ -197,10 +197,13 @@ public:
     }
     // From now on a mode-5 write is given an exporter of the flags. It names the document's objects
     // by their names, as importer() resolves them, so that a geometry export reads back.
-    void exportWith(unsigned flags) {
-        mExporter = zxJobExporter::create(flags);
+    void exportWith(unsigned flags) { mExporter = exporter(flags); }
+    // A job exporter of the flags that names the document's objects so.
+    zxRef<zxJobExporter> exporter(unsigned flags) {
+        zxRef<zxJobExporter> made = zxJobExporter::create(flags);
         for (zxDocObject* object : mDocument->objects())
-            mExporter->setName(object->identity(), object->docName());
+            made->setName(object->identity(), object->docName());
+        return made;
     }
     // An importer of the flags for a mode-5 read: it resolves the references of the document's job list
     // and the names of the document's objects.
@@ -309,6 +312,28 @@ public:
 private:
     vqIPofStatusCheck1* mpFace = nullptr;
 };
+
+// What a mode-5 file does not carry, given to a fresh job before it reads the file as the job that
+// wrote the file holds it, as a host that imports a job links it to the document's objects itself: every link
+// but the reference job (the file names the tool only by its diameter and the frame only by whether there is
+// one, and the milling areas not at all), the surface sets (the exchange carries contour sets only) and
+// Plun's plunge points (whose file and keys the calculation's modes alone write). Everything else must come
+// from the file.
+inline void zxFuzzGiveUncarried(vqCPrPropertySet& from, vqCPrPropertySet& to) {
+    for (unsigned i = 0; i < from.count(); ++i) {
+        const vqPrProperty& p = *from.property(i);
+        const std::string name = p.getName();
+        if (p.isLink()) {
+            if (name != "Refjob" && p.target()) to.set(vqPrPropRef(name.c_str(), &to, p.target()));
+        } else if (p.value() && exactGenValue<vqCSurfaceSet>(*p.value())) {
+            vqCSurfaceSet surfaces;
+            if (from.getPropValueAs(name.c_str(), surfaces)) to.setPropValueAs(name.c_str(), surfaces);
+        } else if (name == "Plungepoints") {
+            vqCContourSet points;
+            if (from.getPropValueAs(name.c_str(), points)) to.setPropValueAs(name.c_str(), points);
+        }
+    }
+}
 
 // The names of the value parameters a new job of the cycle holds itself, in the set's order: what a
 // user types into (zxhost's --set), which a target picks by index.

@@ -2,14 +2,16 @@
 // seed behind the header that gives it to a job of its cycle, into DIR/<target without "fuzz_">/:
 //   cfgread      for every cycle of the table with a parameter file, a job with its defaults and one
 //                edited away from them, in every mode, read back in that mode; the mode-5 file of a job
-//                whose contour sets keep values with their entries ("_VAL" entries); and for the cycles
+//                whose contour sets keep values with their entries ("_VAL" entries), and so with the
+//                offset inwards for a cycle whose boundary file holds its offset contours; and for the cycles
 //                that follow a reference job, every mode's file of a job whose reference chain holds two
 //                jobs (fuzz_cfgread.cpp);
 //   restore      for every cycle with a stored form, the same two jobs as saved now, and the stored jobs
 //                of older layouts kept in tests/data/stored/ (named after their cycle, "cast-v1"),
 //                restored from the version they hold (fuzz_restore.cpp);
 //   edits        for every complete cycle, no edit at all, and each of its own edits from the table typed
-//                in, in a metric and an inch document (fuzz_edits.cpp);
+//                in, in a metric and an inch document, and orders of edits in which a later edit's rule
+//                narrows the value an earlier one set (fuzz_edits.cpp);
 //   description  the examples of tests/data/doc/ and descriptions of the members and refusals the
 //                examples do not reach (fuzz_description.cpp);
 //   host         for every cycle, zxhost's road through each mode, edits and an inch document, and the
@@ -18,6 +20,7 @@
 // fuzz/corpus/ and checks that the committed corpora are what it writes.
 // Usage: zx_fuzz_seeds DIR
 #include "zxFuzzKit.h"
+#include "zxFuzzOffsets.h"
 
 #include "vqCContourData.h"
 #include "vqCGenValue.h"
@@ -34,6 +37,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -69,14 +74,15 @@ bool writeSeed(const std::string& path, const std::string& bytes) {
 
 // The jobs of the cfgread seeds: a default job, one edited away from its defaults, one whose contour
 // sets keep values with their entries (written in mode 5 only, where they travel as "_VAL" entries of
-// the exchange), and one whose reference job follows a reference job of its own (for the cycles that
+// the exchange), the same with the first entry's offset inwards (an inner offset of a Curv job's
+// boundary file), and one whose reference job follows a reference job of its own (for the cycles that
 // follow one).
-enum class CfgSeed { eDefault, eEdited, eValues, eChain };
+enum class CfgSeed { eDefault, eEdited, eValues, eInnerValues, eChain };
 
-// Gives the entries of every contour set of the job the values a set keeps with them: an offset on the
+// Gives the entries of every contour set of the job the values a set keeps with them: the offset on the
 // first, the lengths cut off the start and the end on the second. False when the job holds no contour
 // set with an entry.
-bool giveEntryValues(zxFuzzJob& job) {
+bool giveEntryValues(zxFuzzJob& job, double offset) {
     vqCPrPropertySet& set = *job.set();
     std::vector<std::string> names;
     for (unsigned i = 0; i < set.count(); ++i) {
@@ -90,7 +96,7 @@ bool giveEntryValues(zxFuzzJob& job) {
         vqCContourSet valued;
         for (int i = 0; i < contours.count(); ++i) {
             vqCContourData data;
-            if (i == 0) data.setValue(kcContourOffset, 1.5);
+            if (i == 0) data.setValue(kcContourOffset, offset);
             if (i == 1) {
                 data.setValue(kcContourTrimStart, 0.5);
                 data.setValue(kcContourTrimEnd, 1.25);
@@ -104,8 +110,9 @@ bool giveEntryValues(zxFuzzJob& job) {
 
 bool writeCfgSeeds(const std::string& directory, const std::vector<const zxCycleTraits*>& rows,
                    const zxCycleTraits& cycle, CfgSeed kind) {
-    static const char* const kNames[] = {"_default", "_edited", "_values", "_chain"};
+    static const char* const kNames[] = {"_default", "_edited", "_values", "_inner", "_chain"};
     if (kind == CfgSeed::eChain && !zxFuzzFollowsReference(cycle)) return true;
+    if (kind == CfgSeed::eInnerValues && !zxFuzzOffsetContourSet(cycle)) return true;
     // A metric document, the end mill, references to the document's objects (and the chain).
     const std::uint8_t setup = static_cast<std::uint8_t>(1 << 1 | (kind == CfgSeed::eChain ? 0x40 : 0));
     zxFuzzDocument document(setup, &cycle, kind == CfgSeed::eChain);
@@ -114,9 +121,11 @@ bool writeCfgSeeds(const std::string& directory, const std::vector<const zxCycle
     document.writeGeometryInto(kGeometryDirectory);
     zxFuzzJob job(cycle, document);
     if (kind == CfgSeed::eEdited) edit(job, cycle);
-    if (kind == CfgSeed::eValues && !giveEntryValues(job)) return true;
+    const bool values = kind == CfgSeed::eValues || kind == CfgSeed::eInnerValues;
+    // The outline runs counter-clockwise about the frame's Z axis: a negative offset lies inside it.
+    if (values && !giveEntryValues(job, kind == CfgSeed::eValues ? 1.5 : -1.5)) return true;
     bool ok = true;
-    for (int mode = kind == CfgSeed::eValues ? 5 : 0; mode <= (kind == CfgSeed::eValues ? 5 : 6); ++mode) {
+    for (int mode = values ? 5 : 0; mode <= (values ? 5 : 6); ++mode) {
         zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
         if (job->cfgWrite(out->unknown(), mode, document.writeArg(mode)) != 0) {
             std::fprintf(stderr, "zx_fuzz_seeds: a %s job does not write mode %d\n", cycle.pszId, mode);
@@ -126,7 +135,7 @@ bool writeCfgSeeds(const std::string& directory, const std::vector<const zxCycle
             continue;
         }
         // Values a cycle's exchange does not carry make no seed of their own.
-        if (kind == CfgSeed::eValues && out->text().find("_VAL\t") == std::string::npos) continue;
+        if (values && out->text().find("_VAL\t") == std::string::npos) continue;
         const char header[8] = {static_cast<char>(zxFuzzIndexOf(rows, cycle)),
                                 static_cast<char>(mode),
                                 0,
@@ -202,10 +211,11 @@ bool writeStoredSeeds(const std::string& directory, const std::vector<const zxCy
     return ok;
 }
 
-// An edit of the edit target typing the text into the parameter of the index, no answer scripted.
-std::string typedEdit(std::uint8_t param, const std::string& text) {
+// An edit of the edit target typing the text into the parameter of the index, with the answer to every
+// question it asks: none scripted (0), yes (1) or no (2).
+std::string typedEdit(std::uint8_t param, const std::string& text, std::uint8_t answer = 0) {
     std::string edit;
-    edit += static_cast<char>(0 << 3);
+    edit += static_cast<char>(answer | (0 << 3));
     edit += static_cast<char>(param);
     edit += static_cast<char>(text.size());
     return edit + text;
@@ -237,6 +247,76 @@ bool writeEditSeeds(const std::string& directory, const std::vector<const zxCycl
             input += typedEdit(index, text);
         }
         ok = writeSeed(name + "-edited", input) && ok;
+    }
+    return ok;
+}
+
+// Orders of edits in which a later edit's rule narrows the allowed values of a parameter an earlier
+// edit set, lowering the value or fixing it where the narrower list leaves it out; every edit asks and
+// the user agrees. Each is typed into a new job of the cycle in a metric document with the end mill.
+struct zxNarrowingSeed {
+    const char* pszName;
+    const char* pszCycle;
+    std::vector<std::pair<const char*, const char*>> mEdits;
+};
+
+const zxNarrowingSeed kNarrowingSeeds[] = {
+    // The spiral path takes no plane level detection: "*STEP_MODE" {0, 1}, the 2 lowered to 1.
+    {"zfin-step-mode-then-spiral-path", "Zfin", {{"*STEP_MODE", "2"}, {"Pathmode", "2"}}},
+    // The scallop height fixes the plane detection off.
+    {"zfin-step-mode-then-scallop-height", "Zfin", {{"*STEP_MODE", "1"}, {"VerticalInfeed", "2"}}},
+    // The holder check that only warns has no mode 4: "HoldercheckMode" {0, 2, 3}, the 4 put to 0.
+    {"zfin-holder-check-mode-then-warning-check",
+     "Zfin",
+     {{"Holdercheck", "1"}, {"HoldercheckMode", "4"}, {"Holdercheck", "2"}}},
+    // A Woodruff or lollipop cutter checks the holder in mode 0 alone, and never without a check.
+    {"zfin-holder-check-mode-then-undercut-tool",
+     "Zfin",
+     {{"Holdercheck", "1"}, {"HoldercheckMode", "4"}, {"Type", "12"}}},
+    {"rmat-holder-check-mode-then-warning-check",
+     "Rmat",
+     {{"Holdercheck", "1"}, {"HoldercheckMode", "4"}, {"Holdercheck", "2"}}},
+    // The spiral strategy has no ramp macro: "*MACRO_START" {1, 2, 3}, the ramp put to the plain one.
+    {"curv-ramp-macro-then-spiral-strategy", "Curv", {{"*MACRO_START", "8"}, {"StepStrategy", "3"}}},
+    // The X / Y strategies cut no full width trochoidally: "FullcutStrategy" {0, 1}, the 2 lowered to 1.
+    {"rupp-trochoidal-full-cut-then-xy-strategy",
+     "Rupp",
+     {{"*BEARBEITRICHT", "3"}, {"AllowTrochoide", "1"}, {"FullcutStrategy", "2"}, {"*BEARBEITRICHT", "1"}}},
+    // The planar strategy from outside in bounds the stepover at a half.
+    {"rupp-stepover-then-outside-in",
+     "Rupp",
+     {{"*BEARBEITRICHT", "3"}, {"Stepfactor", "0.8"}, {"Stockmode", "1"}}},
+    // Nibbling does not go along the profile: "*BEARBEITRICHT" {1, 2}, the 3 put to 2, and its boundary
+    // mode fixed at 1.
+    {"plun-along-the-profile-then-nibbling",
+     "Plun",
+     {{"PlunStrat", "2"}, {"*BEARBEITRICHT", "3"}, {"*BOUND_MODE", "2"}, {"PlunStrat", "1"}}},
+};
+
+// The seeds of kNarrowingSeeds for the cycles among the rows.
+bool writeNarrowingSeeds(const std::string& directory, const std::vector<const zxCycleTraits*>& rows) {
+    bool ok = true;
+    for (const zxNarrowingSeed& seed : kNarrowingSeeds) {
+        const auto cycle = std::find_if(rows.begin(), rows.end(), [&](const zxCycleTraits* row) {
+            return std::string(row->pszId) == seed.pszCycle;
+        });
+        if (cycle == rows.end()) continue;
+        const std::uint8_t setup = static_cast<std::uint8_t>((1 << 1) | (3 << 3));
+        std::string input;
+        input += static_cast<char>(zxFuzzIndexOf(rows, **cycle));
+        input += static_cast<char>(setup);
+        const std::vector<std::string>& names = zxFuzzTypeableNames(**cycle);
+        for (const auto& [param, text] : seed.mEdits) {
+            const auto at = std::find(names.begin(), names.end(), param);
+            if (at == names.end()) {
+                std::fprintf(stderr, "zx_fuzz_seeds: a %s job has no parameter %s to type into\n",
+                             seed.pszCycle, param);
+                ok = false;
+                continue;
+            }
+            input += typedEdit(static_cast<std::uint8_t>(at - names.begin()), text, 1);
+        }
+        ok = writeSeed(directory + "/" + seed.pszName, input) && ok;
     }
     return ok;
 }
@@ -589,6 +669,20 @@ bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycl
         R"("circles":[{"name":"Link","center":[1.7e308,0,0],"radius":1e308}],)"
         R"("job":{"ProfilesFlow":["Inner","Outer"],"Synclines":["Link"]}})";
     seeds.push_back(sync);
+    // A Curv job whose boundary file holds its outline offset inwards and its trimmed line moved to its
+    // left: the offsets of a closed and of an open contour that shrink (the outline runs
+    // counter-clockwise about the frame's Z axis).
+    HostSeed inner{"curv-inner-offsets", &row(rows, "Curv"), {}};
+    inner.mbStatus = true;
+    inner.msDescription = hostDescription(row(rows, "Curv"));
+    const std::string outward =
+        R"([{"name": "Outline", "Offset": 1.5}, {"name": "Line", "TrimStart": 0.5, "TrimEnd": 1.25}])";
+    const std::size_t contours = inner.msDescription.find(outward);
+    if (contours == std::string::npos) zxFuzzFail("the Curv job's description has no offset contours");
+    inner.msDescription.replace(
+        contours, outward.size(),
+        R"([{"name": "Outline", "Offset": -1.5}, {"name": "Line", "Offset": -0.5, "TrimStart": 0.5, "TrimEnd": 1.25}])");
+    seeds.push_back(inner);
     // Each seed changes another of its candidate parameters (every other one replaying its requests on
     // the loaded job too), and damages its saved document's copy in another place, the kinds of damage
     // in turn.
@@ -629,7 +723,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     const std::vector<const zxCycleTraits*> withFile = zxFuzzCycles(&zxFuzzHasCfgFile);
     for (const zxCycleTraits* cycle : withFile)
-        for (CfgSeed kind : {CfgSeed::eDefault, CfgSeed::eEdited, CfgSeed::eValues, CfgSeed::eChain})
+        for (CfgSeed kind :
+             {CfgSeed::eDefault, CfgSeed::eEdited, CfgSeed::eValues, CfgSeed::eInnerValues, CfgSeed::eChain})
             ok = writeCfgSeeds(cfgDir, withFile, *cycle, kind) && ok;
     const std::vector<const zxCycleTraits*> stored = zxFuzzCycles(&zxFuzzIsStored);
     for (const zxCycleTraits* cycle : stored)
@@ -641,6 +736,7 @@ int main(int argc, char** argv) {
     const std::vector<const zxCycleTraits*> complete = zxFuzzCycles(&zxFuzzComplete);
     for (const zxCycleTraits* cycle : complete)
         ok = writeEditSeeds(editDir, complete, *cycle) && ok;
+    ok = writeNarrowingSeeds(editDir, complete) && ok;
     const std::string descriptionDir = root + "/description";
     std::filesystem::create_directories(descriptionDir, made);
     ok = writeDescriptionSeeds(descriptionDir) && ok;

@@ -274,6 +274,55 @@ TEST_F(CurvCfg, TheBoundaryFileHoldsTheTrimmedAndTheOffsetContours) {
     EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(at) + 1, lines.end()), plain);
 }
 
+// An offset inwards, to the left of a counter-clockwise contour and to the right of a clockwise one,
+// writes the smaller square: every point at the offset's distance from the nearest side, inside the
+// square, at its height, and the smaller square's sides reached.
+TEST_F(CurvCfg, AnInnerOffsetWritesTheSmallerSquare) {
+    struct Case {
+        const char* pszWhat;
+        zxRef<zxCurveObject> square;
+        double dOffset;
+    };
+    const Case cases[] = {
+        {"counter-clockwise, offset -0.5",
+         zxCurvContour({{0, 0, 2}, {10, 0, 2}, {10, 10, 2}, {0, 10, 2}}, true), -0.5},
+        {"clockwise, offset 0.5", zxCurvContour({{0, 0, 2}, {0, 10, 2}, {10, 10, 2}, {10, 0, 2}}, true), 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        contours(zxCurvContoursOf({{c.square->identity(), c.dOffset}}));
+        write(3);
+        std::istringstream in(contents(boundary()));
+        std::string line;
+        ASSERT_TRUE(std::getline(in, line));
+        ASSERT_TRUE(std::getline(in, line));
+        EXPECT_EQ(line, "SECTION 1");
+        double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9;
+        int points = 0;
+        while (std::getline(in, line) && line != "END") {
+            ASSERT_EQ(line.substr(0, 2), "P ");
+            std::istringstream p(line.substr(2));
+            double x = 0, y = 0, z = 0;
+            p >> x >> y >> z;
+            ++points;
+            EXPECT_NEAR(std::min({x, 10 - x, y, 10 - y}), 0.5, 1e-9) << line;
+            EXPECT_EQ(z, 2.0) << line;
+            xMin = std::min(xMin, x);
+            xMax = std::max(xMax, x);
+            yMin = std::min(yMin, y);
+            yMax = std::max(yMax, y);
+        }
+        EXPECT_EQ(line, "END");
+        // The sides reach their corners but for a cut far below the contour's resolution, where the
+        // offset's sides meet.
+        EXPECT_GE(points, 4);
+        EXPECT_NEAR(xMin, 0.5, 1e-6);
+        EXPECT_NEAR(xMax, 9.5, 1e-6);
+        EXPECT_NEAR(yMin, 0.5, 1e-6);
+        EXPECT_NEAR(yMax, 9.5, 1e-6);
+    }
+}
+
 TEST_F(CurvCfg, AnOldBoundaryFileIsReplacedAndModeFourTagsTheKey) {
     contours(zxCurvContoursOf({{mRamp->identity()}}));
     std::ofstream(boundary()) << "old";
