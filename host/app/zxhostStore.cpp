@@ -123,6 +123,8 @@ int readHead(zxDbIStream& in, const std::string& path, zxRef<zxDocument>& docume
         std::fprintf(err, kDamaged, zxShown(path).c_str());
     else if (error == "cut")
         std::fprintf(err, kCut, zxShown(path).c_str());
+    else if (error.rfind(kzxRefusedObject, 0) == 0)
+        std::fprintf(err, "zxhost: %s: %s\n", zxShown(path).c_str(), zxShown(error).c_str());
     else if (error.empty() || error == "no unit" || error == "no job")
         std::fprintf(err, "zxhost: %s is no job document\n", zxShown(path).c_str());
     else
