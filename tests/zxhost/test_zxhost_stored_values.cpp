@@ -48,6 +48,8 @@ const StoredValueCase kCases[] = {
      "number\n"},
     {"AContourOffsetOfNan", "Curv", kContour, {"Offset", "1"}, {"Offset", "-nan"},
      "zxhost: job.zxdb: the stored Curv job 1 holds contour entry 1 Offset -nan: -nan is not a finite number\n"},
+    {"AContourVertexWithNan", "Curv", kContour, {"0 0 0 0"}, {"0 nan 0 0"},
+     "zxhost: job.zxdb: the stored Contour object 2 holds vertex 1 0 nan 0 0: nan is not a finite number\n"},
     {"AStepfactorStoredAsText", "Cast", kToolAndFrame, {"Stepfactor", "double", "0.5"},
      {"Stepfactor", "text", "0.5"},
      "zxhost: job.zxdb: the stored Cast job 1 holds Stepfactor as text \"0.5\", where its Stepfactor is of "
