@@ -431,9 +431,10 @@ int zxCfgOStream::writePoint(const char* key, double x, double y, double z, cons
     const std::string tz = zxCfgFormat::numberText(z);
     if (tx.empty() || ty.empty() || tz.empty()) {
         if (zxCfgFormat::isValidKey(key))
-            msError = (mpFile ? "cannot write " + zxShown(mpFile->path()) + ": its" : "the parameter file's") +
-                      std::string(" entry ") + zxEscaped(key) + " would hold " + shownNumber(x) + " " +
-                      shownNumber(y) + " " + shownNumber(z) + ", which is not a finite point";
+            msError =
+                (mpFile ? "cannot write " + zxShown(mpFile->path()) + ": its" : "the parameter file's") +
+                std::string(" entry ") + zxEscaped(key) + " would hold " + shownNumber(x) + " " +
+                shownNumber(y) + " " + shownNumber(z) + ", which is not a finite point";
         return 1;
     }
     return put(key, tx + " " + ty + " " + tz, options);
@@ -443,9 +444,10 @@ int zxCfgOStream::writeDouble(const char* key, double value, const char* options
     std::string text = zxCfgFormat::numberText(value);
     if (text.empty()) {
         if (zxCfgFormat::isValidKey(key))
-            msError = (mpFile ? "cannot write " + zxShown(mpFile->path()) + ": its" : "the parameter file's") +
-                      std::string(" entry ") + zxEscaped(key) + " would hold " + shownNumber(value) +
-                      ", which is not a finite number";
+            msError =
+                (mpFile ? "cannot write " + zxShown(mpFile->path()) + ": its" : "the parameter file's") +
+                std::string(" entry ") + zxEscaped(key) + " would hold " + shownNumber(value) +
+                ", which is not a finite number";
         return 1;
     }
     return put(key, std::move(text), options);

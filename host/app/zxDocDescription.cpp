@@ -560,7 +560,8 @@ private:
         static const char* const kAxes[] = {"x", "y", "z"};
         zxSetObjectFault fault;
         if (!zxSetObject::isUsable(kind, set, fault))
-            refuse(member(path, coordSystem && fault.mnAxis >= 0 ? kAxes[fault.mnAxis] : fault.msParam), fault.msWhy);
+            refuse(member(path, coordSystem && fault.mnAxis >= 0 ? kAxes[fault.mnAxis] : fault.msParam),
+                   fault.msWhy);
         mDocument.addObject(*made);
     }
 

@@ -91,7 +91,8 @@ bool isUsableTool(const vqCPrPropertySet& set, zxSetObjectFault& fault) {
         return faultAt(fault, "Diameter", -1, "a diameter greater than 0 is needed");
     if (!(radius >= 0.0 && radius <= diameter / 2))
         return faultAt(fault, "CornerRadius", -1,
-                       "a corner radius from 0 to half the diameter (" + shortestText(diameter / 2) + ") is needed");
+                       "a corner radius from 0 to half the diameter (" + shortestText(diameter / 2) +
+                           ") is needed");
     return true;
 }
 
@@ -113,7 +114,8 @@ bool isUsableFrame(const vqCPrPropertySet& set, zxSetObjectFault& fault) {
         for (int j = 0; j < i; ++j)
             if (std::fabs(dot(axes[i], axes[j])) > kAxisTolerance)
                 return faultAt(fault, "Matrix", i,
-                               "the axis " + std::string(kNames[i]) + " is to be at right angles to " + kNames[j]);
+                               "the axis " + std::string(kNames[i]) + " is to be at right angles to " +
+                                   kNames[j]);
     return true;
 }
 
@@ -247,7 +249,8 @@ bool zxSetObject::restore(vqCStoredReader& in) {
         zxSetObjectFault fault;
         if (!vqApplyStoredParams(tried->mSet, params)) return false;
         if (!isUsable(meKind, tried->mSet, fault))
-            return in.refuse(fault.msParam + " " + valueShown(tried->mSet, fault.msParam) + ": " + fault.msWhy);
+            return in.refuse(fault.msParam + " " + valueShown(tried->mSet, fault.msParam) + ": " +
+                             fault.msWhy);
     }
     if (!vqApplyStoredParams(mSet, params)) return false;
     for (const Stored& s : sets) {

@@ -254,7 +254,8 @@ bool zxCurveObject::restore(vqCStoredReader& in) {
         if (!in.text(text) || !zxStoredNumbersFrom(in, "the point", text, 3, v)) return false;
         mPoint.set(v[0], v[1], v[2]);
     } else {
-        if (!in.text(text) || !zxStoredNumbersFrom(in, "the center, radius and normal", text, 7, v) || v[3] < 0.0)
+        if (!in.text(text) || !zxStoredNumbersFrom(in, "the center, radius and normal", text, 7, v) ||
+            v[3] < 0.0)
             return false;
         mPoint.set(v[0], v[1], v[2]);
         mdRadius = v[3];

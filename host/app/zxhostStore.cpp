@@ -66,8 +66,10 @@ std::string notRestoredText(vqIUnknown* job, const std::string& tag, std::uint32
     const auto* base = dynamic_cast<const vqCCycleJobDefImp*>(def.get());
     const std::string stored = zxShown(path) + ": the stored " + typeIdOf(tag) + " job " + std::to_string(id);
     if (base && !base->refusedStoredLink().empty())
-        return stored + " holds a parameter under the name of its link " + zxEscaped(base->refusedStoredLink());
-    if (base && !base->refusedStoredValue().empty()) return stored + " holds " + zxShown(base->refusedStoredValue());
+        return stored + " holds a parameter under the name of its link " +
+               zxEscaped(base->refusedStoredLink());
+    if (base && !base->refusedStoredValue().empty())
+        return stored + " holds " + zxShown(base->refusedStoredValue());
     return "the job could not restore itself from " + zxShown(path);
 }
 

@@ -103,7 +103,8 @@ nQarn::ifErrorStatus readStatus(bool ok, const vqCStoredReader& in, std::string&
 // links goes into refusedLink, a value refused for itself (not finite, of another type than the job's
 // parameter, not allowed) into refusedValue, named.
 bool restoreParams(vqCStoredReader& in, vqCPrPropertySet& set, vqCStoredParams& params, bool generalOnly,
-                   const std::vector<std::string>& links, std::string& refusedLink, std::string& refusedValue) {
+                   const std::vector<std::string>& links, std::string& refusedLink,
+                   std::string& refusedValue) {
     if (!vqReadStoredParams(in, params)) {
         readStatus(false, in, refusedValue);
         return false;
@@ -353,10 +354,10 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::restoreGeneralParams(vqIDbIStream1* stre
     try {
         vqCStoredReader in(*stream);
         vqCStoredParams params;
-        return status(in.tag(kGeneralTag) &&
-                      restoreParams(in, *set, params, true, linkNames(), msRefusedStoredLink,
-                                    msRefusedStoredValue) &&
-                      vqApplyStoredParams(*set, params));
+        return status(
+            in.tag(kGeneralTag) &&
+            restoreParams(in, *set, params, true, linkNames(), msRefusedStoredLink, msRefusedStoredValue) &&
+            vqApplyStoredParams(*set, params));
     } catch (...) {
         return nQarn::ifError;
     }

@@ -181,7 +181,8 @@ std::string notFiniteText(std::string_view what, std::string_view text) {
     const std::string_view field = notFiniteField(text);
     if (field.empty()) return std::string();
     const std::string_view shown = text.size() <= kMostShown ? text : field;
-    return std::string(what) + " " + std::string(shown) + ": " + std::string(field) + " is not a finite number";
+    return std::string(what) + " " + std::string(shown) + ": " + std::string(field) +
+           " is not a finite number";
 }
 
 // Fails the reader: refused, named, when the text holds a number that is not finite, malformed
@@ -809,8 +810,8 @@ bool takes(const vqPrProperty* own, const vqCStoredParam& param, std::string& re
     if (!stored) return false;
     if (own && own->value()) {
         const vqCGenVal& ownValue = *own->value();
-        const bool sameType = std::visit([&ownValue](const auto& held) { return ownValue.isType(typeid(held)); },
-                                         param.mValue);
+        const bool sameType =
+            std::visit([&ownValue](const auto& held) { return ownValue.isType(typeid(held)); }, param.mValue);
         if (!sameType) {
             const std::string ownType = storedTypeName(ownValue, ValueTypes());
             refusal = param.msName + " as " + storedValueText(param.mValue) + ", where its " + param.msName +
@@ -1318,7 +1319,8 @@ bool vqReadStoredToolRefs(vqCStoredReader& in, vqCStoredToolRefs& refs) {
         std::string text, second, third;
         double a = 0, b = 0;
         if (!in.text(text) || !in.text(second) || !in.text(third)) return false;
-        const std::string what = "user tool reference " + std::to_string(i + 1) + " \"" + shownText(text) + "\"";
+        const std::string what =
+            "user tool reference " + std::to_string(i + 1) + " \"" + shownText(text) + "\"";
         if (!numberFrom(second, a)) return failNumbers(in, what, second);
         if (!numberFrom(third, b)) return failNumbers(in, what, third);
         gathered.emplace_back(vqCString(text.c_str()), a, b);

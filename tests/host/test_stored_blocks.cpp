@@ -94,15 +94,20 @@ TEST(StoredParams, EveryStoredTypeComesBackAsTheSameClassInItsOwnForm) {
     const std::string bytes = storedParams(saved);
 
     const std::vector<std::string> items = texts(bytes);
-    const std::vector<std::string> expected = {
-        "11",    "b",         "bool",    "1",      "0",          "none",  "s",
-        "short", "-3",        "0",       "none",   "i",          "int",   "-70000",
-        "0",     "none",      "u",       "uint",   "4000000000", "0",     "none",
-        "l",     "long",      "-5",      "0",      "none",       "ul",    "ulong",
-        "7",     "0",         "none",    "d",      "double",     "0.1",   "161",
-        "none",  "t",         "text",    "two words", "0",       "none",  "p",
-        "point", "1.5 -2 1e-07", "0",    "none",   "v",          "vector", "0 0 1",
-        "0",     "none",      "pd",      "pointdata", "1 1 2 3", "0",     "none"};
+    const std::vector<std::string> expected = {"11",        "b",       "bool",       "1",
+                                               "0",         "none",    "s",          "short",
+                                               "-3",        "0",       "none",       "i",
+                                               "int",       "-70000",  "0",          "none",
+                                               "u",         "uint",    "4000000000", "0",
+                                               "none",      "l",       "long",       "-5",
+                                               "0",         "none",    "ul",         "ulong",
+                                               "7",         "0",       "none",       "d",
+                                               "double",    "0.1",     "161",        "none",
+                                               "t",         "text",    "two words",  "0",
+                                               "none",      "p",       "point",      "1.5 -2 1e-07",
+                                               "0",         "none",    "v",          "vector",
+                                               "0 0 1",     "0",       "none",       "pd",
+                                               "pointdata", "1 1 2 3", "0",          "none"};
     EXPECT_EQ(items, expected);
 
     vqCPrPropertySet restored("restored");
@@ -160,7 +165,8 @@ TEST(StoredParams, ValuesNoJobTakesAreRefusedNamed) {
         {{"p", "point", "1 nan 2", "0", "none"}, "p 1 nan 2: nan is not a finite number"},
         {{"pd", "pointdata", "1 0 0 inf", "0", "none"}, "pd 1 0 0 inf: inf is not a finite number"},
         {{"m", "matrix", matrix + "nan", "0", "none"}, "nan is not a finite number"},
-        {{"d", "double", "0.5", "0", "gt", "double", "nan"}, "the bound of d nan: nan is not a finite number"},
+        {{"d", "double", "0.5", "0", "gt", "double", "nan"},
+         "the bound of d nan: nan is not a finite number"},
         {{"d", "text", "0.5", "0", "none"}, "d as text \"0.5\", where its d is of type double"},
         {{"d", "int", "1", "0", "none"}, "d as int 1, where its d is of type double"},
         {{"s", "int", "1", "0", "none"}, "s as int 1, where its s is of type short"},

@@ -78,8 +78,9 @@ inline std::string zxDocTextItem(const std::string& text) {
 // object of the id (0: in the first object that holds them) made the texts to, and that object's size
 // and check value made to match again: an edit by someone who knows the format, which every check of
 // the bytes passes. found, when given, tells whether the run was there.
-inline std::string zxDocEditedTexts(const std::string& bytes, std::uint32_t id, const std::vector<std::string>& from,
-                                    const std::vector<std::string>& to, bool* found = nullptr) {
+inline std::string zxDocEditedTexts(const std::string& bytes, std::uint32_t id,
+                                    const std::vector<std::string>& from, const std::vector<std::string>& to,
+                                    bool* found = nullptr) {
     std::string run, replacement;
     for (const std::string& text : from)
         run += zxDocTextItem(text);
