@@ -412,17 +412,44 @@ void* zxCfgOStream::queryInterface(const char* name) {
     return static_cast<vqICfgOStream1*>(this);
 }
 
+namespace {
+
+// A number as a refusal names it, finite or not ("nan", "-inf").
+std::string shownNumber(double value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    return zxCfgFormat::numberText(value);
+}
+
+} // namespace
+
+// A number that is not finite has no text a reader takes: the entry is refused, and error() names it
+// and its value, for the write's caller to tell, without breaking the stream.
 int zxCfgOStream::writePoint(const char* key, double x, double y, double z, const char* options) {
     const std::string tx = zxCfgFormat::numberText(x);
     const std::string ty = zxCfgFormat::numberText(y);
     const std::string tz = zxCfgFormat::numberText(z);
-    if (tx.empty() || ty.empty() || tz.empty()) return 1;
+    if (tx.empty() || ty.empty() || tz.empty()) {
+        if (zxCfgFormat::isValidKey(key))
+            msError =
+                (mpFile ? "cannot write " + zxShown(mpFile->path()) + ": its" : "the parameter file's") +
+                std::string(" entry ") + zxEscaped(key) + " would hold " + shownNumber(x) + " " +
+                shownNumber(y) + " " + shownNumber(z) + ", which is not a finite point";
+        return 1;
+    }
     return put(key, tx + " " + ty + " " + tz, options);
 }
 
 int zxCfgOStream::writeDouble(const char* key, double value, const char* options) {
     std::string text = zxCfgFormat::numberText(value);
-    if (text.empty()) return 1;
+    if (text.empty()) {
+        if (zxCfgFormat::isValidKey(key))
+            msError =
+                (mpFile ? "cannot write " + zxShown(mpFile->path()) + ": its" : "the parameter file's") +
+                std::string(" entry ") + zxEscaped(key) + " would hold " + shownNumber(value) +
+                ", which is not a finite number";
+        return 1;
+    }
     return put(key, std::move(text), options);
 }
 

@@ -47,7 +47,7 @@ bool zxDirection::restore(vqCStoredReader& in) {
     std::string name, text;
     std::vector<double> v;
     if (!in.count(version) || version != kStoredVersion || !in.count(accessible) || accessible > 1 ||
-        !in.text(name) || !in.text(text) || !zxNumbersFrom(text, 3, v))
+        !in.text(name) || !in.text(text) || !zxStoredNumbersFrom(in, "the vector", text, 3, v))
         return false;
     msName = name;
     mVector.set(v[0], v[1], v[2]);

@@ -356,33 +356,6 @@ std::string linkFault(const zxDocDescription::Ref& ref, zxDocument& document, co
     return std::string();
 }
 
-// How far a frame's axes may be from length 1 and from right angles (as the cosine of the angle).
-constexpr double kAxisTolerance = 1e-6;
-
-double dot(const vqCGeVector& a, const vqCGeVector& b) {
-    return a.x() * b.x() + a.y() * b.y() + a.z() * b.z();
-}
-
-// Refuses axes that are not orthonormal, naming the axis at fault with where(index).
-template <class Where> void checkOrthonormal(const vqCGeVector (&axes)[3], Where where) {
-    static const char* const kNames[] = {"x", "y", "z"};
-    for (int i = 0; i < 3; ++i)
-        if (std::fabs(axes[i].length() - 1.0) > kAxisTolerance)
-            refuse(where(i), "the axis " + std::string(kNames[i]) + " is to have length 1");
-    for (int i = 1; i < 3; ++i)
-        for (int j = 0; j < i; ++j)
-            if (std::fabs(dot(axes[i], axes[j])) > kAxisTolerance)
-                refuse(where(i),
-                       "the axis " + std::string(kNames[i]) + " is to be at right angles to " + kNames[j]);
-}
-
-std::string shortestText(double value) {
-    std::ostringstream text;
-    text.precision(15);
-    text << value;
-    return text.str();
-}
-
 class Reader {
 public:
     Reader(zxDocument& document, zxDocDescription& out, const std::string* type)
@@ -576,46 +549,20 @@ private:
             }
             parameter(set, key, *it, at);
         }
+        if (coordSystem && object.contains("Matrix"))
+            refuse(member(path, "Matrix"), "give the matrix or the axes, not both");
         if (coordSystem) {
-            if (object.contains("Matrix"))
-                refuse(member(path, "Matrix"), "give the matrix or the axes, not both");
-            static const char* const kAxes[] = {"x", "y", "z"};
-            checkOrthonormal(axes, [&](int i) { return member(path, kAxes[i]); });
             vqCGeMatrix matrix;
             matrix.setCoordSystem(origin, axes[0], axes[1], axes[2]);
             set.setPropValueAs("Matrix", matrix);
-        } else if (kind == zxSetObject::eFrame && object.contains("Matrix")) {
-            checkFrameMatrix(set, member(path, "Matrix"));
         }
-        if (kind == zxSetObject::eTool) checkTool(set, path);
+        // The same check as a load's of a stored object; axes given one by one are named one by one.
+        static const char* const kAxes[] = {"x", "y", "z"};
+        zxSetObjectFault fault;
+        if (!zxSetObject::isUsable(kind, set, fault))
+            refuse(member(path, coordSystem && fault.mnAxis >= 0 ? kAxes[fault.mnAxis] : fault.msParam),
+                   fault.msWhy);
         mDocument.addObject(*made);
-    }
-
-    // A frame's matrix is a placement: orthonormal axes in its columns and 0, 0, 0, 1 below.
-    static void checkFrameMatrix(vqCPrPropertySet& set, const std::string& at) {
-        vqCGeMatrix m;
-        set.getPropValueAs("Matrix", m);
-        if (m(3, 0) != 0.0 || m(3, 1) != 0.0 || m(3, 2) != 0.0 || m(3, 3) != 1.0)
-            refuse(at, "the last row is to be 0, 0, 0, 1");
-        vqCGePoint origin;
-        vqCGeVector axes[3];
-        m.getCoordSystem(origin, axes[0], axes[1], axes[2]);
-        checkOrthonormal(axes, [&](int) { return at; });
-    }
-
-    // A tool the cycles can cut with: a type they know, a diameter, a corner radius that fits in it.
-    static void checkTool(vqCPrPropertySet& set, const std::string& path) {
-        short type = 0;
-        double diameter = 0, radius = 0;
-        set.getPropValueAs("Type", type);
-        set.getPropValueAs("Diameter", diameter);
-        set.getPropValueAs("CornerRadius", radius);
-        if (type < 1 || type > 3)
-            refuse(member(path, "Type"), "1 (ball mill), 2 (end mill) or 3 (bull-nose end mill) is needed");
-        if (diameter <= 0.0) refuse(member(path, "Diameter"), "a diameter greater than 0 is needed");
-        if (radius < 0.0 || radius > diameter / 2)
-            refuse(member(path, "CornerRadius"), "a corner radius from 0 to half the diameter (" +
-                                                     shortestText(diameter / 2) + ") is needed");
     }
 
     // One parameter of an object with a set, in the type the object holds it in.

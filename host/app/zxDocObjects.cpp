@@ -2,14 +2,19 @@
 #include "zxDocObjects.h"
 
 #include "vqCGeMatrix.h"
+#include "vqCGePoint.h"
+#include "vqCGeVector.h"
 #include "vqCIUnknownSet.h"
 #include "vqCPrPropValueAs.h"
 #include "vqCString.h"
 #include "vqIfGenValue.h"
 #include "vqPrProperty.h"
 #include "vqStoredBlocks.h"
+#include "zxJobPrinter.h"
 
+#include <cmath>
 #include <cstring>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -53,7 +58,88 @@ std::vector<const vqPrProperty*> objectSets(const vqCPrPropertySet& set) {
     return out;
 }
 
+// How far a frame's axes may be from length 1 and from right angles (as the cosine of the angle).
+constexpr double kAxisTolerance = 1e-6;
+
+double dot(const vqCGeVector& a, const vqCGeVector& b) {
+    return a.x() * b.x() + a.y() * b.y() + a.z() * b.z();
+}
+
+std::string shortestText(double value) {
+    std::ostringstream text;
+    text.precision(15);
+    text << value;
+    return text.str();
+}
+
+bool faultAt(zxSetObjectFault& fault, const char* param, int axis, const std::string& why) {
+    fault.msParam = param;
+    fault.mnAxis = axis;
+    fault.msWhy = why;
+    return false;
+}
+
+bool isUsableTool(const vqCPrPropertySet& set, zxSetObjectFault& fault) {
+    short type = 0;
+    double diameter = 0, radius = 0;
+    set.getPropValueAs("Type", type);
+    set.getPropValueAs("Diameter", diameter);
+    set.getPropValueAs("CornerRadius", radius);
+    if (type < 1 || type > 3)
+        return faultAt(fault, "Type", -1, "1 (ball mill), 2 (end mill) or 3 (bull-nose end mill) is needed");
+    if (!std::isfinite(diameter) || diameter <= 0.0)
+        return faultAt(fault, "Diameter", -1, "a diameter greater than 0 is needed");
+    if (!(radius >= 0.0 && radius <= diameter / 2))
+        return faultAt(fault, "CornerRadius", -1,
+                       "a corner radius from 0 to half the diameter (" + shortestText(diameter / 2) +
+                           ") is needed");
+    return true;
+}
+
+bool isUsableFrame(const vqCPrPropertySet& set, zxSetObjectFault& fault) {
+    static const char* const kNames[] = {"x", "y", "z"};
+    vqCGeMatrix m;
+    set.getPropValueAs("Matrix", m);
+    for (int i = 0; i < 16; ++i)
+        if (!std::isfinite(m(i / 4, i % 4))) return faultAt(fault, "Matrix", -1, "finite numbers are needed");
+    if (m(3, 0) != 0.0 || m(3, 1) != 0.0 || m(3, 2) != 0.0 || m(3, 3) != 1.0)
+        return faultAt(fault, "Matrix", -1, "the last row is to be 0, 0, 0, 1");
+    vqCGePoint origin;
+    vqCGeVector axes[3];
+    m.getCoordSystem(origin, axes[0], axes[1], axes[2]);
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(axes[i].length() - 1.0) > kAxisTolerance)
+            return faultAt(fault, "Matrix", i, "the axis " + std::string(kNames[i]) + " is to have length 1");
+    for (int i = 1; i < 3; ++i)
+        for (int j = 0; j < i; ++j)
+            if (std::fabs(dot(axes[i], axes[j])) > kAxisTolerance)
+                return faultAt(fault, "Matrix", i,
+                               "the axis " + std::string(kNames[i]) + " is to be at right angles to " +
+                                   kNames[j]);
+    return true;
+}
+
+// The value of the set's parameter as a refusal names it: a matrix as its sixteen numbers, row by row.
+std::string valueShown(const vqCPrPropertySet& set, const std::string& param) {
+    vqCGeMatrix m;
+    if (param == "Matrix" && set.getPropValueAs("Matrix", m)) {
+        std::string text;
+        for (int i = 0; i < 16; ++i)
+            text += (i == 0 ? "" : " ") + shortestText(m(i / 4, i % 4));
+        return text;
+    }
+    const vqPrProperty* property = set.find(param.c_str());
+    return property && property->value() ? zxValueText(*property->value()) : std::string();
+}
+
 } // namespace
+
+bool zxSetObject::isUsable(eKind kind, const vqCPrPropertySet& set, zxSetObjectFault& fault) {
+    fault = zxSetObjectFault();
+    if (kind == eTool) return isUsableTool(set, fault);
+    if (kind == eFrame) return isUsableFrame(set, fault);
+    return true;
+}
 
 zxRef<zxSetObject> zxSetObject::create(eKind kind, const std::string& name) {
     return zxRef<zxSetObject>(new zxSetObject(kind, name));
@@ -135,7 +221,9 @@ bool zxSetObject::restore(vqCStoredReader& in) {
         return false;
     for (const vqCStoredParam& p : params)
         if (!mSet.exists(p.msName.c_str())) return false;
-    if (!vqCheckStoredParams(mSet, params)) return false;
+    std::string refusal;
+    if (!vqCheckStoredParams(mSet, params, {}, nullptr, &refusal))
+        return refusal.empty() ? false : in.refuse(refusal);
     const std::vector<const vqPrProperty*> own = objectSets(mSet);
     if (n != own.size()) return false;
     struct Stored {
@@ -153,6 +241,16 @@ bool zxSetObject::restore(vqCStoredReader& in) {
         if (!(s.mbContours ? vqReadStoredObjects(in, s.mContours, s.mnFlags)
                            : vqReadStoredObjects(in, s.mSurfaces, s.mnFlags)))
             return false;
+    }
+    // The stored values are tried on an object of the same kind first, so that one the kind refuses
+    // leaves this object as it was made.
+    if (meKind != eMillingArea) {
+        zxRef<zxSetObject> tried = create(meKind, msName);
+        zxSetObjectFault fault;
+        if (!vqApplyStoredParams(tried->mSet, params)) return false;
+        if (!isUsable(meKind, tried->mSet, fault))
+            return in.refuse(fault.msParam + " " + valueShown(tried->mSet, fault.msParam) + ": " +
+                             fault.msWhy);
     }
     if (!vqApplyStoredParams(mSet, params)) return false;
     for (const Stored& s : sets) {

@@ -19,7 +19,8 @@ class vqCStoredWriter;
 // What the document asks of each object it holds: its class tag (the tag of its stored form), its
 // name in the document, its identity (the answer to "vqIUnknown", not counted) and its stored form.
 // restore reads the whole form and checks it before it changes the object, so a malformed form
-// leaves the object as it was made (false).
+// leaves the object as it was made (false); a form that is well made but holds a value the object
+// refuses refuses the reader too (vqCStoredReader::refuse), naming the value.
 class zxDocObject {
 public:
     virtual const char* classTag() const = 0;
@@ -52,6 +53,14 @@ protected:
 // Stored form (items of vqIDbOStream1): count version 1; the value parameters in set order as the
 // job blocks store them (vqStoredBlocks.h); count k and, for each contour or surface set of the set
 // in set order, its name and its object set.
+// What makes a tool's or a frame's set one that no job can use: the parameter at fault, for a frame's
+// axes the axis (0 to 2 for x, y and z; -1 for its last row or a parameter of a tool) and why.
+struct zxSetObjectFault {
+    std::string msParam;
+    int mnAxis = -1;
+    std::string msWhy;
+};
+
 class zxSetObject : public vqIUnknownImp,
                     public vqCPropertySetObjectImp,
                     public vqPrPropSetReactor,
@@ -63,6 +72,12 @@ public:
     enum eKind { eTool, eFrame, eMillingArea };
 
     static zxRef<zxSetObject> create(eKind kind, const std::string& name);
+    // Whether the set of an object of the kind is one the cycles can work with, else its fault: a tool
+    // of a type they know (1 to 3), a finite diameter greater than 0, a corner radius from 0 to half
+    // of it; a frame whose matrix is a placement (finite, orthonormal axes in its columns to 1e-6, and
+    // 0, 0, 0, 1 below). A milling area has none. The description refuses such an object where it
+    // gives it, the load where the document file stores it.
+    static bool isUsable(eKind kind, const vqCPrPropertySet& set, zxSetObjectFault& fault);
     // The kind of a class tag ("Tool", "Frame", "MillingArea"); false for any other.
     static bool kindOf(const std::string& tag, eKind& kind);
 

@@ -92,7 +92,9 @@ bool zxRestoreDocObject(zxDocument& document, zxDbIStream& in, std::uint32_t id,
     }
     vqCStoredReader reader(*in.stream());
     if (!object->restore(reader)) {
-        error = "the " + tag + " object " + std::to_string(id) + " is malformed";
+        error = reader.refusal().empty()
+                    ? "the " + tag + " object " + std::to_string(id) + " is malformed"
+                    : kzxRefusedObject + tag + " object " + std::to_string(id) + " holds " + reader.refusal();
         return false;
     }
     if (object->docName().empty()) {

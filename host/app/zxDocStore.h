@@ -25,7 +25,11 @@ bool zxIsDocObjectTag(const std::string& tag);
 // Reads the stored form of the object whose header (id, tag) was just read: makes an object of the
 // tag's kind, has it restore itself, puts it under the id in the stream's registry and adds it to the
 // document. False, with error saying why, for an unknown tag, a malformed form, an empty name, an id
-// already taken or a name the document already holds.
+// already taken or a name the document already holds; for a form that holds a value the object
+// refuses (a number that is not finite, a tool the cycles cannot cut with, a frame that is no
+// placement), error begins with kzxRefusedObject and names the object, the parameter and the value:
+// "the stored Tool object 3 holds Diameter -10: a diameter greater than 0 is needed".
+inline constexpr char kzxRefusedObject[] = "the stored ";
 bool zxRestoreDocObject(zxDocument& document, zxDbIStream& in, std::uint32_t id, const std::string& tag,
                         std::string& error);
 

@@ -57,6 +57,23 @@ bool zxNumbersFrom(const std::string& text, std::size_t n, std::vector<double>& 
     return out.size() == n && (n == 0 || text.find(' ', start) == std::string::npos);
 }
 
+bool zxStoredNumbersFrom(vqCStoredReader& in, const std::string& what, const std::string& text, std::size_t n,
+                         std::vector<double>& out) {
+    if (zxNumbersFrom(text, n, out)) return true;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t blank = std::min(text.find(' ', start), text.size());
+        const std::string field = text.substr(start, blank - start);
+        char* end = nullptr;
+        const double v = field.empty() ? 0.0 : std::strtod(field.c_str(), &end);
+        // A shown text is bounded: past it, only the number at fault.
+        if (!field.empty() && *end == '\0' && !std::isfinite(v))
+            return in.refuse(what + " " + (text.size() <= 256 ? text : field) + ": " + field +
+                             " is not a finite number");
+        start = blank + 1;
+    }
+    return in.fail();
+}
+
 namespace {
 
 // A vector of length 1 (to rounding) stays exactly as it is: dividing it by its length again moves its last
@@ -227,16 +244,19 @@ bool zxCurveObject::restore(vqCStoredReader& in) {
         // Room for the stored count, bounded: a damaged count ends at the first missing vertex.
         vertices.reserve(std::min<unsigned long>(n, 4096));
         for (unsigned long i = 0; i < n; ++i) {
-            if (!in.text(text) || !zxNumbersFrom(text, 4, v)) return false;
+            if (!in.text(text) || !zxStoredNumbersFrom(in, "vertex " + std::to_string(i + 1), text, 4, v))
+                return false;
             vertices.push_back({vqCGePoint(v[0], v[1], v[2]), v[3]});
         }
         mVertices = std::move(vertices);
         mbClosed = closed == 1;
     } else if (meKind == ePoint) {
-        if (!in.text(text) || !zxNumbersFrom(text, 3, v)) return false;
+        if (!in.text(text) || !zxStoredNumbersFrom(in, "the point", text, 3, v)) return false;
         mPoint.set(v[0], v[1], v[2]);
     } else {
-        if (!in.text(text) || !zxNumbersFrom(text, 7, v) || v[3] < 0.0) return false;
+        if (!in.text(text) || !zxStoredNumbersFrom(in, "the center, radius and normal", text, 7, v) ||
+            v[3] < 0.0)
+            return false;
         mPoint.set(v[0], v[1], v[2]);
         mdRadius = v[3];
         mNormal = unitOrZ(vqCGeVector(v[4], v[5], v[6]));
@@ -290,7 +310,9 @@ bool zxSurfaceObject::restore(vqCStoredReader& in) {
     bool accessible = true;
     std::string name, text;
     std::vector<double> v;
-    if (!readHead(in, accessible, name) || !in.text(text) || !zxNumbersFrom(text, 6, v)) return false;
+    if (!readHead(in, accessible, name) || !in.text(text) ||
+        !zxStoredNumbersFrom(in, "the loop point and normal", text, 6, v))
+        return false;
     mLoopPoint.set(v[0], v[1], v[2]);
     mNormal = unitOrZ(vqCGeVector(v[3], v[4], v[5]));
     mbAccessible = accessible;

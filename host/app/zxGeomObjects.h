@@ -19,6 +19,11 @@
 // by single blanks; read back, exactly n finite numbers in that form.
 std::string zxNumbersText(std::initializer_list<double> values);
 bool zxNumbersFrom(const std::string& text, std::size_t n, std::vector<double>& out);
+// The same for a stored form's text, read by in: a text that holds a number that is not finite
+// ("nan", "-inf", "1e400") refuses the reader, naming what the text is ("vertex 2"), the text and the
+// number; any other fault fails it.
+bool zxStoredNumbersFrom(vqCStoredReader& in, const std::string& what, const std::string& text, std::size_t n,
+                         std::vector<double>& out);
 
 // A curve object. A contour is a list of vertices, open or closed, each with the bulge of the segment
 // that leaves it (0 a straight segment; otherwise an arc in the plane parallel to XY, the tangent of a

@@ -58,15 +58,18 @@ std::string typeIdOf(const std::string& tag) {
 }
 
 // Why the job of the id could not restore itself from the file at the path: the link under whose name
-// it found a stored parameter (a file edited by hand, its check values made valid again), or, where
-// the job names nothing, only that it could not.
+// it found a stored parameter or the stored value it refused (a file edited by hand, its check values
+// made valid again), or, where the job names nothing, only that it could not.
 std::string notRestoredText(vqIUnknown* job, const std::string& tag, std::uint32_t id,
                             const std::string& path) {
     Face<vqIZxCycleJobDef1> def(job);
     const auto* base = dynamic_cast<const vqCCycleJobDefImp*>(def.get());
+    const std::string stored = zxShown(path) + ": the stored " + typeIdOf(tag) + " job " + std::to_string(id);
     if (base && !base->refusedStoredLink().empty())
-        return zxShown(path) + ": the stored " + typeIdOf(tag) + " job " + std::to_string(id) +
-               " holds a parameter under the name of its link " + zxEscaped(base->refusedStoredLink());
+        return stored + " holds a parameter under the name of its link " +
+               zxEscaped(base->refusedStoredLink());
+    if (base && !base->refusedStoredValue().empty())
+        return stored + " holds " + zxShown(base->refusedStoredValue());
     return "the job could not restore itself from " + zxShown(path);
 }
 
@@ -122,6 +125,8 @@ int readHead(zxDbIStream& in, const std::string& path, zxRef<zxDocument>& docume
         std::fprintf(err, kDamaged, zxShown(path).c_str());
     else if (error == "cut")
         std::fprintf(err, kCut, zxShown(path).c_str());
+    else if (error.rfind(kzxRefusedObject, 0) == 0)
+        std::fprintf(err, "zxhost: %s: %s\n", zxShown(path).c_str(), zxShown(error).c_str());
     else if (error.empty() || error == "no unit" || error == "no job")
         std::fprintf(err, "zxhost: %s is no job document\n", zxShown(path).c_str());
     else

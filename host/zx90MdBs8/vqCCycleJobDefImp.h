@@ -170,6 +170,10 @@ public:
     // The link under whose name the last restore found a stored value, which its block refused;
     // empty when it found none. restoreVersion, which every restore reads first, clears it.
     const std::string& refusedStoredLink() const { return msRefusedStoredLink; }
+    // The stored value a block of the last restore refused for itself, named with what is wrong with it
+    // ("*OBERFL nan: nan is not a finite number", "Stepfactor as text \"0.5\", where its Stepfactor is
+    // of type double"); empty when it refused none. restoreVersion clears it too.
+    const std::string& refusedStoredValue() const { return msRefusedStoredValue; }
 
     // Parameter-file blocks (vqCCycleJobDefImp_cfg.cpp). Each answers 0 on success and 2 on failure;
     // a failed stream write or read fails the block. Writers take the job's own parameters; readers
@@ -261,6 +265,7 @@ private:
     std::vector<std::pair<std::string, std::string>> mUnknownParams;
     std::vector<vqCMappedRead> mLastMappedReads;
     std::string msRefusedStoredLink;
+    std::string msRefusedStoredValue;
 
 protected:
     vqCCycleJobDefImp();

@@ -93,17 +93,30 @@ std::vector<const vqPrProperty*> storedParams(const vqCPrPropertySet& set, bool 
     return out;
 }
 
+// The block's answer; the refusal of a stored value the reader met, named, goes into refused.
+nQarn::ifErrorStatus readStatus(bool ok, const vqCStoredReader& in, std::string& refused) {
+    if (!ok && !in.refusal().empty()) refused = in.refusal();
+    return status(ok);
+}
+
 // A parameter-list block: read whole, checked, then applied. A value under the name of one of the
-// links goes into refusedLink.
+// links goes into refusedLink, a value refused for itself (not finite, of another type than the job's
+// parameter, not allowed) into refusedValue, named.
 bool restoreParams(vqCStoredReader& in, vqCPrPropertySet& set, vqCStoredParams& params, bool generalOnly,
-                   const std::vector<std::string>& links, std::string& refusedLink) {
-    if (!vqReadStoredParams(in, params)) return false;
+                   const std::vector<std::string>& links, std::string& refusedLink,
+                   std::string& refusedValue) {
+    if (!vqReadStoredParams(in, params)) {
+        readStatus(false, in, refusedValue);
+        return false;
+    }
     if (generalOnly && !std::all_of(params.begin(), params.end(),
                                     [](const vqCStoredParam& p) { return isGeneral(p.msName.c_str()); }))
         return false;
     const vqCStoredParam* underLink = nullptr;
-    if (vqCheckStoredParams(set, params, links, &underLink)) return true;
+    std::string refusal;
+    if (vqCheckStoredParams(set, params, links, &underLink, &refusal)) return true;
     if (underLink) refusedLink = underLink->msName;
+    if (!refusal.empty()) refusedValue = refusal;
     return false;
 }
 
@@ -144,6 +157,7 @@ std::vector<std::string> vqCCycleJobDefImp::linkNames() {
 
 nQarn::ifErrorStatus vqCCycleJobDefImp::restoreVersion(vqIDbIStream1* stream, unsigned long& version) {
     msRefusedStoredLink.clear();
+    msRefusedStoredValue.clear();
     VQ_STORED_BLOCK(restoreVersion, stream)
     // The number comes back as it was stored, 0 included: what a version means is the cycle's to say.
     unsigned long stored = 0;
@@ -176,7 +190,8 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::restoreStandardCfgParams(vqIDbIStream1* 
         vqCStoredParams params;
         unsigned long n = 0;
         if (!in.tag(kStandardTag) ||
-            !restoreParams(in, *set, params, false, linkNames(), msRefusedStoredLink) || !in.count(n))
+            !restoreParams(in, *set, params, false, linkNames(), msRefusedStoredLink, msRefusedStoredValue) ||
+            !in.count(n))
             return nQarn::ifError;
         std::vector<std::pair<std::string, std::string>> passThrough;
         for (unsigned long i = 0; i < n; ++i) {
@@ -289,9 +304,10 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::restoreContourset(vqIDbIStream1* stream)
         vqCContourSet contours;
         short flags = 0;
         std::vector<bool> kept;
-        return status(in.tag(kContourTag) && vqReadStoredObjects(in, contours, flags, &kept) &&
-                      vqReadStoredContourData(in, contours, kept) &&
-                      vqApplyStoredObjects(*set, kContour, contours, flags));
+        const bool read = in.tag(kContourTag) && vqReadStoredObjects(in, contours, flags, &kept) &&
+                          vqReadStoredContourData(in, contours, kept);
+        return readStatus(read && vqApplyStoredObjects(*set, kContour, contours, flags), in,
+                          msRefusedStoredValue);
     } catch (...) {
         return nQarn::ifError;
     }
@@ -313,8 +329,9 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::restoreUserToolReferences(vqIDbIStream1*
     try {
         vqCStoredReader in(*stream);
         vqCStoredToolRefs refs;
-        return status(in.tag(kUserToolRefsTag) && vqReadStoredToolRefs(in, refs) &&
-                      vqApplyStoredToolRefs(*set, kToolRefs, refs));
+        return readStatus(in.tag(kUserToolRefsTag) && vqReadStoredToolRefs(in, refs) &&
+                              vqApplyStoredToolRefs(*set, kToolRefs, refs),
+                          in, msRefusedStoredValue);
     } catch (...) {
         return nQarn::ifError;
     }
@@ -337,9 +354,10 @@ nQarn::ifErrorStatus vqCCycleJobDefImp::restoreGeneralParams(vqIDbIStream1* stre
     try {
         vqCStoredReader in(*stream);
         vqCStoredParams params;
-        return status(in.tag(kGeneralTag) &&
-                      restoreParams(in, *set, params, true, linkNames(), msRefusedStoredLink) &&
-                      vqApplyStoredParams(*set, params));
+        return status(
+            in.tag(kGeneralTag) &&
+            restoreParams(in, *set, params, true, linkNames(), msRefusedStoredLink, msRefusedStoredValue) &&
+            vqApplyStoredParams(*set, params));
     } catch (...) {
         return nQarn::ifError;
     }

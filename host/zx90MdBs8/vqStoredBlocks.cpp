@@ -139,14 +139,57 @@ template <class T> bool isWrittenForm(std::string_view text, T value) {
     }
 }
 
-// The whole text as a T, in the form numberText writes and no other.
+// The whole text as a T, in the form numberText writes and no other; a number that is not finite is
+// none of a stored value's (nothing a job or an object takes holds one).
 template <class T> bool numberFrom(std::string_view text, T& out) {
     T value{};
     const char* last = text.data() + text.size();
     const auto [end, ec] = std::from_chars(text.data(), last, value);
     if (ec != std::errc() || end != last || !isWrittenForm(text, value)) return false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value)) return false;
     out = value;
     return true;
+}
+
+// The first of the blank-separated fields of text that reads whole as a number that is not finite
+// ("nan", "-inf"); empty for none.
+std::string_view notFiniteField(std::string_view text) {
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t blank = std::min(text.find(' ', start), text.size());
+        const std::string_view field = text.substr(start, blank - start);
+        double value = 0;
+        const char* last = field.data() + field.size();
+        const auto [end, ec] = std::from_chars(field.data(), last, value);
+        if (!field.empty() && ec == std::errc() && end == last && !std::isfinite(value)) return field;
+        start = blank + 1;
+    }
+    return std::string_view();
+}
+
+// The most of a refused value's text a refusal shows: past it, a number's refusal shows only the
+// number at fault, another the text's beginning.
+constexpr std::size_t kMostShown = 256;
+
+std::string shownText(std::string_view text) {
+    return text.size() <= kMostShown ? std::string(text) : std::string(text.substr(0, kMostShown)) + "...";
+}
+
+// What a refusal of text says (what, the text, the number at fault) when it holds a number that is not
+// finite; empty when it holds none.
+std::string notFiniteText(std::string_view what, std::string_view text) {
+    const std::string_view field = notFiniteField(text);
+    if (field.empty()) return std::string();
+    const std::string_view shown = text.size() <= kMostShown ? text : field;
+    return std::string(what) + " " + std::string(shown) + ": " + std::string(field) +
+           " is not a finite number";
+}
+
+// Fails the reader: refused, named, when the text holds a number that is not finite, malformed
+// otherwise. False.
+bool failNumbers(vqCStoredReader& in, std::string_view what, std::string_view text) {
+    const std::string refusal = notFiniteText(what, text);
+    return refusal.empty() ? in.fail() : in.refuse(refusal);
 }
 
 std::string coordinatesText(double x, double y, double z) {
@@ -182,7 +225,17 @@ template <class T> struct Stored;
 template <class T> struct StoredNumber {
     static std::string text(const T& value) { return numberText(value); }
     static bool from(std::string_view text, T& out) { return numberFrom(text, out); }
+    static bool finite(const T& value) {
+        if constexpr (std::is_floating_point_v<T>)
+            return std::isfinite(value);
+        else
+            return true;
+    }
 };
+
+bool finiteCoordinates(double x, double y, double z) {
+    return std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
+}
 
 template <> struct Stored<short> : StoredNumber<short> { static constexpr const char* kName = "short"; };
 template <> struct Stored<int> : StoredNumber<int> { static constexpr const char* kName = "int"; };
@@ -198,6 +251,7 @@ template <> struct Stored<double> : StoredNumber<double> { static constexpr cons
 template <> struct Stored<bool> {
     static constexpr const char* kName = "bool";
     static std::string text(bool value) { return value ? "1" : "0"; }
+    static bool finite(bool) { return true; }
     static bool from(std::string_view text, bool& out) {
         if (!is(text, "1") && !is(text, "0")) return false;
         out = is(text, "1");
@@ -208,6 +262,7 @@ template <> struct Stored<bool> {
 template <> struct Stored<vqCString> {
     static constexpr const char* kName = "text";
     static std::string text(const vqCString& value) { return value.str(); }
+    static bool finite(const vqCString&) { return true; }
     static bool from(std::string_view text, vqCString& out) {
         out = vqCString(std::string(text));
         return true;
@@ -217,6 +272,7 @@ template <> struct Stored<vqCString> {
 template <> struct Stored<vqCGePoint> {
     static constexpr const char* kName = "point";
     static std::string text(const vqCGePoint& p) { return coordinatesText(p.x(), p.y(), p.z()); }
+    static bool finite(const vqCGePoint& p) { return finiteCoordinates(p.x(), p.y(), p.z()); }
     static bool from(std::string_view text, vqCGePoint& out) {
         std::string_view parts[kMostFields];
         double xyz[3];
@@ -229,6 +285,7 @@ template <> struct Stored<vqCGePoint> {
 template <> struct Stored<vqCGeVector> {
     static constexpr const char* kName = "vector";
     static std::string text(const vqCGeVector& v) { return coordinatesText(v.x(), v.y(), v.z()); }
+    static bool finite(const vqCGeVector& v) { return finiteCoordinates(v.x(), v.y(), v.z()); }
     static bool from(std::string_view text, vqCGeVector& out) {
         std::string_view parts[kMostFields];
         double xyz[3];
@@ -247,6 +304,11 @@ template <> struct Stored<vqCGeMatrix> {
                 out += (out.empty() ? "" : " ") + numberText(m(r, c));
         return out;
     }
+    static bool finite(const vqCGeMatrix& m) {
+        for (int i = 0; i < 16; ++i)
+            if (!std::isfinite(m(i / 4, i % 4))) return false;
+        return true;
+    }
     static bool from(std::string_view text, vqCGeMatrix& out) {
         std::string_view parts[kMostFields];
         if (!fields(text, 16, parts)) return false;
@@ -263,6 +325,7 @@ template <> struct Stored<vqCPointData> {
     static std::string text(const vqCPointData& d) {
         return Stored<bool>::text(d.mbFlag) + " " + Stored<vqCGePoint>::text(d.mPoint);
     }
+    static bool finite(const vqCPointData& d) { return Stored<vqCGePoint>::finite(d.mPoint); }
     static bool from(std::string_view text, vqCPointData& out) {
         std::string_view parts[kMostFields];
         bool flag = false;
@@ -306,6 +369,8 @@ template <class... T> bool valueText(const vqCGenVal&, std::string&, std::string
 template <class T, class... Rest>
 bool valueText(const vqCGenVal& value, std::string& type, std::string& text, TypeList<T, Rest...>) {
     if (const T* held = exactGenValue<T>(value)) {
+        // A number that is not finite has no stored form: the load would refuse it.
+        if (!Stored<T>::finite(*held)) return false;
         type = Stored<T>::kName;
         text = Stored<T>::text(*held);
         return true;
@@ -319,6 +384,29 @@ template <class... T> bool hasStoredType(const vqCGenVal&, TypeList<>) {
 }
 template <class T, class... Rest> bool hasStoredType(const vqCGenVal& value, TypeList<T, Rest...>) {
     return exactGenValue<T>(value) || hasStoredType(value, TypeList<Rest...>());
+}
+
+// The stored name of the value's type; empty for a type without a stored form.
+template <class... T> const char* storedTypeName(const vqCGenVal&, TypeList<>) {
+    return "";
+}
+template <class T, class... Rest> const char* storedTypeName(const vqCGenVal& value, TypeList<T, Rest...>) {
+    return value.isType(typeid(T)) ? Stored<T>::kName : storedTypeName(value, TypeList<Rest...>());
+}
+
+// The stored value's type name and its text, as a refusal shows them: a text in quotes, a long one cut.
+std::string storedValueText(const vqCStoredValue& value) {
+    return std::visit(
+        [](const auto& held) -> std::string {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return std::string();
+            else if constexpr (std::is_same_v<T, vqCString>)
+                return std::string(Stored<T>::kName) + " \"" + shownText(Stored<T>::text(held)) + "\"";
+            else
+                return std::string(Stored<T>::kName) + " " + shownText(Stored<T>::text(held));
+        },
+        value);
 }
 
 // The place of the named type in the list, or -1: a type is told by its name as soon as it is read, so
@@ -385,6 +473,7 @@ bool writeBound(vqCStoredWriter& out, const vqCValResBase& restriction, const ch
                 TypeList<T, Rest...>) {
     const auto* bound = restrictionAs<Bound<T>>(restriction, exact);
     if (!bound) return writeBound<Bound>(out, restriction, kind, exact, TypeList<Rest...>());
+    if (!Stored<T>::finite(bound->bound())) out.fail();
     out.text(kind);
     out.text(Stored<T>::kName);
     out.text(Stored<T>::text(bound->bound()));
@@ -495,7 +584,7 @@ bool readBound(int type, std::string_view text, vqCStoredRestriction& out, TypeL
 
 // The restriction into kind and out; false on anything malformed, with the reader failed.
 bool readRestrictionParts(vqCStoredReader& in, vqCStoredParam::eRestriction& kind, vqCStoredRestriction& out,
-                          int depth) {
+                          const std::string& param, int depth) {
     // The form is told from its name before the next read takes the name's place.
     enum Name { eNoneName, eKeepName, eListName, eBiggerName, eBiggerOrEqName, eSmallerName, eAndName, eUnknown };
     std::string_view name;
@@ -530,20 +619,22 @@ bool readRestrictionParts(vqCStoredReader& in, vqCStoredParam::eRestriction& kin
         if (bound < 0) return in.fail();
         const Form as = form == eBiggerName ? eBiggerForm : form == eBiggerOrEqName ? eBiggerOrEqForm : eSmallerForm;
         out.push(headCell(as, bound, 1));
-        return readBound(bound, text, out, BoundTypes()) || in.fail();
+        return readBound(bound, text, out, BoundTypes()) || failNumbers(in, "the bound of " + param, text);
     }
     if (form == eAndName && depth < kMaxRestrictionDepth) {
         out.push(headCell(eAndForm, 0, 0));
         vqCStoredParam::eRestriction partKind;
-        return readRestrictionParts(in, partKind, out, depth + 1) &&
-               readRestrictionParts(in, partKind, out, depth + 1);
+        return readRestrictionParts(in, partKind, out, param, depth + 1) &&
+               readRestrictionParts(in, partKind, out, param, depth + 1);
     }
     return in.fail();
 }
 
-bool readRestriction(vqCStoredReader& in, vqCStoredParam::eRestriction& kind, vqCStoredRestriction& out) {
+// name: the parameter's, for a refusal.
+bool readRestriction(vqCStoredReader& in, vqCStoredParam::eRestriction& kind, vqCStoredRestriction& out,
+                     const std::string& name) {
     out.clear();
-    return readRestrictionParts(in, kind, out, 0);
+    return readRestrictionParts(in, kind, out, name, 0);
 }
 
 // Walks a stored restriction's cells part by part.
@@ -710,32 +801,34 @@ bool effectiveRestriction(const vqPrProperty* own, const vqCStoredParam& param, 
     return built != nullptr;
 }
 
-// Whether the value fits the parameter (own: the set's value property of its name, or null): the type
-// own has, the restriction it will have.
-bool takes(const vqPrProperty* own, const vqCStoredParam& param) {
+// Whether the value fits the parameter (own: the set's value property of its name, or null): of the type
+// own holds, as a stored value is never converted (a value of another type is no value the job saved),
+// and allowed by the restriction it will have. A refused value is told in refusal.
+bool takes(const vqPrProperty* own, const vqCStoredParam& param, std::string& refusal) {
     vqCGenValTemp temp;
     const vqCGenVal* stored = storedValue(param, temp);
     if (!stored) return false;
-    // A value equal to the own one is the own one once converted (the comparison converts alike).
-    if (own && own->value() && own->value()->isEqual(*stored)) return true;
-    std::unique_ptr<vqCGenVal> converted;
     if (own && own->value()) {
-        converted.reset(own->value()->clone());
-        if (!converted) return false;
-        try {
-            converted->assign(*stored, true);
-        } catch (...) {
+        const vqCGenVal& ownValue = *own->value();
+        const bool sameType =
+            std::visit([&ownValue](const auto& held) { return ownValue.isType(typeid(held)); }, param.mValue);
+        if (!sameType) {
+            const std::string ownType = storedTypeName(ownValue, ValueTypes());
+            refusal = param.msName + " as " + storedValueText(param.mValue) + ", where its " + param.msName +
+                      (ownType.empty() ? " has no stored form" : " is of type " + ownType);
             return false;
         }
+        // A stored value that the parameter already holds is the job's own: a default the job was made
+        // with may lie outside the restriction attached after it (a stepover of 0 that an edit can no
+        // longer give), and a job must restore what it saved.
+        if (ownValue.isEqual(*stored)) return true;
     }
-    // A stored value that the parameter already holds is the job's own: a default the job was made with
-    // may lie outside the restriction attached after it (a stepover of 0 that an edit can no longer
-    // give), and a job must restore what it saved.
-    if (converted && own->value()->isEqual(*converted)) return true;
     const vqCValResBase* restriction = nullptr;
     RestrictionPtr built;
     if (!effectiveRestriction(own, param, restriction, built)) return false;
-    return !restriction || restriction->isValid(converted ? *converted : *stored);
+    if (!restriction || restriction->isValid(*stored)) return true;
+    refusal = param.msName + " " + storedValueText(param.mValue) + ": its restriction does not allow it";
+    return false;
 }
 
 bool sameJobType(const vqCPrPropertySet& set, const vqCStoredParam& param) {
@@ -844,6 +937,10 @@ bool vqCStoredReader::tag(const char* expected) {
     if (view(value) && (!expected || value != expected)) mbOk = false;
     return mbOk;
 }
+bool vqCStoredReader::refuse(std::string why) {
+    if (mbOk) msRefusal = std::move(why);
+    return mbOk = false;
+}
 bool vqCStoredReader::reference(vqIUnknown** out) {
     *out = nullptr;
     if (mbOk) mbOk = mStream.readObjectRef(out) == 0;
@@ -900,13 +997,15 @@ bool vqReadStoredParam(vqCStoredReader& in, vqCStoredParam& param) {
     if (!in.view(type)) return false;
     const int typeAt = typeIndex(type, ValueTypes());
     if (!in.view(text)) return false;
-    // The value is taken while its text is at hand; a later failure drops it with the parameter.
+    // The value is taken while its text is at hand; a later failure drops it with the parameter. A
+    // number that is not finite is told then too, as the value's fault rather than the stream's.
     const bool value = valueFrom(typeAt, text, param.mValue, ValueTypes());
+    const std::string notFinite = value || typeAt < 0 ? std::string() : notFiniteText(param.msName, text);
     if (!in.count(flags)) return false;
     if (!isPlainName(param.msName) || flags > std::numeric_limits<unsigned short>::max()) return in.fail();
     param.mnFlags = static_cast<short>(static_cast<unsigned short>(flags));
-    if (!value) return in.fail();
-    return readRestriction(in, param.meRestriction, param.mRestriction);
+    if (!value) return notFinite.empty() ? in.fail() : in.refuse(notFinite);
+    return readRestriction(in, param.meRestriction, param.mRestriction, param.msName);
 }
 
 void vqWriteStoredParams(vqCStoredWriter& out, const std::vector<const vqPrProperty*>& properties) {
@@ -931,8 +1030,11 @@ bool vqReadStoredParams(vqCStoredReader& in, vqCStoredParams& params) {
 }
 
 bool vqCheckStoredParams(const vqCPrPropertySet& set, const vqCStoredParams& params,
-                         const std::vector<std::string>& links, const vqCStoredParam** underLink) {
+                         const std::vector<std::string>& links, const vqCStoredParam** underLink,
+                         std::string* refusal) {
     if (underLink) *underLink = nullptr;
+    if (refusal) refusal->clear();
+    std::string refused;
     for (const vqCStoredParam& param : params) {
         if (!isPlainName(param.msName) || !sameJobType(set, param)) return false;
         const vqPrProperty* own = set.find(param.msName.c_str());
@@ -940,7 +1042,10 @@ bool vqCheckStoredParams(const vqCPrPropertySet& set, const vqCStoredParams& par
             if (underLink) *underLink = &param;
             return false;
         }
-        if (!takes(own, param)) return false;
+        if (!takes(own, param, refused)) {
+            if (refusal) *refusal = std::move(refused);
+            return false;
+        }
     }
     return true;
 }
@@ -1155,6 +1260,7 @@ bool vqWriteStoredContourData(vqCStoredWriter& out, const vqCPrPropertySet& set,
         }
         out.count(numbers.size());
         for (const auto& number : numbers) {
+            if (!std::isfinite(number.second)) out.fail();
             out.text(number.first);
             out.text(numberText(number.second));
         }
@@ -1177,7 +1283,9 @@ bool vqReadStoredContourData(vqCStoredReader& in, vqCContourSet& contours, const
             std::string name, text;
             double value = 0;
             if (!in.text(name) || !in.text(text)) return false;
-            if (name.empty() || !numberFrom(text, value)) return in.fail();
+            if (name.empty()) return in.fail();
+            if (!numberFrom(text, value))
+                return failNumbers(in, "contour entry " + std::to_string(i + 1) + " " + name, text);
             if (data) data->setValue(name.c_str(), value);
         }
     }
@@ -1193,6 +1301,7 @@ bool vqWriteStoredToolRefs(vqCStoredWriter& out, const vqCPrPropertySet& set, co
     out.count(n);
     for (std::uint32_t i = 0; i < n; ++i) {
         const auto& triple = refs->at(i);
+        if (!std::isfinite(triple.second()) || !std::isfinite(triple.third())) out.fail();
         out.text(triple.first().c_str());
         out.text(numberText(triple.second()));
         out.text(numberText(triple.third()));
@@ -1210,7 +1319,10 @@ bool vqReadStoredToolRefs(vqCStoredReader& in, vqCStoredToolRefs& refs) {
         std::string text, second, third;
         double a = 0, b = 0;
         if (!in.text(text) || !in.text(second) || !in.text(third)) return false;
-        if (!numberFrom(second, a) || !numberFrom(third, b)) return in.fail();
+        const std::string what =
+            "user tool reference " + std::to_string(i + 1) + " \"" + shownText(text) + "\"";
+        if (!numberFrom(second, a)) return failNumbers(in, what, second);
+        if (!numberFrom(third, b)) return failNumbers(in, what, third);
         gathered.emplace_back(vqCString(text.c_str()), a, b);
     }
     vqCStoredToolRefs read;

@@ -51,10 +51,12 @@ class vqPrProperty;
 //
 //   parameter          string name, string type, string value, count flags, restriction
 //   type and value     "bool" 1 or 0; "short", "int", "uint", "long", "ulong" decimal; "double" the
-//                      shortest text that reads back exactly ("inf", "nan" included); "text" as it is;
+//                      shortest text that reads back exactly, of a finite number; "text" as it is;
 //                      "point", "vector" three doubles, "matrix" sixteen doubles row by row and
 //                      "pointdata" 1 or 0 and three doubles, each separated by one blank. A value must be in
-//                      exactly this form.
+//                      exactly this form. Every double of a block (values, bounds, the contours' entry
+//                      data, the tool-reference triples) is finite: a value that is not has no stored
+//                      form and fails the writer, and a reader refuses one, naming it.
 //   restriction        string kind: "none" (no restriction), "keep" (one this library cannot store:
 //                      the job keeps its own), "list" type count k and k values, "gt", "ge" or "lt"
 //                      type and bound, "and" two restrictions. Lists are over short, int and uint,
@@ -64,9 +66,11 @@ class vqPrProperty;
 //   object set         count flags, count n, n references (none null)
 //
 // Reading is strict and whole: a block first reads all of its items, checks them against the job's
-// set (names, types the set's parameters can take, values their restrictions allow, a stored
-// "JobType" equal to the job's own, no name holding "/", no parameter under the name of a link of the
-// job's), and changes the job only when all is well.
+// set (names, the exact type of the set's parameter of the name, as a stored value is never
+// converted; values their restrictions allow, a stored "JobType" equal to the job's own, no name
+// holding "/", no parameter under the name of a link of the job's), and changes the job only when all
+// is well. A parameter the set does not hold takes the stored type (a version's conversion moves it
+// on, as the approximation control's does).
 // Applying a parameter list sets the stored restrictions, then writes the values through the set (so
 // the change rules run as for any other change), then sets the stored flags and restrictions again;
 // a refused write ends the block with failure there. Values of other types (contour and surface sets
@@ -105,11 +109,17 @@ public:
     // A counted reference for the caller (null for a null reference) into *out.
     bool reference(vqIUnknown** out);
     bool fail() { return mbOk = false; }
+    // Fails the reader for a value that is well formed but refused, why naming it and its fault
+    // ("*OBERFL nan: nan is not a finite number"). Only a reader that has not failed yet takes it.
+    bool refuse(std::string why);
     bool ok() const { return mbOk; }
+    // Why the reader was refused; empty when it never was.
+    const std::string& refusal() const { return msRefusal; }
 
 private:
     vqIDbIStream1& mStream;
     vqCString mText;
+    std::string msRefusal;
     bool mbOk = true;
 };
 
@@ -168,10 +178,13 @@ VQ_SDK bool vqReadStoredParams(vqCStoredReader& in, vqCStoredParams& params);
 // The checks of the layout's comment, before anything is applied. links names the job's links beside
 // those the set holds now: a link block after this one may be the first to make one. A value stored
 // under the name of either kind would stand where the link belongs, and be taken for a link that is
-// missing; it is refused, and *underLink (when given) points at it, null after any other answer.
+// missing; it is refused, and *underLink (when given) points at it, null after any other answer. A
+// value of another type than the parameter the set holds, or one its restriction does not allow, is
+// refused, and *refusal (when given) names it and says why ("Stepfactor as text \"0.5\", where its
+// Stepfactor is of type double"); it is empty after any other answer.
 VQ_SDK bool vqCheckStoredParams(const vqCPrPropertySet& set, const vqCStoredParams& params,
                                 const std::vector<std::string>& links = {},
-                                const vqCStoredParam** underLink = nullptr);
+                                const vqCStoredParam** underLink = nullptr, std::string* refusal = nullptr);
 VQ_SDK bool vqApplyStoredParams(vqCPrPropertySet& set, const vqCStoredParams& params);
 
 // A link of the set as it is stored, read, and put into a set.

@@ -210,9 +210,13 @@ TEST(CfgStream, NonFiniteNumbersAndBadArgumentsAreRefusedWithoutBreakingTheStrea
     auto out = zxCfgOStream::overMemory();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
+    // Each is named, with its value, for the writer's caller to tell.
     EXPECT_NE(out->writeDouble("*V", nan, nullptr), 0);
+    EXPECT_EQ(out->error(), "the parameter file's entry *V would hold nan, which is not a finite number");
     EXPECT_NE(out->writeDouble("*V", -inf, nullptr), 0);
+    EXPECT_EQ(out->error(), "the parameter file's entry *V would hold -inf, which is not a finite number");
     EXPECT_NE(out->writePoint("*P", 1, inf, 2, nullptr), 0);
+    EXPECT_EQ(out->error(), "the parameter file's entry *P would hold 1 inf 2, which is not a finite point");
     EXPECT_NE(out->writeString("*S", nullptr, nullptr), 0);
     for (const char* key :
          {static_cast<const char*>(nullptr), "", "two words", "tab\tkey", "#end", "new\nline", "\xC3\xA4"})

@@ -1,5 +1,6 @@
 // The pieces of the machining library's stored blocks: parameters of every stored type with their
 // flags and restrictions, links, and the approximation control's block and old-setting conversion.
+#include "vqCGeMatrix.h"
 #include "vqCGePoint.h"
 #include "vqCGeVector.h"
 #include "vqCJobApproxCtrl.h"
@@ -85,7 +86,6 @@ TEST(StoredParams, EveryStoredTypeComesBackAsTheSameClassInItsOwnForm) {
     put(saved, "l", -5L);
     put(saved, "ul", 7UL);
     put(saved, "d", 0.1);
-    put(saved, "inf", std::numeric_limits<double>::infinity());
     put(saved, "t", vqCString("two words"));
     put(saved, "p", vqCGePoint(1.5, -2, 1e-7));
     put(saved, "v", vqCGeVector(0, 0, 1));
@@ -94,16 +94,20 @@ TEST(StoredParams, EveryStoredTypeComesBackAsTheSameClassInItsOwnForm) {
     const std::string bytes = storedParams(saved);
 
     const std::vector<std::string> items = texts(bytes);
-    const std::vector<std::string> expected = {
-        "12",    "b",         "bool",    "1",      "0",          "none",  "s",
-        "short", "-3",        "0",       "none",   "i",          "int",   "-70000",
-        "0",     "none",      "u",       "uint",   "4000000000", "0",     "none",
-        "l",     "long",      "-5",      "0",      "none",       "ul",    "ulong",
-        "7",     "0",         "none",    "d",      "double",     "0.1",   "161",
-        "none",  "inf",       "double",  "inf",    "0",          "none",  "t",
-        "text",  "two words", "0",       "none",   "p",          "point", "1.5 -2 1e-07",
-        "0",     "none",      "v",       "vector", "0 0 1",      "0",     "none",
-        "pd",    "pointdata", "1 1 2 3", "0",      "none"};
+    const std::vector<std::string> expected = {"11",        "b",       "bool",       "1",
+                                               "0",         "none",    "s",          "short",
+                                               "-3",        "0",       "none",       "i",
+                                               "int",       "-70000",  "0",          "none",
+                                               "u",         "uint",    "4000000000", "0",
+                                               "none",      "l",       "long",       "-5",
+                                               "0",         "none",    "ul",         "ulong",
+                                               "7",         "0",       "none",       "d",
+                                               "double",    "0.1",     "161",        "none",
+                                               "t",         "text",    "two words",  "0",
+                                               "none",      "p",       "point",      "1.5 -2 1e-07",
+                                               "0",         "none",    "v",          "vector",
+                                               "0 0 1",     "0",       "none",       "pd",
+                                               "pointdata", "1 1 2 3", "0",          "none"};
     EXPECT_EQ(items, expected);
 
     vqCPrPropertySet restored("restored");
@@ -144,6 +148,65 @@ TEST(StoredParams, NumbersInTheirWrittenFormComeBackAsTheyWere) {
         const std::string bytes = oneParam({"x", c.first, c.second, "0", "none"});
         ASSERT_TRUE(restoreParams(bytes, set)) << c.first << " " << c.second;
         EXPECT_EQ(storedParams(set), bytes) << c.first << " " << c.second;
+    }
+}
+
+// A number that is not finite, a value of another type than the parameter the set holds, and one its
+// restriction does not allow are refused, named: the reader's refusal or the check's says which
+// parameter and value, and the set is left as it was.
+TEST(StoredParams, ValuesNoJobTakesAreRefusedNamed) {
+    const std::string matrix = "1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 ";
+    const struct Case {
+        std::vector<std::string> items;
+        const char* refusal;
+    } cases[] = {
+        {{"d", "double", "nan", "0", "none"}, "d nan: nan is not a finite number"},
+        {{"d", "double", "-inf", "0", "none"}, "d -inf: -inf is not a finite number"},
+        {{"p", "point", "1 nan 2", "0", "none"}, "p 1 nan 2: nan is not a finite number"},
+        {{"pd", "pointdata", "1 0 0 inf", "0", "none"}, "pd 1 0 0 inf: inf is not a finite number"},
+        {{"m", "matrix", matrix + "nan", "0", "none"}, "nan is not a finite number"},
+        {{"d", "double", "0.5", "0", "gt", "double", "nan"},
+         "the bound of d nan: nan is not a finite number"},
+        {{"d", "text", "0.5", "0", "none"}, "d as text \"0.5\", where its d is of type double"},
+        {{"d", "int", "1", "0", "none"}, "d as int 1, where its d is of type double"},
+        {{"s", "int", "1", "0", "none"}, "s as int 1, where its s is of type short"},
+        {{"d", "double", "2", "0", "keep"}, "d double 2: its restriction does not allow it"},
+    };
+    for (const Case& c : cases) {
+        vqCPrPropertySet set("job");
+        put(set, "d", 0.5);
+        set.setRestrictions("d", vqCValSmaller<double>(1));
+        put(set, "s", short(0));
+        put(set, "p", vqCGePoint());
+        put(set, "pd", vqCPointData());
+        put(set, "m", vqCGeMatrix());
+        const std::string before = storedParams(set);
+        zxRef<zxDbIStream> in = zxDbIStream::fromBytes(oneParam(c.items));
+        vqCStoredReader reader(*in);
+        vqCStoredParams params;
+        std::string refusal;
+        const bool read = vqReadStoredParams(reader, params);
+        EXPECT_FALSE(read && vqCheckStoredParams(set, params, {}, nullptr, &refusal)) << c.refusal;
+        const std::string& told = read ? refusal : reader.refusal();
+        EXPECT_NE(told.find(c.refusal), std::string::npos) << told;
+        EXPECT_EQ(storedParams(set), before) << c.refusal;
+    }
+}
+
+// A value that is not finite has no stored form: the writer fails rather than store what the reader
+// refuses.
+TEST(StoredParams, AValueThatIsNotFiniteFailsTheWriter) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    vqCPrPropertySet set("job");
+    put(set, "d", std::numeric_limits<double>::infinity());
+    put(set, "p", vqCGePoint(1, nan, 2));
+    put(set, "bounded", 1.0);
+    set.setRestrictions("bounded", vqCValSmaller<double>(nan));
+    for (unsigned i = 0; i < set.count(); ++i) {
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory();
+        vqCStoredWriter writer(*out);
+        vqWriteStoredParams(writer, {set.property(i)});
+        EXPECT_FALSE(writer.ok()) << set.property(i)->getName();
     }
 }
 

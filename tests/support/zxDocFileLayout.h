@@ -68,3 +68,39 @@ inline std::vector<zxDocObjectSpan> zxDocObjects(const std::string& bytes) {
     }
     return objects;
 }
+
+// A text item as the streams write one: the kind byte 2, the text's length and the text.
+inline std::string zxDocTextItem(const std::string& text) {
+    return std::string(1, '\2') + zxDocU32(static_cast<std::uint32_t>(text.size())) + text;
+}
+
+// The bytes with the first run of text items from (each a text, one after the other) in the stored
+// object of the id (0: in the first object that holds them) made the texts to, and that object's size
+// and check value made to match again: an edit by someone who knows the format, which every check of
+// the bytes passes. found, when given, tells whether the run was there.
+inline std::string zxDocEditedTexts(const std::string& bytes, std::uint32_t id,
+                                    const std::vector<std::string>& from, const std::vector<std::string>& to,
+                                    bool* found = nullptr) {
+    std::string run, replacement;
+    for (const std::string& text : from)
+        run += zxDocTextItem(text);
+    for (const std::string& text : to)
+        replacement += zxDocTextItem(text);
+    const std::vector<zxDocObjectSpan> objects = zxDocObjects(bytes);
+    // The stream's header carries no check value.
+    std::string out = bytes.substr(0, objects.empty() ? bytes.size() : objects.front().mnHeader);
+    bool edited = false;
+    for (const zxDocObjectSpan& object : objects) {
+        const std::string tag = bytes.substr(object.mnTag, object.mnItems - object.mnTag);
+        std::string items = bytes.substr(object.mnItems, object.mnEnd - object.mnItems);
+        const std::size_t at = edited || (id != 0 && object.mnId != id) ? std::string::npos : items.find(run);
+        if (at != std::string::npos) {
+            items.replace(at, run.size(), replacement);
+            edited = true;
+        }
+        out += zxDocObjectHeader(object.mnId, tag, items) + items;
+    }
+    if (!objects.empty()) out += bytes.substr(objects.back().mnEnd);
+    if (found) *found = edited;
+    return out;
+}

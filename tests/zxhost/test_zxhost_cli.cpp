@@ -113,23 +113,7 @@ void flipAStoredName(const std::string& dir) {
 std::function<void(const std::string&)> renameAStoredText(std::uint32_t id, const std::string& from,
                                                           const std::string& to) {
     return [id, from, to](const std::string& dir) {
-        const std::string bytes = fileText(dir + "/job.zxdb");
-        auto text = [](const std::string& t) {
-            return std::string(1, '\2') + zxDocU32(static_cast<std::uint32_t>(t.size())) + t;
-        };
-        const std::vector<zxDocObjectSpan> objects = zxDocObjects(bytes);
-        // The stream's header carries no check value.
-        std::string out = bytes.substr(0, objects.empty() ? bytes.size() : objects.front().mnHeader);
-        for (const zxDocObjectSpan& object : objects) {
-            const std::string tag = bytes.substr(object.mnTag, object.mnItems - object.mnTag);
-            std::string items = bytes.substr(object.mnItems, object.mnEnd - object.mnItems);
-            const std::size_t found = items.find(text(from));
-            if (object.mnId == id && found != std::string::npos)
-                items.replace(found, text(from).size(), text(to));
-            out += zxDocObjectHeader(object.mnId, tag, items) + items;
-        }
-        if (!objects.empty()) out += bytes.substr(objects.back().mnEnd);
-        writeFile(dir + "/job.zxdb", out);
+        writeFile(dir + "/job.zxdb", zxDocEditedTexts(fileText(dir + "/job.zxdb"), id, {from}, {to}));
     };
 }
 
