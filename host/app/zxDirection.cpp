@@ -49,6 +49,8 @@ bool zxDirection::restore(vqCStoredReader& in) {
     if (!in.count(version) || version != kStoredVersion || !in.count(accessible) || accessible > 1 ||
         !in.text(name) || !in.text(text) || !zxStoredNumbersFrom(in, "the vector", text, 3, v))
         return false;
+    if (const char* fault = zxDirectionFault(vqCGeVector(v[0], v[1], v[2])))
+        return in.refuse("the vector " + text + ": " + fault);
     msName = name;
     mVector.set(v[0], v[1], v[2]);
     mbAccessible = accessible == 1;

@@ -441,18 +441,12 @@ private:
         return object["accessible"].get<bool>();
     }
 
-    // A normal is a direction only: one whose length no double holds (1e200 in each component) or
-    // whose square is below the smallest double (1e-200) is scaled by its largest component before it
-    // is made a unit vector, so that it keeps its direction instead of becoming +Z or being taken for
-    // zero.
     static vqCGeVector normalOf(const json& object, const std::string& path) {
         if (!object.contains("normal")) return vqCGeVector(0, 0, 1);
-        const vqCGeVector n = vectorAt(object["normal"], member(path, "normal"));
-        const double length = n.length();
-        if (length > 0.0 && std::isfinite(length)) return n;
-        const double largest = std::max({std::fabs(n.x()), std::fabs(n.y()), std::fabs(n.z())});
-        if (largest == 0.0) refuse(member(path, "normal"), "a normal may not be zero");
-        return vqCGeVector(n.x() / largest, n.y() / largest, n.z() / largest);
+        vqCGeVector unit;
+        if (const char* fault = zxNormalFrom(vectorAt(object["normal"], member(path, "normal")), unit))
+            refuse(member(path, "normal"), fault);
+        return unit;
     }
 
     void contour(const json& object, const std::string& path) {
@@ -460,7 +454,7 @@ private:
         members(object, path, {"name", "points", "closed", "accessible"}, {"points"});
         const std::string at = member(path, "points");
         const json& list = arrayAt(object["points"], at);
-        if (list.empty()) refuse(at, "a contour needs a point");
+        if (const char* fault = zxVerticesFault(list.size())) refuse(at, fault);
         std::vector<zxCurveObject::Vertex> vertices;
         for (std::size_t i = 0; i < list.size(); ++i) {
             const std::string p = element(at, i);
@@ -494,7 +488,7 @@ private:
         const std::string name = nameOf(object, path);
         members(object, path, {"name", "center", "radius", "normal", "accessible"}, {"center", "radius"});
         const double radius = numberAt(object["radius"], member(path, "radius"));
-        if (radius <= 0.0) refuse(member(path, "radius"), "a radius greater than 0 is needed");
+        if (const char* fault = zxRadiusFault(radius)) refuse(member(path, "radius"), fault);
         zxRef<zxCurveObject> made = zxCurveObject::circle(
             name, pointAt(object["center"], member(path, "center")), radius, normalOf(object, path));
         made->setAccessible(accessibleOf(object, path));
@@ -505,7 +499,7 @@ private:
         const std::string name = nameOf(object, path);
         members(object, path, {"name", "vector", "accessible"}, {"vector"});
         const vqCGeVector v = vectorAt(object["vector"], member(path, "vector"));
-        if (v.length() == 0.0) refuse(member(path, "vector"), "a direction may not be zero");
+        if (const char* fault = zxDirectionFault(v)) refuse(member(path, "vector"), fault);
         zxRef<zxDirection> made = zxDirection::create(name, v);
         made->setAccessible(accessibleOf(object, path));
         mDocument.addObject(*made);

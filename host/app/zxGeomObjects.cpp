@@ -74,6 +74,28 @@ bool zxStoredNumbersFrom(vqCStoredReader& in, const std::string& what, const std
     return in.fail();
 }
 
+const char* zxVerticesFault(std::size_t count) {
+    return count == 0 ? "a contour needs a point" : nullptr;
+}
+
+const char* zxRadiusFault(double radius) {
+    return radius > 0.0 ? nullptr : "a radius greater than 0 is needed";
+}
+
+const char* zxDirectionFault(const vqCGeVector& v) {
+    return v.length() == 0.0 ? "a direction may not be zero" : nullptr;
+}
+
+const char* zxNormalFrom(const vqCGeVector& n, vqCGeVector& unit) {
+    const double length = n.length();
+    unit = n;
+    if (length > 0.0 && std::isfinite(length)) return nullptr;
+    const double largest = std::max({std::fabs(n.x()), std::fabs(n.y()), std::fabs(n.z())});
+    if (largest == 0.0) return "a normal may not be zero";
+    unit = vqCGeVector(n.x() / largest, n.y() / largest, n.z() / largest);
+    return nullptr;
+}
+
 namespace {
 
 // A vector of length 1 (to rounding) stays exactly as it is: dividing it by its length again moves its last
@@ -248,18 +270,23 @@ bool zxCurveObject::restore(vqCStoredReader& in) {
                 return false;
             vertices.push_back({vqCGePoint(v[0], v[1], v[2]), v[3]});
         }
+        if (const char* fault = zxVerticesFault(vertices.size()))
+            return in.refuse(std::string("no vertex: ") + fault);
         mVertices = std::move(vertices);
         mbClosed = closed == 1;
     } else if (meKind == ePoint) {
         if (!in.text(text) || !zxStoredNumbersFrom(in, "the point", text, 3, v)) return false;
         mPoint.set(v[0], v[1], v[2]);
     } else {
-        if (!in.text(text) || !zxStoredNumbersFrom(in, "the center, radius and normal", text, 7, v) ||
-            v[3] < 0.0)
-            return false;
+        const char* const what = "the center, radius and normal";
+        if (!in.text(text) || !zxStoredNumbersFrom(in, what, text, 7, v)) return false;
+        vqCGeVector normal;
+        const char* fault = zxRadiusFault(v[3]);
+        if (!fault) fault = zxNormalFrom(vqCGeVector(v[4], v[5], v[6]), normal);
+        if (fault) return in.refuse(std::string(what) + " " + text + ": " + fault);
         mPoint.set(v[0], v[1], v[2]);
         mdRadius = v[3];
-        mNormal = unitOrZ(vqCGeVector(v[4], v[5], v[6]));
+        mNormal = unitOrZ(normal);
     }
     mbAccessible = accessible;
     msName = std::move(name);
@@ -310,11 +337,14 @@ bool zxSurfaceObject::restore(vqCStoredReader& in) {
     bool accessible = true;
     std::string name, text;
     std::vector<double> v;
-    if (!readHead(in, accessible, name) || !in.text(text) ||
-        !zxStoredNumbersFrom(in, "the loop point and normal", text, 6, v))
+    const char* const what = "the loop point and normal";
+    if (!readHead(in, accessible, name) || !in.text(text) || !zxStoredNumbersFrom(in, what, text, 6, v))
         return false;
+    vqCGeVector normal;
+    if (const char* fault = zxNormalFrom(vqCGeVector(v[3], v[4], v[5]), normal))
+        return in.refuse(std::string(what) + " " + text + ": " + fault);
     mLoopPoint.set(v[0], v[1], v[2]);
-    mNormal = unitOrZ(vqCGeVector(v[3], v[4], v[5]));
+    mNormal = unitOrZ(normal);
     mbAccessible = accessible;
     msName = std::move(name);
     return true;

@@ -25,6 +25,17 @@ bool zxNumbersFrom(const std::string& text, std::size_t n, std::vector<double>& 
 bool zxStoredNumbersFrom(vqCStoredReader& in, const std::string& what, const std::string& text, std::size_t n,
                          std::vector<double>& out);
 
+// What a curve, surface or direction object takes, wherever its values come from (a document
+// description or a stored form), so that a loaded document holds only what a description could give:
+// each answers why the value is refused, or null when it is taken.
+const char* zxVerticesFault(std::size_t count);     // a contour of no vertex
+const char* zxRadiusFault(double radius);           // a circle's radius that is not above 0
+const char* zxDirectionFault(const vqCGeVector& v); // a direction of length 0
+// A normal into unit: one whose length no double holds (1e200 in each component) or whose square is
+// below the smallest double (1e-200) is scaled by its largest component first, so that it keeps its
+// direction instead of becoming +Z or being taken for zero. Why it is refused (it is zero), or null.
+const char* zxNormalFrom(const vqCGeVector& n, vqCGeVector& unit);
+
 // A curve object. A contour is a list of vertices, open or closed, each with the bulge of the segment
 // that leaves it (0 a straight segment; otherwise an arc in the plane parallel to XY, the tangent of a
 // quarter of its angle, positive counter-clockwise seen from +Z, z running evenly along it); a point

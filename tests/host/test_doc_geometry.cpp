@@ -403,6 +403,23 @@ TEST(StoredGeometry, EveryCutOfAStoredContourIsRefusedAndAWholeOneSavesTheSame) 
     }
 }
 
+// A contour of no vertex, which no description gives, saves (the host may hold one) but never loads.
+TEST(StoredGeometry, AContourOfNoVertexIsRefusedNamed) {
+    zxRef<zxDocument> document = zxDocument::metric();
+    document->addObject(*zxCurveObject::contour("Empty", {}, false));
+    zxRef<zxDbOStream> out = zxDbOStream::overMemory(std::make_shared<zxObjectRegistry>());
+    ASSERT_EQ(zxSaveDocObjects(*document, *out), 0);
+    zxRef<zxDbIStream> in = zxDbIStream::fromBytes(out->bytes(), std::make_shared<zxObjectRegistry>());
+    zxRef<zxDocument> again = zxDocument::metric();
+    std::uint32_t id = 0;
+    vqCString tag;
+    std::string error;
+    ASSERT_EQ(in->readObject(id, tag), 0);
+    EXPECT_FALSE(zxRestoreDocObject(*again, *in, id, tag.str(), error));
+    EXPECT_NE(error.find("no vertex: a contour needs a point"), std::string::npos) << error;
+    EXPECT_TRUE(again->objects().empty());
+}
+
 // From a fuzz reproducer: a surface and a circle whose normals are not of length 1 are made with the unit
 // normals; read back from what they saved, they keep those normals to the last bit, so they save the same
 // bytes again.

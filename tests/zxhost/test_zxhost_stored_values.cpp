@@ -20,6 +20,9 @@ const char kToolAndFrame[] = R"({"tools": [{"name": "T1", "Diameter": 6}], "fram
  "job": {"Tool": "T1", "FrameRef": "F1"}})";
 const char kContour[] = R"({"contours": [{"name": "C", "points": [[0, 0, 0], [20, 0, 0]]}],
  "job": {"Contour": [{"name": "C", "Offset": 1}]}})";
+// A circle, a surface and a direction beside a Cast job.
+const char kCurveObjects[] = R"({"circles": [{"name": "K", "center": [0, 0, 0], "radius": 2}],
+ "surfaces": [{"name": "S", "loopPoint": [0, 0, 0]}], "directions": [{"name": "D", "vector": [0, 0, 1]}]})";
 const std::string kIdentity = "1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1";
 
 struct StoredValueCase {
@@ -60,15 +63,15 @@ const StoredValueCase kCases[] = {
      kToolAndFrame,
      {"gt", "double", "0"},
      {"gt", "double", "nan"},
-     "zxhost: job.zxdb: the stored Cast job 1 holds the bound of PofAutoCheckPrecision nan: nan is not a "
-     "finite number\n"},
+     "zxhost: job.zxdb: the stored Cast job 1 holds "
+     "the bound of PofAutoCheckPrecision nan: nan is not a finite number\n"},
     {"AContourOffsetOfNan",
      "Curv",
      kContour,
      {"Offset", "1"},
      {"Offset", "-nan"},
-     "zxhost: job.zxdb: the stored Curv job 1 holds contour entry 1 Offset -nan: -nan is not a finite "
-     "number\n"},
+     "zxhost: job.zxdb: the stored Curv job 1 holds "
+     "contour entry 1 Offset -nan: -nan is not a finite number\n"},
     {"AContourVertexWithNan",
      "Curv",
      kContour,
@@ -80,8 +83,8 @@ const StoredValueCase kCases[] = {
      kToolAndFrame,
      {"Stepfactor", "double", "0.5"},
      {"Stepfactor", "text", "0.5"},
-     "zxhost: job.zxdb: the stored Cast job 1 holds Stepfactor as text \"0.5\", where its Stepfactor is of "
-     "type double\n"},
+     "zxhost: job.zxdb: the stored Cast job 1 holds "
+     "Stepfactor as text \"0.5\", where its Stepfactor is of type double\n"},
     {"ANegativeToolDiameter",
      "Cast",
      kToolAndFrame,
@@ -105,8 +108,8 @@ const StoredValueCase kCases[] = {
      kToolAndFrame,
      {"Type", "short", "2"},
      {"Type", "short", "9"},
-     "zxhost: job.zxdb: the stored Tool object 2 holds Type 9: 1 (ball mill), 2 (end mill) or 3 (bull-nose "
-     "end mill) is needed\n"},
+     "zxhost: job.zxdb: the stored Tool object 2 holds "
+     "Type 9: 1 (ball mill), 2 (end mill) or 3 (bull-nose end mill) is needed\n"},
     {"AToolTypeStoredAsInt",
      "Cast",
      kToolAndFrame,
@@ -118,17 +121,42 @@ const StoredValueCase kCases[] = {
      kToolAndFrame,
      {"Matrix", "matrix", kIdentity},
      {"Matrix", "matrix", "1 0 0 0 0 nan 0 0 0 0 1 0 0 0 0 1"},
-     "zxhost: job.zxdb: the stored Frame object 3 holds Matrix 1 0 0 0 0 nan 0 0 0 0 1 0 0 0 0 1: nan is not "
-     "a "
-     "finite number\n"},
+     "zxhost: job.zxdb: the stored Frame object 3 holds "
+     "Matrix 1 0 0 0 0 nan 0 0 0 0 1 0 0 0 0 1: nan is not a finite number\n"},
     {"ASkewedFrameMatrix",
      "Cast",
      kToolAndFrame,
      {"Matrix", "matrix", kIdentity},
      {"Matrix", "matrix", "1 0.6 0 0 0 0.8 0 0 0 0 1 0 0 0 0 1"},
-     "zxhost: job.zxdb: the stored Frame object 3 holds Matrix 1 0.6 0 0 0 0.8 0 0 0 0 1 0 0 0 0 1: the axis "
-     "y "
-     "is to be at right angles to x\n"},
+     "zxhost: job.zxdb: the stored Frame object 3 holds "
+     "Matrix 1 0.6 0 0 0 0.8 0 0 0 0 1 0 0 0 0 1: the axis y is to be at right angles to x\n"},
+    {"ACircleOfRadiusZero",
+     "Cast",
+     kCurveObjects,
+     {"0 0 0 2 0 0 1"},
+     {"0 0 0 0 0 0 1"},
+     "zxhost: job.zxdb: the stored Circle object 3 holds "
+     "the center, radius and normal 0 0 0 0 0 0 1: a radius greater than 0 is needed\n"},
+    {"ACircleOfANormalZero",
+     "Cast",
+     kCurveObjects,
+     {"0 0 0 2 0 0 1"},
+     {"0 0 0 2 0 0 0"},
+     "zxhost: job.zxdb: the stored Circle object 3 holds "
+     "the center, radius and normal 0 0 0 2 0 0 0: a normal may not be zero\n"},
+    {"ASurfaceOfANormalZero",
+     "Cast",
+     kCurveObjects,
+     {"0 0 0 0 0 1"},
+     {"0 0 0 0 0 0"},
+     "zxhost: job.zxdb: the stored Surface object 2 holds "
+     "the loop point and normal 0 0 0 0 0 0: a normal may not be zero\n"},
+    {"ADirectionOfZero",
+     "Cast",
+     kCurveObjects,
+     {"0 0 1"},
+     {"0 0 0"},
+     "zxhost: job.zxdb: the stored Direction object 4 holds the vector 0 0 0: a direction may not be zero\n"},
 };
 
 class ZxhostStoredValues : public testing::TestWithParam<StoredValueCase> {};
