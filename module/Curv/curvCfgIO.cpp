@@ -54,9 +54,12 @@ constexpr short kStrategySpiral = 3;
 constexpr const char* kFormulaKeys[] = {"*AUFMASS_F",     "*ZOFFSET_F",     "*AUFMASS_POLY_F",
                                         "*MACRO_SFEED_F", "*MACRO_EFEED_F", nullptr};
 // What the job writes afresh at every write and never reads back: the boundary file's key and the
-// contour information beside it. An imported file's entries would otherwise stay as pass-through
-// parameters and go out ahead of the job's own at the next write.
-constexpr const char* kRecomputed[] = {kBoundaryKey, "*BOUNDARY_COUNT", "*BOUNDARY_RES", nullptr};
+// contour information beside it, and what the contour exchange of a mode-5 read leaves of its keys (a
+// head that names none of the job's contour sets, a value entry outside a block). An imported file's
+// entries would otherwise stay as pass-through parameters and go out ahead of the job's own at the next
+// write, where a second exchange head takes the job's own block down with it.
+constexpr const char* kRecomputed[] = {kBoundaryKey,  "*BOUNDARY_COUNT", "*BOUNDARY_RES", kContourExchangeKey,
+                                       "*VQX_EXPORT", "*VQX_OBJ",        "*VQX_VAL",      nullptr};
 
 // The strategy a pair of read keys stands for (0 for an absent key).
 short decodeStrategy(long spiral, long lauf) {

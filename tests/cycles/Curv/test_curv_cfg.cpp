@@ -6,15 +6,15 @@
 #include "curvMapExpected.h"
 
 #include "vqCfgBlockProbe.h"
-#include "zxDocDescription.h"
-#include "zxDocument.h"
-#include "zxJobExporter.h"
-#include "zxJobImporter.h"
 #include "vqCfgBlocks.h"
 #include "vqFileLayer.h"
 #include "vqFileWriteProbe.h"
 #include "zxCfgFileKit.h"
 #include "zxCfgMapExpect.h"
+#include "zxDocDescription.h"
+#include "zxDocument.h"
+#include "zxJobExporter.h"
+#include "zxJobImporter.h"
 #include "zxStoredFormKit.h"
 #include "zxTempDir.h"
 
@@ -468,6 +468,32 @@ TEST_F(CurvCfg, ModeFiveExchangesTheContoursWithoutAFile) {
     const std::vector<std::string> calls = vqCfgBlockCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "cfgReadContourSet"), calls.end());
     EXPECT_TRUE(passThrough().empty());
+}
+
+// What a read leaves of the contour exchange's keys (a head that names none of the job's contour sets,
+// a count or a value outside a block) is never kept for the next write: there it would stand ahead of
+// the write's own head, and the reader would refuse that block as one with two heads.
+TEST_F(CurvCfg, WhatTheExchangeLeavesOfItsKeysIsNotKeptForTheNextWrite) {
+    contours(zxCurvContoursOf({{mRamp->identity()}}));
+    const std::vector<zxCfgRecord> leftovers[] = {
+        {{"*VQX", "Cs\": [{\"name\": \"Floor\"}", ""}},
+        {{"*VQX", "Contour", ""}},
+        {{"*VQX_VAL", "Offset 1.5", ""}},
+    };
+    for (const std::vector<zxCfgRecord>& leftover : leftovers)
+        for (const int mode : {3, 5}) {
+            SCOPED_TRACE(leftover.front().msValue + " in mode " + std::to_string(mode));
+            std::vector<zxCfgRecord> file = write(mode);
+            file.erase(std::remove_if(file.begin(), file.end(),
+                                      [](const zxCfgRecord& r) { return r.msKey.rfind("*VQX", 0) == 0; }),
+                       file.end());
+            file.insert(file.begin(), leftover.begin(), leftover.end());
+            ASSERT_EQ(read(file, mode), 0);
+            EXPECT_TRUE(passThrough().empty());
+            const std::vector<zxCfgRecord> again = write(5);
+            EXPECT_EQ(zxCountOf(again, "*VQX"), 1);
+            EXPECT_EQ(zxCountOf(again, "*VQX_VAL"), 0);
+        }
 }
 
 // Mode 5 between two documents of the contours fixture: the contour set goes out under the cycle's own
