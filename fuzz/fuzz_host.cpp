@@ -552,6 +552,20 @@ void printTable(std::FILE* out, const char* head, const vqCPrPropertySet* set) {
     std::fputs(zxDescribeParameters(*set).c_str(), out);
 }
 
+// The saved document loaded as zxhost loads it, by the module loaded as zxhost loads it, handed to use,
+// whose answer is the answer; 1, with the reason on err, where either does not load.
+template <class Use>
+int withLoadedDocument(const std::string& saved, std::FILE* out, std::FILE* err, Use use) {
+    zxModuleLoader module;
+    zxLoadedDocument loaded;
+    if (!module.openSelf()) {
+        std::fprintf(err, "zxhost: %s\n", module.error().c_str());
+        return 1;
+    }
+    if (zxLoadJobDocument(module, saved, out, err, &loaded) != 0) return 1;
+    return use(loaded);
+}
+
 // The job's own mode-5 file read into a fresh job of its cycle in the document of the saved file: the
 // document loaded as zxhost loads it, a job made by the cycle's factory, numbered and placed at the end
 // of the job list as the host places a job it has just made, given what the file does not carry and
@@ -561,38 +575,33 @@ Ran readIntoFreshJob(const zxCycleTraits& cycle, const std::string& saved, const
     const std::vector<std::string> steps = {
         "load", saved, "(then a fresh job of the cycle)", "--read", file, "--mode", "5"};
     return capture(steps, [&](std::FILE* out, std::FILE* err) {
-        zxModuleLoader module;
-        zxLoadedDocument loaded;
-        if (!module.openSelf()) {
-            std::fprintf(err, "zxhost: %s\n", module.error().c_str());
-            return 1;
-        }
-        if (zxLoadJobDocument(module, saved, out, err, &loaded) != 0) return 1;
-        zxJobList& jobs = loaded.mDocument->jobList();
-        vqIUnknown* made = nullptr;
-        int result = 1;
-        if (jobs.count() == 0) {
-            std::fprintf(err, "zxhost: the document holds no job\n");
-        } else if (!cycle.pfnFactory(cycle.pszId, loaded.mDocument->model(), &made) || !made) {
-            std::fprintf(err, "zxhost: the factory refused a fresh %s job\n", cycle.pszId);
-        } else {
-            vqCPrPropertySet* job = jobs.job(jobs.count() - 1)->getPropertySet();
-            zxCycleJobDef* fresh = zxFuzzJobDef(made);
-            fresh->cfg.mpProp->setPropValueAs("*JOBID", static_cast<long>(jobs.count() + 1));
-            if (!job || jobs.place(made) != 0) {
-                std::fprintf(err, "zxhost: the job list refused a fresh %s job\n", cycle.pszId);
+        return withLoadedDocument(saved, out, err, [&](zxLoadedDocument& loaded) {
+            zxJobList& jobs = loaded.mDocument->jobList();
+            vqIUnknown* made = nullptr;
+            int result = 1;
+            if (jobs.count() == 0) {
+                std::fprintf(err, "zxhost: the document holds no job\n");
+            } else if (!cycle.pfnFactory(cycle.pszId, loaded.mDocument->model(), &made) || !made) {
+                std::fprintf(err, "zxhost: the factory refused a fresh %s job\n", cycle.pszId);
             } else {
-                zxFuzzGiveUncarried(*job, *fresh->cfg.mpProp);
-                fresh->consistencyCheck();
-                printTable(out, kLoadedHead, job);
-                result = zxReadJobCfg(made, file, out, err, 5, loaded.mDocument.get());
-                printTable(out, kFreshHead, fresh->cfg.mpProp);
+                vqCPrPropertySet* job = jobs.job(jobs.count() - 1)->getPropertySet();
+                zxCycleJobDef* fresh = zxFuzzJobDef(made);
+                fresh->cfg.mpProp->setPropValueAs("*JOBID", static_cast<long>(jobs.count() + 1));
+                if (!job || jobs.place(made) != 0) {
+                    std::fprintf(err, "zxhost: the job list refused a fresh %s job\n", cycle.pszId);
+                } else {
+                    zxFuzzGiveUncarried(*job, *fresh->cfg.mpProp);
+                    fresh->consistencyCheck();
+                    printTable(out, kLoadedHead, job);
+                    result = zxReadJobCfg(made, file, out, err, 5, loaded.mDocument.get());
+                    printTable(out, kFreshHead, fresh->cfg.mpProp);
+                }
             }
-        }
-        zxReportAssertions(err);
-        if (made) made->relRef();
-        jobs.clear();
-        return result;
+            zxReportAssertions(err);
+            if (made) made->relRef();
+            jobs.clear();
+            return result;
+        });
     });
 }
 
@@ -617,19 +626,15 @@ void checkBoundaryFile(const zxCycleTraits& cycle, const std::string& saved, con
     std::string fault;
     const Ran ran =
         capture({"load", saved, "(then its boundary file checked)"}, [&](std::FILE* out, std::FILE* err) {
-            zxModuleLoader module;
-            zxLoadedDocument loaded;
-            if (!module.openSelf()) {
-                std::fprintf(err, "zxhost: %s\n", module.error().c_str());
-                return 1;
-            }
-            if (zxLoadJobDocument(module, saved, out, err, &loaded) != 0) return 1;
-            zxJobList& jobs = loaded.mDocument->jobList();
-            const vqCPrPropertySet* job =
-                jobs.count() ? jobs.job(jobs.count() - 1)->getPropertySet() : nullptr;
-            fault = job ? zxFuzzOffsetContourFault(*job, set, path, resolution) : "the document holds no job";
-            jobs.clear();
-            return 0;
+            return withLoadedDocument(saved, out, err, [&](zxLoadedDocument& loaded) {
+                zxJobList& jobs = loaded.mDocument->jobList();
+                const vqCPrPropertySet* job =
+                    jobs.count() ? jobs.job(jobs.count() - 1)->getPropertySet() : nullptr;
+                fault =
+                    job ? zxFuzzOffsetContourFault(*job, set, path, resolution) : "the document holds no job";
+                jobs.clear();
+                return 0;
+            });
         });
     zxFuzzRequire(ran.code == 0, "the saved document does not load", ran.report());
     zxFuzzRequire(fault.empty(), "the job's boundary file is wrong: " + fault, report);
