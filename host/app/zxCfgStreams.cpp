@@ -423,6 +423,12 @@ std::string shownNumber(double value) {
 
 } // namespace
 
+std::string zxCfgOStream::entryText(const char* key) const {
+    return (mpFile ? "cannot write " + zxShown(mpFile->path()) + ": its"
+                   : std::string("the parameter file's")) +
+           " entry " + zxEscaped(key);
+}
+
 // A number that is not finite has no text a reader takes: the entry is refused, and error() names it
 // and its value, for the write's caller to tell, without breaking the stream.
 int zxCfgOStream::writePoint(const char* key, double x, double y, double z, const char* options) {
@@ -431,10 +437,8 @@ int zxCfgOStream::writePoint(const char* key, double x, double y, double z, cons
     const std::string tz = zxCfgFormat::numberText(z);
     if (tx.empty() || ty.empty() || tz.empty()) {
         if (zxCfgFormat::isValidKey(key))
-            msError =
-                (mpFile ? "cannot write " + zxShown(mpFile->path()) + ": its" : "the parameter file's") +
-                std::string(" entry ") + zxEscaped(key) + " would hold " + shownNumber(x) + " " +
-                shownNumber(y) + " " + shownNumber(z) + ", which is not a finite point";
+            msError = entryText(key) + " would hold " + shownNumber(x) + " " + shownNumber(y) + " " +
+                      shownNumber(z) + ", which is not a finite point";
         return 1;
     }
     return put(key, tx + " " + ty + " " + tz, options);
@@ -444,10 +448,7 @@ int zxCfgOStream::writeDouble(const char* key, double value, const char* options
     std::string text = zxCfgFormat::numberText(value);
     if (text.empty()) {
         if (zxCfgFormat::isValidKey(key))
-            msError =
-                (mpFile ? "cannot write " + zxShown(mpFile->path()) + ": its" : "the parameter file's") +
-                std::string(" entry ") + zxEscaped(key) + " would hold " + shownNumber(value) +
-                ", which is not a finite number";
+            msError = entryText(key) + " would hold " + shownNumber(value) + ", which is not a finite number";
         return 1;
     }
     return put(key, std::move(text), options);
@@ -470,9 +471,7 @@ int zxCfgOStream::put(const char* key, std::string value, const char* options) {
     const std::size_t bytes = zxCfgFormat::line(record).size();
     // Line 1 is the header.
     auto refuse = [&](const std::string& why) {
-        msError = (mpFile ? "cannot write " + zxShown(mpFile->path()) + ": its" : "the parameter file's") +
-                  std::string(" entry ") + zxEscaped(key) + " on line " +
-                  std::to_string(mRecords.size() + 2) + " would " + why;
+        msError = entryText(key) + " on line " + std::to_string(mRecords.size() + 2) + " would " + why;
         mbBroken = true;
         return 2;
     };

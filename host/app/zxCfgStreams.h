@@ -157,6 +157,9 @@ private:
     ~zxCfgOStream() override;
 
     int put(const char* key, std::string value, const char* options);
+    // "cannot write FILE: its entry KEY" (over memory "the parameter file's entry KEY"), as error() begins
+    // for an entry it refuses.
+    std::string entryText(const char* key) const;
 
     std::vector<zxCfgRecord> mRecords;
     std::size_t mnBytes = 0;

@@ -59,19 +59,7 @@ bool zxNumbersFrom(const std::string& text, std::size_t n, std::vector<double>& 
 
 bool zxStoredNumbersFrom(vqCStoredReader& in, const std::string& what, const std::string& text, std::size_t n,
                          std::vector<double>& out) {
-    if (zxNumbersFrom(text, n, out)) return true;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t blank = std::min(text.find(' ', start), text.size());
-        const std::string field = text.substr(start, blank - start);
-        char* end = nullptr;
-        const double v = field.empty() ? 0.0 : std::strtod(field.c_str(), &end);
-        // A shown text is bounded: past it, only the number at fault.
-        if (!field.empty() && *end == '\0' && !std::isfinite(v))
-            return in.refuse(what + " " + (text.size() <= 256 ? text : field) + ": " + field +
-                             " is not a finite number");
-        start = blank + 1;
-    }
-    return in.fail();
+    return zxNumbersFrom(text, n, out) || in.failNumbers(what, text);
 }
 
 const char* zxVerticesFault(std::size_t count) {

@@ -106,7 +106,7 @@ bool restoreParams(vqCStoredReader& in, vqCPrPropertySet& set, vqCStoredParams& 
                    const std::vector<std::string>& links, std::string& refusedLink,
                    std::string& refusedValue) {
     if (!vqReadStoredParams(in, params)) {
-        readStatus(false, in, refusedValue);
+        if (!in.refusal().empty()) refusedValue = in.refusal();
         return false;
     }
     if (generalOnly && !std::all_of(params.begin(), params.end(),

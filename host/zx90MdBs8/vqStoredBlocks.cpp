@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -153,15 +154,15 @@ template <class T> bool numberFrom(std::string_view text, T& out) {
 }
 
 // The first of the blank-separated fields of text that reads whole as a number that is not finite
-// ("nan", "-inf"); empty for none.
+// ("nan", "-inf", "1e400", past the range of a double); empty for none.
 std::string_view notFiniteField(std::string_view text) {
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t blank = std::min(text.find(' ', start), text.size());
         const std::string_view field = text.substr(start, blank - start);
-        double value = 0;
-        const char* last = field.data() + field.size();
-        const auto [end, ec] = std::from_chars(field.data(), last, value);
-        if (!field.empty() && ec == std::errc() && end == last && !std::isfinite(value)) return field;
+        const std::string terminated(field);
+        char* end = nullptr;
+        const double value = field.empty() ? 0.0 : std::strtod(terminated.c_str(), &end);
+        if (!field.empty() && *end == '\0' && !std::isfinite(value)) return field;
         start = blank + 1;
     }
     return std::string_view();
@@ -183,13 +184,6 @@ std::string notFiniteText(std::string_view what, std::string_view text) {
     const std::string_view shown = text.size() <= kMostShown ? text : field;
     return std::string(what) + " " + std::string(shown) + ": " + std::string(field) +
            " is not a finite number";
-}
-
-// Fails the reader: refused, named, when the text holds a number that is not finite, malformed
-// otherwise. False.
-bool failNumbers(vqCStoredReader& in, std::string_view what, std::string_view text) {
-    const std::string refusal = notFiniteText(what, text);
-    return refusal.empty() ? in.fail() : in.refuse(refusal);
 }
 
 std::string coordinatesText(double x, double y, double z) {
@@ -586,7 +580,16 @@ bool readBound(int type, std::string_view text, vqCStoredRestriction& out, TypeL
 bool readRestrictionParts(vqCStoredReader& in, vqCStoredParam::eRestriction& kind, vqCStoredRestriction& out,
                           const std::string& param, int depth) {
     // The form is told from its name before the next read takes the name's place.
-    enum Name { eNoneName, eKeepName, eListName, eBiggerName, eBiggerOrEqName, eSmallerName, eAndName, eUnknown };
+    enum Name {
+        eNoneName,
+        eKeepName,
+        eListName,
+        eBiggerName,
+        eBiggerOrEqName,
+        eSmallerName,
+        eAndName,
+        eUnknown
+    };
     std::string_view name;
     if (!in.view(name)) return false;
     const Name form = is(name, "none")   ? eNoneName
@@ -617,9 +620,11 @@ bool readRestrictionParts(vqCStoredReader& in, vqCStoredParam::eRestriction& kin
         const int bound = typeIndex(type, BoundTypes());
         if (!in.view(text)) return false;
         if (bound < 0) return in.fail();
-        const Form as = form == eBiggerName ? eBiggerForm : form == eBiggerOrEqName ? eBiggerOrEqForm : eSmallerForm;
+        const Form as = form == eBiggerName       ? eBiggerForm
+                        : form == eBiggerOrEqName ? eBiggerOrEqForm
+                                                  : eSmallerForm;
         out.push(headCell(as, bound, 1));
-        return readBound(bound, text, out, BoundTypes()) || failNumbers(in, "the bound of " + param, text);
+        return readBound(bound, text, out, BoundTypes()) || in.failNumbers("the bound of " + param, text);
     }
     if (form == eAndName && depth < kMaxRestrictionDepth) {
         out.push(headCell(eAndForm, 0, 0));
@@ -682,7 +687,8 @@ bool sameList(const vqCValResBase& own, int type, const Cell* values, std::uint3
     return true;
 }
 
-template <template <class> class Bound, class... T> bool sameBound(const vqCValResBase&, int, Cell, TypeList<>) {
+template <template <class> class Bound, class... T>
+bool sameBound(const vqCValResBase&, int, Cell, TypeList<>) {
     return false;
 }
 template <template <class> class Bound, class T, class... Rest>
@@ -712,7 +718,8 @@ bool sameParts(const vqCValResBase* own, StoredParts& parts, int depth) {
         return n == 1 && sameBound<vqCValSmaller>(*own, typeOf(head), *parts.values(1), BoundTypes());
     case eAndForm: {
         const auto* both = exactly<vqCAnd>(*own);
-        return both && sameParts(both->first(), parts, depth + 1) && sameParts(both->second(), parts, depth + 1);
+        return both && sameParts(both->first(), parts, depth + 1) &&
+               sameParts(both->second(), parts, depth + 1);
     }
     }
     return false;
@@ -937,6 +944,11 @@ bool vqCStoredReader::tag(const char* expected) {
     if (view(value) && (!expected || value != expected)) mbOk = false;
     return mbOk;
 }
+bool vqCStoredReader::failNumbers(std::string_view what, std::string_view text) {
+    const std::string refusal = notFiniteText(what, text);
+    return refusal.empty() ? fail() : refuse(refusal);
+}
+
 bool vqCStoredReader::refuse(std::string why) {
     if (mbOk) msRefusal = std::move(why);
     return mbOk = false;
@@ -1285,7 +1297,7 @@ bool vqReadStoredContourData(vqCStoredReader& in, vqCContourSet& contours, const
             if (!in.text(name) || !in.text(text)) return false;
             if (name.empty()) return in.fail();
             if (!numberFrom(text, value))
-                return failNumbers(in, "contour entry " + std::to_string(i + 1) + " " + name, text);
+                return in.failNumbers("contour entry " + std::to_string(i + 1) + " " + name, text);
             if (data) data->setValue(name.c_str(), value);
         }
     }
@@ -1321,8 +1333,8 @@ bool vqReadStoredToolRefs(vqCStoredReader& in, vqCStoredToolRefs& refs) {
         if (!in.text(text) || !in.text(second) || !in.text(third)) return false;
         const std::string what =
             "user tool reference " + std::to_string(i + 1) + " \"" + shownText(text) + "\"";
-        if (!numberFrom(second, a)) return failNumbers(in, what, second);
-        if (!numberFrom(third, b)) return failNumbers(in, what, third);
+        if (!numberFrom(second, a)) return in.failNumbers(what, second);
+        if (!numberFrom(third, b)) return in.failNumbers(what, third);
         gathered.emplace_back(vqCString(text.c_str()), a, b);
     }
     vqCStoredToolRefs read;

@@ -112,6 +112,10 @@ public:
     // Fails the reader for a value that is well formed but refused, why naming it and its fault
     // ("*OBERFL nan: nan is not a finite number"). Only a reader that has not failed yet takes it.
     bool refuse(std::string why);
+    // Fails the reader for a text that did not read as its numbers: refused, naming what the text is,
+    // the text and the number at fault ("vertex 2 0 nan 0 0: nan is not a finite number"), where it
+    // holds one that is not finite ("nan", "-inf", "1e400"); malformed otherwise. False.
+    bool failNumbers(std::string_view what, std::string_view text);
     bool ok() const { return mbOk; }
     // Why the reader was refused; empty when it never was.
     const std::string& refusal() const { return msRefusal; }
