@@ -457,7 +457,31 @@ int zxDbIStream::readObjectRef(vqIUnknown** object) {
     if (result != 0) return result;
     // An id that names no object of the document (its object was lost) reads as no object.
     *object = mRegistry && item.mnNumber != 0 ? mRegistry->resolve(item.mnNumber) : nullptr;
+    if (!*object && mRegistry && item.mnNumber != 0) rememberUnresolved(item.mnNumber);
     return 0;
+}
+
+void zxDbIStream::rememberUnresolved(std::uint32_t id) {
+    // An object's reference to itself is not one to an object stored after it; a run of one id is one.
+    if (id == mnObjectId || (mbObjectHolds && mPending.back().mnId == id)) return;
+    if (!mbObjectHolds) {
+        mHolders.emplace_back(mnObjectId, msObjectTag);
+        mbObjectHolds = true;
+    }
+    mPending.push_back({id, static_cast<std::uint32_t>(mHolders.size() - 1)});
+}
+
+bool zxDbIStream::firstForwardReference(Unresolved& found) const {
+    if (!mRegistry) return false;
+    for (const Pending& pending : mPending) {
+        if (!mRegistry->knows(pending.mnId)) continue;
+        const auto& holder = mHolders[pending.mnHolder];
+        found.mnId = pending.mnId;
+        found.mnHolder = holder.first;
+        found.msHolderTag = holder.second;
+        return true;
+    }
+    return false;
 }
 
 int zxDbIStream::readObject(std::uint32_t& id, vqCString& classTag) {
@@ -466,6 +490,9 @@ int zxDbIStream::readObject(std::uint32_t& id, vqCString& classTag) {
     if (result != 0) return result;
     id = item.mnNumber;
     classTag = vqCString(textOf(item));
+    mnObjectId = id;
+    msObjectTag = classTag.str();
+    mbObjectHolds = false;
     release();
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The document format (version 2). Binary, every number an unsigned 32-bit little-endian integer:
@@ -50,7 +51,10 @@
 // Object references are resolved through a zxObjectRegistry shared by the streams of one document:
 // the writer asks it for an object's id, the reader for the object of an id. Without a registry only
 // null references can be written. A reference whose id names no object the registry knows (an object
-// lost from the document) reads as null with success; only a reference item cut short fails.
+// lost from the document) reads as null with success; only a reference item cut short fails. The
+// reader remembers such a reference with the object that held it, so that once every object is read a
+// load can tell one whose id an object stored after it bears (firstForwardReference): it read as no
+// object although the document holds its object, which no document written in order does.
 class zxDbOStream : public vqIDbOStream1, public vqIUnknownImp {
 public:
     static constexpr std::size_t kMaxBytes = std::size_t(256) << 20;
@@ -178,6 +182,20 @@ public:
     bool atDamagedObject() const;
     const std::shared_ptr<zxObjectRegistry>& registry() const { return mRegistry; }
 
+    // A reference that read as no object since no object bore its id when it was read: the id, and the
+    // stored object that held it (the id and class tag of its header; id 0 and an empty tag before the
+    // first header).
+    struct Unresolved {
+        std::uint32_t mnId = 0;
+        std::uint32_t mnHolder = 0;
+        std::string msHolderTag;
+    };
+    // The first reference, in the order they were read, that read as no object and whose id the
+    // registry knows now, into found: an object stored after the reference bears the id. False when
+    // there is none. A reference of an object to its own id is not counted: a document object is put
+    // under its id only once it has restored.
+    bool firstForwardReference(Unresolved& found) const;
+
     // For tests: after n more successful reads from now, every read fails.
     void failAfter(std::size_t reads);
     void clearFaults();
@@ -210,6 +228,8 @@ private:
     bool fill(std::size_t more) const;
     // After an object header has been taken, the bytes before it are let go.
     void release();
+    // A reference to id, which no object bears, held by the object read last.
+    void rememberUnresolved(std::uint32_t id);
 
     static constexpr std::size_t kBlockBytes = std::size_t(1) << 20;
 
@@ -225,4 +245,17 @@ private:
     bool mbFailed = false;
     bool mbCountdown = false;
     std::size_t mnReadsLeft = 0;
+    // The object read last, whose stored form the references are read for.
+    std::uint32_t mnObjectId = 0;
+    std::string msObjectTag;
+    bool mbObjectHolds = false; // it is among mHolders
+    // The references that read as no object, in their order, each with the object that held it (its
+    // place in mHolders): eight bytes for a reference item of five (a run of one id taken once) and no
+    // search while the document is read; the one look through them comes once it is read whole.
+    struct Pending {
+        std::uint32_t mnId;
+        std::uint32_t mnHolder;
+    };
+    std::vector<Pending> mPending;
+    std::vector<std::pair<std::uint32_t, std::string>> mHolders;
 };

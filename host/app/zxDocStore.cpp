@@ -2,6 +2,7 @@
 #include "zxDocStore.h"
 
 #include "vqCString.h"
+#include "vqIPersistent1.h"
 #include "vqStoredBlocks.h"
 #include "zxDbStreams.h"
 #include "zxDirection.h"
@@ -79,6 +80,38 @@ int zxSaveDocObjects(zxDocument& document, zxDbOStream& out) {
 
 bool zxIsDocObjectTag(const std::string& tag) {
     return tag.compare(0, sizeof kJobPrefix - 1, kJobPrefix) != 0;
+}
+
+namespace {
+
+// A stored object as the load's messages name it: "Zres job 2", "Tool object 5".
+std::string storedObjectName(const std::string& tag, std::uint32_t id) {
+    const std::string number = std::to_string(id);
+    if (tag.empty()) return "object " + number;
+    if (!zxIsDocObjectTag(tag)) return zxEscaped(tag.substr(sizeof kJobPrefix - 1)) + " job " + number;
+    return zxEscaped(tag) + " object " + number;
+}
+
+// The class tag of a loaded document object or job, known by its identity; empty for another object.
+std::string loadedTag(zxDocument& document, vqIUnknown* object) {
+    if (const zxDocObject* stored = document.objectOf(object)) return stored->classTag();
+    auto* job = static_cast<vqIPersistent1*>(object->queryInterface(vqIPersistent1::kName));
+    if (!job) return std::string();
+    const std::string tag = job->persistentClassName();
+    job->relRef();
+    return tag;
+}
+
+} // namespace
+
+std::string zxForwardReferenceText(const zxDbIStream& in, zxDocument& document) {
+    zxDbIStream::Unresolved reference;
+    if (!in.firstForwardReference(reference)) return std::string();
+    const auto later = zxRef<vqIUnknown>::adopt(in.registry()->resolve(reference.mnId));
+    const std::string tag = later ? loadedTag(document, later.get()) : std::string();
+    return kzxRefusedObject + storedObjectName(reference.msHolderTag, reference.mnHolder) + " refers to id " +
+           std::to_string(reference.mnId) + ", the " + storedObjectName(tag, reference.mnId) +
+           ", which is stored after it; a stored reference may name only an object stored before it";
 }
 
 bool zxRestoreDocObject(zxDocument& document, zxDbIStream& in, std::uint32_t id, const std::string& tag,

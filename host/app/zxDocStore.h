@@ -33,6 +33,14 @@ inline constexpr char kzxRefusedObject[] = "the stored ";
 bool zxRestoreDocObject(zxDocument& document, zxDbIStream& in, std::uint32_t id, const std::string& tag,
                         std::string& error);
 
+// Why a document read whole is refused when one of its stored objects referred to an object stored
+// after it: a document is written with its objects before its jobs and its jobs in the list's order,
+// each object after the ones it refers to, so such a reference is damaged or made by hand, and it read
+// as no object where the document holds one. Begins with kzxRefusedObject and names the first object
+// that holds such a reference, the id and the object stored after it: "the stored Zres job 3 refers
+// to id 2, the Zres job 2, which is stored after it; ...". Empty when there is none.
+std::string zxForwardReferenceText(const zxDbIStream& in, zxDocument& document);
+
 // The document's own object header, before the unit and the count of stored objects, so that a check
 // value covers both.
 inline constexpr std::uint32_t kzxDocumentId = 0;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -538,10 +539,9 @@ bool takeOptions(const std::string& command, const std::vector<std::string>& arg
     return true;
 }
 
-} // namespace
-
-int zxRunHostCommand(const std::vector<std::string>& args, const std::string& defaultModule, std::FILE* out,
-                     std::FILE* err) {
+// The command line run: its exit code, before standard output is checked.
+int runCommand(const std::vector<std::string>& args, const std::string& defaultModule, std::FILE* out,
+               std::FILE* err) {
     std::string modulePath = defaultModule;
     std::size_t i = 0;
     if (i < args.size() && args[i] == "--module") {
@@ -595,4 +595,27 @@ int zxRunHostCommand(const std::vector<std::string>& args, const std::string& de
     }
     if (command == "new") return newJob(module, args[i + 1], plan, out, err);
     return loadJob(module, args[i + 1], plan, out, err);
+}
+
+// A command whose output did not reach standard output (a full disk, an I/O error) has failed as surely
+// as one whose file could not be written: the user would take a missing or cut table for the whole.
+// The output goes out in blocks, and a block that failed is dropped, so a write may have failed long
+// before this flush: its reason is known only when the flush fails too. A command that failed keeps
+// its exit code.
+int checkOutput(int result, std::FILE* out, std::FILE* err) {
+    const bool failedBefore = std::ferror(out) != 0;
+    errno = 0;
+    const bool flushed = std::fflush(out) == 0;
+    if (flushed && !failedBefore) return result;
+    const int reason = flushed ? 0 : errno;
+    std::fprintf(err, "zxhost: cannot write standard output: %s\n",
+                 reason != 0 ? std::strerror(reason) : "an earlier write to it failed");
+    return result == 0 ? 1 : result;
+}
+
+} // namespace
+
+int zxRunHostCommand(const std::vector<std::string>& args, const std::string& defaultModule, std::FILE* out,
+                     std::FILE* err) {
+    return checkOutput(runCommand(args, defaultModule, out, err), out, err);
 }

@@ -10,6 +10,8 @@
 // from --module PATH or else from defaultModule (or, when that is empty, finds the module's exports in
 // the running program, which links the module's objects), then runs the command. Prints what zxhost
 // prints on standard output and standard error on out and err and answers its exit code: 0 done, 1 a
-// request was refused or failed, 64 a wrong command line.
+// request was refused or failed, 64 a wrong command line. At the end out is flushed and its error
+// state checked: output that could not be written fails a command that did not fail already (1, with
+// "zxhost: cannot write standard output: REASON" on err); a command that failed keeps its code.
 int zxRunHostCommand(const std::vector<std::string>& args, const std::string& defaultModule,
                      std::FILE* out = stdout, std::FILE* err = stderr);

@@ -325,6 +325,14 @@ int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std
         if (result == 0) result = nextJob(*in, --jobsLeft, path, id, tag, err);
         if (jobsLeft == 0) break;
     }
+    // Only the whole document tells a reference that read as no object since its object comes later.
+    if (result == 0) {
+        const std::string forward = zxForwardReferenceText(*in, *document);
+        if (!forward.empty()) {
+            std::fprintf(err, "zxhost: %s: %s\n", zxShown(path).c_str(), zxShown(forward).c_str());
+            result = 1;
+        }
+    }
     if (result != 0 && !in->error().empty()) std::fprintf(err, "zxhost: %s\n", in->error().c_str());
     in = zxRef<zxDbIStream>();
     if (loaded && result == 0) {

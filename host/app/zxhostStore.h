@@ -26,7 +26,10 @@ class zxModuleLoader;
 //                  stored form; none in a document without objects
 //   object         id 1 and the job's class tag ("Jobdef@Cast")
 //   the job's stored form, as its vqIPersistent1::save writes it, whose references to the document's
-//   objects are their ids; then each further job of the document's list under the ids 2, 3, ...
+//   objects are their ids; then each further job of the document's list under the ids 2, 3, ..., whose
+//   references to the jobs before it are their ids too
+// Every object is stored after the objects it refers to, so a reference to an id that an object
+// stored after it bears is refused (zxForwardReferenceText); an id no object bears reads as none.
 // The file ends with the last object the head counts. Files without that count (format version 1, and
 // version 2 files written before the count was added) are refused.
 //
@@ -63,8 +66,8 @@ struct zxLoadedDocument {
 // each stored job a job of the type its class tag names through the module's factory, has it restore
 // itself, runs the host's consistency check on it, as on a job it makes, and prints the messages
 // posted, its parameters and the message list it holds on out. 0; 1 with the reason on err when the
-// file cannot be read, is no job document, holds an object that does not restore, names no type the
-// module makes or a job's restore or check fails. With loaded, the document is handed over with its
-// jobs listed; without, it goes.
+// file cannot be read, is no job document, holds an object that does not restore or that refers to one
+// stored after it, names no type the module makes or a job's restore or check fails. With loaded, the
+// document is handed over with its jobs listed; without, it goes.
 int zxLoadJobDocument(const zxModuleLoader& module, const std::string& path, std::FILE* out, std::FILE* err,
                       zxLoadedDocument* loaded = nullptr);

@@ -313,6 +313,46 @@ TEST_F(DbStreamTest, ReferencesNeedARegistryAndAKnownId) {
     EXPECT_EQ(got, &mA);
 }
 
+// A reference that read as no object is remembered with the object that held it, so that once every
+// object is read a load finds the first whose id an object stored later bears. A reference that
+// resolved, a null one and one of an object to its own id (a document object is bound only once
+// restored) are not.
+TEST_F(DbStreamTest, TheFirstReferenceToAnObjectBoundLaterIsFound) {
+    Probe self, nine;
+    // The test's own registry, which gives its references back before the probes go.
+    const auto registry = std::make_shared<zxObjectRegistry>();
+    ASSERT_TRUE(registry->bind(1, &mA));
+    const std::string zres = refItem(9) + refItem(1) + refItem(0) + refItem(5) + refItem(9) + refItem(8);
+    const std::string tool = refItem(7) + refItem(9);
+    auto in = zxDbIStream::fromBytes(
+        kHeader + objectItem(5, "Jobdef@Zres", zres) + zres + objectItem(6, "Tool", tool) + tool, registry);
+    for (std::size_t refs : {6, 2}) {
+        std::uint32_t id = 0;
+        vqCString tag;
+        ASSERT_EQ(in->readObject(id, tag), 0);
+        for (std::size_t k = 0; k < refs; ++k) {
+            vqIUnknown* got = nullptr;
+            ASSERT_EQ(in->readObjectRef(&got), 0);
+            if (got) got->relRef();
+        }
+    }
+    EXPECT_EQ(mA.mnRefs, 1) << "only the registry holds the object that resolved";
+    zxDbIStream::Unresolved found;
+    EXPECT_FALSE(in->firstForwardReference(found)) << "no object bears 9, 8 or 7";
+    ASSERT_TRUE(registry->bind(5, &self));
+    EXPECT_FALSE(in->firstForwardReference(found)) << "the reference of object 5 to itself";
+    ASSERT_TRUE(registry->bind(7, &mB));
+    ASSERT_TRUE(in->firstForwardReference(found));
+    EXPECT_EQ(found.mnId, 7u);
+    EXPECT_EQ(found.mnHolder, 6u);
+    EXPECT_EQ(found.msHolderTag, "Tool");
+    ASSERT_TRUE(registry->bind(9, &nine));
+    ASSERT_TRUE(in->firstForwardReference(found));
+    EXPECT_EQ(found.mnId, 9u) << "the first in the order read";
+    EXPECT_EQ(found.mnHolder, 5u);
+    EXPECT_EQ(found.msHolderTag, "Jobdef@Zres");
+}
+
 TEST_F(DbStreamTest, RefusedArgumentsWriteNothing) {
     auto out = zxDbOStream::overMemory(mRegistry);
     Probe faceless;

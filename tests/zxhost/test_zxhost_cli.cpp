@@ -678,5 +678,46 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, ZxhostCli, testing::ValuesIn(kCases),
                              return std::string(info.param.name);
                          });
 
+// Output that cannot be written fails the command, as a file that cannot be written does: every
+// command with its standard output on a full device answers 1 and says so. A command that failed keeps
+// its code and its reason, and a wrong command line, which writes nothing there, its 64.
+TEST(ZxhostOutput, ThatCannotBeWrittenFailsTheCommand) {
+    const zxScratchDir dir;
+    ASSERT_EQ(runHost(dir.path(), {"new", "Cast", "--save", "job.zxdb"}).mnExit, 0);
+    const std::string cannot = "zxhost: cannot write standard output: ";
+    struct Case {
+        std::vector<std::string> args;
+        int written;     // the exit code with standard output on a file
+        int full;        // and on a full device
+        std::string err; // what standard error then holds
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, 1, cannot + "No space left on device\n"},
+        {{"exports"}, 0, 1, cannot + "No space left on device\n"},
+        // The table goes out in blocks, and the block that failed is dropped with its reason.
+        {{"new", "Cast"}, 0, 1, cannot},
+        {{"load", "job.zxdb"}, 0, 1, cannot},
+        {{"new", "Cast", "--set", "Stepfactor=5"},
+         1,
+         1,
+         "zxhost: --set: an edit was not applied (see above)\n" + cannot},
+        {{"new", "Nope"}, 64, 64, "zxhost: unknown job type Nope"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = testing::PrintToString(c.args);
+        const HostRun written = runHost(dir.path(), c.args);
+        EXPECT_EQ(written.mnExit, c.written) << what << "\n" << written.msErr;
+        EXPECT_EQ(written.msErr.find(cannot), std::string::npos) << what << "\n" << written.msErr;
+        HostLimits full;
+        full.msOut = "/dev/full";
+        const HostRun run = runHost(dir.path(), c.args, full);
+        EXPECT_EQ(run.mnExit, c.full) << what << "\n" << run.msErr;
+        EXPECT_NE(run.msErr.find(c.err), std::string::npos) << what << "\n" << run.msErr;
+        if (c.full == 64) {
+            EXPECT_EQ(run.msErr.find(cannot), std::string::npos) << run.msErr;
+        }
+    }
+}
+
 } // namespace
 #endif

@@ -44,6 +44,9 @@ struct HostLimits {
     rlim_t mnAddressSpace = 0;
     rlim_t mnStack = 0;
     unsigned mnSeconds = 20;
+    // The file standard output is written to instead of one the run reads back ("/dev/full"); empty:
+    // the run's own.
+    std::string msOut;
 };
 
 // Runs the built zxhost in dir with args under the limits; its output goes to files beside dir. A run
@@ -55,7 +58,8 @@ inline HostRun runHost(const std::string& dir, const std::vector<std::string>& a
     const pid_t child = ::fork();
     if (child == 0) {
         if (::chdir(dir.c_str()) != 0) ::_exit(120);
-        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const std::string& outTo = limits.msOut.empty() ? outPath : limits.msOut;
+        const int out = ::open(outTo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(121);
         if (limits.mnFileSize >= 0) {
