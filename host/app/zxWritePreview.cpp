@@ -232,11 +232,13 @@ zxCompareGeometryFiles(const zxWritePreview& preview,
                        const std::vector<std::pair<std::string, std::string>>& calculated) {
     std::vector<zxGeometryFileChange> changes;
     if (!preview.mbWritten) {
-        for (const auto& [key, value] : calculated) {
-            const auto touched = std::find_if(preview.mTouched.begin(), preview.mTouched.end(),
-                                              [&](const std::string& p) { return sameFile(value, p); });
+        for (const auto& entry : calculated) {
+            const auto touched =
+                std::find_if(preview.mTouched.begin(), preview.mTouched.end(),
+                             [&](const std::string& p) { return sameFile(entry.second, p); });
             if (touched == preview.mTouched.end()) continue;
-            changes.push_back({key, value, zxGeometryFileChange::eUnwritable, failureAt(preview, *touched)});
+            changes.push_back(
+                {entry.first, entry.second, zxGeometryFileChange::eUnwritable, failureAt(preview, *touched)});
         }
         return changes;
     }
