@@ -15,6 +15,26 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// What stands at the path as the system sees it: not_found for nothing, and for a path that can name
+// nothing (on Windows one whose bytes do not convert to a name), none when the system cannot tell.
+fs::file_type typeAt(const std::string& path) {
+    if (path.empty()) return fs::file_type::not_found;
+    try {
+        std::error_code ec;
+        return fs::status(path, ec).type();
+    } catch (...) {
+        return fs::file_type::not_found;
+    }
+}
+
+bool standsAt(fs::file_type type) {
+    return type != fs::file_type::not_found && type != fs::file_type::none;
+}
+
+} // namespace
+
 // ---- zxMemoryStaging ----
 
 class zxMemoryStaging::Output : public vqIFileOutput {
@@ -50,11 +70,10 @@ void zxMemoryStaging::touch(const std::string& path) {
 
 std::unique_ptr<vqIFileOutput> zxMemoryStaging::create(const std::string& path) {
     touch(path);
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (path.empty() || (fs::exists(status) && !fs::is_regular_file(status))) {
+    const fs::file_type type = typeAt(path);
+    if (path.empty() || (standsAt(type) && type != fs::file_type::regular)) {
         // The writer names the system's reason, as the disk's layer gives it.
-        errno = fs::is_directory(status) ? EISDIR : EINVAL;
+        errno = type == fs::file_type::directory ? EISDIR : EINVAL;
         mbFailed = true;
         return nullptr;
     }
@@ -70,8 +89,7 @@ bool zxMemoryStaging::remove(const std::string& path) {
         return true;
     }
     if (mRemoved.count(path) != 0) return false;
-    std::error_code ec;
-    if (path.empty() || !fs::is_regular_file(path, ec)) return false;
+    if (typeAt(path) != fs::file_type::regular) return false;
     touch(path);
     mRemoved.insert(path);
     return true;
@@ -80,8 +98,7 @@ bool zxMemoryStaging::remove(const std::string& path) {
 bool zxMemoryStaging::exists(const std::string& path) const {
     if (mFiles.count(path) != 0) return true;
     if (mRemoved.count(path) != 0) return false;
-    std::error_code ec;
-    return !path.empty() && fs::exists(fs::status(path, ec));
+    return standsAt(typeAt(path));
 }
 
 void zxMemoryStaging::failed(const std::string& path) {
@@ -164,15 +181,20 @@ zxWritePreview zxPreviewJobWrite(vqIUnknown* job, const std::string& directory, 
 namespace {
 
 // Whether two paths name one file: as texts, as the same path once "." and ".." are taken out, or,
-// where both stand, as one file by any path to it.
+// where both stand, as one file by any path to it. Paths of different file names are told apart by
+// their texts alone, so that the entries of a large file cost little.
 bool sameFile(const std::string& a, const std::string& b) {
     if (a == b) return true;
-    if (a.empty() || b.empty()) return false;
-    const fs::path pa(a), pb(b);
-    if (pa.filename() != pb.filename()) return false;
-    if (pa.lexically_normal() == pb.lexically_normal()) return true;
-    std::error_code ec;
-    return fs::equivalent(pa, pb, ec);
+    const std::size_t na = a.find_last_of("/\\") + 1, nb = b.find_last_of("/\\") + 1;
+    if (na == a.size() || a.compare(na, std::string::npos, b, nb, std::string::npos) != 0) return false;
+    try {
+        const fs::path pa(a), pb(b);
+        if (pa.lexically_normal() == pb.lexically_normal()) return true;
+        std::error_code ec;
+        return fs::equivalent(pa, pb, ec);
+    } catch (...) {
+        return false;
+    }
 }
 
 bool namesOneOf(const std::string& value, const std::vector<std::string>& paths) {
@@ -192,8 +214,7 @@ bool holds(const std::string& path, const std::string& bytes, zxGeometryFileChan
     zxFileReader reader(path);
     std::string error;
     if (!reader.open(error)) {
-        std::error_code ec;
-        const bool gone = path.empty() || fs::status(path, ec).type() == fs::file_type::not_found;
+        const bool gone = typeAt(path) == fs::file_type::not_found;
         change.meWhy = gone ? zxGeometryFileChange::eMissing : zxGeometryFileChange::eUnreadable;
         change.msDetail = gone ? std::string() : readReason(path, error);
         return false;
