@@ -295,7 +295,8 @@ zxGeometryFileChanges(vqIUnknown* job, const std::string& directory, int mode,
 }
 
 std::string zxGeometryChangeText(const zxGeometryFileChange& change) {
-    const std::string path = zxEscaped(change.msPath);
+    // A path, though a file's text, is shown as a path is, so that a Windows path reads as written.
+    const std::string path = zxShown(change.msPath);
     switch (change.meWhy) {
     case zxGeometryFileChange::eNoEntry:
         return "not in the file, and the job writes " + path + " now";

@@ -105,5 +105,5 @@ zxGeometryFileChanges(vqIUnknown* job, const std::string& directory, int mode,
                       const std::vector<std::pair<std::string, std::string>>& calculated);
 
 // The change as a report tells it, after its key: "c/1.bnd is missing", "c/1.bnd differs from what the
-// job writes now", the path escaped as a file's text is.
+// job writes now", the path shown as a path is (zxShown), the rest escaped.
 std::string zxGeometryChangeText(const zxGeometryFileChange& change);
