@@ -1,11 +1,12 @@
 // The host's look at a calculation's geometry files: the memory staging a job's write is made again in,
-// which touches no file on disk; the preview of the write, which leaves nothing of itself on the job or
-// in the host's logs; and the status check of a job that follows a reference job whose geometry file
-// changed after the chain's write.
+// which touches no file on disk; the status helper, which adds the keys the host found; the preview of
+// the write, which leaves nothing of itself on the job or in the host's logs; and the status check of a
+// job that follows a reference job whose geometry file changed after the chain's write.
 #include "curvDef.h"
 #include "plunCtrl.h"
 #include "vqAssert.h"
 #include "vqCBndFileWrite.h"
+#include "vqCPofStatusHelp.h"
 #include "vqFileLayer.h"
 #include "zxDocDescription.h"
 #include "zxDocJobKit.h"
@@ -95,6 +96,46 @@ TEST(MemoryStaging, KeepsTheWritesFilesInMemoryAndTouchesNoFileOnDisk) {
     EXPECT_EQ(vqCreateFile((dir / "after.bnd").string()) != nullptr, true) << "the staging is out again";
     EXPECT_TRUE(fs::exists(dir / "after.bnd"));
     fs::remove_all(dir);
+}
+
+// The helper adds the geometry-file keys the host found to the status once, when the status is asked
+// for: as changed, as missing too where the calculation holds no entry of the key, and not again for a
+// key a check found already; a check the general checks end takes none.
+TEST(StatusHelperFileKeys, JoinTheStatusOnceWhenItIsAskedFor) {
+    _pofStatCfg settings;
+    settings.mbCalculated = true;
+    settings.mCalculated = {{"*BOUNDARY", "c/1.bnd"}, {"*BOUNDARY_COUNT", "2"}};
+    settings.mFileChanged = {"*BOUNDARY", "*PROFIL2"};
+    {
+        vqCPofStatusHelp help(nullptr, &settings);
+        EXPECT_EQ(help.doGeneralChecks(), vqCPofStatusHelp::eUpToDate);
+        EXPECT_EQ(help.checkCfgParam("*BOUNDARY_COUNT", 3.0, 3), vqCPofStatusHelp::eChanged);
+        EXPECT_EQ(settings.mChanged, (std::vector<std::string>{"*BOUNDARY_COUNT"})) << "not before the end";
+        EXPECT_EQ(help.currentPofStatus(), vqCPofStatusHelp::eChanged);
+        EXPECT_EQ(help.currentPofStatus(), vqCPofStatusHelp::eChanged);
+    }
+    EXPECT_EQ(settings.mChanged, (std::vector<std::string>{"*BOUNDARY_COUNT", "*BOUNDARY", "*PROFIL2"}));
+    EXPECT_EQ(settings.mMissing, (std::vector<std::string>{"*PROFIL2"}));
+
+    settings.mChanged.clear();
+    settings.mMissing.clear();
+    settings.mFileChanged = {"*BOUNDARY"};
+    {
+        vqCPofStatusHelp help(nullptr, &settings);
+        help.doGeneralChecks();
+        EXPECT_EQ(help.checkCfgParam("*BOUNDARY", "c/2.bnd", 3), vqCPofStatusHelp::eChanged);
+        EXPECT_EQ(help.currentPofStatus(), vqCPofStatusHelp::eChanged);
+    }
+    EXPECT_EQ(settings.mChanged, (std::vector<std::string>{"*BOUNDARY"})) << "once";
+
+    settings.mChanged.clear();
+    settings.mnGeneralStatus = 5;
+    {
+        vqCPofStatusHelp help(nullptr, &settings);
+        EXPECT_EQ(help.doGeneralChecks(), 5);
+        EXPECT_EQ(help.currentPofStatus(), 5);
+    }
+    EXPECT_TRUE(settings.mChanged.empty());
 }
 
 // A document with a job of a geometry cycle whose description gives its geometry, and a directory of
