@@ -653,10 +653,11 @@ const Table* tableOf(const std::vector<Table>& found, const std::string& head) {
 // then writes its file anew (into a directory beside the first) and checks its status against the first:
 // where the parameter's entry differs clearly between the two files, the job is not up to date and the
 // status names the key among the changed ones; and every key it names as changed differs clearly
-// between the two files, so that a check that finds a change where the file the job writes now holds
-// none is caught too. The replayed requests (the input's own edits before the change and its read
-// after it, as zxhost orders them) go to the loaded job too where the header asks: a read of the job's
-// own file takes the change back, and the job must then be up to date.
+// between the two files (a key that names a geometry file: that file differs), so that a check that
+// finds a change where the file the job writes now holds none is caught too. The replayed requests
+// (the input's own edits before the change and its read after it, as zxhost orders them) go to the
+// loaded job too where the header asks: a read of the job's own file takes the change back, and the
+// job must then be up to date.
 void checkStatusAfterChange(const zxCycleTraits& cycle, const std::string& saved, const std::string& ownFile,
                             int mode, const Table& job, std::uint8_t pick,
                             const std::vector<std::string>& edits, const std::vector<std::string>& read) {
@@ -702,6 +703,24 @@ void checkStatusAfterChange(const zxCycleTraits& cycle, const std::string& saved
             if (clearlyDiffer(a->second[i], b->second[i])) return true;
         return false;
     };
+    // A key that names a geometry file is changed where that file differs: the two writes put theirs
+    // into two directories, so the entries differ as texts whatever the files hold.
+    const auto fileDiffers = [&](const std::string& key) {
+        const auto a = calculated.find(key), b = now.find(key);
+        if (a == calculated.end() || b == now.end() || a->second.size() != b->second.size()) return true;
+        for (std::size_t i = 0; i < a->second.size(); ++i) {
+            std::string was, is;
+            if (!readFile(a->second[i].substr(0, a->second[i].find('\t')), was) ||
+                !readFile(b->second[i].substr(0, b->second[i].find('\t')), is) || was != is)
+                return true;
+        }
+        return false;
+    };
+    static const char* const kGeometryKeys[] = {"*BOUNDARY", "*PROFIL", "*PROFIL2", "*DRILL_POINTS",
+                                                "*NAME_SYNC"};
+    const auto namesAFile = [](const std::string& key) {
+        return std::find(std::begin(kGeometryKeys), std::end(kGeometryKeys), key) != std::end(kGeometryKeys);
+    };
     const std::vector<std::string> named = changedKeys(ran.out, head);
     if (differs(changed.msKey))
         zxFuzzRequire(ran.said(head + "not up to date") &&
@@ -710,7 +729,7 @@ void checkStatusAfterChange(const zxCycleTraits& cycle, const std::string& saved
                           " changed in its file is not found changed against it",
                       ran.report());
     for (const std::string& key : named)
-        zxFuzzRequire(differs(key),
+        zxFuzzRequire(namesAFile(key) ? fileDiffers(key) : differs(key),
                       "the status finds " + key + " changed, which the job writes as its file holds it",
                       ran.report());
 }

@@ -17,6 +17,7 @@
 #include "zxJobExporter.h"
 #include "zxJobImporter.h"
 #include "zxJobPrinter.h"
+#include "zxWritePreview.h"
 #include "zxhostEdit.h"
 
 #include <algorithm>
@@ -901,17 +902,49 @@ bool readCalculation(const std::string& file, std::vector<std::pair<std::string,
     return true;
 }
 
-// A job of the reference chain as the status check found it: its calculation, or none.
+// The folder the geometry files of a calculation's file stand in, as the write into it names it: the
+// file's own folder, "." for a file named without one.
+std::string calculationFolder(const std::string& file) {
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    return folder.empty() ? std::string(".") : folder;
+}
+
+// The geometry files of the job's calculation (entries, its file's, in the mode) that no longer fit the
+// job, as its write would make them now into the folder of its file (zxGeometryFileChanges), and their
+// keys for the check's record, each once.
+std::vector<zxGeometryFileChange> fileChanges(vqIUnknown* job, const std::string& file, int mode,
+                                              const std::vector<std::pair<std::string, std::string>>& entries,
+                                              std::vector<std::string>& keys) {
+    std::vector<zxGeometryFileChange> changes =
+        zxGeometryFileChanges(job, calculationFolder(file), mode, entries);
+    for (const zxGeometryFileChange& change : changes)
+        if (std::find(keys.begin(), keys.end(), change.msKey) == keys.end()) keys.push_back(change.msKey);
+    return changes;
+}
+
+// A line under a job's status line for each geometry file that the check named among the job's keys:
+// the key, the file and why ("  *BOUNDARY: c/1.bnd is missing"), indented by indent.
+void printFileChanges(const std::vector<zxGeometryFileChange>& changes, const std::vector<std::string>& named,
+                      const char* indent, std::FILE* out) {
+    for (const zxGeometryFileChange& change : changes)
+        if (std::find(named.begin(), named.end(), change.msKey) != named.end())
+            std::fprintf(out, "%s%s: %s\n", indent, zxEscaped(change.msKey).c_str(),
+                         zxGeometryChangeText(change).c_str());
+}
+
+// A job of the reference chain as the status check found it: its calculation, or none, and the
+// geometry files of its calculation that no longer fit it.
 struct zxChainCalculation {
     const zxChainJob* mpJob;
     std::string msPath;
     const vqIZxCycleJobDef1* mpDef;
+    std::vector<zxGeometryFileChange> mFileChanges;
 };
 
 // Gives the settings the last calculations of the job's reference chain, each read from its file beside
 // the job's (as --write names them) and written in the mode of the job's, as the chain's write writes
-// them. A job of the chain whose file is not there was never calculated. False, with the reason on err,
-// when a file that is there cannot be read.
+// them, with the geometry files of each that no longer fit its job. A job of the chain whose file is not
+// there was never calculated. False, with the reason on err, when a file that is there cannot be read.
 bool readChainCalculations(const std::vector<zxChainJob>& chain, const std::string& file, int mode,
                            _pofStatCfg& settings, std::vector<zxChainCalculation>& found, std::FILE* err) {
     const std::filesystem::path beside = std::filesystem::path(file).parent_path();
@@ -919,12 +952,14 @@ bool readChainCalculations(const std::vector<zxChainJob>& chain, const std::stri
         const vqIfPtr<vqIZxCycleJobDef1> def(member.mJob.get());
         if (def.isNull() || member.msFile.empty()) continue;
         const std::string path = (beside / member.msFile).string();
-        found.push_back({&member, path, def.typed()});
+        found.push_back({&member, path, def.typed(), {}});
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) continue;
         vqCPofCalculation& calculation = settings.mOthers[def.typed()];
         calculation.mnMode = mode;
         if (!readCalculation(path, calculation.mEntries, err)) return false;
+        found.back().mFileChanges =
+            fileChanges(member.mJob.get(), path, mode, calculation.mEntries, calculation.mFileChanged);
     }
     return true;
 }
@@ -950,6 +985,7 @@ void printChainStatus(const std::vector<zxChainCalculation>& found, const _pofSt
             std::fprintf(out, "  reference job %s against %s: not up to date (status %d)%s\n", name,
                          zxShown(member.msPath).c_str(), c.mnStatus,
                          changedText(c.mChanged, c.mMissing).c_str());
+        printFileChanges(member.mFileChanges, c.mChanged, "    ", out);
     }
 }
 
@@ -971,6 +1007,10 @@ int zxCheckJobStatus(vqIUnknown* job, const std::string& file, std::FILE* out, s
     const vqIfPtr<vqIZxCycleJobDef1> def(job);
     settings.mpJob = def.typed();
     if (!readCalculation(file, settings.mCalculated, err)) return 1;
+    // The calculation read the geometry files its file names as well, which the job's check hands on
+    // to the host: they are compared with the ones the job's write would make now, before the check.
+    const std::vector<zxGeometryFileChange> changes =
+        fileChanges(job, file, mode, settings.mCalculated, settings.mFileChanged);
     const std::vector<zxChainJob> chain = referenceChain(job);
     std::vector<zxChainCalculation> found;
     if (!readChainCalculations(chain, file, mode, settings, found, err)) return 1;
@@ -990,6 +1030,7 @@ int zxCheckJobStatus(vqIUnknown* job, const std::string& file, std::FILE* out, s
         std::fprintf(out, "status against %s%s: not up to date (status %d)%s\n", zxShown(file).c_str(),
                      modeText(mode).c_str(), status,
                      changedText(settings.mChanged, settings.mMissing).c_str());
+    printFileChanges(changes, settings.mChanged, "  ", out);
     printChainStatus(found, settings, out);
     return status == vqCPofStatusHelp::eUpToDate ? 0 : 1;
 }

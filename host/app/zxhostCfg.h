@@ -78,8 +78,13 @@ void zxSetChainWriteHook(std::function<void(const std::string& file)> hook);
 // the file: *B"). The jobs of its chain of reference jobs, whose checks the job's own runs, are checked
 // against their files beside FILE, named as the write names them, in the same mode; one whose file is
 // not there was never calculated. A line for each job of the chain tells which: up to date, not up to
-// date with its own keys, or not calculated. 0 when the job is up to date, 1 when not, when a file
-// cannot be read, the mode is no calculation's or the check fails.
+// date with its own keys, or not calculated. The geometry files each calculation's file names are
+// checked too, against what the job's write would put into them now beside that file (a preview in
+// memory, which leaves no trace: zxWritePreview.h): a key whose file is missing, cannot be read or
+// differs, a file the job now removes or cannot write, is among the job's changed keys, and a line
+// under the job's status line names the file and why ("  *BOUNDARY: c/1.bnd is missing"). 0 when the
+// job is up to date, 1 when not, when a file cannot be read, the mode is no calculation's or the check
+// fails.
 int zxCheckJobStatus(vqIUnknown* job, const std::string& file, std::FILE* out, std::FILE* err,
                      int mode = zxHostCfgPlan::kCalculationMode);
 // The plan's read, then its write: 0 when both went well.

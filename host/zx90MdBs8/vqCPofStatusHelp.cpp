@@ -73,12 +73,14 @@ vqCPofStatusHelp::vqCPofStatusHelp(vqIZxCycleJobDef1* job, _pofStatCfg* settings
     mpMissing = &mpSettings->mMissing;
     if (!job || job == mpSettings->mpJob) {
         if (mpSettings->mbCalculated) mpCalculated = &mpSettings->mCalculated;
+        if (mpCalculated) mpFileChanged = &mpSettings->mFileChanged;
         mnMode = mpSettings->mnCalculatedMode;
     } else {
         const auto other = mpSettings->mOthers.find(job);
         mpOther = other == mpSettings->mOthers.end() ? nullptr : &other->second;
         mpCalculated = mpOther ? &mpOther->mEntries : nullptr;
         if (mpOther) mnMode = mpOther->mnMode;
+        if (mpOther) mpFileChanged = &mpOther->mFileChanged;
         mpChanged = mpOther ? &mpOther->mChanged : &mUncalculatedChanged;
         mpMissing = mpOther ? &mpOther->mMissing : &mUncalculatedMissing;
     }
@@ -142,7 +144,23 @@ short vqCPofStatusHelp::doGeneralChecks() {
         mnStatus = eNotCalculated;
     else if (mpSettings->mnGeneralStatus != 0)
         mnStatus = mpSettings->mnGeneralStatus;
+    // A check the general checks end compares nothing, the geometry files neither: its status is theirs.
+    if (mnStatus != eUpToDate) mbFilesAdded = true;
     return mnStatus;
+}
+
+void vqCPofStatusHelp::addFileChanges() {
+    if (mbFilesAdded || !mpFileChanged) return;
+    mbFilesAdded = true;
+    for (const std::string& key : *mpFileChanged) {
+        if (std::find(mpChanged->begin(), mpChanged->end(), key) != mpChanged->end()) continue;
+        const bool held = std::any_of(mpCalculated->begin(), mpCalculated->end(),
+                                      [&key](const auto& entry) { return entry.first == key; });
+        if (held)
+            changed(key);
+        else
+            missing(key);
+    }
 }
 
 // The job base's own entries of a block, as its writer would write them now.
@@ -297,7 +315,10 @@ bool vqCPofStatusHelp::continueChecking() {
     return mpSettings->mbContinue;
 }
 
+// Every check ends by asking for the status gathered, so the geometry files join it here, after
+// whatever the job's own calls compared.
 short vqCPofStatusHelp::currentPofStatus() {
     record("currentPofStatus");
+    addFileChanges();
     return mnStatus;
 }

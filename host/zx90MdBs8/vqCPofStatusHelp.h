@@ -33,12 +33,15 @@ struct VQ_SDK vqCPofCheckCall {
 constexpr int vqCalculationMode = 3;
 
 // A job's last calculation as the host keeps it: the parameter file the calculation read, entry by
-// entry (key, value text) in file order, and the mode it was written in; and what the latest check of
-// the job over a record found (mbChecked and the status the latest helper of the job gathered, set when
-// it ends) with the keys the checks found changed, and of those the ones the file holds no entry of.
+// entry (key, value text) in file order, and the mode it was written in; the keys of the entries that
+// name geometry files the host found no longer to fit the job (mFileChanged, see _pofStatCfg); and
+// what the latest check of the job over a record found (mbChecked and the status the latest helper of
+// the job gathered, set when it ends) with the keys the checks found changed, and of those the ones the
+// file holds no entry of.
 struct vqCPofCalculation {
     std::vector<std::pair<std::string, std::string>> mEntries;
     int mnMode = vqCalculationMode;
+    std::vector<std::string> mFileChanged;
     bool mbChecked = false;
     short mnStatus = 0;
     std::vector<std::string> mChanged;
@@ -56,6 +59,12 @@ struct _pofStatCfg {
     std::vector<std::pair<std::string, std::string>> mCalculated;
     int mnCalculatedMode = vqCalculationMode;
     bool mbCalculated = false;
+    // The keys of that file's entries that name a geometry file (a boundary, profile, plunge-point or
+    // sync-line file) which no longer holds what the job writes now, as the host found before the check:
+    // the file is missing, cannot be read or differs, the job removes it now, or the job cannot write
+    // it now; and the keys of such files the job writes now that the file holds no entry of. The job's
+    // calls pass its geometry on and leave the files to the host, which alone knows where they are.
+    std::vector<std::string> mFileChanged;
     // The last calculations of the other jobs a check reaches (the jobs of a reference chain), by job.
     // A job that is neither the record's own nor in here was never calculated.
     std::unordered_map<const vqIZxCycleJobDef1*, vqCPofCalculation> mOthers;
@@ -83,7 +92,11 @@ struct _pofStatCfg {
 // its calculation keeps eUpToDate in either mode. doGeneralChecks finds eNotCalculated for a job
 // without a calculation (or checked without settings) and the record's general status otherwise;
 // either non-zero ends the check. Every check answers the status gathered so far; the level is
-// recorded only. A helper is a stack object of one check; its record outlives it.
+// recorded only. The geometry files' keys the host found changed (mFileChanged of the job's
+// calculation) join the status once, when the gathered status is first asked for (currentPofStatus,
+// which ends every check), unless doGeneralChecks ended the check: each as changed, or as missing when
+// the calculation's file holds no entry of it, and never twice with a key a check found already. A
+// helper is a stack object of one check; its record outlives it.
 class VQ_SDK vqCPofStatusHelp {
 public:
     enum : short { eUpToDate = 0, eNotCalculated = 1, eChanged = 3 };
@@ -131,6 +144,8 @@ private:
     void compareIfCalculated(const vqCCfgItem& item);
     void compareAll(const std::vector<vqCCfgItem>& items);
     short checkBlock(const char* operation, const char* block);
+    // Adds the geometry files' keys the host found changed, once.
+    void addFileChanges();
 
     vqIZxCycleJobDef1* mpJob;
     _pofStatCfg* mpSettings;
@@ -141,6 +156,8 @@ private:
     int mnMode = vqCalculationMode;       // the mode that calculation's file was written in
     std::vector<std::string>* mpChanged = nullptr;
     std::vector<std::string>* mpMissing = nullptr;
+    const std::vector<std::string>* mpFileChanged = nullptr; // the host's geometry-file keys, or null
+    bool mbFilesAdded = false; // the geometry-file keys joined, or the general checks ended the check
     std::vector<std::string> mUncalculatedChanged; // of a job the record has no calculation of
     std::vector<std::string> mUncalculatedMissing;
     std::vector<bool> mUsed; // the calculated entries already compared
