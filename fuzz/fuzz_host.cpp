@@ -51,6 +51,9 @@
 // asks) is no longer up to date and names that key where the file it writes now differs, and names no key
 // changed that the file it writes now holds as the old one does; no job is left alive. ZX_FUZZ_TRACE=1
 // prints every command and its output, to follow a reproducer.
+//
+// And: the fresh job's read gets the input's answers to its questions, and its comparison leaves out
+// the parameters that no file carries.
 #include "zxFuzzKit.h"
 #include "zxFuzzOffsets.h"
 
@@ -566,14 +569,29 @@ int withLoadedDocument(const std::string& saved, std::FILE* out, std::FILE* err,
     return use(loaded);
 }
 
+// The input's answers (its --answer and the word) as zxhost scripts them for a request.
+zxHostEditPlan answersOf(const std::vector<std::string>& answers) {
+    zxHostEditPlan plan;
+    std::string error;
+    for (std::size_t i = 0; i < answers.size(); i += 2)
+        if (zxTakeEditOption(answers, i, plan, error) != 2)
+            zxFuzzFail("the target's --answer is refused: " + error);
+    return plan;
+}
+
 // The job's own mode-5 file read into a fresh job of its cycle in the document of the saved file: the
 // document loaded as zxhost loads it, a job made by the cycle's factory, numbered and placed at the end
 // of the job list as the host places a job it has just made, given what the file does not carry and
-// checked; then the read. Prints the loaded job's table (kLoadedHead), the read's report and the fresh
-// job's table after it (kFreshHead).
-Ran readIntoFreshJob(const zxCycleTraits& cycle, const std::string& saved, const std::string& file) {
-    const std::vector<std::string> steps = {
-        "load", saved, "(then a fresh job of the cycle)", "--read", file, "--mode", "5"};
+// checked; then the read, whose questions get the input's answers, as zxhost gives them to every request
+// (a read that changes a value may ask, as Stoc's "*FINISH_PASS" 0 asks "MacDisabled", and the job that
+// wrote the file took that value with the same answers). Prints the loaded job's table (kLoadedHead),
+// the read's report and the fresh job's table after it (kFreshHead).
+Ran readIntoFreshJob(const zxCycleTraits& cycle, const std::string& saved, const std::string& file,
+                     const std::vector<std::string>& answers) {
+    std::vector<std::string> steps = {"load", saved, "(then a fresh job of the cycle)"};
+    steps.insert(steps.end(), {"--read", file, "--mode", "5"});
+    steps.insert(steps.end(), answers.begin(), answers.end());
+    const zxHostEditPlan plan = answersOf(answers);
     return capture(steps, [&](std::FILE* out, std::FILE* err) {
         return withLoadedDocument(saved, out, err, [&](zxLoadedDocument& loaded) {
             zxJobList& jobs = loaded.mDocument->jobList();
@@ -593,7 +611,11 @@ Ran readIntoFreshJob(const zxCycleTraits& cycle, const std::string& saved, const
                     zxFuzzGiveUncarried(*job, *fresh->cfg.mpProp);
                     fresh->consistencyCheck();
                     printTable(out, kLoadedHead, job);
-                    result = zxReadJobCfg(made, file, out, err, 5, loaded.mDocument.get());
+                    {
+                        const vqCMessageUserScope user;
+                        zxScriptAnswers(plan);
+                        result = zxReadJobCfg(made, file, out, err, 5, loaded.mDocument.get());
+                    }
                     printTable(out, kFreshHead, fresh->cfg.mpProp);
                 }
             }
@@ -713,6 +735,30 @@ void checkStatusAfterChange(const zxCycleTraits& cycle, const std::string& saved
         zxFuzzRequire(differs(key),
                       "the status finds " + key + " changed, which the job writes as its file holds it",
                       ran.report());
+}
+
+// The parameters that no file of a cycle carries, kept by the document alone: the switch of the
+// additional feed rates, the state the host shows, whether more than one frame is allowed, and Curv's top
+// and bottom clearance check. A fresh job that reads a mode-5 file keeps its own of them, so the
+// comparison with the loaded job leaves them out where the cycle's map has no mode-5 row for them (a
+// map that comes to carry one has it compared again).
+constexpr const char* kInNoFile[] = {"UseAddFeeds", "JobState", "AllowMultipleFrames",
+                                     "TopBottomClearanceCheck"};
+
+void dropParametersInNoFile(const zxCycleTraits& cycle, Table& a, Table& b) {
+    for (const char* name : kInNoFile) {
+        bool mapped = false;
+        for (const _tcfgMapEntry* e = zxFuzzCfgMap(cycle); e && e->property; ++e)
+            mapped = mapped || (std::string(e->property) == name && vqCfgRowInMode(*e, 5));
+        if (mapped) continue;
+        const std::string head = std::string(name) + " ";
+        for (Table* table : {&a, &b})
+            table->mRows.erase(std::remove_if(table->mRows.begin(), table->mRows.end(),
+                                              [&](const std::string& row) {
+                                                  return row.compare(0, head.size(), head) == 0;
+                                              }),
+                               table->mRows.end());
+    }
 }
 
 // A damaged copy of the saved document loads as a document file must: cut short anywhere, or with a
@@ -839,9 +885,11 @@ void check(zxFuzzInput& input) {
         edits.insert(edits.end(), {"--set", name + "=" + (edit.empty() ? std::string() : edit.substr(1))});
     }
     args.insert(args.end(), edits.begin(), edits.end());
-    if (answer == 1) args.insert(args.end(), {"--answer", "yes"});
-    if (answer == 2) args.insert(args.end(), {"--answer", "no"});
-    if (answer == 3) args.insert(args.end(), {"--answer", std::to_string(number)});
+    std::vector<std::string> answers;
+    if (answer == 1) answers = {"--answer", "yes"};
+    if (answer == 2) answers = {"--answer", "no"};
+    if (answer == 3) answers = {"--answer", std::to_string(number)};
+    args.insert(args.end(), answers.begin(), answers.end());
     if (removeRefjob) args.push_back("--remove-refjob");
     std::vector<std::string> readRequest;
     if (read) {
@@ -975,7 +1023,7 @@ void check(zxFuzzInput& input) {
     // what the loaded job holds, every parameter and link: "*JOBID" and "Name" too, which the file
     // carries (the id in mode 5 alone) and the read takes, as the exporting job's own. Only what the
     // file does not carry is given to the fresh job before the read (zxFuzzGiveUncarried).
-    const Ran fresh = readIntoFreshJob(last, saved, own);
+    const Ran fresh = readIntoFreshJob(last, saved, own, answers);
     zxFuzzRequire(fresh.said(outcome + "accepted") ||
                       (fresh.said(outcome + "taken in part") && skippedOnlyOwnOutsideValues(last, fresh.out)),
                   "a fresh job does not read the job's mode-5 file", loaded.report() + "\n" + fresh.report());
@@ -987,6 +1035,7 @@ void check(zxFuzzInput& input) {
     Table a = *exported, b = *imported;
     dropReadsSwitch(a, b);
     dropRestrictionsTakenOnLink(last, a, b);
+    dropParametersInNoFile(last, a, b);
     zxFuzzRequire(a.mRows == b.mRows,
                   "a fresh job holds other parameters after it read the job's mode-5 file",
                   rowsDifference(a, b) + "\n" + fresh.report());

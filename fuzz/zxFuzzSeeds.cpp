@@ -683,6 +683,17 @@ bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycl
         contours, outward.size(),
         R"([{"name": "Outline", "Offset": -1.5}, {"name": "Line", "Offset": -0.5, "TrimStart": 0.5, "TrimEnd": 1.25}])");
     seeds.push_back(inner);
+    // A fresh job reads the mode-5 file of a job whose value its read asks about (a Stoc job without its
+    // finish pass, which asks "MacDisabled" and was answered yes), and of a job whose value no file
+    // carries (a Cast job with the additional feed rates switched off).
+    HostSeed finish{"stoc-without-finish-pass", &row(rows, "Stoc"), {}};
+    finish.mbRead = false;
+    finish.mEdits = {{"*FINISH_PASS", "0"}};
+    seeds.push_back(finish);
+    HostSeed feeds{"cast-additional-feeds-off", &row(rows, "Cast"), {}};
+    feeds.mbRead = false;
+    feeds.mEdits = {{"UseAddFeeds", "0"}};
+    seeds.push_back(feeds);
     // Each seed changes another of its candidate parameters (every other one replaying its requests on
     // the loaded job too), and damages its saved document's copy in another place, the kinds of damage
     // in turn.
