@@ -6,9 +6,10 @@
 //                offset inwards for a cycle whose boundary file holds its offset contours; and for the cycles
 //                that follow a reference job, every mode's file of a job whose reference chain holds two
 //                jobs (fuzz_cfgread.cpp);
-//   restore      for every cycle with a stored form, the same two jobs as saved now, and the stored jobs
-//                of older layouts kept in tests/data/stored/ (named after their cycle, "cast-v1"),
-//                restored from the version they hold (fuzz_restore.cpp);
+//   restore      for every cycle with a stored form, the same two jobs as saved now, the stored jobs of
+//                older layouts kept in tests/data/stored/ (named after their cycle, "cast-v1"), restored
+//                from the version they hold, and saved jobs with a number that is not finite in a value, a
+//                bound, a point and a contour entry (fuzz_restore.cpp);
 //   edits        for every complete cycle, no edit at all, and each of its own edits from the table typed
 //                in, in a metric and an inch document, and orders of edits in which a later edit's rule
 //                narrows the value an earlier one set (fuzz_edits.cpp);
@@ -27,6 +28,7 @@
 #include "vqCPrPropValueAs.h"
 #include "zxCfgStreams.h"
 #include "zxDbStreams.h"
+#include "zxDocFileLayout.h"
 #include "zxFileIO.h"
 #include "zxhostCommand.h"
 
@@ -207,6 +209,63 @@ bool writeStoredSeeds(const std::string& directory, const std::vector<const zxCy
                            restoreHeader(zxFuzzIndexOf(rows, *cycle), version) + items) &&
                  ok;
         }
+    }
+    return ok;
+}
+
+// A stored job's items with a number that is not finite where a finite one stood: the run of text items
+// from (each a text, one after the other) made the texts to.
+struct NonFiniteSeed {
+    const char* pszName;
+    const char* pszCycle;
+    bool mbEntryValues; // the job's contour entries keep values, so that their stored data holds numbers
+    std::vector<std::string> mFrom;
+    std::vector<std::string> mTo;
+};
+
+// Each where nothing else refuses the number: a value without a restriction, a bound that the value
+// passes either way (the first "gt" bound of -1e-06 is "SpindleRPM"'s), a point's coordinate, a contour
+// entry's offset; and a number past the range of a double.
+const NonFiniteSeed kNonFiniteSeeds[] = {
+    {"cast-value-nan", "Cast", false, {"*OBERFL", "double", "0"}, {"*OBERFL", "double", "nan"}},
+    {"cast-value-1e400", "Cast", false, {"*TIEF", "double", "-10"}, {"*TIEF", "double", "1e400"}},
+    {"cast-bound-minus-inf", "Cast", false, {"gt", "double", "-1e-06"}, {"gt", "double", "-inf"}},
+    {"cast-point-inf", "Cast", false, {"TFBPoint", "point", "0 0 0"}, {"TFBPoint", "point", "0 inf 0"}},
+    {"curv-entry-data-nan", "Curv", true, {"Offset", "1.5"}, {"Offset", "nan"}},
+};
+
+// The stored jobs of kNonFiniteSeeds: a new job of the cycle saved, its items edited. The restore must
+// refuse each, naming the number, and leave the job holding finite numbers only.
+bool writeNonFiniteRestoreSeeds(const std::string& directory, const std::vector<const zxCycleTraits*>& rows) {
+    bool ok = true;
+    for (const NonFiniteSeed& seed : kNonFiniteSeeds) {
+        const auto cycle = std::find_if(rows.begin(), rows.end(), [&](const zxCycleTraits* row) {
+            return std::string(row->pszId) == seed.pszCycle;
+        });
+        if (cycle == rows.end()) continue;
+        zxFuzzDocument document(1 << 1, *cycle);
+        zxFuzzJob job(**cycle, document);
+        if (seed.mbEntryValues) giveEntryValues(job, 1.5);
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory(zxFuzzRegistry(document));
+        std::uint32_t version = 0;
+        std::string items, run, replacement;
+        for (const std::string& text : seed.mFrom)
+            run += zxDocTextItem(text);
+        for (const std::string& text : seed.mTo)
+            replacement += zxDocTextItem(text);
+        const std::size_t at = job->save(out->stream()) == 0 && storedItems(out->bytes(), version, items)
+                                   ? items.find(run)
+                                   : std::string::npos;
+        if (at == std::string::npos) {
+            std::fprintf(stderr, "zx_fuzz_seeds: a saved %s job holds no %s\n", seed.pszCycle,
+                         seed.mFrom.front().c_str());
+            ok = false;
+            continue;
+        }
+        items.replace(at, run.size(), replacement);
+        ok = writeSeed(directory + "/" + seed.pszName,
+                       restoreHeader(zxFuzzIndexOf(rows, **cycle), version) + items) &&
+             ok;
     }
     return ok;
 }
@@ -742,6 +801,7 @@ int main(int argc, char** argv) {
         ok = writeRestoreSeeds(restoreDir, stored, *cycle, false) &&
              writeRestoreSeeds(restoreDir, stored, *cycle, true) && ok;
     ok = writeStoredSeeds(restoreDir, stored) && ok;
+    ok = writeNonFiniteRestoreSeeds(restoreDir, stored) && ok;
     const std::string editDir = root + "/edits";
     std::filesystem::create_directories(editDir, made);
     const std::vector<const zxCycleTraits*> complete = zxFuzzCycles(&zxFuzzComplete);
