@@ -52,8 +52,9 @@
 // changed that the file it writes now holds as the old one does; no job is left alive. ZX_FUZZ_TRACE=1
 // prints every command and its output, to follow a reproducer.
 //
-// And: the fresh job's read gets the input's answers to its questions, and its comparison leaves out
-// the parameters that no file carries.
+// And: every object of a saved document carries the check value of its id, class tag and items, worked
+// out here from the file's layout (zxDocFileLayout.h); the fresh job's read gets the input's answers to
+// its questions, and its comparison leaves out the parameters that no file carries.
 #include "zxFuzzKit.h"
 #include "zxFuzzOffsets.h"
 
@@ -761,6 +762,25 @@ void dropParametersInNoFile(const zxCycleTraits& cycle, Table& a, Table& b) {
     }
 }
 
+// Every object of a saved document carries the check value the file's layout gives it, worked out here
+// from the bytes (zxDocFileLayout.h): the CRC-32 of its id, its class tag and its items. A writer and a
+// reader that both left a part out would agree with each other, and every file would load.
+void checkCheckValues(const std::string& saved, const std::string& report) {
+    const std::vector<zxDocObjectSpan> objects = zxDocObjects(saved);
+    zxFuzzRequire(!objects.empty() && objects.back().mnEnd == saved.size(),
+                  "the saved document is not laid out as objects up to its end", report);
+    for (const zxDocObjectSpan& object : objects) {
+        const std::uint32_t expected =
+            zxDocCheckValue(object.mnId, saved.substr(object.mnTag, object.mnItems - object.mnTag),
+                            saved.substr(object.mnItems, object.mnEnd - object.mnItems));
+        zxFuzzRequire(zxDocU32At(saved, object.mnHeader + 9) == expected,
+                      "the saved document's object " + std::to_string(object.mnId) + " (" +
+                          zxEscaped(saved.substr(object.mnTag, object.mnItems - object.mnTag)) +
+                          ") carries another check value than its id, class tag and items give",
+                      report);
+    }
+}
+
 // A damaged copy of the saved document loads as a document file must: cut short anywhere, or with a
 // byte changed, it is refused, exit 1 with the reason, and a save it asked for leaves no file. With the
 // changed byte in an object's id, class tag or items and that object's check value made to match (a
@@ -941,6 +961,7 @@ void check(zxFuzzInput& input) {
                   savedFile ? "the save left a file but did not say so" : "the save said so but left no file",
                   made.report());
     if (!savedFile) return;
+    checkCheckValues(savedBytes, made.report());
 
     const std::string w5 = dir + "/w5";
     const Ran loaded = run({"load", saved, "--write", w5, "--mode", "5", "--save", again});
