@@ -53,12 +53,14 @@
 // prints every command and its output, to follow a reproducer.
 //
 // And: every object of a saved document carries the check value of its id, class tag and items, worked
-// out here from the file's layout (zxDocFileLayout.h); the fresh job's read gets the input's answers to
-// its questions, and its comparison leaves out the parameters that no file carries.
+// out here from the file's layout (zxDocFileLayout.h); a damaged copy that loads holds only tools and
+// frames that a document description's check passes; the fresh job's read gets the input's answers to its
+// questions, and its comparison leaves out the parameters that no file carries.
 #include "zxFuzzKit.h"
 #include "zxFuzzOffsets.h"
 
 #include "zxDocFileLayout.h"
+#include "zxDocObjects.h"
 #include "zxModuleLoader.h"
 #include "zxhostCfg.h"
 #include "zxhostCommand.h"
@@ -781,11 +783,37 @@ void checkCheckValues(const std::string& saved, const std::string& report) {
     }
 }
 
+// The tools and frames of a document that loaded pass the checks a document description's pass
+// (zxSetObject::isUsable): a loaded copy whose damage no check value sees holds no tool or frame that no
+// job can use.
+void checkUsableObjects(const std::string& path, const std::string& what, const std::string& report) {
+    std::string fault;
+    const Ran ran =
+        capture({"load", path, "(then its tools and frames checked)"}, [&](std::FILE* out, std::FILE* err) {
+            return withLoadedDocument(path, out, err, [&](zxLoadedDocument& loaded) {
+                for (zxDocObject* object : loaded.mDocument->objects()) {
+                    auto* set = dynamic_cast<zxSetObject*>(object);
+                    zxSetObjectFault why;
+                    if (set && fault.empty() && !zxSetObject::isUsable(set->kind(), set->set(), why))
+                        fault = std::string(object->classTag()) + " \"" + zxEscaped(object->docName()) +
+                                "\": " + why.msParam + ": " + why.msWhy;
+                }
+                loaded.mDocument->jobList().clear();
+                return 0;
+            });
+        });
+    zxFuzzRequire(ran.code == 0, "a document " + what + " loads once but not twice",
+                  report + "\n" + ran.report());
+    zxFuzzRequire(fault.empty(),
+                  "a document " + what + " loads with a tool or frame no job can use: " + fault, report);
+}
+
 // A damaged copy of the saved document loads as a document file must: cut short anywhere, or with a
 // byte changed, it is refused, exit 1 with the reason, and a save it asked for leaves no file. With the
 // changed byte in an object's id, class tag or items and that object's check value made to match (a
 // change no check value can see), it loads or is refused as a damaged job is; a document that loads
-// saves one that loads and saves the same bytes again.
+// holds only usable tools and frames (checkUsableObjects) and saves one that loads and saves the same
+// bytes again.
 //   at    where the damage falls, modulo the document's size
 //   kind  0 cut short there, 1 the byte changed, 2 (and 3) the byte changed and its object's check
 //         value made to match
@@ -825,6 +853,7 @@ void checkDamagedDocument(const std::string& saved, const std::string& dir, std:
         return;
     }
     if (ran.code != 0) return;
+    checkUsableObjects(path, what, ran.report());
     std::string first, second;
     zxFuzzRequire(readFile(again, first), "a damaged document that loads was not saved", ran.report());
     const std::string last = dir + "/damaged-last.zxdb";

@@ -15,8 +15,9 @@
 //                narrows the value an earlier one set (fuzz_edits.cpp);
 //   description  the examples of tests/data/doc/ and descriptions of the members and refusals the
 //                examples do not reach (fuzz_description.cpp);
-//   host         for every cycle, zxhost's road through each mode, edits and an inch document, and the
-//                reference chains (fuzz_host.cpp).
+//   host         for every cycle, zxhost's road through each mode, edits and an inch document, the
+//                reference chains, and a saved document damaged where a tool or frame no job can use
+//                comes out of it (fuzz_host.cpp).
 // The output is the same wherever and whenever it is written: .ci/fuzz-seeds.sh writes it into
 // fuzz/corpus/ and checks that the committed corpora are what it writes.
 // Usage: zx_fuzz_seeds DIR
@@ -598,6 +599,36 @@ bool writeHostSeed(const std::string& directory, const std::vector<const zxCycle
                      std::string(header, sizeof header) + description + std::string(1, '\0') + file + edits);
 }
 
+// The document a host seed's new job saves, as the host target's command saves it where the seed reads
+// no file and checks no status, into bytes; false where the command fails.
+bool savedDocumentOf(const HostSeed& seed, std::string& bytes) {
+    const std::string scratch = kGeometryDirectory;
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    std::filesystem::create_directories(scratch, ignored);
+    const std::string doc = zxFuzzScratchDirectory() + "/doc.json",
+                      saved = zxFuzzScratchDirectory() + "/saved.zxdb";
+    if (!writeSeed(doc, seed.msDescription.empty() ? hostDescription(*seed.mpCycle) : seed.msDescription))
+        return false;
+    std::string error;
+    return runQuietly({"new", seed.mpCycle->pszId, "--doc", doc, "--answer", "yes", "--write", scratch,
+                       "--mode", "3", "--save", saved}) == 0 &&
+           zxReadFileBounded(saved, 1 << 24, bytes, error);
+}
+
+// Where the first byte of a stored parameter's value text stands in the first object of the class tag
+// (its name and type are the text items before it); npos where it is not there.
+std::size_t storedValueAt(const std::string& bytes, const std::string& tag, const std::string& name,
+                          const std::string& type) {
+    for (const zxDocObjectSpan& object : zxDocObjects(bytes)) {
+        if (bytes.compare(object.mnTag, object.mnItems - object.mnTag, tag) != 0) continue;
+        const std::string run = zxDocTextItem(name) + zxDocTextItem(type);
+        const std::size_t at = bytes.find(run, object.mnItems);
+        return at == std::string::npos || at >= object.mnEnd ? std::string::npos : at + run.size() + 5;
+    }
+    return std::string::npos;
+}
+
 const zxCycleTraits& row(const std::vector<const zxCycleTraits*>& rows, const char* id) {
     for (const zxCycleTraits* cycle : rows)
         if (std::string(cycle->pszId) == id) return *cycle;
@@ -761,6 +792,36 @@ bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycl
         seeds[i].mnDamageAt = static_cast<std::uint16_t>(i * 997 + 13);
         seeds[i].mnDamageKind = static_cast<std::uint8_t>(i % 3);
         seeds[i].mnDamageBits = static_cast<std::uint8_t>(1u << (i % 8));
+    }
+    // A Cast job's document damaged, its check value made to match, where a tool or a frame that no job
+    // can use comes out of it: the first tool's type 1 made 7, its diameter 6 made 0, its corner radius 0
+    // made 9 (past half the diameter), the frame's first axis made 3 long. The load must refuse each.
+    static const struct {
+        const char* pszName;
+        const char* pszTag;
+        const char* pszParam;
+        const char* pszType;
+        std::uint8_t nBits;
+    } kDamages[] = {{"cast-damaged-tool-type", "Tool", "Type", "short", 0x06},
+                    {"cast-damaged-tool-diameter", "Tool", "Diameter", "double", 0x06},
+                    {"cast-damaged-tool-corner-radius", "Tool", "CornerRadius", "double", 0x09},
+                    {"cast-damaged-frame-matrix", "Frame", "Matrix", "matrix", 0x02}};
+    for (const auto& damage : kDamages) {
+        HostSeed seed{damage.pszName, &row(rows, "Cast"), {}};
+        seed.mbRead = false;
+        std::string bytes;
+        const std::size_t at = savedDocumentOf(seed, bytes)
+                                   ? storedValueAt(bytes, damage.pszTag, damage.pszParam, damage.pszType)
+                                   : std::string::npos;
+        if (at == std::string::npos || at > 0xFFFF) {
+            std::fprintf(stderr, "zx_fuzz_seeds: a Cast job's saved document holds no %s %s to damage\n",
+                         damage.pszTag, damage.pszParam);
+            return false;
+        }
+        seed.mnDamageAt = static_cast<std::uint16_t>(at);
+        seed.mnDamageKind = 2;
+        seed.mnDamageBits = damage.nBits;
+        seeds.push_back(seed);
     }
     bool ok = true;
     for (const HostSeed& seed : seeds)
