@@ -55,7 +55,8 @@
 // And: every object of a saved document carries the check value of its id, class tag and items, worked
 // out here from the file's layout (zxDocFileLayout.h); a damaged copy that loads holds only tools and
 // frames that a document description's check passes; the fresh job's read gets the input's answers to its
-// questions, and its comparison leaves out the parameters that no file carries.
+// questions, its comparison leaves out the parameters that no file carries, and its contour sets then hold
+// the loaded job's objects, entry by entry.
 #include "zxFuzzKit.h"
 #include "zxFuzzOffsets.h"
 
@@ -572,6 +573,31 @@ int withLoadedDocument(const std::string& saved, std::FILE* out, std::FILE* err,
     return use(loaded);
 }
 
+// The objects of the entries of the job's contour sets, one line an entry: the set, the entry's place
+// and its object as the document holds it (its place among the document's objects and its name), so
+// that an entry read back as another object, one whose name the write cut to another object's, is told
+// apart where the parameter tables show only how many objects a set holds.
+std::string contourObjects(const vqCPrPropertySet& set, zxDocument& document) {
+    std::string text;
+    for (unsigned i = 0; i < set.count(); ++i) {
+        const vqPrProperty& p = *set.property(i);
+        vqCContourSet contours;
+        if (p.isLink() || !p.value() || !exactGenValue<vqCContourSet>(*p.value()) ||
+            !set.getPropValueAs(p.getName(), contours))
+            continue;
+        for (int k = 0; k < contours.count(); ++k) {
+            std::string object = "an object outside the document";
+            const std::vector<zxDocObject*>& objects = document.objects();
+            for (std::size_t n = 0; n < objects.size(); ++n)
+                if (objects[n]->identity() == contours.object(k))
+                    object =
+                        "object " + std::to_string(n + 1) + " \"" + zxEscaped(objects[n]->docName()) + "\"";
+            text += std::string(p.getName()) + " " + std::to_string(k + 1) + ": " + object + "\n";
+        }
+    }
+    return text;
+}
+
 // The input's answers (its --answer and the word) as zxhost scripts them for a request.
 zxHostEditPlan answersOf(const std::vector<std::string>& answers) {
     zxHostEditPlan plan;
@@ -582,6 +608,14 @@ zxHostEditPlan answersOf(const std::vector<std::string>& answers) {
     return plan;
 }
 
+// What readIntoFreshJob prints, and the objects of the contour-set entries of the loaded job and of the
+// fresh job after the read (contourObjects).
+struct FreshRead {
+    Ran mRan;
+    std::string msLoadedObjects;
+    std::string msFreshObjects;
+};
+
 // The job's own mode-5 file read into a fresh job of its cycle in the document of the saved file: the
 // document loaded as zxhost loads it, a job made by the cycle's factory, numbered and placed at the end
 // of the job list as the host places a job it has just made, given what the file does not carry and
@@ -589,13 +623,14 @@ zxHostEditPlan answersOf(const std::vector<std::string>& answers) {
 // (a read that changes a value may ask, as Stoc's "*FINISH_PASS" 0 asks "MacDisabled", and the job that
 // wrote the file took that value with the same answers). Prints the loaded job's table (kLoadedHead),
 // the read's report and the fresh job's table after it (kFreshHead).
-Ran readIntoFreshJob(const zxCycleTraits& cycle, const std::string& saved, const std::string& file,
-                     const std::vector<std::string>& answers) {
+FreshRead readIntoFreshJob(const zxCycleTraits& cycle, const std::string& saved, const std::string& file,
+                           const std::vector<std::string>& answers) {
     std::vector<std::string> steps = {"load", saved, "(then a fresh job of the cycle)"};
     steps.insert(steps.end(), {"--read", file, "--mode", "5"});
     steps.insert(steps.end(), answers.begin(), answers.end());
     const zxHostEditPlan plan = answersOf(answers);
-    return capture(steps, [&](std::FILE* out, std::FILE* err) {
+    FreshRead read;
+    read.mRan = capture(steps, [&](std::FILE* out, std::FILE* err) {
         return withLoadedDocument(saved, out, err, [&](zxLoadedDocument& loaded) {
             zxJobList& jobs = loaded.mDocument->jobList();
             vqIUnknown* made = nullptr;
@@ -620,6 +655,8 @@ Ran readIntoFreshJob(const zxCycleTraits& cycle, const std::string& saved, const
                         result = zxReadJobCfg(made, file, out, err, 5, loaded.mDocument.get());
                     }
                     printTable(out, kFreshHead, fresh->cfg.mpProp);
+                    read.msLoadedObjects = contourObjects(*job, *loaded.mDocument);
+                    read.msFreshObjects = contourObjects(*fresh->cfg.mpProp, *loaded.mDocument);
                 }
             }
             zxReportAssertions(err);
@@ -628,6 +665,7 @@ Ran readIntoFreshJob(const zxCycleTraits& cycle, const std::string& saved, const
             return result;
         });
     });
+    return read;
 }
 
 // The boundary file of the job's own write in mode 3 or 4 (the file "*BOUNDARY" of its parameter file
@@ -1073,7 +1111,8 @@ void check(zxFuzzInput& input) {
     // what the loaded job holds, every parameter and link: "*JOBID" and "Name" too, which the file
     // carries (the id in mode 5 alone) and the read takes, as the exporting job's own. Only what the
     // file does not carry is given to the fresh job before the read (zxFuzzGiveUncarried).
-    const Ran fresh = readIntoFreshJob(last, saved, own, answers);
+    const FreshRead freshRead = readIntoFreshJob(last, saved, own, answers);
+    const Ran& fresh = freshRead.mRan;
     zxFuzzRequire(fresh.said(outcome + "accepted") ||
                       (fresh.said(outcome + "taken in part") && skippedOnlyOwnOutsideValues(last, fresh.out)),
                   "a fresh job does not read the job's mode-5 file", loaded.report() + "\n" + fresh.report());
@@ -1089,6 +1128,10 @@ void check(zxFuzzInput& input) {
     zxFuzzRequire(a.mRows == b.mRows,
                   "a fresh job holds other parameters after it read the job's mode-5 file",
                   rowsDifference(a, b) + "\n" + fresh.report());
+    zxFuzzRequire(freshRead.msLoadedObjects == freshRead.msFreshObjects,
+                  "a fresh job's contour sets hold other objects after it read the job's mode-5 file",
+                  zxFuzzDifference(freshRead.msLoadedObjects, freshRead.msFreshObjects) + "\n" +
+                      fresh.report());
 }
 
 } // namespace

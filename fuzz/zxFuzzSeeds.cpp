@@ -16,8 +16,8 @@
 //   description  the examples of tests/data/doc/ and descriptions of the members and refusals the
 //                examples do not reach (fuzz_description.cpp);
 //   host         for every cycle, zxhost's road through each mode, edits and an inch document, the
-//                reference chains, and a saved document damaged where a tool or frame no job can use
-//                comes out of it (fuzz_host.cpp).
+//                reference chains, names a mode-5 file cannot carry, and a saved document damaged where
+//                a tool or frame no job can use comes out of it (fuzz_host.cpp).
 // The output is the same wherever and whenever it is written: .ci/fuzz-seeds.sh writes it into
 // fuzz/corpus/ and checks that the committed corpora are what it writes.
 // Usage: zx_fuzz_seeds DIR
@@ -784,6 +784,38 @@ bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycl
     feeds.mbRead = false;
     feeds.mEdits = {{"UseAddFeeds", "0"}};
     seeds.push_back(feeds);
+    // Objects of the job whose names a mode-5 file cannot carry, which its write must refuse, never cut: a
+    // Curv contour, a Scal profile and a Plun profile (along it) of a name of 64 bytes, and a Curv contour
+    // whose name's first 63 bytes are another contour's name, which a cut would have the read take.
+    const std::string name64(64, 'N'), other63(63, 'A');
+    const auto described = [](const std::string& contours, const std::string& set, const std::string& name) {
+        return R"({"tools":[{"name":"End10","Type":2,"Diameter":10}],"contours":[)" + contours +
+               R"(],"job":{"Tool":"End10",")" + set + R"(":[")" + name + R"("]}})";
+    };
+    const auto closed = [](const std::string& name) {
+        return R"({"name":")" + name + R"(","closed":true,"points":[[0,0,0],[40,0,0],[40,30,0],[0,30,0]]})";
+    };
+    const auto open = [](const std::string& name) {
+        return R"({"name":")" + name + R"(","points":[[0,0,0],[10,0,0]]})";
+    };
+    HostSeed curvLong{"curv-contour-name-of-64-bytes", &row(rows, "Curv"), {}};
+    curvLong.mbRead = false;
+    curvLong.msDescription = described(closed(name64), "Contour", name64);
+    seeds.push_back(curvLong);
+    HostSeed curvPrefix{"curv-contour-name-whose-first-63-bytes-name-another", &row(rows, "Curv"), {}};
+    curvPrefix.mbRead = false;
+    curvPrefix.msDescription =
+        described(closed(other63) + "," + closed(other63 + "B"), "Contour", other63 + "B");
+    seeds.push_back(curvPrefix);
+    HostSeed scalLong{"scal-profile-name-of-64-bytes", &row(rows, "Scal"), {}};
+    scalLong.mbRead = false;
+    scalLong.msDescription = described(open(name64), "Profile", name64);
+    seeds.push_back(scalLong);
+    HostSeed plunLong{"plun-profile-name-of-64-bytes", &row(rows, "Plun"), {}};
+    plunLong.mEdits = {{"PlunStrat", "2"}, {"*BEARBEITRICHT", "3"}};
+    plunLong.mbRead = false;
+    plunLong.msDescription = described(open(name64), "Profile", name64);
+    seeds.push_back(plunLong);
     // Each seed changes another of its candidate parameters (every other one replaying its requests on
     // the loaded job too), and damages its saved document's copy in another place, the kinds of damage
     // in turn.
