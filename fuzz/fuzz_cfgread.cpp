@@ -28,7 +28,8 @@
 // trimmed and offset as its entry says (zxFuzzOffsets.h); the job's mode-5 file, written with an exporter
 // of its geometry, is read by a fresh job given what the file does not carry, which then holds the same
 // parameters and contour entries as far as the file carries them, and that write fails only where the
-// exporter refuses one of the document's names; no job is left alive.
+// exporter refuses one of the document's names; every line of every file a write gave is within the
+// line bound its reader holds; no job is left alive.
 #include "zxFuzzKit.h"
 #include "zxFuzzOffsets.h"
 
@@ -200,6 +201,23 @@ bool exporterRefusesAName(zxFuzzDocument& document) {
     return false;
 }
 
+// Every line of a file a write gave, escaped as the file holds it, with its tag and without its line end,
+// is within the bound its reader holds (zxCfgFormat::kMaxLineBytes), so that no write leaves a file its
+// own reader refuses: a writer that measured the value unescaped would let a text of 33,000 TABs (66,000
+// bytes written) through.
+void requireLinesWithinBound(const std::string& text, int mode) {
+    std::size_t number = 1;
+    for (std::size_t start = 0; start < text.size(); ++number) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        zxFuzzRequire(end - start <= zxCfgFormat::kMaxLineBytes,
+                      "the write in mode " + std::to_string(mode) + " left line " + std::to_string(number) +
+                          " of " + std::to_string(end - start) +
+                          " bytes, past the bound of a parameter-file line",
+                      zxEscaped(text.substr(start, 80)));
+        start = end + 1;
+    }
+}
+
 struct Written {
     int status = 0;
     zxRef<zxCfgOStream> out;
@@ -214,6 +232,7 @@ Written write(zxFuzzJob& job, zxFuzzDocument& document, int mode, bool fails, st
     zxFuzzRequireSame(before, zxFuzzParameters(job),
                       "a write in mode " + std::to_string(mode) + " changed the job's parameters");
     zxFuzzRequire(!w.out->isBroken() || w.status != 0, "a write into a broken stream reported success");
+    if (w.status == 0) requireLinesWithinBound(w.out->text(), mode);
     return w;
 }
 
@@ -237,6 +256,7 @@ void checkExchangeReadBack(const zxFuzzJob& job, const zxCycleTraits& cycle, zxF
                       "the mode-5 write failed where the mode-3 write succeeded");
         return;
     }
+    requireLinesWithinBound(out->text(), 5);
     const zxFuzzJob fresh(cycle, document, false);
     zxFuzzGiveUncarried(*job.set(), *fresh.set());
     fresh->consistencyCheck();

@@ -5,7 +5,8 @@
 //                whose contour sets keep values with their entries ("_VAL" entries), and so with the
 //                offset inwards for a cycle whose boundary file holds its offset contours; and for the cycles
 //                that follow a reference job, every mode's file of a job whose reference chain holds two
-//                jobs (fuzz_cfgread.cpp);
+//                jobs; a Cast comment line at the line bound and one of 33,000 TABs past it once escaped
+//                (fuzz_cfgread.cpp);
 //   restore      for every cycle with a stored form, the same two jobs as saved now, the stored jobs of
 //                older layouts kept in tests/data/stored/ (named after their cycle, "cast-v1"), restored
 //                from the version they hold, and saved jobs with a number that is not finite in a value, a
@@ -152,6 +153,33 @@ bool writeCfgSeeds(const std::string& directory, const std::vector<const zxCycle
         ok = writeSeed(path, std::string(header, sizeof header) + out->text()) && ok;
     }
     return ok;
+}
+
+// A Cast job's "*COMMENT" at the bound of a line and past it once escaped: a file whose comment line is
+// exactly the 65536 bytes a line may hold (32,763 TABs and an "x", each TAB written as two bytes), which
+// reads and writes back; and a text of 33,000 TABs, 33,009 bytes as the lenient records hand it over and
+// 66,009 once escaped, which no write may put on one line.
+bool writeLineBoundSeeds(const std::string& directory, const std::vector<const zxCycleTraits*>& rows) {
+    const auto cast = std::find_if(
+        rows.begin(), rows.end(), [](const zxCycleTraits* row) { return std::string(row->pszId) == "Cast"; });
+    if (cast == rows.end()) return true;
+    const std::uint8_t setup = 1 << 1;
+    const char header[8] = {
+        static_cast<char>(zxFuzzIndexOf(rows, **cast)), 3, 0, 0x8, static_cast<char>(setup), 0, 0, 0};
+    zxFuzzDocument document(setup, *cast);
+    document.writeGeometryInto(kGeometryDirectory);
+    zxFuzzJob job(**cast, document);
+    job.set()->setPropValueAs("*COMMENT", vqCString(std::string(32763, '\t') + "x"));
+    zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
+    if (job->cfgWrite(out->unknown(), 3, document.writeArg(3)) != 0) {
+        std::fprintf(stderr, "zx_fuzz_seeds: a Cast job does not write a comment line at the bound\n");
+        return false;
+    }
+    const std::string lenient = "*COMMENT\t" + std::string(33000, '\t') + "\n";
+    return writeSeed(directory + "/cast_comment_line_at_the_bound_mode3.cfg",
+                     std::string(header, sizeof header) + out->text()) &&
+           writeSeed(directory + "/cast_comment_of_33000_tabs_lenient",
+                     std::string(header, sizeof header) + lenient);
 }
 
 // The header of a restore seed: the cycle, the version, a metric document with the end mill, no
@@ -889,6 +917,7 @@ int main(int argc, char** argv) {
         for (CfgSeed kind :
              {CfgSeed::eDefault, CfgSeed::eEdited, CfgSeed::eValues, CfgSeed::eInnerValues, CfgSeed::eChain})
             ok = writeCfgSeeds(cfgDir, withFile, *cycle, kind) && ok;
+    ok = writeLineBoundSeeds(cfgDir, withFile) && ok;
     const std::vector<const zxCycleTraits*> stored = zxFuzzCycles(&zxFuzzIsStored);
     for (const zxCycleTraits* cycle : stored)
         ok = writeRestoreSeeds(restoreDir, stored, *cycle, false) &&
