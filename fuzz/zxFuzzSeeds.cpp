@@ -5,7 +5,8 @@
 //                whose contour sets keep values with their entries ("_VAL" entries), and so with the
 //                offset inwards for a cycle whose boundary file holds its offset contours; and for the cycles
 //                that follow a reference job, every mode's file of a job whose reference chain holds two
-//                jobs; a Cast comment line at the line bound and one of 33,000 TABs past it once escaped
+//                jobs, and the mode-5 file of a job whose reference job's name the reference text cuts;
+//                a Cast comment line at the line bound and one of 33,000 TABs past it once escaped
 //                (fuzz_cfgread.cpp);
 //   restore      for every cycle with a stored form, the same two jobs as saved now, the stored jobs of
 //                older layouts kept in tests/data/stored/ (named after their cycle, "cast-v1"), restored
@@ -151,6 +152,47 @@ bool writeCfgSeeds(const std::string& directory, const std::vector<const zxCycle
         const std::string path = directory + "/" + lower(cycle.pszId) + kNames[static_cast<int>(kind)] +
                                  "_mode" + std::to_string(mode) + ".cfg";
         ok = writeSeed(path, std::string(header, sizeof header) + out->text()) && ok;
+    }
+    return ok;
+}
+
+// The mode-5 files of the jobs of the cycles that follow a reference job, whose reference job bears a name
+// that the exporter cuts (zxFuzzLongReferenceName): ASCII, then a character that the 63rd byte of the
+// reference text would split (60 bytes and "é", 59 and "€", 58 and an emoji), or that lies past it (62 and
+// "é"), each behind the header that names the reference job so again.
+bool writeReferenceNameSeeds(const std::string& directory, const std::vector<const zxCycleTraits*>& rows) {
+    static const std::pair<const char*, std::uint16_t> kNames[] = {
+        {"e-acute-split", 4}, {"euro-split", 3 | 1 << 8}, {"emoji-split", 2 | 2 << 8}, {"e-acute-past", 6}};
+    bool ok = true;
+    for (const zxCycleTraits* cycle : rows) {
+        if (!zxFuzzFollowsReference(*cycle)) continue;
+        for (const auto& [name, choice] : kNames) {
+            const std::uint8_t setup = 1 << 1 | 0x80;
+            zxFuzzDocument document(setup, cycle);
+            document.exportWith(0x8);
+            document.reference()->cfg.mpProp->setPropValueAs("Name",
+                                                             vqCString(zxFuzzLongReferenceName(choice)));
+            zxFuzzJob job(*cycle, document);
+            zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
+            if (job->cfgWrite(out->unknown(), 5, document.writeArg(5)) != 0) {
+                std::fprintf(stderr,
+                             "zx_fuzz_seeds: a %s job after a named reference job does not write mode 5\n",
+                             cycle->pszId);
+                ok = false;
+                continue;
+            }
+            const char header[8] = {static_cast<char>(zxFuzzIndexOf(rows, *cycle)),
+                                    5,
+                                    0,
+                                    0x8,
+                                    static_cast<char>(setup),
+                                    0,
+                                    static_cast<char>(choice & 0xFF),
+                                    static_cast<char>(choice >> 8)};
+            ok = writeSeed(directory + "/" + lower(cycle->pszId) + "_refjob_named_" + name + "_mode5.cfg",
+                           std::string(header, sizeof header) + out->text()) &&
+                 ok;
+        }
     }
     return ok;
 }
@@ -917,6 +959,7 @@ int main(int argc, char** argv) {
         for (CfgSeed kind :
              {CfgSeed::eDefault, CfgSeed::eEdited, CfgSeed::eValues, CfgSeed::eInnerValues, CfgSeed::eChain})
             ok = writeCfgSeeds(cfgDir, withFile, *cycle, kind) && ok;
+    ok = writeReferenceNameSeeds(cfgDir, withFile) && ok;
     ok = writeLineBoundSeeds(cfgDir, withFile) && ok;
     const std::vector<const zxCycleTraits*> stored = zxFuzzCycles(&zxFuzzIsStored);
     for (const zxCycleTraits* cycle : stored)
