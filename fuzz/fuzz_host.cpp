@@ -56,7 +56,8 @@
 // out here from the file's layout (zxDocFileLayout.h); a damaged copy that loads holds only tools and
 // frames that a document description's check passes; the fresh job's read gets the input's answers to its
 // questions, its comparison leaves out the parameters that no file carries, and its contour sets then hold
-// the loaded job's objects, entry by entry.
+// the loaded job's objects, entry by entry; both reads hold "AllowNegativeAllowance" to being set or not,
+// all a file carries of it.
 #include "zxFuzzKit.h"
 #include "zxFuzzOffsets.h"
 
@@ -778,6 +779,23 @@ void checkStatusAfterChange(const zxCycleTraits& cycle, const std::string& saved
                       ran.report());
 }
 
+// "AllowNegativeAllowance" takes any short a user types, but a file carries only whether it is set
+// ("*ALLOW_NEG_ALLOWANCES" 1, or no entry), and a read makes it 1 or 0: a job that holds 25 holds 1 once
+// it read its own file. Both tables hold it as set or not.
+void foldNegativeAllowanceSwitch(Table& a, Table& b) {
+    for (Table* table : {&a, &b}) {
+        for (std::string& row : table->mRows) {
+            std::vector<std::string> c = columns(row);
+            if (c.size() < 3 || c[0] != "AllowNegativeAllowance") continue;
+            c[2] = c[2] == "0" ? "0" : "set";
+            row.clear();
+            for (const std::string& column : c)
+                row += (row.empty() ? "" : "  ") + column;
+        }
+        std::sort(table->mRows.begin(), table->mRows.end());
+    }
+}
+
 // The parameters that no file of a cycle carries, kept by the document alone: the switch of the
 // additional feed rates, the state the host shows, whether more than one frame is allowed, and Curv's top
 // and bottom clearance check. A fresh job that reads a mode-5 file keeps its own of them, so the
@@ -1102,9 +1120,10 @@ void check(zxFuzzInput& input) {
     const std::vector<Table> rereadTables = tables(reread.out);
     zxFuzzRequire(rereadTables.size() == tags.size() + 1,
                   "the tables of the jobs are not where the target looks for them", reread.report());
-    Table after = rereadTables.back();
-    dropReadsSwitch(rereadTables[tags.size() - 1], after);
-    zxFuzzRequireSame(rowsText(rereadTables[tags.size() - 1]), rowsText(after),
+    Table before = rereadTables[tags.size() - 1], after = rereadTables.back();
+    dropReadsSwitch(before, after);
+    foldNegativeAllowanceSwitch(before, after);
+    zxFuzzRequireSame(rowsText(before), rowsText(after),
                       "the loaded job holds other parameters after it read its own mode-5 file");
 
     // A fresh job of the last job's cycle in the same document reads that job's mode-5 file and then holds
@@ -1125,6 +1144,7 @@ void check(zxFuzzInput& input) {
     dropReadsSwitch(a, b);
     dropRestrictionsTakenOnLink(last, a, b);
     dropParametersInNoFile(last, a, b);
+    foldNegativeAllowanceSwitch(a, b);
     zxFuzzRequire(a.mRows == b.mRows,
                   "a fresh job holds other parameters after it read the job's mode-5 file",
                   rowsDifference(a, b) + "\n" + fresh.report());

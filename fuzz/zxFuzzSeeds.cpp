@@ -886,6 +886,12 @@ bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycl
     plunLong.mbRead = false;
     plunLong.msDescription = described(open(name64), "Profile", name64);
     seeds.push_back(plunLong);
+    // A Cast job whose negative allowances are allowed by a value other than 1, which a file carries only
+    // as set: read back, the job holds 1.
+    HostSeed negative{"cast-negative-allowances-allowed-by-25", &row(rows, "Cast"), {}};
+    negative.mbRead = false;
+    negative.mEdits = {{"AllowNegativeAllowance", "25"}};
+    seeds.push_back(negative);
     // Each seed changes another of its candidate parameters (every other one replaying its requests on
     // the loaded job too), and damages its saved document's copy in another place, the kinds of damage
     // in turn.
