@@ -9,9 +9,11 @@
 //   4    bit 0 an inch document, bits 1-2 the job's tool (ball, end, bull-nose mill, none), bit 3 no
 //        importer at all, bit 4 no references to the document's objects, bit 5 the user refuses the
 //        read's questions (otherwise agrees to them), bit 6 for a cycle that follows a reference job, a
-//        chain of two: the job's reference job is a Zres job that follows the Rupp job (zxFuzzKit.h)
+//        chain of two: the job's reference job is a Zres job that follows the Rupp job (zxFuzzKit.h), bit
+//        7 for such a cycle, the job's reference job is named so that its reference text is cut
+//        (zxFuzzLongReferenceName of bytes 6-7)
 //   5    a stream failure, modulo 4: none, the read's stream, the write in the read mode, the mode-3 write
-//   6-7  after how many entries it fails (little-endian)
+//   6-7  after how many entries it fails (little-endian); with bit 7 of byte 4 also the name
 // The file is read through the strict stream when it is a parameter file, otherwise line by line as
 // entries (up to a TAB the key, after it the value), so the reader also meets what the stream refuses.
 //
@@ -28,7 +30,9 @@
 // trimmed and offset as its entry says (zxFuzzOffsets.h); the job's mode-5 file, written with an exporter
 // of its geometry, is read by a fresh job given what the file does not carry, which then holds the same
 // parameters and contour entries as far as the file carries them, and that write fails only where the
-// exporter refuses one of the document's names; no job is left alive.
+// exporter refuses one of the document's names; every line of every file a write gave is within the
+// line bound its reader holds; every "*REFJOB" text of a mode-5 file names the job's reference job cut as
+// the exporter must cut it (expectedReferenceText); no job is left alive.
 #include "zxFuzzKit.h"
 #include "zxFuzzOffsets.h"
 
@@ -200,6 +204,55 @@ bool exporterRefusesAName(zxFuzzDocument& document) {
     return false;
 }
 
+// Every line of a file a write gave, escaped as the file holds it, with its tag and without its line end,
+// is within the bound its reader holds (zxCfgFormat::kMaxLineBytes), so that no write leaves a file its
+// own reader refuses: a writer that measured the value unescaped would let a text of 33,000 TABs (66,000
+// bytes written) through.
+void requireLinesWithinBound(const std::string& text, int mode) {
+    std::size_t number = 1;
+    for (std::size_t start = 0; start < text.size(); ++number) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        zxFuzzRequire(end - start <= zxCfgFormat::kMaxLineBytes,
+                      "the write in mode " + std::to_string(mode) + " left line " + std::to_string(number) +
+                          " of " + std::to_string(end - start) +
+                          " bytes, past the bound of a parameter-file line",
+                      zxEscaped(text.substr(start, 80)));
+        start = end + 1;
+    }
+}
+
+// The reference text of "*REFJOB" a mode-5 write gives the job's reference job: its "*JOBID", "|" and its
+// "Name", cut to the 63 bytes the exporter's buffer holds with its terminator, between two characters
+// (never inside a UTF-8 sequence) and no shorter than that needs. Worked out here from the reference job's
+// own values, since the exporter and the importer share their cut, so that a read-back that resolves the
+// text shows nothing of a cut at the wrong place.
+std::string expectedReferenceText(const vqCPrPropertySet& reference) {
+    long id = 0;
+    vqCString name;
+    reference.getPropValueAs("*JOBID", id);
+    reference.getPropValueAs("Name", name);
+    const std::string full = std::to_string(id) + "|" + name.str();
+    constexpr std::size_t kRoom = 63;
+    if (full.size() <= kRoom) return full;
+    std::size_t cut = kRoom;
+    while (cut > 0 && (static_cast<unsigned char>(full[cut]) & 0xC0) == 0x80)
+        --cut;
+    return full.substr(0, cut);
+}
+
+// Every "*REFJOB" with a text in a mode-5 file the job wrote names its reference job as
+// expectedReferenceText says.
+void requireReferenceText(const zxFuzzJob& job, const std::vector<zxCfgRecord>& records) {
+    const vqCPrPropertySet* reference = zxRefJobSet(job.set());
+    if (!reference) return;
+    const std::string expected = expectedReferenceText(*reference);
+    for (const zxCfgRecord& r : records)
+        if (r.msKey == "*REFJOB" && !r.msValue.empty())
+            zxFuzzRequire(r.msValue == expected, "the mode-5 write names the reference job \"" +
+                                                     zxEscaped(r.msValue) + "\", not \"" +
+                                                     zxEscaped(expected) + "\"");
+}
+
 struct Written {
     int status = 0;
     zxRef<zxCfgOStream> out;
@@ -214,6 +267,8 @@ Written write(zxFuzzJob& job, zxFuzzDocument& document, int mode, bool fails, st
     zxFuzzRequireSame(before, zxFuzzParameters(job),
                       "a write in mode " + std::to_string(mode) + " changed the job's parameters");
     zxFuzzRequire(!w.out->isBroken() || w.status != 0, "a write into a broken stream reported success");
+    if (w.status == 0) requireLinesWithinBound(w.out->text(), mode);
+    if (w.status == 0 && mode == 5) requireReferenceText(job, w.out->records());
     return w;
 }
 
@@ -237,6 +292,8 @@ void checkExchangeReadBack(const zxFuzzJob& job, const zxCycleTraits& cycle, zxF
                       "the mode-5 write failed where the mode-3 write succeeded");
         return;
     }
+    requireLinesWithinBound(out->text(), 5);
+    requireReferenceText(job, out->records());
     const zxFuzzJob fresh(cycle, document, false);
     zxFuzzGiveUncarried(*job.set(), *fresh.set());
     fresh->consistencyCheck();
@@ -279,6 +336,8 @@ void run(zxFuzzInput& input) {
     zxFuzzDocument document(setup & 0x7, &cycle, (setup & 0x40) != 0);
     const bool attach = (setup & 0x10) == 0;
     document.exportWith(flags);
+    if ((setup & 0x80) && document.reference())
+        document.reference()->cfg.mpProp->setPropValueAs("Name", vqCString(zxFuzzLongReferenceName(after)));
     zxFuzzJob job(cycle, document, attach);
     zxRef<zxJobImporter> importer = document.importer(flags);
     const vqLongArg arg = (setup & 0x8) ? 0 : importer->arg();

@@ -51,10 +51,18 @@
 // asks) is no longer up to date and names that key where the file it writes now differs, and names no key
 // changed that the file it writes now holds as the old one does; no job is left alive. ZX_FUZZ_TRACE=1
 // prints every command and its output, to follow a reproducer.
+//
+// And: every object of a saved document carries the check value of its id, class tag and items, worked
+// out here from the file's layout (zxDocFileLayout.h); a damaged copy that loads holds only tools and
+// frames that a document description's check passes; the fresh job's read gets the input's answers to its
+// questions, its comparison leaves out the parameters that no file carries, and its contour sets then hold
+// the loaded job's objects, entry by entry; both reads hold "AllowNegativeAllowance" to being set or not,
+// all a file carries of it.
 #include "zxFuzzKit.h"
 #include "zxFuzzOffsets.h"
 
 #include "zxDocFileLayout.h"
+#include "zxDocObjects.h"
 #include "zxModuleLoader.h"
 #include "zxhostCfg.h"
 #include "zxhostCommand.h"
@@ -566,15 +574,64 @@ int withLoadedDocument(const std::string& saved, std::FILE* out, std::FILE* err,
     return use(loaded);
 }
 
+// The objects of the entries of the job's contour sets, one line an entry: the set, the entry's place
+// and its object as the document holds it (its place among the document's objects and its name), so
+// that an entry read back as another object, one whose name the write cut to another object's, is told
+// apart where the parameter tables show only how many objects a set holds.
+std::string contourObjects(const vqCPrPropertySet& set, zxDocument& document) {
+    std::string text;
+    for (unsigned i = 0; i < set.count(); ++i) {
+        const vqPrProperty& p = *set.property(i);
+        vqCContourSet contours;
+        if (p.isLink() || !p.value() || !exactGenValue<vqCContourSet>(*p.value()) ||
+            !set.getPropValueAs(p.getName(), contours))
+            continue;
+        for (int k = 0; k < contours.count(); ++k) {
+            std::string object = "an object outside the document";
+            const std::vector<zxDocObject*>& objects = document.objects();
+            for (std::size_t n = 0; n < objects.size(); ++n)
+                if (objects[n]->identity() == contours.object(k))
+                    object =
+                        "object " + std::to_string(n + 1) + " \"" + zxEscaped(objects[n]->docName()) + "\"";
+            text += std::string(p.getName()) + " " + std::to_string(k + 1) + ": " + object + "\n";
+        }
+    }
+    return text;
+}
+
+// The input's answers (its --answer and the word) as zxhost scripts them for a request.
+zxHostEditPlan answersOf(const std::vector<std::string>& answers) {
+    zxHostEditPlan plan;
+    std::string error;
+    for (std::size_t i = 0; i < answers.size(); i += 2)
+        if (zxTakeEditOption(answers, i, plan, error) != 2)
+            zxFuzzFail("the target's --answer is refused: " + error);
+    return plan;
+}
+
+// What readIntoFreshJob prints, and the objects of the contour-set entries of the loaded job and of the
+// fresh job after the read (contourObjects).
+struct FreshRead {
+    Ran mRan;
+    std::string msLoadedObjects;
+    std::string msFreshObjects;
+};
+
 // The job's own mode-5 file read into a fresh job of its cycle in the document of the saved file: the
 // document loaded as zxhost loads it, a job made by the cycle's factory, numbered and placed at the end
 // of the job list as the host places a job it has just made, given what the file does not carry and
-// checked; then the read. Prints the loaded job's table (kLoadedHead), the read's report and the fresh
-// job's table after it (kFreshHead).
-Ran readIntoFreshJob(const zxCycleTraits& cycle, const std::string& saved, const std::string& file) {
-    const std::vector<std::string> steps = {
-        "load", saved, "(then a fresh job of the cycle)", "--read", file, "--mode", "5"};
-    return capture(steps, [&](std::FILE* out, std::FILE* err) {
+// checked; then the read, whose questions get the input's answers, as zxhost gives them to every request
+// (a read that changes a value may ask, as Stoc's "*FINISH_PASS" 0 asks "MacDisabled", and the job that
+// wrote the file took that value with the same answers). Prints the loaded job's table (kLoadedHead),
+// the read's report and the fresh job's table after it (kFreshHead).
+FreshRead readIntoFreshJob(const zxCycleTraits& cycle, const std::string& saved, const std::string& file,
+                           const std::vector<std::string>& answers) {
+    std::vector<std::string> steps = {"load", saved, "(then a fresh job of the cycle)"};
+    steps.insert(steps.end(), {"--read", file, "--mode", "5"});
+    steps.insert(steps.end(), answers.begin(), answers.end());
+    const zxHostEditPlan plan = answersOf(answers);
+    FreshRead read;
+    read.mRan = capture(steps, [&](std::FILE* out, std::FILE* err) {
         return withLoadedDocument(saved, out, err, [&](zxLoadedDocument& loaded) {
             zxJobList& jobs = loaded.mDocument->jobList();
             vqIUnknown* made = nullptr;
@@ -593,8 +650,14 @@ Ran readIntoFreshJob(const zxCycleTraits& cycle, const std::string& saved, const
                     zxFuzzGiveUncarried(*job, *fresh->cfg.mpProp);
                     fresh->consistencyCheck();
                     printTable(out, kLoadedHead, job);
-                    result = zxReadJobCfg(made, file, out, err, 5, loaded.mDocument.get());
+                    {
+                        const vqCMessageUserScope user;
+                        zxScriptAnswers(plan);
+                        result = zxReadJobCfg(made, file, out, err, 5, loaded.mDocument.get());
+                    }
                     printTable(out, kFreshHead, fresh->cfg.mpProp);
+                    read.msLoadedObjects = contourObjects(*job, *loaded.mDocument);
+                    read.msFreshObjects = contourObjects(*fresh->cfg.mpProp, *loaded.mDocument);
                 }
             }
             zxReportAssertions(err);
@@ -603,6 +666,7 @@ Ran readIntoFreshJob(const zxCycleTraits& cycle, const std::string& saved, const
             return result;
         });
     });
+    return read;
 }
 
 // The boundary file of the job's own write in mode 3 or 4 (the file "*BOUNDARY" of its parameter file
@@ -734,11 +798,97 @@ void checkStatusAfterChange(const zxCycleTraits& cycle, const std::string& saved
                       ran.report());
 }
 
+// "AllowNegativeAllowance" takes any short a user types, but a file carries only whether it is set
+// ("*ALLOW_NEG_ALLOWANCES" 1, or no entry), and a read makes it 1 or 0: a job that holds 25 holds 1 once
+// it read its own file. Both tables hold it as set or not.
+void foldNegativeAllowanceSwitch(Table& a, Table& b) {
+    for (Table* table : {&a, &b}) {
+        for (std::string& row : table->mRows) {
+            std::vector<std::string> c = columns(row);
+            if (c.size() < 3 || c[0] != "AllowNegativeAllowance") continue;
+            c[2] = c[2] == "0" ? "0" : "set";
+            row.clear();
+            for (const std::string& column : c)
+                row += (row.empty() ? "" : "  ") + column;
+        }
+        std::sort(table->mRows.begin(), table->mRows.end());
+    }
+}
+
+// The parameters that no file of a cycle carries, kept by the document alone: the switch of the
+// additional feed rates, the state the host shows, whether more than one frame is allowed, and Curv's top
+// and bottom clearance check. A fresh job that reads a mode-5 file keeps its own of them, so the
+// comparison with the loaded job leaves them out where the cycle's map has no mode-5 row for them (a
+// map that comes to carry one has it compared again).
+constexpr const char* kInNoFile[] = {"UseAddFeeds", "JobState", "AllowMultipleFrames",
+                                     "TopBottomClearanceCheck"};
+
+void dropParametersInNoFile(const zxCycleTraits& cycle, Table& a, Table& b) {
+    for (const char* name : kInNoFile) {
+        bool mapped = false;
+        for (const _tcfgMapEntry* e = zxFuzzCfgMap(cycle); e && e->property; ++e)
+            mapped = mapped || (std::string(e->property) == name && vqCfgRowInMode(*e, 5));
+        if (mapped) continue;
+        const std::string head = std::string(name) + " ";
+        for (Table* table : {&a, &b})
+            table->mRows.erase(std::remove_if(table->mRows.begin(), table->mRows.end(),
+                                              [&](const std::string& row) {
+                                                  return row.compare(0, head.size(), head) == 0;
+                                              }),
+                               table->mRows.end());
+    }
+}
+
+// Every object of a saved document carries the check value the file's layout gives it, worked out here
+// from the bytes (zxDocFileLayout.h): the CRC-32 of its id, its class tag and its items. A writer and a
+// reader that both left a part out would agree with each other, and every file would load.
+void checkCheckValues(const std::string& saved, const std::string& report) {
+    const std::vector<zxDocObjectSpan> objects = zxDocObjects(saved);
+    zxFuzzRequire(!objects.empty() && objects.back().mnEnd == saved.size(),
+                  "the saved document is not laid out as objects up to its end", report);
+    for (const zxDocObjectSpan& object : objects) {
+        const std::uint32_t expected =
+            zxDocCheckValue(object.mnId, saved.substr(object.mnTag, object.mnItems - object.mnTag),
+                            saved.substr(object.mnItems, object.mnEnd - object.mnItems));
+        zxFuzzRequire(zxDocU32At(saved, object.mnHeader + 9) == expected,
+                      "the saved document's object " + std::to_string(object.mnId) + " (" +
+                          zxEscaped(saved.substr(object.mnTag, object.mnItems - object.mnTag)) +
+                          ") carries another check value than its id, class tag and items give",
+                      report);
+    }
+}
+
+// The tools and frames of a document that loaded pass the checks a document description's pass
+// (zxSetObject::isUsable): a loaded copy whose damage no check value sees holds no tool or frame that no
+// job can use.
+void checkUsableObjects(const std::string& path, const std::string& what, const std::string& report) {
+    std::string fault;
+    const Ran ran =
+        capture({"load", path, "(then its tools and frames checked)"}, [&](std::FILE* out, std::FILE* err) {
+            return withLoadedDocument(path, out, err, [&](zxLoadedDocument& loaded) {
+                for (zxDocObject* object : loaded.mDocument->objects()) {
+                    auto* set = dynamic_cast<zxSetObject*>(object);
+                    zxSetObjectFault why;
+                    if (set && fault.empty() && !zxSetObject::isUsable(set->kind(), set->set(), why))
+                        fault = std::string(object->classTag()) + " \"" + zxEscaped(object->docName()) +
+                                "\": " + why.msParam + ": " + why.msWhy;
+                }
+                loaded.mDocument->jobList().clear();
+                return 0;
+            });
+        });
+    zxFuzzRequire(ran.code == 0, "a document " + what + " loads once but not twice",
+                  report + "\n" + ran.report());
+    zxFuzzRequire(fault.empty(),
+                  "a document " + what + " loads with a tool or frame no job can use: " + fault, report);
+}
+
 // A damaged copy of the saved document loads as a document file must: cut short anywhere, or with a
 // byte changed, it is refused, exit 1 with the reason, and a save it asked for leaves no file. With the
 // changed byte in an object's id, class tag or items and that object's check value made to match (a
 // change no check value can see), it loads or is refused as a damaged job is; a document that loads
-// saves one that loads and saves the same bytes again.
+// holds only usable tools and frames (checkUsableObjects) and saves one that loads and saves the same
+// bytes again.
 //   at    where the damage falls, modulo the document's size
 //   kind  0 cut short there, 1 the byte changed, 2 (and 3) the byte changed and its object's check
 //         value made to match
@@ -778,6 +928,7 @@ void checkDamagedDocument(const std::string& saved, const std::string& dir, std:
         return;
     }
     if (ran.code != 0) return;
+    checkUsableObjects(path, what, ran.report());
     std::string first, second;
     zxFuzzRequire(readFile(again, first), "a damaged document that loads was not saved", ran.report());
     const std::string last = dir + "/damaged-last.zxdb";
@@ -858,9 +1009,11 @@ void check(zxFuzzInput& input) {
         edits.insert(edits.end(), {"--set", name + "=" + (edit.empty() ? std::string() : edit.substr(1))});
     }
     args.insert(args.end(), edits.begin(), edits.end());
-    if (answer == 1) args.insert(args.end(), {"--answer", "yes"});
-    if (answer == 2) args.insert(args.end(), {"--answer", "no"});
-    if (answer == 3) args.insert(args.end(), {"--answer", std::to_string(number)});
+    std::vector<std::string> answers;
+    if (answer == 1) answers = {"--answer", "yes"};
+    if (answer == 2) answers = {"--answer", "no"};
+    if (answer == 3) answers = {"--answer", std::to_string(number)};
+    args.insert(args.end(), answers.begin(), answers.end());
     if (removeRefjob) args.push_back("--remove-refjob");
     std::vector<std::string> readRequest;
     if (read) {
@@ -912,6 +1065,7 @@ void check(zxFuzzInput& input) {
                   savedFile ? "the save left a file but did not say so" : "the save said so but left no file",
                   made.report());
     if (!savedFile) return;
+    checkCheckValues(savedBytes, made.report());
 
     const std::string w5 = dir + "/w5";
     const Ran loaded = run({"load", saved, "--write", w5, "--mode", "5", "--save", again});
@@ -985,16 +1139,18 @@ void check(zxFuzzInput& input) {
     const std::vector<Table> rereadTables = tables(reread.out);
     zxFuzzRequire(rereadTables.size() == tags.size() + 1,
                   "the tables of the jobs are not where the target looks for them", reread.report());
-    Table after = rereadTables.back();
-    dropReadsSwitch(rereadTables[tags.size() - 1], after);
-    zxFuzzRequireSame(rowsText(rereadTables[tags.size() - 1]), rowsText(after),
+    Table before = rereadTables[tags.size() - 1], after = rereadTables.back();
+    dropReadsSwitch(before, after);
+    foldNegativeAllowanceSwitch(before, after);
+    zxFuzzRequireSame(rowsText(before), rowsText(after),
                       "the loaded job holds other parameters after it read its own mode-5 file");
 
     // A fresh job of the last job's cycle in the same document reads that job's mode-5 file and then holds
     // what the loaded job holds, every parameter and link: "*JOBID" and "Name" too, which the file
     // carries (the id in mode 5 alone) and the read takes, as the exporting job's own. Only what the
     // file does not carry is given to the fresh job before the read (zxFuzzGiveUncarried).
-    const Ran fresh = readIntoFreshJob(last, saved, own);
+    const FreshRead freshRead = readIntoFreshJob(last, saved, own, answers);
+    const Ran& fresh = freshRead.mRan;
     zxFuzzRequire(fresh.said(outcome + "accepted") ||
                       (fresh.said(outcome + "taken in part") && skippedOnlyOwnOutsideValues(last, fresh.out)),
                   "a fresh job does not read the job's mode-5 file", loaded.report() + "\n" + fresh.report());
@@ -1006,9 +1162,15 @@ void check(zxFuzzInput& input) {
     Table a = *exported, b = *imported;
     dropReadsSwitch(a, b);
     dropRestrictionsTakenOnLink(last, a, b);
+    dropParametersInNoFile(last, a, b);
+    foldNegativeAllowanceSwitch(a, b);
     zxFuzzRequire(a.mRows == b.mRows,
                   "a fresh job holds other parameters after it read the job's mode-5 file",
                   rowsDifference(a, b) + "\n" + fresh.report());
+    zxFuzzRequire(freshRead.msLoadedObjects == freshRead.msFreshObjects,
+                  "a fresh job's contour sets hold other objects after it read the job's mode-5 file",
+                  zxFuzzDifference(freshRead.msLoadedObjects, freshRead.msFreshObjects) + "\n" +
+                      fresh.report());
 }
 
 } // namespace

@@ -12,17 +12,23 @@
 // objects have the ids 1, 2, ... in the document's order, so a stored reference to one of them reads.
 //
 // What must hold: the restore ends with no loading mode, no "RestoreFromVersion" and no change rule
-// running; whatever it took, the job saves; a fresh job restores what it saved, and when the first
-// restore succeeded, saves the same bytes again; no job is left alive.
+// running, and every number the job holds is finite (values, points, vectors, matrices, bounds, contour
+// entries' data, tool-reference triples), whatever the stored texts held; whatever it took, the job saves;
+// a fresh job restores what it saved, and when the first restore succeeded, saves the same bytes again; no
+// job is left alive.
 #include "zxFuzzKit.h"
 
+#include "vqCContourData.h"
+#include "vqStoredBlocks.h"
 #include "zxDbStreams.h"
 #include "zxObjectRegistry.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,9 +44,67 @@ std::string u32(std::uint32_t n) {
     return bytes;
 }
 
+// The numbers of a restriction's bounds over doubles, its parts' too.
+void boundsOf(const vqCValResBase* r, std::vector<double>& out) {
+    if (!r) return;
+    if (auto* b = dynamic_cast<const vqCValBigger<double>*>(r)) out.push_back(b->bound());
+    if (auto* b = dynamic_cast<const vqCValBiggerOrEq<double>*>(r)) out.push_back(b->bound());
+    if (auto* b = dynamic_cast<const vqCValSmaller<double>*>(r)) out.push_back(b->bound());
+    if (auto* a = dynamic_cast<const vqCAnd*>(r)) {
+        boundsOf(a->first(), out);
+        boundsOf(a->second(), out);
+    }
+}
+
+// The numbers of a value of a type a stored job carries numbers in: a double, a point, a vector, a
+// matrix, point data, a contour set's entries' data and the tool-reference triples.
+std::vector<double> numbersOf(const vqCGenVal& v) {
+    std::vector<double> out;
+    if (auto* p = exactGenValue<double>(v)) out = {*p};
+    if (auto* p = exactGenValue<vqCGePoint>(v)) out = {p->x(), p->y(), p->z()};
+    if (auto* p = exactGenValue<vqCGeVector>(v)) out = {p->x(), p->y(), p->z()};
+    if (auto* p = exactGenValue<vqCPointData>(v)) out = {p->mPoint.x(), p->mPoint.y(), p->mPoint.z()};
+    if (auto* p = exactGenValue<vqCGeMatrix>(v))
+        for (int i = 0; i < 16; ++i)
+            out.push_back((*p)(i / 4, i % 4));
+    if (auto* p = exactGenValue<vqCContourSet>(v)) {
+        for (int k = 0; k < p->count(); ++k) {
+            vqCContourData entry;
+            p->get(k, entry);
+            for (std::uint32_t i = 0; i < entry.bag().entries().count(); ++i) {
+                double value = 0.0;
+                if (entry.bag().entries().at(i).getValue(value)) out.push_back(value);
+            }
+        }
+    }
+    if (auto* p = exactGenValue<vqCStoredToolRefs>(v))
+        for (std::uint32_t i = 0; i < p->count(); ++i)
+            out.insert(out.end(), {p->at(i).second(), p->at(i).third()});
+    return out;
+}
+
+// Every number the job holds after a restore is finite, whatever the stored bytes held ("nan", "-inf",
+// "1e400"): the stored reader refuses such a number, and a value the job took in unchecked would reach
+// the calculation's files and the next save. Names the first that is not.
+void requireFinite(const zxFuzzJob& job, const std::string& when) {
+    const vqCPrPropertySet& set = *job.set();
+    for (unsigned i = 0; i < set.count(); ++i) {
+        const vqPrProperty& p = *set.property(i);
+        if (p.isLink()) continue;
+        std::vector<double> numbers = p.value() ? numbersOf(*p.value()) : std::vector<double>();
+        boundsOf(p.restrictions(), numbers);
+        for (double number : numbers)
+            zxFuzzRequire(std::isfinite(number),
+                          std::string("the job holds a number that is not finite in ") + p.getName() + " " +
+                              when,
+                          zxFuzzParameters(job));
+    }
+}
+
 void requireIdle(const zxFuzzJob& job, const std::string& when) {
     zxFuzzRequireIdle(job, when);
     zxFuzzRequire(!job.set()->exists("RestoreFromVersion"), "\"RestoreFromVersion\" is left " + when);
+    requireFinite(job, when);
 }
 
 std::string saved(const zxFuzzJob& job, const std::shared_ptr<zxObjectRegistry>& registry) {

@@ -266,6 +266,15 @@ private:
     std::string msGeometryDirectory;
 };
 
+// A name for a reference job whose reference text ("1|" and the name) is longer than the 63 bytes a
+// mode-5 file carries, so that the exporter cuts it: some ASCII bytes, 56 to 63 as the low byte of the
+// choice says, then "é", "€", an emoji (two, three and four bytes of UTF-8) or nothing, as its high byte
+// says, so that the cut meets a character that the 63rd byte would split, or one it would not.
+inline std::string zxFuzzLongReferenceName(std::uint16_t choice) {
+    static const char* const kLast[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", ""};
+    return std::string(56 + (choice & 0xFF) % 8, 'R') + kLast[(choice >> 8) % 4];
+}
+
 // The object ids of the document's stored form: its objects 1, 2, ... in the document's order, then
 // the jobs of the reference chain. The restore target reads its stored references against these ids, so its
 // seeds are saved against the same ones: a seed saved with ids of its own order would name a tool where it

@@ -5,17 +5,21 @@
 //                whose contour sets keep values with their entries ("_VAL" entries), and so with the
 //                offset inwards for a cycle whose boundary file holds its offset contours; and for the cycles
 //                that follow a reference job, every mode's file of a job whose reference chain holds two
-//                jobs (fuzz_cfgread.cpp);
-//   restore      for every cycle with a stored form, the same two jobs as saved now, and the stored jobs
-//                of older layouts kept in tests/data/stored/ (named after their cycle, "cast-v1"),
-//                restored from the version they hold (fuzz_restore.cpp);
+//                jobs, and the mode-5 file of a job whose reference job's name the reference text cuts;
+//                a Cast comment line at the line bound and one of 33,000 TABs past it once escaped
+//                (fuzz_cfgread.cpp);
+//   restore      for every cycle with a stored form, the same two jobs as saved now, the stored jobs of
+//                older layouts kept in tests/data/stored/ (named after their cycle, "cast-v1"), restored
+//                from the version they hold, and saved jobs with a number that is not finite in a value, a
+//                bound, a point and a contour entry (fuzz_restore.cpp);
 //   edits        for every complete cycle, no edit at all, and each of its own edits from the table typed
 //                in, in a metric and an inch document, and orders of edits in which a later edit's rule
 //                narrows the value an earlier one set (fuzz_edits.cpp);
 //   description  the examples of tests/data/doc/ and descriptions of the members and refusals the
 //                examples do not reach (fuzz_description.cpp);
-//   host         for every cycle, zxhost's road through each mode, edits and an inch document, and the
-//                reference chains (fuzz_host.cpp).
+//   host         for every cycle, zxhost's road through each mode, edits and an inch document, the
+//                reference chains, names a mode-5 file cannot carry, and a saved document damaged where
+//                a tool or frame no job can use comes out of it (fuzz_host.cpp).
 // The output is the same wherever and whenever it is written: .ci/fuzz-seeds.sh writes it into
 // fuzz/corpus/ and checks that the committed corpora are what it writes.
 // Usage: zx_fuzz_seeds DIR
@@ -27,6 +31,7 @@
 #include "vqCPrPropValueAs.h"
 #include "zxCfgStreams.h"
 #include "zxDbStreams.h"
+#include "zxDocFileLayout.h"
 #include "zxFileIO.h"
 #include "zxhostCommand.h"
 
@@ -151,6 +156,74 @@ bool writeCfgSeeds(const std::string& directory, const std::vector<const zxCycle
     return ok;
 }
 
+// The mode-5 files of the jobs of the cycles that follow a reference job, whose reference job bears a name
+// that the exporter cuts (zxFuzzLongReferenceName): ASCII, then a character that the 63rd byte of the
+// reference text would split (60 bytes and "é", 59 and "€", 58 and an emoji), or that lies past it (62 and
+// "é"), each behind the header that names the reference job so again.
+bool writeReferenceNameSeeds(const std::string& directory, const std::vector<const zxCycleTraits*>& rows) {
+    static const std::pair<const char*, std::uint16_t> kNames[] = {
+        {"e-acute-split", 4}, {"euro-split", 3 | 1 << 8}, {"emoji-split", 2 | 2 << 8}, {"e-acute-past", 6}};
+    bool ok = true;
+    for (const zxCycleTraits* cycle : rows) {
+        if (!zxFuzzFollowsReference(*cycle)) continue;
+        for (const auto& [name, choice] : kNames) {
+            const std::uint8_t setup = 1 << 1 | 0x80;
+            zxFuzzDocument document(setup, cycle);
+            document.exportWith(0x8);
+            document.reference()->cfg.mpProp->setPropValueAs("Name",
+                                                             vqCString(zxFuzzLongReferenceName(choice)));
+            zxFuzzJob job(*cycle, document);
+            zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
+            if (job->cfgWrite(out->unknown(), 5, document.writeArg(5)) != 0) {
+                std::fprintf(stderr,
+                             "zx_fuzz_seeds: a %s job after a named reference job does not write mode 5\n",
+                             cycle->pszId);
+                ok = false;
+                continue;
+            }
+            const char header[8] = {static_cast<char>(zxFuzzIndexOf(rows, *cycle)),
+                                    5,
+                                    0,
+                                    0x8,
+                                    static_cast<char>(setup),
+                                    0,
+                                    static_cast<char>(choice & 0xFF),
+                                    static_cast<char>(choice >> 8)};
+            ok = writeSeed(directory + "/" + lower(cycle->pszId) + "_refjob_named_" + name + "_mode5.cfg",
+                           std::string(header, sizeof header) + out->text()) &&
+                 ok;
+        }
+    }
+    return ok;
+}
+
+// A Cast job's "*COMMENT" at the bound of a line and past it once escaped: a file whose comment line is
+// exactly the 65536 bytes a line may hold (32,763 TABs and an "x", each TAB written as two bytes), which
+// reads and writes back; and a text of 33,000 TABs, 33,009 bytes as the lenient records hand it over and
+// 66,009 once escaped, which no write may put on one line.
+bool writeLineBoundSeeds(const std::string& directory, const std::vector<const zxCycleTraits*>& rows) {
+    const auto cast = std::find_if(
+        rows.begin(), rows.end(), [](const zxCycleTraits* row) { return std::string(row->pszId) == "Cast"; });
+    if (cast == rows.end()) return true;
+    const std::uint8_t setup = 1 << 1;
+    const char header[8] = {
+        static_cast<char>(zxFuzzIndexOf(rows, **cast)), 3, 0, 0x8, static_cast<char>(setup), 0, 0, 0};
+    zxFuzzDocument document(setup, *cast);
+    document.writeGeometryInto(kGeometryDirectory);
+    zxFuzzJob job(**cast, document);
+    job.set()->setPropValueAs("*COMMENT", vqCString(std::string(32763, '\t') + "x"));
+    zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
+    if (job->cfgWrite(out->unknown(), 3, document.writeArg(3)) != 0) {
+        std::fprintf(stderr, "zx_fuzz_seeds: a Cast job does not write a comment line at the bound\n");
+        return false;
+    }
+    const std::string lenient = "*COMMENT\t" + std::string(33000, '\t') + "\n";
+    return writeSeed(directory + "/cast_comment_line_at_the_bound_mode3.cfg",
+                     std::string(header, sizeof header) + out->text()) &&
+           writeSeed(directory + "/cast_comment_of_33000_tabs_lenient",
+                     std::string(header, sizeof header) + lenient);
+}
+
 // The header of a restore seed: the cycle, the version, a metric document with the end mill, no
 // failure.
 std::string restoreHeader(std::uint8_t index, std::uint32_t version) {
@@ -207,6 +280,63 @@ bool writeStoredSeeds(const std::string& directory, const std::vector<const zxCy
                            restoreHeader(zxFuzzIndexOf(rows, *cycle), version) + items) &&
                  ok;
         }
+    }
+    return ok;
+}
+
+// A stored job's items with a number that is not finite where a finite one stood: the run of text items
+// from (each a text, one after the other) made the texts to.
+struct NonFiniteSeed {
+    const char* pszName;
+    const char* pszCycle;
+    bool mbEntryValues; // the job's contour entries keep values, so that their stored data holds numbers
+    std::vector<std::string> mFrom;
+    std::vector<std::string> mTo;
+};
+
+// Each where nothing else refuses the number: a value without a restriction, a bound that the value
+// passes either way (the first "gt" bound of -1e-06 is "SpindleRPM"'s), a point's coordinate, a contour
+// entry's offset; and a number past the range of a double.
+const NonFiniteSeed kNonFiniteSeeds[] = {
+    {"cast-value-nan", "Cast", false, {"*OBERFL", "double", "0"}, {"*OBERFL", "double", "nan"}},
+    {"cast-value-1e400", "Cast", false, {"*TIEF", "double", "-10"}, {"*TIEF", "double", "1e400"}},
+    {"cast-bound-minus-inf", "Cast", false, {"gt", "double", "-1e-06"}, {"gt", "double", "-inf"}},
+    {"cast-point-inf", "Cast", false, {"TFBPoint", "point", "0 0 0"}, {"TFBPoint", "point", "0 inf 0"}},
+    {"curv-entry-data-nan", "Curv", true, {"Offset", "1.5"}, {"Offset", "nan"}},
+};
+
+// The stored jobs of kNonFiniteSeeds: a new job of the cycle saved, its items edited. The restore must
+// refuse each, naming the number, and leave the job holding finite numbers only.
+bool writeNonFiniteRestoreSeeds(const std::string& directory, const std::vector<const zxCycleTraits*>& rows) {
+    bool ok = true;
+    for (const NonFiniteSeed& seed : kNonFiniteSeeds) {
+        const auto cycle = std::find_if(rows.begin(), rows.end(), [&](const zxCycleTraits* row) {
+            return std::string(row->pszId) == seed.pszCycle;
+        });
+        if (cycle == rows.end()) continue;
+        zxFuzzDocument document(1 << 1, *cycle);
+        zxFuzzJob job(**cycle, document);
+        if (seed.mbEntryValues) giveEntryValues(job, 1.5);
+        zxRef<zxDbOStream> out = zxDbOStream::overMemory(zxFuzzRegistry(document));
+        std::uint32_t version = 0;
+        std::string items, run, replacement;
+        for (const std::string& text : seed.mFrom)
+            run += zxDocTextItem(text);
+        for (const std::string& text : seed.mTo)
+            replacement += zxDocTextItem(text);
+        const std::size_t at = job->save(out->stream()) == 0 && storedItems(out->bytes(), version, items)
+                                   ? items.find(run)
+                                   : std::string::npos;
+        if (at == std::string::npos) {
+            std::fprintf(stderr, "zx_fuzz_seeds: a saved %s job holds no %s\n", seed.pszCycle,
+                         seed.mFrom.front().c_str());
+            ok = false;
+            continue;
+        }
+        items.replace(at, run.size(), replacement);
+        ok = writeSeed(directory + "/" + seed.pszName,
+                       restoreHeader(zxFuzzIndexOf(rows, **cycle), version) + items) &&
+             ok;
     }
     return ok;
 }
@@ -539,6 +669,36 @@ bool writeHostSeed(const std::string& directory, const std::vector<const zxCycle
                      std::string(header, sizeof header) + description + std::string(1, '\0') + file + edits);
 }
 
+// The document a host seed's new job saves, as the host target's command saves it where the seed reads
+// no file and checks no status, into bytes; false where the command fails.
+bool savedDocumentOf(const HostSeed& seed, std::string& bytes) {
+    const std::string scratch = kGeometryDirectory;
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    std::filesystem::create_directories(scratch, ignored);
+    const std::string doc = zxFuzzScratchDirectory() + "/doc.json",
+                      saved = zxFuzzScratchDirectory() + "/saved.zxdb";
+    if (!writeSeed(doc, seed.msDescription.empty() ? hostDescription(*seed.mpCycle) : seed.msDescription))
+        return false;
+    std::string error;
+    return runQuietly({"new", seed.mpCycle->pszId, "--doc", doc, "--answer", "yes", "--write", scratch,
+                       "--mode", "3", "--save", saved}) == 0 &&
+           zxReadFileBounded(saved, 1 << 24, bytes, error);
+}
+
+// Where the first byte of a stored parameter's value text stands in the first object of the class tag
+// (its name and type are the text items before it); npos where it is not there.
+std::size_t storedValueAt(const std::string& bytes, const std::string& tag, const std::string& name,
+                          const std::string& type) {
+    for (const zxDocObjectSpan& object : zxDocObjects(bytes)) {
+        if (bytes.compare(object.mnTag, object.mnItems - object.mnTag, tag) != 0) continue;
+        const std::string run = zxDocTextItem(name) + zxDocTextItem(type);
+        const std::size_t at = bytes.find(run, object.mnItems);
+        return at == std::string::npos || at >= object.mnEnd ? std::string::npos : at + run.size() + 5;
+    }
+    return std::string::npos;
+}
+
 const zxCycleTraits& row(const std::vector<const zxCycleTraits*>& rows, const char* id) {
     for (const zxCycleTraits* cycle : rows)
         if (std::string(cycle->pszId) == id) return *cycle;
@@ -683,6 +843,55 @@ bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycl
         contours, outward.size(),
         R"([{"name": "Outline", "Offset": -1.5}, {"name": "Line", "Offset": -0.5, "TrimStart": 0.5, "TrimEnd": 1.25}])");
     seeds.push_back(inner);
+    // A fresh job reads the mode-5 file of a job whose value its read asks about (a Stoc job without its
+    // finish pass, which asks "MacDisabled" and was answered yes), and of a job whose value no file
+    // carries (a Cast job with the additional feed rates switched off).
+    HostSeed finish{"stoc-without-finish-pass", &row(rows, "Stoc"), {}};
+    finish.mbRead = false;
+    finish.mEdits = {{"*FINISH_PASS", "0"}};
+    seeds.push_back(finish);
+    HostSeed feeds{"cast-additional-feeds-off", &row(rows, "Cast"), {}};
+    feeds.mbRead = false;
+    feeds.mEdits = {{"UseAddFeeds", "0"}};
+    seeds.push_back(feeds);
+    // Objects of the job whose names a mode-5 file cannot carry, which its write must refuse, never cut: a
+    // Curv contour, a Scal profile and a Plun profile (along it) of a name of 64 bytes, and a Curv contour
+    // whose name's first 63 bytes are another contour's name, which a cut would have the read take.
+    const std::string name64(64, 'N'), other63(63, 'A');
+    const auto described = [](const std::string& contours, const std::string& set, const std::string& name) {
+        return R"({"tools":[{"name":"End10","Type":2,"Diameter":10}],"contours":[)" + contours +
+               R"(],"job":{"Tool":"End10",")" + set + R"(":[")" + name + R"("]}})";
+    };
+    const auto closed = [](const std::string& name) {
+        return R"({"name":")" + name + R"(","closed":true,"points":[[0,0,0],[40,0,0],[40,30,0],[0,30,0]]})";
+    };
+    const auto open = [](const std::string& name) {
+        return R"({"name":")" + name + R"(","points":[[0,0,0],[10,0,0]]})";
+    };
+    HostSeed curvLong{"curv-contour-name-of-64-bytes", &row(rows, "Curv"), {}};
+    curvLong.mbRead = false;
+    curvLong.msDescription = described(closed(name64), "Contour", name64);
+    seeds.push_back(curvLong);
+    HostSeed curvPrefix{"curv-contour-name-whose-first-63-bytes-name-another", &row(rows, "Curv"), {}};
+    curvPrefix.mbRead = false;
+    curvPrefix.msDescription =
+        described(closed(other63) + "," + closed(other63 + "B"), "Contour", other63 + "B");
+    seeds.push_back(curvPrefix);
+    HostSeed scalLong{"scal-profile-name-of-64-bytes", &row(rows, "Scal"), {}};
+    scalLong.mbRead = false;
+    scalLong.msDescription = described(open(name64), "Profile", name64);
+    seeds.push_back(scalLong);
+    HostSeed plunLong{"plun-profile-name-of-64-bytes", &row(rows, "Plun"), {}};
+    plunLong.mEdits = {{"PlunStrat", "2"}, {"*BEARBEITRICHT", "3"}};
+    plunLong.mbRead = false;
+    plunLong.msDescription = described(open(name64), "Profile", name64);
+    seeds.push_back(plunLong);
+    // A Cast job whose negative allowances are allowed by a value other than 1, which a file carries only
+    // as set: read back, the job holds 1.
+    HostSeed negative{"cast-negative-allowances-allowed-by-25", &row(rows, "Cast"), {}};
+    negative.mbRead = false;
+    negative.mEdits = {{"AllowNegativeAllowance", "25"}};
+    seeds.push_back(negative);
     // Each seed changes another of its candidate parameters (every other one replaying its requests on
     // the loaded job too), and damages its saved document's copy in another place, the kinds of damage
     // in turn.
@@ -691,6 +900,36 @@ bool writeHostSeeds(const std::string& directory, const std::vector<const zxCycl
         seeds[i].mnDamageAt = static_cast<std::uint16_t>(i * 997 + 13);
         seeds[i].mnDamageKind = static_cast<std::uint8_t>(i % 3);
         seeds[i].mnDamageBits = static_cast<std::uint8_t>(1u << (i % 8));
+    }
+    // A Cast job's document damaged, its check value made to match, where a tool or a frame that no job
+    // can use comes out of it: the first tool's type 1 made 7, its diameter 6 made 0, its corner radius 0
+    // made 9 (past half the diameter), the frame's first axis made 3 long. The load must refuse each.
+    static const struct {
+        const char* pszName;
+        const char* pszTag;
+        const char* pszParam;
+        const char* pszType;
+        std::uint8_t nBits;
+    } kDamages[] = {{"cast-damaged-tool-type", "Tool", "Type", "short", 0x06},
+                    {"cast-damaged-tool-diameter", "Tool", "Diameter", "double", 0x06},
+                    {"cast-damaged-tool-corner-radius", "Tool", "CornerRadius", "double", 0x09},
+                    {"cast-damaged-frame-matrix", "Frame", "Matrix", "matrix", 0x02}};
+    for (const auto& damage : kDamages) {
+        HostSeed seed{damage.pszName, &row(rows, "Cast"), {}};
+        seed.mbRead = false;
+        std::string bytes;
+        const std::size_t at = savedDocumentOf(seed, bytes)
+                                   ? storedValueAt(bytes, damage.pszTag, damage.pszParam, damage.pszType)
+                                   : std::string::npos;
+        if (at == std::string::npos || at > 0xFFFF) {
+            std::fprintf(stderr, "zx_fuzz_seeds: a Cast job's saved document holds no %s %s to damage\n",
+                         damage.pszTag, damage.pszParam);
+            return false;
+        }
+        seed.mnDamageAt = static_cast<std::uint16_t>(at);
+        seed.mnDamageKind = 2;
+        seed.mnDamageBits = damage.nBits;
+        seeds.push_back(seed);
     }
     bool ok = true;
     for (const HostSeed& seed : seeds)
@@ -726,11 +965,14 @@ int main(int argc, char** argv) {
         for (CfgSeed kind :
              {CfgSeed::eDefault, CfgSeed::eEdited, CfgSeed::eValues, CfgSeed::eInnerValues, CfgSeed::eChain})
             ok = writeCfgSeeds(cfgDir, withFile, *cycle, kind) && ok;
+    ok = writeReferenceNameSeeds(cfgDir, withFile) && ok;
+    ok = writeLineBoundSeeds(cfgDir, withFile) && ok;
     const std::vector<const zxCycleTraits*> stored = zxFuzzCycles(&zxFuzzIsStored);
     for (const zxCycleTraits* cycle : stored)
         ok = writeRestoreSeeds(restoreDir, stored, *cycle, false) &&
              writeRestoreSeeds(restoreDir, stored, *cycle, true) && ok;
     ok = writeStoredSeeds(restoreDir, stored) && ok;
+    ok = writeNonFiniteRestoreSeeds(restoreDir, stored) && ok;
     const std::string editDir = root + "/edits";
     std::filesystem::create_directories(editDir, made);
     const std::vector<const zxCycleTraits*> complete = zxFuzzCycles(&zxFuzzComplete);
