@@ -430,6 +430,47 @@ TEST_F(ZfinCfg, FrameChangesOfAReadLeaveThePathCompensationFixed) {
     EXPECT_TRUE(flags("PathCompensation") & 0x2);
 }
 
+// A read hands the file's end mill over as typed input, so the tool-type rule asks its question in
+// the calculation's files and the import alike and the loading mode holds nothing of it back: agreed,
+// the constant stepdown and the projection mode end fixed as in the job that wrote the file; refused
+// (as an unanswered question is), the rule keeps the type and ends at its question, so both stay free,
+// and the read still succeeds.
+TEST_F(ZfinCfg, AReadEndMillFixesTheInfeedAndProjectionModeOnlyWhereItsQuestionIsAgreedTo) {
+    vqCMessageUser::setStandingAnswer("VertInfFix", vqCMessageUser::eAnswerYes);
+    ZfinJob source(mDocument->model());
+    source->consistencyCheck();
+    ASSERT_TRUE(source.set()->setPropValueAs("Type", 2));
+    short sourceFlags = 0;
+    for (const char* name : {"VerticalInfeed", "BoundProjectMode"})
+        ASSERT_TRUE(source.set()->getFlags(name, sourceFlags) && (sourceFlags & 0x2)) << name;
+    const zxRef<zxJobImporter> importer = zxJobImporter::create(0x8);
+    for (int mode : {3, 4, 5}) {
+        const std::vector<zxCfgRecord> file = zxWriteCfg(source.get(), mode);
+        for (int answer : {int(vqCMessageUser::eAnswerYes), int(vqCMessageUser::eAnswerNo)}) {
+            vqCMessageUser::setStandingAnswer("VertInfFix", answer);
+            ZfinJob target(mDocument->model());
+            target->consistencyCheck();
+            const std::string at = "mode " + std::to_string(mode) + ", answer " + std::to_string(answer);
+            EXPECT_EQ(zxReadCfg(target.get(), file, mode, mode == 5 ? importer->arg() : 0), 0) << at;
+            EXPECT_EQ(vqCMessageUser::takeUnscripted(), std::vector<std::string>()) << at;
+            vqCPrPropertySet* t = target.set();
+            int type = 0;
+            short infeed = 0, projectMode = -1, infeedFlags = 0, projectFlags = 0;
+            ASSERT_TRUE(propGet(t, "Type", type) && propGet(t, "VerticalInfeed", infeed) &&
+                        propGet(t, "BoundProjectMode", projectMode) &&
+                        t->getFlags("VerticalInfeed", infeedFlags) &&
+                        t->getFlags("BoundProjectMode", projectFlags))
+                << at;
+            EXPECT_EQ(type, 2) << at;
+            EXPECT_EQ(infeed, 1) << at;
+            EXPECT_EQ(projectMode, 0) << at;
+            const bool agreed = answer != vqCMessageUser::eAnswerNo;
+            EXPECT_EQ((infeedFlags & 0x2) != 0, agreed) << at;
+            EXPECT_EQ((projectFlags & 0x2) != 0, agreed) << at;
+        }
+    }
+}
+
 TEST_F(ZfinCfg, LegacyKeysOfOldJobsAreDroppedUnlessInUse) {
     ASSERT_TRUE(propSet(mpSet, "RestoreFromVersion", 2ul));
     const std::vector<zxCfgRecord> file = {{"*MACRO_LFEED_F", "x", ""},
