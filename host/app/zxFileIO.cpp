@@ -18,6 +18,7 @@
 #include <process.h>
 #include <windows.h>
 #else
+#include <csignal>
 #include <sys/file.h>
 #include <unistd.h>
 #endif
@@ -65,6 +66,15 @@ int closeFile(int fd, const std::string& path) {
 }
 int processId() {
     return _getpid();
+}
+// A process of that id runs on this machine (or cannot be asked about, which counts as running).
+bool processRuns(long id) {
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
+    if (!process) return GetLastError() != ERROR_INVALID_PARAMETER;
+    DWORD code = 0;
+    const bool runs = !GetExitCodeProcess(process, &code) || code == STILL_ACTIVE;
+    CloseHandle(process);
+    return runs;
 }
 bool isReadOnly(const struct stat& info, const std::string&) {
     return (info.st_mode & _S_IWRITE) == 0;
@@ -130,6 +140,10 @@ int closeFile(int fd, const std::string& path) {
 }
 int processId() {
     return static_cast<int>(::getpid());
+}
+// A process of that id runs on this machine (or one that this user may not signal, which runs too).
+bool processRuns(long id) {
+    return id > 0 && (::kill(static_cast<pid_t>(id), 0) == 0 || errno != ESRCH);
 }
 bool isReadOnly(const struct stat& info, const std::string& path) {
     // The owner's write bit as well, so that a file its owner made read-only is refused for root too.
@@ -265,7 +279,9 @@ bool zxAtomicFile::write(const std::string& bytes, std::string& error) {
 }
 
 bool zxAtomicFile::commit(std::string& error) {
-    if (seal(error) && place(error)) return true;
+    if (!seal(error)) return false;
+    const zxFolderLock lock(folderOf(msPath));
+    if (lock.held(error) && place(error)) return true;
     const std::string left = abandon();
     if (!left.empty()) error += "; " + left;
     return false;
@@ -314,6 +330,15 @@ std::string zxAtomicFile::abandon() {
     mbSealed = false;
     errno = saved;
     return left;
+}
+
+std::string zxAtomicFile::keep() {
+    std::string temp;
+    temp.swap(msTemp);
+    if (mnFd >= 0) closeFile(mnFd, temp);
+    mnFd = -1;
+    mbSealed = false;
+    return temp;
 }
 
 bool zxWriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
@@ -541,6 +566,84 @@ std::string folderKey(const std::string& folder) {
 
 } // namespace
 
+namespace {
+
+// A file that a writer of the host left in a folder by its naming: "NAME.PID-N.tmp", a temporary it
+// wrote, or "NAME.PID-N.bak", the old file NAME that a set keeps while it puts its files in place; N
+// is the number of the temporary of the set's parameter file. msTag is "PID-N".
+struct Leftover {
+    std::string msPath;
+    std::string msTarget; // the file NAME beside it
+    std::string msTag;
+    bool mbBackup = false;
+};
+
+bool allDigits(const std::string& text) {
+    return !text.empty() && text.size() <= 18 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The leftover a directory entry's name makes, with its writer's process id; false for any other name.
+bool leftoverOf(const std::filesystem::path& folder, const std::string& name, Leftover& leftover, long& pid) {
+    if (name.size() < 4) return false;
+    const std::string kind = name.substr(name.size() - 4);
+    if (kind != ".tmp" && kind != ".bak") return false;
+    const std::string stem = name.substr(0, name.size() - 4);
+    const std::size_t dot = stem.find_last_of('.');
+    if (dot == std::string::npos || dot == 0) return false;
+    const std::string tag = stem.substr(dot + 1);
+    const std::size_t dash = tag.find('-');
+    if (dash == std::string::npos || !allDigits(tag.substr(0, dash)) || !allDigits(tag.substr(dash + 1)))
+        return false;
+    pid = std::stol(tag.substr(0, dash));
+    leftover.msPath = (folder / name).string();
+    leftover.msTarget = (folder / stem.substr(0, dot)).string();
+    leftover.msTag = tag;
+    leftover.mbBackup = kind == ".bak";
+    return true;
+}
+
+// Clears what writers that no longer run left in the folder, which its new holder of the lock does
+// before it puts anything in place. A writer's backup goes back over its file where the file is
+// missing, or where the writer's set was never put in place (the temporary of its parameter file, the
+// last one renamed, is still there), so that the files an old parameter file names stand again; any
+// other backup, and every temporary, is removed. A process id names a process of this machine only:
+// a writer on another machine that writes into the folder at the same time may lose its temporaries
+// to this, and fail its write. What cannot be cleared stays for the next writer.
+void clearLeftovers(const std::string& folder) {
+    std::vector<Leftover> found;
+    std::error_code ec;
+    const std::filesystem::path at(folder);
+    for (std::filesystem::directory_iterator entry(at, ec), end; !ec && entry != end; entry.increment(ec)) {
+        std::error_code kindError;
+        if (!std::filesystem::is_regular_file(entry->symlink_status(kindError))) continue;
+        Leftover leftover;
+        long pid = 0;
+        if (!leftoverOf(at, entry->path().filename().string(), leftover, pid)) continue;
+        if (pid == processId() || processRuns(pid)) continue;
+        found.push_back(std::move(leftover));
+    }
+    const auto unplaced = [&found](const std::string& tag) {
+        return std::any_of(found.begin(), found.end(),
+                           [&tag](const Leftover& other) { return !other.mbBackup && other.msTag == tag; });
+    };
+    for (const Leftover& backup : found) {
+        if (!backup.mbBackup) continue;
+        std::error_code same;
+        const bool standing = std::filesystem::exists(backup.msTarget, same);
+        if (standing && std::filesystem::equivalent(backup.msPath, backup.msTarget, same))
+            removeFile(backup.msPath);
+        else if (!standing || unplaced(backup.msTag))
+            replaceFile(backup.msPath, backup.msTarget);
+        else
+            removeFile(backup.msPath);
+    }
+    for (const Leftover& temporary : found)
+        if (!temporary.mbBackup) removeFile(temporary.msPath);
+}
+
+} // namespace
+
 zxFolderLock::zxFolderLock(const std::string& folder, bool wait)
     : msPath((folder.empty() ? std::string(".") : folder) + "/" + zxFileSet::kLockName),
       msKey(folderKey(folder)) {
@@ -556,6 +659,7 @@ zxFolderLock::zxFolderLock(const std::string& folder, bool wait)
     mpSystem = std::move(system);
     held.mLive = mpSystem;
     if (held.mnHolds > 0) held.mpKept = mpSystem;
+    clearLeftovers(folder.empty() ? std::string(".") : folder);
 }
 
 zxFolderLock::~zxFolderLock() {
@@ -728,6 +832,7 @@ bool keepOld(Replacement& replacement, const std::string& tag, std::string& erro
 struct Undone {
     std::vector<std::string> mMixed; // files that stand where the old set's should
     std::vector<std::string> mLeft;  // temporaries and copies the old set does not name
+    bool mbRestored = true;
 };
 
 // Undoes the replacements, the last first.
@@ -741,6 +846,7 @@ void putBack(const std::vector<Replacement>& done, Undone& undone) {
         } else if (at->mbPlaced || at->mbAside) {
             if (replaceFile(at->msBackup, target)) continue;
             const std::string why = reason(errno);
+            undone.mbRestored = false;
             undone.mMixed.push_back(
                 "the old " + shown + " could not be put back (" + why + "): " +
                 (at->mbPlaced ? shown + " holds the new one and " + zxShown(at->msBackup) + " the old one"
@@ -807,13 +913,19 @@ bool zxFileSet::putInPlace(zxAtomicFile& last, std::string& error) {
     meLeft = zxFilesLeft::eMixed;
     struct stat info;
     const bool old = ::stat(last.target().c_str(), &info) == 0;
+    // An old file that could not be put back is put back by the next holder of the folder's lock,
+    // which sees by the parameter file's temporary, kept, that this set never was in place.
+    const std::string kept = undone.mbRestored ? std::string() : last.keep();
     std::string tail;
     dropTemporaries(last, tail);
     error +=
         "; " +
         (old ? zxShown(last.path()) + " is left as it was" : std::string("no parameter file is written")) +
         ", but " + joined(undone.mMixed, ", and ") +
-        (undone.mLeft.empty() ? "" : "; " + joined(undone.mLeft, "; ")) + tail;
+        (undone.mLeft.empty() ? "" : "; " + joined(undone.mLeft, "; ")) + tail +
+        (kept.empty() ? ""
+                      : "; " + zxShown(kept) + " is kept, so that the next write into " + zxShown(folder) +
+                            " puts the old files back");
     return false;
 }
 

@@ -23,11 +23,14 @@
 // symbolic link is followed (vqFollowedPath), so the file it names is replaced and the link stays; a
 // link whose file is missing gets that file. The new file takes the old one's permission bits.
 //
-// commit is seal (the bytes flushed to the disk, the temporary closed) and then place (the rename);
-// a set of files put in place together (zxFileSet) seals them all before it places the first.
+// commit is seal (the bytes flushed to the disk, the temporary closed) and then place (the rename),
+// holding the lock of the file's folder (zxFolderLock), whose taking clears what killed writers left
+// there; a set of files put in place together (zxFileSet) seals them all before it places the first,
+// under the lock of its own.
 //
 // The temporary is named "TARGET.PID-N.tmp", by the writer's process id and a count of its
-// temporaries, so that writers never meet on one.
+// temporaries, so that writers never meet on one; a writer that is killed leaves it, and the next
+// holder of the folder's lock removes it (zxFolderLock).
 //
 // Every failure answers false with error set to the path and the system's reason ("cannot write
 // /tmp/x/job.zxdb: No space left on device"), and names the temporary where it could not be removed
@@ -48,6 +51,8 @@ public:
     // Removes the temporary; answers, where it could not, "the temporary X could not be removed
     // (REASON)", empty otherwise.
     std::string abandon();
+    // Lets the temporary go without removing it, and answers its path (empty where none was open).
+    std::string keep();
 
     const std::string& path() const { return msPath; }
     // The file that is replaced: the path, or the file a link at the path names.
@@ -92,8 +97,11 @@ enum class zxFilesLeft { eOld, eNew, eMixed };
 //     kept old files. A failure there leaves the new set whole and the file that could not be removed
 //     beside it, named.
 // A set that is abandoned, or in which a file could not be written whole, leaves every old file as it
-// was and no temporary. A crash while the renames run can leave some new geometry files beside the old
-// parameter file, and their old files kept beside them; it never leaves a file half written.
+// was and no temporary. A writer killed while it puts its set in place leaves its kept old files and
+// temporaries; the next holder of the folder's lock puts the kept files back where the killed write
+// never reached its parameter file, and removes them otherwise, so that the folder holds one set whole
+// again (a geometry file the killed write added, at a name where no file was, stays, named by no
+// parameter file until a write names it).
 class zxFileSet : public vqIFileStaging {
 public:
     static constexpr const char* kLockName = ".zxhost.lock";
@@ -144,7 +152,10 @@ private:
 // wait false fails at once ("another writer holds it"). It is re-entrant on one thread: a lock of a
 // folder that a lock of the same thread holds (the same folder by any path to it) shares that lock
 // and takes nothing itself, so that a set put in place while its writer holds the folder does not wait
-// for its own writer.
+// for its own writer. A lock that takes the folder clears first what writers that no longer run left
+// there: their temporaries ("NAME.PID-N.tmp") are removed, and their kept old files ("NAME.PID-N.bak",
+// see zxFileSet) put back or removed. A process id names a process of this machine only, so writers of
+// other machines must not write into one folder at the same time.
 class zxFolderLock {
 public:
     explicit zxFolderLock(const std::string& folder, bool wait = true);

@@ -366,7 +366,8 @@ const MessageCase kMessages[] = {
      {{zxFileCall::eRename, "zxScal.cfg."}, {zxFileCall::eRename, "1.pr2."}},
      "zxhost: cannot replace {D}zxScal.cfg: Input/output error; {D}zxScal.cfg is left as it was, but the old "
      "{D}1.pr2 could not be put back (Input/output error): {D}1.pr2 holds the new one and {D}1.pr2.{TAG}.bak "
-     "the old one\n"},
+     "the old one; {D}zxScal.cfg.{TAG}.tmp is kept, so that the next write into {F} puts the old files "
+     "back\n"},
     {"ATemporaryCannotBeRemoved",
      kScalSync,
      kScalNoSync,
