@@ -499,17 +499,24 @@ std::string zxCfgOStream::text() const {
 int zxCfgOStream::close() {
     if (!mbClosed && mpFile) {
         std::string error;
-        if (mbBroken || mbFailClose || !mpFile->write(text(), error) || !mpSet->commit(*mpFile, error)) {
+        bool written = !mbBroken && !mbFailClose && mpFile->write(text(), error);
+        if (written && !mpSet->commit(*mpFile, error)) {
+            written = false;
+            meLeft = mpSet->left();
+        }
+        if (!written) {
             if (mbFailClose)
                 error = "cannot write " + mpFile->path() + ": the file could not be written whole";
             if (!mbBroken) msError = error;
-            mbBroken = true;
+            // A file in place holds the whole text, which stays the stream's.
+            mbBroken = mbBroken || meLeft != zxFilesLeft::eNew;
+            mbFailed = true;
             mpFile->abandon();
         }
         mpSet->abandon();
     }
     mbClosed = true;
-    return mbBroken ? 2 : 0;
+    return mbBroken || mbFailed ? 2 : 0;
 }
 
 void zxCfgOStream::discard() {

@@ -139,9 +139,14 @@ public:
     std::string text() const;
     bool isBroken() const { return mbBroken; }
     // Replaces the file by the text; answers 0, or non-zero when the stream is broken or the file could
-    // not be completed (error() tells why), leaving the old file. Over memory, and when already closed,
-    // it only answers.
+    // not be completed (error() tells why), leaving the old file, or when a file of the set could not
+    // be removed once the new one was in place: left() tells which. Over memory, and when already
+    // closed, it only answers.
     int close();
+    // What a close that failed left: the old files (error() ends with the reason, for the caller to say
+    // that they stand), the new ones beside a file that could not be removed, or some of each (error()
+    // says which files stand, and what they hold).
+    zxFilesLeft left() const { return meLeft; }
     // Closes without writing: the file stays as it was.
     void discard();
     // Why the file could not be completed, with the system's reason; empty otherwise.
@@ -166,8 +171,10 @@ private:
     std::unique_ptr<zxAtomicFile> mpFile;
     std::unique_ptr<zxFileSet> mpSet;
     std::string msError;
+    zxFilesLeft meLeft = zxFilesLeft::eOld;
     bool mbClosed = false;
     bool mbBroken = false;
+    bool mbFailed = false; // the close failed, its text whole all the same
     bool mbFailClose = false;
     bool mbCountdown = false;
     std::size_t mnWritesLeft = 0;

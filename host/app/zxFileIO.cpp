@@ -1,6 +1,7 @@
 // Whole-file writes by temporary and rename, and bounded whole-file reads.
 #include "zxFileIO.h"
 
+#include "zxFileCalls.h"
 #include "zxJobPrinter.h"
 
 #include <algorithm>
@@ -17,28 +18,63 @@
 #include <process.h>
 #include <windows.h>
 #else
+#include <csignal>
 #include <sys/file.h>
 #include <unistd.h>
 #endif
 
 namespace {
 
+std::function<int(zxFileCall, const std::string&)>& callHook() {
+    static std::function<int(zxFileCall, const std::string&)> hook;
+    return hook;
+}
+
+// Whether the tests' hook fails the call, with errno set to its error.
+bool hookFails(zxFileCall call, const std::string& path) {
+    const std::function<int(zxFileCall, const std::string&)>& hook = callHook();
+    if (!hook) return false;
+    const int code = hook(call, path);
+    if (code == 0) return false;
+    errno = code;
+    return true;
+}
+
+// The system calls a write makes, each through the hook. Each answers as the system's call does: -1
+// (or false) with errno set on a failure.
 #if defined(_WIN32)
 int openExclusive(const std::string& path, int mode) {
     (void)mode;
+    if (hookFails(zxFileCall::eOpen, path)) return -1;
     return _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
 }
-long writeSome(int fd, const char* data, std::size_t size) {
+long writeSome(int fd, const std::string& path, const char* data, std::size_t size) {
+    if (hookFails(zxFileCall::eWrite, path)) return -1;
     return _write(fd, data, static_cast<unsigned>(size > 0x40000000u ? 0x40000000u : size));
 }
-int syncFile(int fd) {
+int syncFile(int fd, const std::string& path) {
+    if (hookFails(zxFileCall::eSync, path)) return -1;
     return _commit(fd);
 }
-int closeFile(int fd) {
-    return _close(fd);
+int closeFile(int fd, const std::string& path) {
+    const bool failed = hookFails(zxFileCall::eClose, path);
+    const int saved = errno;
+    const int closed = _close(fd);
+    if (!failed) return closed;
+    errno = saved;
+    return -1;
 }
 int processId() {
     return _getpid();
+}
+// A process of that id runs on this machine (or cannot be asked about, which counts as running).
+bool processRuns(long id) {
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
+    if (!process) return GetLastError() != ERROR_INVALID_PARAMETER;
+    DWORD code = 0;
+    const bool runs = !GetExitCodeProcess(process, &code) || code == STILL_ACTIVE;
+    CloseHandle(process);
+    return runs;
 }
 bool isReadOnly(const struct stat& info, const std::string&) {
     return (info.st_mode & _S_IWRITE) == 0;
@@ -46,30 +82,68 @@ bool isReadOnly(const struct stat& info, const std::string&) {
 int openForRead(const std::string& path) {
     return _open(path.c_str(), _O_RDONLY | _O_BINARY);
 }
+int closeRead(int fd) {
+    return _close(fd);
+}
+int errorOf(DWORD code) {
+    switch (code) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+        return EACCES;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return ENOENT;
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+        return EEXIST;
+    default:
+        return EIO;
+    }
+}
 bool replaceFile(const std::string& from, const std::string& to) {
+    if (hookFails(zxFileCall::eRename, from)) return false;
     if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
-    errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+    errno = errorOf(GetLastError());
+    return false;
+}
+// A second name for the file from: to, a hard link.
+bool linkFile(const std::string& from, const std::string& to) {
+    if (hookFails(zxFileCall::eLink, from)) return false;
+    if (CreateHardLinkA(to.c_str(), from.c_str(), nullptr)) return true;
+    errno = errorOf(GetLastError());
     return false;
 }
 #else
 int openExclusive(const std::string& path, int mode) {
+    if (hookFails(zxFileCall::eOpen, path)) return -1;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     // The new file keeps the old one's permission bits; a failure here leaves the default ones.
     if (fd >= 0 && mode >= 0) (void)::fchmod(fd, static_cast<mode_t>(mode));
     return fd;
 }
-long writeSome(int fd, const char* data, std::size_t size) {
+long writeSome(int fd, const std::string& path, const char* data, std::size_t size) {
+    if (hookFails(zxFileCall::eWrite, path)) return -1;
     return static_cast<long>(::write(fd, data, size));
 }
-int syncFile(int fd) {
+int syncFile(int fd, const std::string& path) {
+    if (hookFails(zxFileCall::eSync, path)) return -1;
     return ::fsync(fd);
 }
-int closeFile(int fd) {
-    return ::close(fd);
+int closeFile(int fd, const std::string& path) {
+    const bool failed = hookFails(zxFileCall::eClose, path);
+    const int saved = errno;
+    const int closed = ::close(fd);
+    if (!failed) return closed;
+    errno = saved;
+    return -1;
 }
 int processId() {
     return static_cast<int>(::getpid());
+}
+// A process of that id runs on this machine (or one that this user may not signal, which runs too).
+bool processRuns(long id) {
+    return id > 0 && (::kill(static_cast<pid_t>(id), 0) == 0 || errno != ESRCH);
 }
 bool isReadOnly(const struct stat& info, const std::string& path) {
     // The owner's write bit as well, so that a file its owner made read-only is refused for root too.
@@ -79,16 +153,62 @@ bool isReadOnly(const struct stat& info, const std::string& path) {
 int openForRead(const std::string& path) {
     return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }
+int closeRead(int fd) {
+    return ::close(fd);
+}
 bool replaceFile(const std::string& from, const std::string& to) {
+    if (hookFails(zxFileCall::eRename, from)) return false;
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
+// A second name for the file from: to, a hard link.
+bool linkFile(const std::string& from, const std::string& to) {
+    if (hookFails(zxFileCall::eLink, from)) return false;
+    return ::link(from.c_str(), to.c_str()) == 0;
+}
 #endif
+
+bool removeFile(const std::string& path) {
+    if (hookFails(zxFileCall::eRemove, path)) return false;
+    return std::remove(path.c_str()) == 0;
+}
 
 std::string reason(int code) {
     return std::strerror(code);
 }
 
+// The folder of a file's path, whose lock its writer takes.
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
 } // namespace
+
+const char* zxFileCallName(zxFileCall call) {
+    switch (call) {
+    case zxFileCall::eOpen:
+        return "open";
+    case zxFileCall::eWrite:
+        return "write";
+    case zxFileCall::eSync:
+        return "fsync";
+    case zxFileCall::eClose:
+        return "close";
+    case zxFileCall::eRename:
+        return "rename";
+    case zxFileCall::eLink:
+        return "link";
+    case zxFileCall::eRemove:
+        return "unlink";
+    case zxFileCall::eLock:
+        return "flock";
+    }
+    return "?";
+}
+
+void zxSetFileCallHook(std::function<int(zxFileCall call, const std::string& path)> hook) {
+    callHook() = std::move(hook);
+}
 
 zxAtomicFile::zxAtomicFile(std::string path) : msPath(std::move(path)) {}
 
@@ -98,7 +218,8 @@ zxAtomicFile::~zxAtomicFile() {
 
 bool zxAtomicFile::fail(const std::string& what, int code, std::string& error) {
     error = what + " " + zxShown(msPath) + ": " + reason(code);
-    abandon();
+    const std::string left = abandon();
+    if (!left.empty()) error += "; " + left;
     return false;
 }
 
@@ -129,11 +250,12 @@ bool zxAtomicFile::open(std::string& error) {
     }
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string temp =
-            msTarget + "." + std::to_string(processId()) + "-" + std::to_string(++counter) + ".tmp";
+        const std::string tag = std::to_string(processId()) + "-" + std::to_string(++counter);
+        const std::string temp = msTarget + "." + tag + ".tmp";
         mnFd = openExclusive(temp, mnMode);
         if (mnFd >= 0) {
             msTemp = temp;
+            msTag = tag;
             return true;
         }
         if (errno != EEXIST) break;
@@ -148,7 +270,7 @@ bool zxAtomicFile::write(const std::string& bytes, std::string& error) {
     }
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const long n = writeSome(mnFd, bytes.data() + done, bytes.size() - done);
+        const long n = writeSome(mnFd, msTemp, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return fail("cannot write", n < 0 ? errno : EIO, error);
         done += static_cast<std::size_t>(n);
@@ -157,7 +279,12 @@ bool zxAtomicFile::write(const std::string& bytes, std::string& error) {
 }
 
 bool zxAtomicFile::commit(std::string& error) {
-    return seal(error) && place(error);
+    if (!seal(error)) return false;
+    const zxFolderLock lock(folderOf(msPath));
+    if (lock.held(error) && place(error)) return true;
+    const std::string left = abandon();
+    if (!left.empty()) error += "; " + left;
+    return false;
 }
 
 bool zxAtomicFile::seal(std::string& error) {
@@ -168,10 +295,10 @@ bool zxAtomicFile::seal(std::string& error) {
     }
     // The data reaches the disk before the rename makes it the file; a crash in between leaves the old
     // file and a temporary, never a file that is half old and half new.
-    if (syncFile(mnFd) != 0) return fail("cannot write", errno, error);
+    if (syncFile(mnFd, msTemp) != 0) return fail("cannot write", errno, error);
     const int fd = mnFd;
     mnFd = -1;
-    if (closeFile(fd) != 0) return fail("cannot write", errno, error);
+    if (closeFile(fd, msTemp) != 0) return fail("cannot write", errno, error);
     mbSealed = true;
     return true;
 }
@@ -181,20 +308,37 @@ bool zxAtomicFile::place(std::string& error) {
         error = "cannot write " + zxShown(msPath) + ": not sealed";
         return false;
     }
-    if (!replaceFile(msTemp, msTarget)) return fail("cannot replace", errno, error);
+    // The temporary stays for the caller: a set that puts its old files back removes its temporaries
+    // only after them (zxFileSet).
+    if (!replaceFile(msTemp, msTarget)) {
+        error = "cannot replace " + zxShown(msPath) + ": " + reason(errno);
+        return false;
+    }
     msTemp.clear();
     mbSealed = false;
     return true;
 }
 
-void zxAtomicFile::abandon() {
+std::string zxAtomicFile::abandon() {
     const int saved = errno;
-    if (mnFd >= 0) closeFile(mnFd);
+    if (mnFd >= 0) closeFile(mnFd, msTemp);
     mnFd = -1;
-    if (!msTemp.empty()) std::remove(msTemp.c_str());
+    std::string left;
+    if (!msTemp.empty() && !removeFile(msTemp))
+        left = "the temporary " + zxShown(msTemp) + " could not be removed (" + reason(errno) + ")";
     msTemp.clear();
     mbSealed = false;
     errno = saved;
+    return left;
+}
+
+std::string zxAtomicFile::keep() {
+    std::string temp;
+    temp.swap(msTemp);
+    if (mnFd >= 0) closeFile(mnFd, temp);
+    mnFd = -1;
+    mbSealed = false;
+    return temp;
 }
 
 bool zxWriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
@@ -211,13 +355,13 @@ std::FILE* openRegular(const std::string& path, std::size_t& size, std::string& 
     struct stat info;
     if (fd < 0 || ::fstat(fd, &info) != 0) {
         error = "cannot read " + zxShown(path) + ": " + reason(errno);
-        if (fd >= 0) closeFile(fd);
+        if (fd >= 0) closeRead(fd);
         return nullptr;
     }
     if (!S_ISREG(info.st_mode)) {
         error = "cannot read " + zxShown(path) +
                 (S_ISDIR(info.st_mode) ? ": Is a directory" : ": not a regular file");
-        closeFile(fd);
+        closeRead(fd);
         return nullptr;
     }
     size = static_cast<std::size_t>(info.st_size);
@@ -228,7 +372,7 @@ std::FILE* openRegular(const std::string& path, std::size_t& size, std::string& 
 #endif
     if (!file) {
         error = "cannot read " + zxShown(path) + ": " + reason(errno);
-        closeFile(fd);
+        closeRead(fd);
     }
     return file;
 }
@@ -320,10 +464,11 @@ struct zxFolderLock::System {
         if (mpHandle) CloseHandle(mpHandle);
 #else
         // Removed before it is unlocked, so that a writer waiting for this file finds it gone and takes
-        // the next one.
+        // the next one. A lock file that cannot be removed stays, unlocked: the next writer locks it and
+        // removes it, so it costs nothing.
         if (mnFd >= 0) {
-            ::unlink(msPath.c_str());
-            ::close(mnFd);
+            removeFile(msPath);
+            closeFile(mnFd, msPath);
         }
 #endif
     }
@@ -337,6 +482,10 @@ struct zxFolderLock::System {
         const int attempts = wait ? 12000 : 1;
         DWORD code = 0;
         for (int attempt = 0; attempt < attempts; ++attempt) {
+            if (hookFails(zxFileCall::eOpen, msPath)) {
+                error = errno;
+                return false;
+            }
             HANDLE handle = CreateFileA(msPath.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
             if (handle != INVALID_HANDLE_VALUE) {
@@ -354,9 +503,12 @@ struct zxFolderLock::System {
         // The lock file is removed by the writer that holds it when it is done, so a writer that got the
         // lock of a file already removed tries again on the file now in its place.
         for (;;) {
-            mnFd = ::open(msPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            mnFd = hookFails(zxFileCall::eOpen, msPath)
+                       ? -1
+                       : ::open(msPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
             if (mnFd < 0) break;
-            const int locked = ::flock(mnFd, wait ? LOCK_EX : LOCK_EX | LOCK_NB);
+            const int locked =
+                hookFails(zxFileCall::eLock, msPath) ? -1 : ::flock(mnFd, wait ? LOCK_EX : LOCK_EX | LOCK_NB);
             if (locked != 0 && !wait && errno == EWOULDBLOCK) {
                 busy = true;
                 break;
@@ -366,10 +518,10 @@ struct zxFolderLock::System {
             if (locked == 0 && ::fstat(mnFd, &held) == 0 && ::stat(msPath.c_str(), &named) == 0 &&
                 held.st_dev == named.st_dev && held.st_ino == named.st_ino)
                 return true;
-            ::close(mnFd);
+            closeFile(mnFd, msPath);
         }
         error = errno;
-        if (mnFd >= 0) ::close(mnFd);
+        if (mnFd >= 0) closeFile(mnFd, msPath);
         mnFd = -1;
         return false;
 #endif
@@ -414,6 +566,84 @@ std::string folderKey(const std::string& folder) {
 
 } // namespace
 
+namespace {
+
+// A file that a writer of the host left in a folder by its naming: "NAME.PID-N.tmp", a temporary it
+// wrote, or "NAME.PID-N.bak", the old file NAME that a set keeps while it puts its files in place; N
+// is the number of the temporary of the set's parameter file. msTag is "PID-N".
+struct Leftover {
+    std::string msPath;
+    std::string msTarget; // the file NAME beside it
+    std::string msTag;
+    bool mbBackup = false;
+};
+
+bool allDigits(const std::string& text) {
+    return !text.empty() && text.size() <= 18 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The leftover a directory entry's name makes, with its writer's process id; false for any other name.
+bool leftoverOf(const std::filesystem::path& folder, const std::string& name, Leftover& leftover, long& pid) {
+    if (name.size() < 4) return false;
+    const std::string kind = name.substr(name.size() - 4);
+    if (kind != ".tmp" && kind != ".bak") return false;
+    const std::string stem = name.substr(0, name.size() - 4);
+    const std::size_t dot = stem.find_last_of('.');
+    if (dot == std::string::npos || dot == 0) return false;
+    const std::string tag = stem.substr(dot + 1);
+    const std::size_t dash = tag.find('-');
+    if (dash == std::string::npos || !allDigits(tag.substr(0, dash)) || !allDigits(tag.substr(dash + 1)))
+        return false;
+    pid = std::stol(tag.substr(0, dash));
+    leftover.msPath = (folder / name).string();
+    leftover.msTarget = (folder / stem.substr(0, dot)).string();
+    leftover.msTag = tag;
+    leftover.mbBackup = kind == ".bak";
+    return true;
+}
+
+// Clears what writers that no longer run left in the folder, which its new holder of the lock does
+// before it puts anything in place. A writer's backup goes back over its file where the file is
+// missing, or where the writer's set was never put in place (the temporary of its parameter file, the
+// last one renamed, is still there), so that the files an old parameter file names stand again; any
+// other backup, and every temporary, is removed. A process id names a process of this machine only:
+// a writer on another machine that writes into the folder at the same time may lose its temporaries
+// to this, and fail its write. What cannot be cleared stays for the next writer.
+void clearLeftovers(const std::string& folder) {
+    std::vector<Leftover> found;
+    std::error_code ec;
+    const std::filesystem::path at(folder);
+    for (std::filesystem::directory_iterator entry(at, ec), end; !ec && entry != end; entry.increment(ec)) {
+        std::error_code kindError;
+        if (!std::filesystem::is_regular_file(entry->symlink_status(kindError))) continue;
+        Leftover leftover;
+        long pid = 0;
+        if (!leftoverOf(at, entry->path().filename().string(), leftover, pid)) continue;
+        if (pid == processId() || processRuns(pid)) continue;
+        found.push_back(std::move(leftover));
+    }
+    const auto unplaced = [&found](const std::string& tag) {
+        return std::any_of(found.begin(), found.end(),
+                           [&tag](const Leftover& other) { return !other.mbBackup && other.msTag == tag; });
+    };
+    for (const Leftover& backup : found) {
+        if (!backup.mbBackup) continue;
+        std::error_code same;
+        const bool standing = std::filesystem::exists(backup.msTarget, same);
+        if (standing && std::filesystem::equivalent(backup.msPath, backup.msTarget, same))
+            removeFile(backup.msPath);
+        else if (!standing || unplaced(backup.msTag))
+            replaceFile(backup.msPath, backup.msTarget);
+        else
+            removeFile(backup.msPath);
+    }
+    for (const Leftover& temporary : found)
+        if (!temporary.mbBackup) removeFile(temporary.msPath);
+}
+
+} // namespace
+
 zxFolderLock::zxFolderLock(const std::string& folder, bool wait)
     : msPath((folder.empty() ? std::string(".") : folder) + "/" + zxFileSet::kLockName),
       msKey(folderKey(folder)) {
@@ -429,6 +659,7 @@ zxFolderLock::zxFolderLock(const std::string& folder, bool wait)
     mpSystem = std::move(system);
     held.mLive = mpSystem;
     if (held.mnHolds > 0) held.mpKept = mpSystem;
+    clearLeftovers(folder.empty() ? std::string(".") : folder);
 }
 
 zxFolderLock::~zxFolderLock() {
@@ -488,11 +719,6 @@ private:
     std::shared_ptr<zxAtomicFile> mpFile;
     bool mbClosed = false;
 };
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
-}
 
 } // namespace
 
@@ -557,25 +783,176 @@ void zxFileSet::refuse(const std::string& why) {
 bool zxFileSet::commit(zxAtomicFile& last, std::string& error) {
     vqRemoveFileStaging(this);
     mbInstalled = false;
+    meLeft = zxFilesLeft::eOld;
     const bool ok = putInPlace(last, error);
     abandon();
-    if (!ok) last.abandon();
     return ok;
+}
+
+namespace {
+
+// A geometry file of a set renamed over its target, and the old file kept beside it until the set is
+// in place.
+struct Replacement {
+    zxAtomicFile* mpFile = nullptr;
+    std::string msBackup; // empty: no old file stood at the target
+    bool mbAside = false; // the old file was renamed to msBackup, since no link could be made
+    bool mbPlaced = false;
+};
+
+// Keeps the old file at the replacement's target, where one stands, under the set's name for it.
+bool keepOld(Replacement& replacement, const std::string& tag, std::string& error) {
+    const std::string& target = replacement.mpFile->target();
+    struct stat info;
+    if (::stat(target.c_str(), &info) != 0) {
+        if (errno == ENOENT) return true;
+        error = "cannot keep the old " + zxShown(replacement.mpFile->path()) + ": " + reason(errno);
+        return false;
+    }
+    const std::string backup = target + "." + tag + ".bak";
+    if (linkFile(target, backup)) {
+        replacement.msBackup = backup;
+        return true;
+    }
+    // Renamed aside, the old file is missing until the new one is renamed in; a writer killed in
+    // between leaves it to the next holder of the folder's lock, who puts it back.
+    if (replaceFile(target, backup)) {
+        replacement.msBackup = backup;
+        replacement.mbAside = true;
+        return true;
+    }
+    error = "cannot keep the old " + zxShown(replacement.mpFile->path()) + " as " + zxShown(backup) + ": " +
+            reason(errno);
+    return false;
+}
+
+// What a rollback could not undo, in the words of a report: where an old file could not be put back
+// (restored false), where a new file could not be removed, and the temporaries and copies that stay
+// beside the old set.
+struct Undone {
+    std::vector<std::string> mMixed; // files that stand where the old set's should
+    std::vector<std::string> mLeft;  // temporaries and copies the old set does not name
+    bool mbRestored = true;
+};
+
+// Undoes the replacements, the last first.
+void putBack(const std::vector<Replacement>& done, Undone& undone) {
+    for (auto at = done.rbegin(); at != done.rend(); ++at) {
+        const std::string& target = at->mpFile->target();
+        const std::string shown = zxShown(at->mpFile->path());
+        if (at->msBackup.empty()) {
+            if (at->mbPlaced && !removeFile(target))
+                undone.mMixed.push_back("the new " + shown + " could not be removed (" + reason(errno) + ")");
+        } else if (at->mbPlaced || at->mbAside) {
+            if (replaceFile(at->msBackup, target)) continue;
+            const std::string why = reason(errno);
+            undone.mbRestored = false;
+            undone.mMixed.push_back(
+                "the old " + shown + " could not be put back (" + why + "): " +
+                (at->mbPlaced ? shown + " holds the new one and " + zxShown(at->msBackup) + " the old one"
+                              : zxShown(at->msBackup) + " holds it"));
+        } else if (!removeFile(at->msBackup)) {
+            // A second name of the old file, which stands.
+            undone.mLeft.push_back("the copy " + zxShown(at->msBackup) + " of the old " + shown +
+                                   " could not be removed (" + reason(errno) + ")");
+        }
+    }
+}
+
+std::string joined(const std::vector<std::string>& parts, const char* between) {
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : between) + part;
+    return text;
+}
+
+} // namespace
+
+// The set's temporaries and the parameter file's go; what could not be removed is named after error.
+bool zxFileSet::dropTemporaries(zxAtomicFile& last, std::string& error) {
+    std::vector<std::string> left;
+    for (Entry& entry : mEntries)
+        if (entry.mpFile) left.push_back(entry.mpFile->abandon());
+    left.push_back(last.abandon());
+    left.erase(std::remove(left.begin(), left.end(), std::string()), left.end());
+    if (!left.empty()) error += "; " + joined(left, "; ");
+    return false;
 }
 
 bool zxFileSet::putInPlace(zxAtomicFile& last, std::string& error) {
     if (!msFailure.empty()) {
         error = msFailure;
-        return false;
+        return dropTemporaries(last, error);
     }
-    if (!last.seal(error)) return false;
-    const zxFolderLock lock(folderOf(last.path()));
-    if (!lock.held(error)) return false;
-    for (Entry& entry : mEntries)
-        if (entry.mpFile && !entry.mpFile->place(error)) return false;
-    for (const Entry& entry : mEntries)
-        if (!entry.mpFile) vqRemoveFile(entry.msPath);
-    return last.place(error);
+    if (!last.seal(error)) return dropTemporaries(last, error);
+    const std::string folder = folderOf(last.path());
+    const zxFolderLock lock(folder);
+    if (!lock.held(error)) return dropTemporaries(last, error);
+    std::vector<Replacement> done;
+    bool placed = true;
+    for (Entry& entry : mEntries) {
+        if (!entry.mpFile) continue;
+        Replacement& replacement = done.emplace_back();
+        replacement.mpFile = entry.mpFile.get();
+        placed =
+            keepOld(replacement, last.tag(), error) && (replacement.mbPlaced = entry.mpFile->place(error));
+        if (!placed) break;
+    }
+    // The parameter file's rename puts the new set in place; before it, every old file is put back.
+    if (placed && last.place(error)) {
+        for (const Replacement& replacement : done)
+            if (!replacement.msBackup.empty()) mBackups.push_back(replacement.msBackup);
+        return clearAfter(last, error);
+    }
+    Undone undone;
+    putBack(done, undone);
+    if (undone.mMixed.empty()) {
+        if (!undone.mLeft.empty()) error += "; " + joined(undone.mLeft, "; ");
+        return dropTemporaries(last, error);
+    }
+    meLeft = zxFilesLeft::eMixed;
+    struct stat info;
+    const bool old = ::stat(last.target().c_str(), &info) == 0;
+    // An old file that could not be put back is put back by the next holder of the folder's lock,
+    // which sees by the parameter file's temporary, kept, that this set never was in place.
+    const std::string kept = undone.mbRestored ? std::string() : last.keep();
+    std::string tail;
+    dropTemporaries(last, tail);
+    error +=
+        "; " +
+        (old ? zxShown(last.path()) + " is left as it was" : std::string("no parameter file is written")) +
+        ", but " + joined(undone.mMixed, ", and ") +
+        (undone.mLeft.empty() ? "" : "; " + joined(undone.mLeft, "; ")) + tail +
+        (kept.empty() ? ""
+                      : "; " + zxShown(kept) + " is kept, so that the next write into " + zxShown(folder) +
+                            " puts the old files back");
+    return false;
+}
+
+bool zxFileSet::clearAfter(zxAtomicFile& last, std::string& error) {
+    std::vector<std::string> failures, strays;
+    for (const Entry& entry : mEntries) {
+        if (entry.mpFile) continue;
+        const std::string target = vqFollowedPath(entry.msPath);
+        struct stat info;
+        if (::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || removeFile(target)) continue;
+        failures.push_back("cannot remove " + zxShown(entry.msPath) + ": " + reason(errno));
+        strays.push_back(zxShown(entry.msPath) + ", which it does not name,");
+    }
+    const std::string folder = folderOf(last.path());
+    for (const std::string& backup : mBackups) {
+        if (removeFile(backup) || errno == ENOENT) continue;
+        failures.push_back("cannot remove " + zxShown(backup) + ": " + reason(errno));
+        strays.push_back(zxShown(backup) + ", a copy of an old file that the next write into " +
+                         zxShown(folder) + " removes,");
+    }
+    mBackups.clear();
+    if (failures.empty()) return true;
+    meLeft = zxFilesLeft::eNew;
+    error = joined(failures, "; ") + "; the new " + zxShown(last.path()) +
+            " and its files are in place, and " + joined(strays, " and ") +
+            (strays.size() == 1 ? " is" : " are") + " left beside them";
+    return false;
 }
 
 void zxFileSet::abandon() {

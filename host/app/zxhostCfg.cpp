@@ -735,19 +735,27 @@ std::string refusedNames(const zxJobExporter* exporter, std::size_t first) {
     return text;
 }
 
+// How a job's write ended: its file not written, every old file of the job left as it was (or some
+// old and some new, named); its files written; or written, but a file the write had to remove is left
+// beside them, named.
+enum class Written { eNot, eWhole, eBesideStray };
+
 // Writes one job's file in the mode at the path (the further argument as zxWriteJobCfg gives it) and
 // prints its path and size and the messages posted; "reference" names a job of the reference chain in
-// what is printed ("Rupp job 1"), empty for the job the request is for. 0, or 1 with the reason on err.
-int writeJobFile(vqIUnknown* job, vqICfgIO1& io, const std::string& path, const std::string& directory,
-                 int mode, zxJobExporter* exporter, const std::string& reference, std::FILE* out,
-                 std::FILE* err) {
+// what is printed ("Rupp job 1"), empty for the job the request is for. The reason of a failure goes
+// to err, with what stands.
+Written writeJobFile(vqIUnknown* job, vqICfgIO1& io, const std::string& path, const std::string& directory,
+                     int mode, zxJobExporter* exporter, const std::string& reference, std::FILE* out,
+                     std::FILE* err) {
     const std::string whose = reference.empty() ? "the job" : "the reference job " + reference;
-    const std::string kept = zxKeptText(path);
+    // A job of a chain where no file stood says nothing of it: the chain's report tells what the
+    // chain's write wrote before it.
+    const std::string kept = reference.empty() || zxFileStands(path) ? zxKeptText(path) : std::string();
     std::string error;
     zxRef<zxCfgOStream> stream = zxCfgOStream::overFile(path, &error);
     if (!stream) {
-        std::fprintf(err, "zxhost: %s\n", error.c_str());
-        return 1;
+        std::fprintf(err, "zxhost: %s%s\n", error.c_str(), kept.c_str());
+        return Written::eNot;
     }
     const std::size_t mark = zxMessageMark(job);
     vqGeometryFileFailuresClear();
@@ -768,19 +776,21 @@ int writeJobFile(vqIUnknown* job, vqICfgIO1& io, const std::string& path, const 
         std::fprintf(err, "zxhost: %s refused to write its parameter file%s%s%s\n", whose.c_str(),
                      modeText(mode).c_str(), explanation(job, assertions, posted, written).c_str(),
                      kept.c_str());
-        return 1;
+        return Written::eNot;
     }
-    if (stream->close() != 0) {
-        std::fprintf(err, "zxhost: %s%s\n",
-                     stream->error().empty() ? ("writing " + zxShown(path) + " failed").c_str()
-                                             : stream->error().c_str(),
-                     kept.c_str());
-        return 1;
-    }
-    std::fprintf(out, "wrote %s%s: %zu entries, %zu bytes%s\n", zxShown(path).c_str(), modeText(mode).c_str(),
-                 stream->records().size(), stream->text().size(),
-                 reference.empty() ? "" : (", for " + whose).c_str());
-    return 0;
+    const bool closed = stream->close() == 0;
+    if (closed || stream->left() == zxFilesLeft::eNew)
+        std::fprintf(out, "wrote %s%s: %zu entries, %zu bytes%s\n", zxShown(path).c_str(),
+                     modeText(mode).c_str(), stream->records().size(), stream->text().size(),
+                     reference.empty() ? "" : (", for " + whose).c_str());
+    if (closed) return Written::eWhole;
+    // The old files stand, which is said here; otherwise the stream's error says what stands.
+    const bool old = stream->left() == zxFilesLeft::eOld;
+    std::fprintf(err, "zxhost: %s%s\n",
+                 stream->error().empty() ? ("writing " + zxShown(path) + " failed").c_str()
+                                         : stream->error().c_str(),
+                 old ? kept.c_str() : "");
+    return stream->left() == zxFilesLeft::eNew ? Written::eBesideStray : Written::eNot;
 }
 
 // What stands at a path a failed write of the chain did not write: "PATH (left as it was)" where a file
@@ -800,10 +810,11 @@ std::function<void(const std::string&)>& chainStepHook() {
 // cannot write its file, or two of them would write one file, with the reason on err; the job's own
 // file at the path is then not written. The files of the chain written before a job that fails stay:
 // each is its job's calculation, which the job's own failure does not change, so the report names them
-// as written and the files after it as not written.
+// as written and the files after it as not written. stray tells that a job of the chain wrote its file
+// but left a file beside it, named on err, which fails the write though the chain goes on.
 int writeReferenceChain(const std::vector<zxChainJob>& chain, const std::string& path,
-                        const std::string& directory, int mode, zxJobExporter* exporter, std::FILE* out,
-                        std::FILE* err) {
+                        const std::string& directory, int mode, zxJobExporter* exporter, bool& stray,
+                        std::FILE* out, std::FILE* err) {
     std::map<std::string, const zxChainJob*> names;
     for (const zxChainJob& member : chain) {
         if (member.msFile.empty()) continue;
@@ -818,8 +829,12 @@ int writeReferenceChain(const std::vector<zxChainJob>& chain, const std::string&
         vqIfPtr<vqICfgIO1> io(member->mJob.get());
         if (io.isNull()) continue;
         const std::string file = (std::filesystem::path(directory) / member->msFile).string();
-        if (writeJobFile(member->mJob.get(), *io.typed(), file, directory, mode, exporter, member->msName,
-                         out, err) == 0) {
+        const Written done = writeJobFile(member->mJob.get(), *io.typed(), file, directory, mode, exporter,
+                                          member->msName, out, err);
+        if (done != Written::eNot) {
+            // A file left beside the job's set, named, fails the write, but the set is whole: the chain
+            // goes on.
+            stray = stray || done == Written::eBesideStray;
             written.push_back(zxShown(file));
             if (chainStepHook()) chainStepHook()(file);
             continue;
@@ -864,12 +879,15 @@ int zxWriteJobCfg(vqIUnknown* job, const std::string& directory, std::FILE* out,
     // last, the folder's lock stays with this write, and a writer of another chain into the folder
     // waits, so that the folder never holds one chain's far end and another's job.
     std::optional<zxFolderHold> chainHold;
+    bool stray = false;
     if (calculates(mode)) {
         const std::vector<zxChainJob> chain = referenceChain(job);
         if (!chain.empty()) chainHold.emplace(directory);
-        if (writeReferenceChain(chain, path, directory, mode, exporter.get(), out, err) != 0) return 1;
+        if (writeReferenceChain(chain, path, directory, mode, exporter.get(), stray, out, err) != 0) return 1;
     }
-    return writeJobFile(job, *io.typed(), path, directory, mode, exporter.get(), std::string(), out, err);
+    const Written done =
+        writeJobFile(job, *io.typed(), path, directory, mode, exporter.get(), std::string(), out, err);
+    return done == Written::eWhole && !stray ? 0 : 1;
 }
 
 namespace {

@@ -285,7 +285,7 @@ int zxSaveJobDocument(vqIUnknown* job, bool inch, const std::string& path, std::
     std::string error;
     zxRef<zxDbOStream> stream = zxDbOStream::overFile(path, std::make_shared<zxObjectRegistry>(), &error);
     if (!stream) {
-        std::fprintf(err, "zxhost: %s\n", error.c_str());
+        std::fprintf(err, "zxhost: %s%s\n", error.c_str(), kept.c_str());
         return 1;
     }
     // Whatever fails, the stream is discarded and the file at the path stays as it was.

@@ -1,11 +1,14 @@
 // Several zxhost processes writing Curv jobs into one folder at once: every job of a new document has
 // the job id 1, so they all write "zxCurv.cfg" and "1.bnd", and what is left is one writer's whole set.
-// The same for the files of a reference chain ("zxRupp_1.cfg" and "zxZres.cfg"), raced, and with a
-// second writer started between two files of a chain this process writes.
+// The same for the files of a reference chain ("zxRupp_1.cfg" and "zxZres.cfg"), raced, with a
+// second writer started between two files of a chain this process writes, and with another writer
+// trying the folder at every call of the chain's write.
 // Linux only: the suite spawns zxhost with fork and exec, POSIX only.
 #if !defined(_WIN32)
 #include "vqCString.h"
+#include "zxFileCalls.h"
 #include "zxFileIO.h"
+#include "zxFolderLockProbe.h"
 #include "zxHostExec.h"
 #include "zxHostFiles.h"
 #include "zxRefJobDocument.h"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -199,6 +203,60 @@ TEST_F(ZxhostParallelChain, ASecondWriterWaitsTillTheChainIsWritten) {
     EXPECT_EQ(writerOf("zxRupp_1.cfg", '0', writers), "B");
     EXPECT_EQ(writerOf("zxZres.cfg", '1', writers), "B");
     EXPECT_EQ(outFiles(), (std::vector<std::string>{"zxRupp_1.cfg", "zxZres.cfg"}));
+}
+
+// From the first lock the chain's write takes to the rename that puts the job's own file in place,
+// another writer finds the folder busy at every call of the write: between the chain's files, and
+// between the last of them and the job's own, whose temporary is written then.
+TEST_F(ZxhostParallelChain, AnotherWriterFindsTheFolderBusyAtEveryCallUpToTheJobsOwnFile) {
+    name("A");
+    const fs::path out = mDir / "out";
+    const std::thread::id writer = std::this_thread::get_id();
+    struct Call {
+        std::string msText; // "rename zxZres.cfg.123-4.tmp"
+        bool mbBusy;
+    };
+    std::vector<Call> calls;
+    zxSetFileCallHook([&](zxFileCall call, const std::string& path) {
+        // The probe's own calls are another thread's. Between the writer's opening of the lock file and
+        // its lock the probe would take the lock and remove the file, again at every try.
+        if (std::this_thread::get_id() != writer) return 0;
+        std::string why;
+        const bool busy =
+            fs::path(path).filename() == zxFileSet::kLockName || !zxAnotherThreadGetsLock(out, why);
+        calls.push_back({zxFileCallName(call) + std::string(" ") + fs::path(path).filename().string(), busy});
+        return 0;
+    });
+    std::FILE* sink = std::tmpfile();
+    const int written = zxWriteJobCfg(static_cast<vqIPofStatusCheck1*>(mpJob), out.string(), sink, sink);
+    zxSetFileCallHook({});
+    EXPECT_EQ(written, 0) << zxReadAll(sink);
+    std::fclose(sink);
+    const auto starts = [](const Call& call, const std::string& text) {
+        return call.msText.rfind(text, 0) == 0;
+    };
+    const auto firstLock = std::find_if(calls.begin(), calls.end(), [&](const Call& call) {
+        return starts(call, std::string("flock ") + zxFileSet::kLockName);
+    });
+    const auto ownFile = std::find_if(calls.rbegin(), calls.rend(),
+                                      [&](const Call& call) { return starts(call, "rename zxZres.cfg."); });
+    ASSERT_NE(firstLock, calls.end());
+    ASSERT_NE(ownFile, calls.rend());
+    const auto last = ownFile.base();
+    ASSERT_LT(firstLock, last);
+    std::vector<std::string> free, between;
+    for (auto call = firstLock + 1; call != last; ++call) {
+        between.push_back(call->msText);
+        if (!call->mbBusy) free.push_back(call->msText);
+    }
+    EXPECT_EQ(free, std::vector<std::string>()) << "another writer got the folder at these calls";
+    // The window holds the chain's next file and the job's own temporary.
+    EXPECT_TRUE(std::any_of(between.begin(), between.end(),
+                            [](const std::string& text) { return text.rfind("open zxZres.cfg.", 0) == 0; }));
+    std::string why;
+    EXPECT_TRUE(zxAnotherThreadGetsLock(out, why)) << why;
+    EXPECT_EQ(writerOf("zxRupp_1.cfg", '0', {"A"}), "A");
+    EXPECT_EQ(writerOf("zxZres.cfg", '1', {"A"}), "A");
 }
 
 } // namespace
