@@ -115,25 +115,6 @@ std::map<std::string, std::string> zxMemoryStaging::files() const {
 
 // ---- the preview ----
 
-namespace {
-
-// Puts a geometry-file failure noted before the preview back into the host's list: the list takes a
-// failure only from the writer that meets it, so a writer of the failure's path notes it again, with
-// its reason. Any split at ": " gives the text back whole, as the writer joins the two with it.
-class FailureReplay : public vqCTextFileWriter {
-public:
-    explicit FailureReplay(const std::string& path) : vqCTextFileWriter(path.c_str(), 0, "") {}
-    void note(const std::string& reason) { refuse(reason); }
-};
-
-void replayFailure(const std::string& failure) {
-    const std::size_t at = failure.find(": ");
-    FailureReplay(failure.substr(0, at))
-        .note(at == std::string::npos ? std::string() : failure.substr(at + 2));
-}
-
-} // namespace
-
 zxWritePreview zxPreviewJobWrite(vqIUnknown* job, const std::string& directory, int mode) {
     zxWritePreview preview;
     vqIfPtr<vqICfgIO1> io(job);
@@ -145,7 +126,7 @@ zxWritePreview zxPreviewJobWrite(vqIUnknown* job, const std::string& directory, 
     std::optional<vqCJobMessageList> messages;
     if (base) messages = base->messageList();
     const std::vector<std::string> assertions = vqAssertLog();
-    const std::vector<std::string> failures = vqGeometryFileFailures();
+    std::vector<std::string> failures = vqGeometryFileFailures();
     vqGeometryFileFailuresClear();
     {
         zxMemoryStaging staging;
@@ -164,11 +145,8 @@ zxWritePreview zxPreviewJobWrite(vqIUnknown* job, const std::string& directory, 
         preview.mRemoved = staging.removed();
         preview.mTouched = staging.touched();
         preview.mFailures = vqGeometryFileFailures();
-        vqGeometryFileFailuresClear();
-        // While the staging is in force, so that the replayed failures reach no other.
-        for (const std::string& failure : failures)
-            replayFailure(failure);
     }
+    vqGeometryFileFailuresRestore(std::move(failures));
     vqAssertLogClear();
     for (const std::string& text : assertions)
         vqAssertMsg(text.c_str());

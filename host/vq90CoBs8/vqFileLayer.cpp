@@ -189,6 +189,10 @@ void vqGeometryFileFailuresClear() {
     geometryFailures().clear();
 }
 
+void vqGeometryFileFailuresRestore(std::vector<std::string> failures) {
+    geometryFailures() = std::move(failures);
+}
+
 // The first failure of a file is noted, with the system's error when there is one to tell.
 bool vqCTextFileWriter::failFile(int error) {
     return refuse(error != 0 ? std::strerror(error) : "cannot be written");

@@ -59,6 +59,9 @@ VQ_SDK void vqFileFailed(const std::string& path);
 // tells its user; the command-line host names them when a write is refused.
 VQ_SDK const std::vector<std::string>& vqGeometryFileFailures();
 VQ_SDK void vqGeometryFileFailuresClear();
+// Puts back a list taken from vqGeometryFileFailures, in place of what is there: for a look of the host's
+// own at a write (the status check's preview) that must leave the list as the user's last write left it.
+VQ_SDK void vqGeometryFileFailuresRestore(std::vector<std::string> failures);
 
 // The host's geometry operations work for the geometry file being written while one is open (opened
 // and not yet closed or let go, the one opened last when there are several): one that cannot give what
