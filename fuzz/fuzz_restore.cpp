@@ -93,11 +93,13 @@ void requireFinite(const zxFuzzJob& job, const std::string& when) {
         if (p.isLink()) continue;
         std::vector<double> numbers = p.value() ? numbersOf(*p.value()) : std::vector<double>();
         boundsOf(p.restrictions(), numbers);
+        // The job's parameters are written out for the report only: on every number they would cost
+        // the target most of its time.
         for (double number : numbers)
-            zxFuzzRequire(std::isfinite(number),
-                          std::string("the job holds a number that is not finite in ") + p.getName() + " " +
-                              when,
-                          zxFuzzParameters(job));
+            if (!std::isfinite(number))
+                zxFuzzFail(std::string("the job holds a number that is not finite in ") + p.getName() + " " +
+                               when,
+                           zxFuzzParameters(job));
     }
 }
 
