@@ -84,6 +84,13 @@ bool writeSeed(const std::string& path, const std::string& bytes) {
 // follow one).
 enum class CfgSeed { eDefault, eEdited, eValues, eInnerValues, eChain };
 
+// The row of the cycle among the rows; null where they hold none, as the rows of a target may not.
+const zxCycleTraits* rowOf(const std::vector<const zxCycleTraits*>& rows, const char* id) {
+    for (const zxCycleTraits* cycle : rows)
+        if (std::string(cycle->pszId) == id) return cycle;
+    return nullptr;
+}
+
 // Gives the entries of every contour set of the job the values a set keeps with them: the offset on the
 // first, the lengths cut off the start and the end on the second. False when the job holds no contour
 // set with an entry.
@@ -202,15 +209,14 @@ bool writeReferenceNameSeeds(const std::string& directory, const std::vector<con
 // reads and writes back; and a text of 33,000 TABs, 33,009 bytes as the lenient records hand it over and
 // 66,009 once escaped, which no write may put on one line.
 bool writeLineBoundSeeds(const std::string& directory, const std::vector<const zxCycleTraits*>& rows) {
-    const auto cast = std::find_if(
-        rows.begin(), rows.end(), [](const zxCycleTraits* row) { return std::string(row->pszId) == "Cast"; });
-    if (cast == rows.end()) return true;
+    const zxCycleTraits* cast = rowOf(rows, "Cast");
+    if (!cast) return true;
     const std::uint8_t setup = 1 << 1;
     const char header[8] = {
-        static_cast<char>(zxFuzzIndexOf(rows, **cast)), 3, 0, 0x8, static_cast<char>(setup), 0, 0, 0};
-    zxFuzzDocument document(setup, *cast);
+        static_cast<char>(zxFuzzIndexOf(rows, *cast)), 3, 0, 0x8, static_cast<char>(setup), 0, 0, 0};
+    zxFuzzDocument document(setup, cast);
     document.writeGeometryInto(kGeometryDirectory);
-    zxFuzzJob job(**cast, document);
+    zxFuzzJob job(*cast, document);
     job.set()->setPropValueAs("*COMMENT", vqCString(std::string(32763, '\t') + "x"));
     zxRef<zxCfgOStream> out = zxCfgOStream::overMemory();
     if (job->cfgWrite(out->unknown(), 3, document.writeArg(3)) != 0) {
@@ -310,12 +316,10 @@ const NonFiniteSeed kNonFiniteSeeds[] = {
 bool writeNonFiniteRestoreSeeds(const std::string& directory, const std::vector<const zxCycleTraits*>& rows) {
     bool ok = true;
     for (const NonFiniteSeed& seed : kNonFiniteSeeds) {
-        const auto cycle = std::find_if(rows.begin(), rows.end(), [&](const zxCycleTraits* row) {
-            return std::string(row->pszId) == seed.pszCycle;
-        });
-        if (cycle == rows.end()) continue;
-        zxFuzzDocument document(1 << 1, *cycle);
-        zxFuzzJob job(**cycle, document);
+        const zxCycleTraits* cycle = rowOf(rows, seed.pszCycle);
+        if (!cycle) continue;
+        zxFuzzDocument document(1 << 1, cycle);
+        zxFuzzJob job(*cycle, document);
         if (seed.mbEntryValues) giveEntryValues(job, 1.5);
         zxRef<zxDbOStream> out = zxDbOStream::overMemory(zxFuzzRegistry(document));
         std::uint32_t version = 0;
@@ -335,7 +339,7 @@ bool writeNonFiniteRestoreSeeds(const std::string& directory, const std::vector<
         }
         items.replace(at, run.size(), replacement);
         ok = writeSeed(directory + "/" + seed.pszName,
-                       restoreHeader(zxFuzzIndexOf(rows, **cycle), version) + items) &&
+                       restoreHeader(zxFuzzIndexOf(rows, *cycle), version) + items) &&
              ok;
     }
     return ok;
@@ -427,15 +431,13 @@ const zxNarrowingSeed kNarrowingSeeds[] = {
 bool writeNarrowingSeeds(const std::string& directory, const std::vector<const zxCycleTraits*>& rows) {
     bool ok = true;
     for (const zxNarrowingSeed& seed : kNarrowingSeeds) {
-        const auto cycle = std::find_if(rows.begin(), rows.end(), [&](const zxCycleTraits* row) {
-            return std::string(row->pszId) == seed.pszCycle;
-        });
-        if (cycle == rows.end()) continue;
+        const zxCycleTraits* cycle = rowOf(rows, seed.pszCycle);
+        if (!cycle) continue;
         const std::uint8_t setup = static_cast<std::uint8_t>((1 << 1) | (3 << 3));
         std::string input;
-        input += static_cast<char>(zxFuzzIndexOf(rows, **cycle));
+        input += static_cast<char>(zxFuzzIndexOf(rows, *cycle));
         input += static_cast<char>(setup);
-        const std::vector<std::string>& names = zxFuzzTypeableNames(**cycle);
+        const std::vector<std::string>& names = zxFuzzTypeableNames(*cycle);
         for (const auto& [param, text] : seed.mEdits) {
             const auto at = std::find(names.begin(), names.end(), param);
             if (at == names.end()) {
@@ -700,8 +702,7 @@ std::size_t storedValueAt(const std::string& bytes, const std::string& tag, cons
 }
 
 const zxCycleTraits& row(const std::vector<const zxCycleTraits*>& rows, const char* id) {
-    for (const zxCycleTraits* cycle : rows)
-        if (std::string(cycle->pszId) == id) return *cycle;
+    if (const zxCycleTraits* cycle = rowOf(rows, id)) return *cycle;
     zxFuzzFail(std::string("no row of the cycle ") + id);
 }
 
